@@ -1,0 +1,6 @@
+#include "afx.h"
+
+BOOL AfxLoadStringResource(UINT, CString&)
+{
+    return FALSE;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// One thing the user did, as one line of a script or of the terminal:
+// a command name, a prompt answer, Enter (an empty line), Escape
+// ("*cancel*"), or an answer to a dialog, a file chooser or a message box
+// ("@tag payload", for instance "@msgbox Yes" or "@file C:\data\a.csv").
+struct Action {
+    std::string text;   // the line without surrounding blanks
+    std::string where;  // "demo.scr:12", "terminal:3", ...
+
+    bool isEnter() const { return text.empty(); }
+    bool isEscape() const;
+    // True for "@tag" and "@tag payload"; tags compare without case.
+    bool hasTag(std::string_view tag) const;
+    // What follows "@tag " (empty for a plain "@tag").
+    std::string payload() const;
+};
+
+// A line that does not fit what was asked. It names the line and says what
+// was expected; the host reports it at the command boundary and goes on
+// with the next command.
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const Action& action, std::string_view expected);
+    explicit ScriptError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The one ordered stream of user actions. The host fills it from a script
+// or the terminal, tests from a text. Prompts, message boxes and dialogs
+// take their answers from it; at the end of the input nothing is returned,
+// which every taker treats as Escape, so nothing ever waits forever.
+class UserActions {
+public:
+    static UserActions& instance();
+
+    // Replace whatever input there was. A script file that cannot be read
+    // throws std::runtime_error naming the file.
+    void useScriptFile(const std::string& path);
+    void useText(std::string_view text, std::string name = "input");
+    void useTerminal(std::istream& in);
+    void clear();
+
+    bool interactive() const { return terminal_ != nullptr; }
+
+    // The next action, with comment lines ("# ...") skipped. The action is
+    // written to the transcript as the user's input.
+    std::optional<Action> next();
+    // The next action without taking it.
+    const Action* peek();
+    // Take the next action only if it is "@tag ...".
+    std::optional<Action> takeTagged(std::string_view tag);
+    // Take the next action, which must be "@tag ..."; throws ScriptError
+    // otherwise, and returns nothing at the end of the input.
+    std::optional<Action> expectTagged(std::string_view tag, std::string_view expected);
+    // Drop lines up to (not including) the first for which isCommand holds;
+    // used after a script error to go on with the next command.
+    template <class Pred> void skipUntil(Pred isCommand)
+    {
+        while (const Action* a = peek()) {
+            if (isCommand(*a)) return;
+            pending_.pop_front();
+        }
+    }
+
+private:
+    UserActions() = default;
+    bool fill();
+
+    std::deque<Action> pending_;
+    std::istream* terminal_ = nullptr;
+    int terminalLine_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,143 @@
+#include "ui/UserActions.h"
+
+#include "ui/Transcript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <istream>
+#include <sstream>
+
+namespace ui {
+
+namespace {
+
+std::string trimmed(std::string_view s)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool sameNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool isComment(const std::string& line) { return !line.empty() && line.front() == '#'; }
+
+} // namespace
+
+bool Action::isEscape() const { return sameNoCase(text, "*cancel*"); }
+
+bool Action::hasTag(std::string_view tag) const
+{
+    if (text.size() < tag.size() + 1 || text.front() != '@') return false;
+    if (!sameNoCase(std::string_view(text).substr(1, tag.size()), tag)) return false;
+    return text.size() == tag.size() + 1 || text[tag.size() + 1] == ' ' || text[tag.size() + 1] == '\t';
+}
+
+std::string Action::payload() const
+{
+    if (text.empty() || text.front() != '@') return text;
+    auto space = text.find_first_of(" \t");
+    return space == std::string::npos ? std::string() : trimmed(std::string_view(text).substr(space));
+}
+
+ScriptError::ScriptError(const Action& action, std::string_view expected)
+    : std::runtime_error(action.where + ": expected " + std::string(expected) + ", got \"" + action.text + "\"")
+{
+}
+
+UserActions& UserActions::instance()
+{
+    static UserActions actions;
+    return actions;
+}
+
+void UserActions::useScriptFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot read the script file \"" + path + "\"");
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string name = path;
+    if (auto slash = name.find_last_of("/\\"); slash != std::string::npos) name = name.substr(slash + 1);
+    useText(all.str(), name);
+}
+
+void UserActions::useText(std::string_view text, std::string name)
+{
+    clear();
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        ++number;
+        std::string line = trimmed(text.substr(start, end - start));
+        if (!isComment(line)) pending_.push_back({std::move(line), name + ":" + std::to_string(number)});
+        start = end + 1;
+    }
+}
+
+void UserActions::useTerminal(std::istream& in)
+{
+    clear();
+    terminal_ = &in;
+}
+
+void UserActions::clear()
+{
+    pending_.clear();
+    terminal_ = nullptr;
+    terminalLine_ = 0;
+}
+
+bool UserActions::fill()
+{
+    while (pending_.empty() && terminal_ != nullptr) {
+        std::string line;
+        if (!std::getline(*terminal_, line)) {
+            terminal_ = nullptr;
+            return false;
+        }
+        ++terminalLine_;
+        line = trimmed(line);
+        if (!isComment(line)) pending_.push_back({std::move(line), "terminal:" + std::to_string(terminalLine_)});
+    }
+    return !pending_.empty();
+}
+
+std::optional<Action> UserActions::next()
+{
+    if (!fill()) return std::nullopt;
+    Action action = std::move(pending_.front());
+    pending_.pop_front();
+    Transcript::instance().recordInput(action.text, interactive());
+    return action;
+}
+
+const Action* UserActions::peek()
+{
+    return fill() ? &pending_.front() : nullptr;
+}
+
+std::optional<Action> UserActions::takeTagged(std::string_view tag)
+{
+    const Action* a = peek();
+    if (a == nullptr || !a->hasTag(tag)) return std::nullopt;
+    return next();
+}
+
+std::optional<Action> UserActions::expectTagged(std::string_view tag, std::string_view expected)
+{
+    std::optional<Action> a = next();
+    if (a && !a->hasTag(tag)) throw ScriptError(*a, expected);
+    return a;
+}
+
+} // namespace ui
