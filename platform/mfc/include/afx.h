@@ -71,3 +71,5 @@ public:
 [[noreturn]] void AfxThrowInvalidArgException();
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, LPCTSTR fileName = nullptr);
+
+#include "afxfile.h"

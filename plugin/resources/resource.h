@@ -1,0 +1,2 @@
+// Identifiers of the module's resources.
+#pragma once
