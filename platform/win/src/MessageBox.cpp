@@ -1,0 +1,81 @@
+#include "windows.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Button {
+    const char* name;
+    int id;
+};
+
+std::vector<Button> buttonsOf(UINT type)
+{
+    switch (type & 0x0Fu) {
+    case MB_OKCANCEL: return {{"OK", IDOK}, {"Cancel", IDCANCEL}};
+    case MB_ABORTRETRYIGNORE: return {{"Abort", IDABORT}, {"Retry", IDRETRY}, {"Ignore", IDIGNORE}};
+    case MB_YESNOCANCEL: return {{"Yes", IDYES}, {"No", IDNO}, {"Cancel", IDCANCEL}};
+    case MB_YESNO: return {{"Yes", IDYES}, {"No", IDNO}};
+    case MB_RETRYCANCEL: return {{"Retry", IDRETRY}, {"Cancel", IDCANCEL}};
+    default: return {{"OK", IDOK}};
+    }
+}
+
+const char* iconOf(UINT type)
+{
+    switch (type & 0xF0u) {
+    case MB_ICONERROR: return "error";
+    case MB_ICONQUESTION: return "question";
+    case MB_ICONWARNING: return "warning";
+    case MB_ICONINFORMATION: return "information";
+    default: return nullptr;
+    }
+}
+
+bool sameNoCase(const std::string& a, const char* b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+} // namespace
+
+int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
+{
+    auto buttons = buttonsOf(type);
+    std::size_t defaultIndex = (type >> 8) & 0x0Fu;
+    if (defaultIndex >= buttons.size()) defaultIndex = 0;
+
+    std::string shown = "\n[Message box \"";
+    shown += caption ? caption : "";
+    shown += "\"";
+    if (const char* icon = iconOf(type)) shown += std::string(", ") + icon;
+    shown += "] ";
+    shown += text ? text : "";
+    shown += "\n  buttons:";
+    for (const auto& b : buttons) shown += std::string(" ") + b.name;
+    shown += "\n";
+    auto& transcript = ui::Transcript::instance();
+    transcript.write(shown);
+
+    auto& actions = ui::UserActions::instance();
+    if (auto answer = actions.takeTagged("msgbox")) {
+        std::string wanted = answer->payload();
+        for (const auto& b : buttons) {
+            if (sameNoCase(wanted, b.name)) return b.id;
+        }
+        // A button the box does not have: the box stays, as it would on screen,
+        // so the script is wrong here.
+        throw ui::ScriptError(*answer, "one of the buttons of the message box");
+    }
+    transcript.write(std::string("  -> ") + buttons[defaultIndex].name + "\n");
+    return buttons[defaultIndex].id;
+}
