@@ -2,6 +2,19 @@
 
 // The Windows services the plug-in uses, as small stand-ins of our own.
 #include "windef.h"
+#include "winerror.h"
+#include "winbase.h"
+#include "winreg.h"
+#include "winuser.h"
+
+// The reasons the system gives a module's entry (DllMain).
+#define DLL_PROCESS_DETACH 0u
+#define DLL_PROCESS_ATTACH 1u
+#define DLL_THREAD_ATTACH 2u
+#define DLL_THREAD_DETACH 3u
+#define WINAPI
+#define APIENTRY WINAPI
+#define UNREFERENCED_PARAMETER(P) (void)(P)
 
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
 {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TokenStream.h"
+
+#include "rc/ResourceScript.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace rc {
+
+// Reads the statements of a script into its model. Each resource type has
+// its reader in one table; a type this reader does not model yet is passed
+// over whole (its block with every nested BEGIN/END, or its file name), so
+// that adding a type means adding one entry.
+class ScriptReader {
+public:
+    ScriptReader(TokenStream& in, const Symbols& symbols, ResourceScript& out);
+    void read();
+
+private:
+    using TypeReader = std::function<void(const Token& name, const Token& type)>;
+
+    [[noreturn]] void fail(int line, const std::string& expected) const;
+    Token expect(TokenKind kind, const std::string& what);
+    UINT readId(const char* what);
+
+    void readStringTable(const Token& keyword);
+    void readLanguage();
+    void skipBlockResource(const Token& name, const Token& type);
+    void skipFileResource(const Token& name, const Token& type);
+    void skipBlock(const Token& opener, const std::string& what);
+
+    TokenStream& in_;
+    const Symbols& symbols_;
+    ResourceScript& out_;
+    std::map<std::string, TypeReader> types_;
+    std::map<UINT, int> stringLines_;
+};
+
+} // namespace rc
