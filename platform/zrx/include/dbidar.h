@@ -1,0 +1,6 @@
+#pragma once
+
+#include "dbid.h"
+#include "zcarray.h"
+
+typedef ZcArray<ZcDbObjectId> ZcDbObjectIdArray;

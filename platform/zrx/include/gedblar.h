@@ -1,0 +1,5 @@
+#pragma once
+
+#include "zcarray.h"
+
+typedef ZcArray<double> ZcGeDoubleArray;

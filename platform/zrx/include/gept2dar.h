@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gept2d.h"
+#include "zcarray.h"
+
+typedef ZcArray<ZcGePoint2d> ZcGePoint2dArray;

@@ -1,0 +1,303 @@
+#include "CurvePath.h"
+
+#include "db3dpoly.h"
+#include "dbarc.h"
+#include "dbcircle.h"
+#include "dblead.h"
+#include "dbline.h"
+#include "dbpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zrxdb {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * M_PI;
+
+double wrapAngle(double a)
+{
+    a = std::fmod(a, kTwoPi);
+    return a < 0.0 ? a + kTwoPi : a;
+}
+
+} // namespace
+
+double tolerance(double magnitude) { return 1e-9 * std::max(1.0, std::fabs(magnitude)); }
+
+void planeAxes(const ZcGeVector3d& n, ZcGeVector3d& xAxis, ZcGeVector3d& yAxis)
+{
+    ZcGeVector3d normal = n.normal();
+    if (normal.isZeroLength()) normal = ZcGeVector3d::kZAxis;
+    const double limit = 1.0 / 64.0;
+    if (std::fabs(normal.x) < limit && std::fabs(normal.y) < limit)
+        xAxis = ZcGeVector3d::kYAxis.crossProduct(normal).normal();
+    else
+        xAxis = ZcGeVector3d::kZAxis.crossProduct(normal).normal();
+    yAxis = normal.crossProduct(xAxis).normal();
+}
+
+ZcGePoint3d Segment::pointAt(double u) const
+{
+    if (!arc) return start + (end - start) * u;
+    double a = startAngle + u * sweep;
+    return center + xAxis * (radius * std::cos(a)) + yAxis * (radius * std::sin(a));
+}
+
+double Segment::length() const { return arc ? radius * sweep : start.distanceTo(end); }
+
+double Segment::nearestU(const ZcGePoint3d& p, bool extendBefore, bool extendAfter) const
+{
+    if (!arc) {
+        ZcGeVector3d d = end - start;
+        double len2 = d.lengthSqrd();
+        if (len2 == 0.0) return 0.0;
+        double u = (p - start).dotProduct(d) / len2;
+        if (!extendBefore) u = std::max(u, 0.0);
+        if (!extendAfter) u = std::min(u, 1.0);
+        return u;
+    }
+    ZcGeVector3d v = p - center;
+    double px = v.dotProduct(xAxis), py = v.dotProduct(yAxis);
+    if (px == 0.0 && py == 0.0) return 0.0;
+    double rel = wrapAngle(std::atan2(py, px) - startAngle);
+    if (rel <= sweep || extendBefore || extendAfter) return rel / sweep;
+    return pointAt(0.0).distanceTo(p) <= pointAt(1.0).distanceTo(p) ? 0.0 : 1.0;
+}
+
+bool Segment::contains(const ZcGePoint3d& p, double tol, bool extendBefore, bool extendAfter) const
+{
+    if (!arc) {
+        double len = start.distanceTo(end);
+        if (len == 0.0) return p.distanceTo(start) <= tol;
+        double s = (p - start).dotProduct(end - start) / len;
+        return (extendBefore || s >= -tol) && (extendAfter || s <= len + tol);
+    }
+    if (extendBefore || extendAfter || sweep >= kTwoPi - 1e-12) return true;
+    ZcGeVector3d v = p - center;
+    double rel = wrapAngle(std::atan2(v.dotProduct(yAxis), v.dotProduct(xAxis)) - startAngle);
+    double angleTol = tol / std::max(radius, 1e-300);
+    return rel <= sweep + angleTol || rel >= kTwoPi - angleTol;
+}
+
+Segment lineSegment(const ZcGePoint3d& a, const ZcGePoint3d& b)
+{
+    Segment s;
+    s.start = a;
+    s.end = b;
+    return s;
+}
+
+Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double startAngle,
+                   double sweep)
+{
+    Segment s;
+    s.arc = true;
+    s.center = center;
+    s.radius = radius;
+    planeAxes(normal, s.xAxis, s.yAxis);
+    s.startAngle = startAngle;
+    s.sweep = sweep;
+    s.start = s.pointAt(0.0);
+    s.end = s.pointAt(1.0);
+    return s;
+}
+
+Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal)
+{
+    double chord = a.distanceTo(b);
+    if (bulge == 0.0 || chord == 0.0) return lineSegment(a, b);
+    // The centre lies on the chord's perpendicular bisector, at
+    // chord * (1 - b^2) / (4 b) to the left of the chord.
+    ZcGeVector3d n = normal.normal();
+    ZcGeVector3d along = (b - a) / chord;
+    ZcGeVector3d left = n.crossProduct(along);
+    ZcGePoint3d mid = a + (b - a) * 0.5;
+    ZcGePoint3d center = mid + left * (chord * (1.0 - bulge * bulge) / (4.0 * bulge));
+    Segment s;
+    s.arc = true;
+    s.center = center;
+    s.radius = center.distanceTo(a);
+    s.sweep = 4.0 * std::atan(std::fabs(bulge));
+    // A clockwise arc runs counter-clockwise about the opposite normal.
+    ZcGeVector3d axisNormal = bulge > 0.0 ? n : -n;
+    planeAxes(axisNormal, s.xAxis, s.yAxis);
+    ZcGeVector3d v = a - center;
+    s.startAngle = std::atan2(v.dotProduct(s.yAxis), v.dotProduct(s.xAxis));
+    s.start = a;
+    s.end = b;
+    return s;
+}
+
+double Path::startParam() const
+{
+    if (kind == ParamKind::Angle && !segments.empty()) return segments[0].startAngle;
+    return 0.0;
+}
+
+double Path::endParam() const
+{
+    switch (kind) {
+    case ParamKind::Distance: return totalLength();
+    case ParamKind::Angle: return segments.empty() ? 0.0 : segments[0].startAngle + segments[0].sweep;
+    default: return static_cast<double>(segments.size());
+    }
+}
+
+double Path::paramOf(size_t segment, double u) const
+{
+    switch (kind) {
+    case ParamKind::Distance: return distanceTo(segment, u);
+    case ParamKind::Angle: return segments[0].startAngle + u * segments[0].sweep;
+    default: return static_cast<double>(segment) + u;
+    }
+}
+
+bool Path::locate(double param, size_t& segment, double& u) const
+{
+    if (segments.empty()) return false;
+    double lo = startParam(), hi = endParam();
+    double tol = 1e-9 * std::max(1.0, std::fabs(hi - lo));
+    if (param < lo - tol || param > hi + tol) return false;
+    param = std::clamp(param, lo, hi);
+    switch (kind) {
+    case ParamKind::Distance: {
+        double len = totalLength();
+        segment = 0;
+        u = len > 0.0 ? param / len : 0.0;
+        return true;
+    }
+    case ParamKind::Angle:
+        segment = 0;
+        u = segments[0].sweep > 0.0 ? (param - segments[0].startAngle) / segments[0].sweep : 0.0;
+        return true;
+    default:
+        segment = std::min(static_cast<size_t>(param), segments.size() - 1);
+        u = param - static_cast<double>(segment);
+        return true;
+    }
+}
+
+double Path::distanceTo(size_t segment, double u) const
+{
+    double d = 0.0;
+    for (size_t i = 0; i < segment && i < segments.size(); ++i) d += segments[i].length();
+    if (segment < segments.size()) d += u * segments[segment].length();
+    return d;
+}
+
+double Path::totalLength() const
+{
+    double d = 0.0;
+    for (const Segment& s : segments) d += s.length();
+    return d;
+}
+
+ZcGePoint3d Path::closest(const ZcGePoint3d& p, bool extend, size_t* segment, double* u) const
+{
+    if (segments.empty()) return singlePoint;
+    double best = -1.0;
+    ZcGePoint3d bestPoint;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        bool before = extend && !closed && i == 0;
+        bool after = extend && !closed && i + 1 == segments.size();
+        double ui = segments[i].nearestU(p, before, after);
+        ZcGePoint3d q = segments[i].pointAt(ui);
+        double d = q.distanceTo(p);
+        if (best < 0.0 || d < best) {
+            best = d;
+            bestPoint = q;
+            if (segment != nullptr) *segment = i;
+            if (u != nullptr) *u = ui;
+        }
+    }
+    return bestPoint;
+}
+
+double Path::area() const
+{
+    if (segments.empty()) return 0.0;
+    // Vector area of the polygon of segment ends, then the circular
+    // segment of every arc, signed by its turn about the polygon's normal.
+    ZcGeVector3d vectorArea;
+    for (const Segment& s : segments) vectorArea += s.start.asVector().crossProduct(s.end.asVector()) * 0.5;
+    ZcGePoint3d last = segments.back().end, first = segments.front().start;
+    vectorArea += last.asVector().crossProduct(first.asVector()) * 0.5;
+    ZcGeVector3d normal;
+    for (const Segment& s : segments)
+        if (s.arc) {
+            normal = s.normal();
+            break;
+        }
+    if (normal.isZeroLength()) normal = vectorArea.normal();
+    if (normal.isZeroLength()) return 0.0;
+    double total = vectorArea.dotProduct(normal);
+    for (const Segment& s : segments) {
+        if (!s.arc) continue;
+        double piece = 0.5 * s.radius * s.radius * (s.sweep - std::sin(s.sweep));
+        total += s.normal().dotProduct(normal) >= 0.0 ? piece : -piece;
+    }
+    return std::fabs(total);
+}
+
+bool pathOf(const ZcDbCurve* curve, Path& path)
+{
+    path = Path{};
+    if (auto* line = ZcDbLine::cast(curve)) {
+        path.kind = ParamKind::Distance;
+        path.segments.push_back(lineSegment(line->startPoint(), line->endPoint()));
+        return true;
+    }
+    if (auto* arc = ZcDbArc::cast(curve)) {
+        path.kind = ParamKind::Angle;
+        double sweep = wrapAngle(arc->endAngle() - arc->startAngle());
+        if (sweep == 0.0) sweep = kTwoPi;
+        path.segments.push_back(arcSegment(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), sweep));
+        return true;
+    }
+    if (auto* circle = ZcDbCircle::cast(curve)) {
+        path.kind = ParamKind::Angle;
+        path.closed = true;
+        path.segments.push_back(arcSegment(circle->center(), circle->normal(), circle->radius(), 0.0, kTwoPi));
+        return true;
+    }
+    if (auto* pline = ZcDbPolyline::cast(curve)) {
+        unsigned n = pline->numVerts();
+        path.closed = pline->isClosed();
+        if (n == 1) {
+            path.single = true;
+            pline->getPointAt(0u, path.singlePoint);
+        }
+        unsigned count = n < 2 ? 0 : (path.closed ? n : n - 1);
+        for (unsigned i = 0; i < count; ++i) {
+            ZcGePoint3d a, b;
+            double bulge = 0.0;
+            pline->getPointAt(i, a);
+            pline->getPointAt((i + 1) % n, b);
+            pline->getBulgeAt(i, bulge);
+            path.segments.push_back(bulgeSegment(a, b, bulge, pline->normal()));
+        }
+        return true;
+    }
+    std::vector<ZcGePoint3d> points;
+    if (auto* poly = ZcDb3dPolyline::cast(curve)) {
+        auto positions = poly->vertexPositions();
+        for (int i = 0; i < positions.length(); ++i) points.push_back(positions[i]);
+        path.closed = poly->isClosed();
+    } else if (auto* leader = ZcDbLeader::cast(curve)) {
+        for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));
+    } else {
+        return false;
+    }
+    if (points.size() == 1) {
+        path.single = true;
+        path.singlePoint = points[0];
+    }
+    size_t n = points.size();
+    size_t count = n < 2 ? 0 : (path.closed ? n : n - 1);
+    for (size_t i = 0; i < count; ++i) path.segments.push_back(lineSegment(points[i], points[(i + 1) % n]));
+    return true;
+}
+
+} // namespace zrxdb

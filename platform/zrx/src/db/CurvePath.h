@@ -1,0 +1,82 @@
+#pragma once
+
+// The geometry shared by the curve classes: a chain of straight and
+// circular segments, each with a local parameter u from 0 to 1 (linear in
+// length on lines and in angle on arcs), and the mapping between u and the
+// parameter of the curve that owns the chain.
+
+#include "dbcurve.h"
+#include "gept3d.h"
+
+#include <vector>
+
+namespace zrxdb {
+
+struct Segment {
+    bool arc = false;
+    ZcGePoint3d start, end;
+    // Arcs: point(u) = center + radius * (cos(a) xAxis + sin(a) yAxis),
+    // a = startAngle + u * sweep, sweep > 0 about xAxis x yAxis.
+    ZcGePoint3d center;
+    double radius = 0.0;
+    ZcGeVector3d xAxis, yAxis;
+    double startAngle = 0.0;
+    double sweep = 0.0;
+
+    ZcGePoint3d pointAt(double u) const;
+    double length() const;
+    ZcGeVector3d normal() const { return xAxis.crossProduct(yAxis); }
+    // The local parameter of the nearest point; an extended line is the
+    // whole line on that side, an extended arc its whole circle.
+    double nearestU(const ZcGePoint3d& p, bool extendBefore, bool extendAfter) const;
+    // Whether a point known to lie on the segment's line or circle lies on
+    // the segment itself (or its extension).
+    bool contains(const ZcGePoint3d& p, double tol, bool extendBefore, bool extendAfter) const;
+};
+
+Segment lineSegment(const ZcGePoint3d& a, const ZcGePoint3d& b);
+Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double startAngle,
+                   double sweep);
+// The arc segment from a to b with this bulge in the plane of `normal`.
+Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal);
+
+// The X and Y axes of the plane of a normal by the arbitrary-axis rule of
+// drawing files.
+void planeAxes(const ZcGeVector3d& normal, ZcGeVector3d& xAxis, ZcGeVector3d& yAxis);
+
+enum class ParamKind { Index, Distance, Angle };
+
+struct Path {
+    std::vector<Segment> segments;
+    ParamKind kind = ParamKind::Index;
+    bool closed = false;
+    bool single = false;        // a polyline of one vertex: a point
+    ZcGePoint3d singlePoint;
+
+    bool empty() const { return segments.empty() && !single; }
+    double startParam() const;
+    double endParam() const;
+    double paramOf(size_t segment, double u) const;
+    // The segment and local parameter of a curve parameter; false outside.
+    bool locate(double param, size_t& segment, double& u) const;
+    double distanceTo(size_t segment, double u) const;
+    double totalLength() const;
+    // The nearest point of the (extended) chain.
+    ZcGePoint3d closest(const ZcGePoint3d& p, bool extend, size_t* segment = nullptr, double* u = nullptr) const;
+    // Vector area of the chain closed by a straight segment (exact for
+    // arcs), along the chain's normal; magnitude is the area.
+    double area() const;
+};
+
+// The chain of a curve of the kinds with straight and circular pieces;
+// false for other kinds (ellipses).
+bool pathOf(const ZcDbCurve* curve, Path& path);
+
+// Tolerance of "on the curve" tests near these coordinates.
+double tolerance(double magnitude);
+
+// Intersections of two chains with extension of either; duplicates are
+// merged.
+void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points);
+
+} // namespace zrxdb

@@ -1,0 +1,102 @@
+#include "ZcDbInternals.h"
+#include "dbblocktable.h"
+#include "dbents.h"
+#include "dbsortents.h"
+
+ZcDbObject* ZcDbBlockTableRecord::clone() const
+{
+    // A copy of a block record is an empty block of the same name: its
+    // entities belong to the original.
+    auto* copy = new ZcDbBlockTableRecord;
+    copy->setName(name());
+    return copy;
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity)
+{
+    id = ZcDbObjectId::kNull;
+    if (entity == nullptr) return Zcad::eNullEntityPointer;
+    if (database() == nullptr) return Zcad::eNotInDatabase;
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!entity->objectId().isNull()) return Zcad::eAlreadyInDb;
+    // A vertex lives in its polyline, not in a block.
+    if (ZcDb3dPolylineVertex::cast(entity) != nullptr) return Zcad::eIllegalEntityType;
+    ZcDbInternals::applyEntityDefaults(entity, database());
+    id = ZcDbInternals::add(database(), entity, objectId());
+    entities_.push_back(id);
+    ZcDbInternals::adoptSubObjects(entity);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbEntity* entity)
+{
+    ZcDbObjectId ignored;
+    return appendZcDbEntity(ignored, entity);
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::newIterator(ZcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const
+{
+    iterator = new ZcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::getSortentsTable(ZcDbSortentsTable*& table, ZcDb::OpenMode mode,
+                                                         bool createIfNecessary)
+{
+    table = nullptr;
+    if (database() == nullptr) return Zcad::eNotInDatabase;
+    if (sortentsId_.isNull()) {
+        if (!createIfNecessary) return Zcad::eKeyNotFound;
+        auto* created = new ZcDbSortentsTable;
+        sortentsId_ = ZcDbInternals::add(database(), created, objectId());
+        created->close();
+    }
+    return zcdbOpenObject(table, sortentsId_, mode);
+}
+
+ZcDbBlockTableRecordIterator::ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning,
+                                                           bool skipDeleted)
+    : record_(record)
+{
+    start(atBeginning, skipDeleted);
+}
+
+void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
+{
+    position_ = atBeginning ? 0 : static_cast<long>(record_->entityIds().size()) - 1;
+    if (skipDeleted) skipErased(atBeginning);
+}
+
+bool ZcDbBlockTableRecordIterator::done() const
+{
+    return position_ < 0 || position_ >= static_cast<long>(record_->entityIds().size());
+}
+
+void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted)
+{
+    if (done()) return;
+    position_ += forward ? 1 : -1;
+    if (skipDeleted) skipErased(forward);
+}
+
+void ZcDbBlockTableRecordIterator::skipErased(bool forward)
+{
+    while (!done() && record_->entityIds()[static_cast<size_t>(position_)].isErased()) position_ += forward ? 1 : -1;
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const
+{
+    if (done()) return Zcad::eInvalidIndex;
+    id = record_->entityIds()[static_cast<size_t>(position_)];
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity, ZcDb::OpenMode mode,
+                                                          bool openErased) const
+{
+    entity = nullptr;
+    ZcDbObjectId id;
+    if (Zcad::ErrorStatus es = getEntityId(id); es != Zcad::eOk) return es;
+    return zcdbOpenObject(entity, id, mode, openErased);
+}

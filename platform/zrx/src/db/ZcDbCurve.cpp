@@ -1,0 +1,160 @@
+#include "CurvePath.h"
+#include "dbcurve.h"
+
+#include <cmath>
+
+ZCRX_DEFINE_MEMBERS(ZcDbCurve, ZcDbEntity, "")
+
+using zrxdb::Path;
+
+namespace {
+
+Zcad::ErrorStatus pathFor(const ZcDbCurve* curve, Path& path)
+{
+    if (!zrxdb::pathOf(curve, path)) return Zcad::eNotApplicable;
+    return path.empty() ? Zcad::eDegenerateGeometry : Zcad::eOk;
+}
+
+} // namespace
+
+Zcad::ErrorStatus ZcDbCurve::getStartParam(double& param) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    param = path.startParam();
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getEndParam(double& param) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    param = path.endParam();
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d& point) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    point = path.segments.empty() ? path.singlePoint : path.segments.front().start;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d& point) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    point = path.segments.empty() ? path.singlePoint : path.segments.back().end;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getPointAtParam(double param, ZcGePoint3d& point) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    if (path.segments.empty()) {
+        if (param != 0.0) return Zcad::eInvalidInput;
+        point = path.singlePoint;
+        return Zcad::eOk;
+    }
+    size_t segment = 0;
+    double u = 0.0;
+    if (!path.locate(param, segment, u)) return Zcad::eInvalidInput;
+    point = path.segments[segment].pointAt(u);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getParamAtPoint(const ZcGePoint3d& point, double& param) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    size_t segment = 0;
+    double u = 0.0;
+    ZcGePoint3d nearest = path.closest(point, false, &segment, &u);
+    double magnitude = std::max({std::fabs(point.x), std::fabs(point.y), std::fabs(point.z)});
+    if (nearest.distanceTo(point) > zrxdb::tolerance(magnitude) * 10.0) return Zcad::eInvalidInput;
+    param = path.segments.empty() ? 0.0 : path.paramOf(segment, u);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getDistAtParam(double param, double& dist) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    if (path.segments.empty()) {
+        dist = 0.0;
+        return param == 0.0 ? Zcad::eOk : Zcad::eInvalidInput;
+    }
+    size_t segment = 0;
+    double u = 0.0;
+    if (!path.locate(param, segment, u)) return Zcad::eInvalidInput;
+    dist = path.distanceTo(segment, u);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getParamAtDist(double dist, double& param) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    double total = path.totalLength();
+    double tol = zrxdb::tolerance(total);
+    if (dist < -tol || dist > total + tol) return Zcad::eInvalidInput;
+    double walked = 0.0;
+    for (size_t i = 0; i < path.segments.size(); ++i) {
+        double len = path.segments[i].length();
+        if (dist <= walked + len || i + 1 == path.segments.size()) {
+            double u = len > 0.0 ? std::clamp((dist - walked) / len, 0.0, 1.0) : 0.0;
+            param = path.paramOf(i, u);
+            return Zcad::eOk;
+        }
+        walked += len;
+    }
+    param = 0.0;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getDistAtPoint(const ZcGePoint3d& point, double& dist) const
+{
+    double param = 0.0;
+    if (Zcad::ErrorStatus es = getParamAtPoint(point, param); es != Zcad::eOk) return es;
+    return getDistAtParam(param, dist);
+}
+
+Zcad::ErrorStatus ZcDbCurve::getPointAtDist(double dist, ZcGePoint3d& point) const
+{
+    double param = 0.0;
+    if (Zcad::ErrorStatus es = getParamAtDist(dist, param); es != Zcad::eOk) return es;
+    return getPointAtParam(param, point);
+}
+
+Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, bool extend) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    closest = path.closest(given, extend);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbCurve::getArea(double& area) const
+{
+    Path path;
+    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    area = path.area();
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbEntity::intersectWith(const ZcDbEntity* other, ZcDb::Intersect mode,
+                                            ZcGePoint3dArray& points) const
+{
+    if (other == nullptr) return Zcad::eNullEntityPointer;
+    auto* thisCurve = ZcDbCurve::cast(this);
+    auto* otherCurve = ZcDbCurve::cast(other);
+    Path a, b;
+    if (thisCurve == nullptr || otherCurve == nullptr || !zrxdb::pathOf(thisCurve, a) || !zrxdb::pathOf(otherCurve, b))
+        return Zcad::eNotApplicable;
+    bool extendThis = mode == ZcDb::kExtendThis || mode == ZcDb::kExtendBoth;
+    bool extendArg = mode == ZcDb::kExtendArg || mode == ZcDb::kExtendBoth;
+    zrxdb::intersectPaths(a, extendThis, b, extendArg, points);
+    return Zcad::eOk;
+}

@@ -1,0 +1,345 @@
+#include "CurvePath.h"
+#include "GroupList.h"
+#include "HatchPatterns.h"
+#include "ZcDbInternals.h"
+#include "dbents.h"
+
+#include <cmath>
+
+ZCRX_DEFINE_MEMBERS(ZcDbHatch, ZcDbEntity, "HATCH")
+
+namespace {
+
+// A piece of outline: points p0..pn and the bulge of each of the n
+// segments.
+struct Piece {
+    std::vector<ZcGePoint2d> points;
+    std::vector<double> bulges;
+    void reverse()
+    {
+        std::reverse(points.begin(), points.end());
+        std::reverse(bulges.begin(), bulges.end());
+        for (double& b : bulges) b = -b;
+    }
+};
+
+bool pieceOf(const ZcDbEntity* entity, Piece& piece)
+{
+    piece = Piece{};
+    if (auto* pline = ZcDbPolyline::cast(entity)) {
+        unsigned n = pline->numVerts();
+        if (n == 0) return false;
+        for (unsigned i = 0; i < n; ++i) {
+            ZcGePoint3d p;
+            double b = 0.0;
+            pline->getPointAt(i, p);
+            pline->getBulgeAt(i, b);
+            piece.points.push_back(p.convert2d());
+            if (i + 1 < n || pline->isClosed()) piece.bulges.push_back(b);
+        }
+        if (pline->isClosed()) piece.points.push_back(piece.points.front());
+        return true;
+    }
+    if (auto* circle = ZcDbCircle::cast(entity)) {
+        ZcGePoint3d c = circle->center();
+        double r = circle->radius();
+        piece.points = {{c.x + r, c.y}, {c.x - r, c.y}, {c.x + r, c.y}};
+        piece.bulges = {1.0, 1.0};
+        return true;
+    }
+    if (auto* poly = ZcDb3dPolyline::cast(entity)) {
+        auto positions = poly->vertexPositions();
+        for (int i = 0; i < positions.length(); ++i) piece.points.push_back(positions[i].convert2d());
+        if (poly->isClosed() && !piece.points.empty()) piece.points.push_back(piece.points.front());
+        piece.bulges.assign(piece.points.empty() ? 0 : piece.points.size() - 1, 0.0);
+        return !piece.points.empty();
+    }
+    if (auto* line = ZcDbLine::cast(entity)) {
+        piece.points = {line->startPoint().convert2d(), line->endPoint().convert2d()};
+        piece.bulges = {0.0};
+        return true;
+    }
+    if (auto* arc = ZcDbArc::cast(entity)) {
+        ZcGePoint3d s, e;
+        arc->getStartPoint(s);
+        arc->getEndPoint(e);
+        double sweep = std::fmod(arc->endAngle() - arc->startAngle() + 4.0 * M_PI, 2.0 * M_PI);
+        double bulge = std::tan(sweep / 4.0) * (arc->normal().z >= 0.0 ? 1.0 : -1.0);
+        piece.points = {s.convert2d(), e.convert2d()};
+        piece.bulges = {bulge};
+        return true;
+    }
+    return false;
+}
+
+zrxdb::Path loopPath(const std::vector<ZcGePoint2d>& vertices, const std::vector<double>& bulges, double elevation)
+{
+    zrxdb::Path path;
+    path.closed = true;
+    size_t n = vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        ZcGePoint3d a(vertices[i].x, vertices[i].y, elevation);
+        ZcGePoint3d b(vertices[(i + 1) % n].x, vertices[(i + 1) % n].y, elevation);
+        path.segments.push_back(zrxdb::bulgeSegment(a, b, i < bulges.size() ? bulges[i] : 0.0, ZcGeVector3d::kZAxis));
+    }
+    return path;
+}
+
+} // namespace
+
+Zcad::ErrorStatus ZcDbHatch::setPattern(HatchPatternType type, const ZTCHAR* name)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (name == nullptr) return Zcad::eInvalidInput;
+    std::vector<zrxdb::PatternLine> lines;
+    if (type != kPreDefined || !zrxdb::predefinedPattern(zrxdb::upper(name), lines)) return Zcad::eInvalidInput;
+    patternType_ = type;
+    patternName_ = zrxdb::upper(name);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::setPatternScale(double scale)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!(scale > 0.0)) return Zcad::eInvalidInput;
+    patternScale_ = scale;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::setPatternAngle(double angle)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!std::isfinite(angle)) return Zcad::eInvalidInput;
+    patternAngle_ = angle;
+    return Zcad::eOk;
+}
+
+int ZcDbHatch::numPatternDefinitions() const
+{
+    std::vector<zrxdb::PatternLine> lines;
+    zrxdb::predefinedPattern(patternName_, lines);
+    return static_cast<int>(lines.size());
+}
+
+Zcad::ErrorStatus ZcDbHatch::getPatternDefinitionAt(int index, double& angle, double& baseX, double& baseY,
+                                                    double& offsetX, double& offsetY, ZcGeDoubleArray& dashes) const
+{
+    std::vector<zrxdb::PatternLine> lines;
+    zrxdb::predefinedPattern(patternName_, lines);
+    if (index < 0 || index >= static_cast<int>(lines.size())) return Zcad::eInvalidIndex;
+    const zrxdb::PatternLine& line = lines[static_cast<size_t>(index)];
+    double c = std::cos(patternAngle_), s = std::sin(patternAngle_);
+    angle = line.angleDegrees * M_PI / 180.0 + patternAngle_;
+    baseX = patternScale_ * (c * line.baseX - s * line.baseY);
+    baseY = patternScale_ * (s * line.baseX + c * line.baseY);
+    // The offset is given along and across the line; in the plane it turns
+    // with the line.
+    double ca = std::cos(angle), sa = std::sin(angle);
+    offsetX = patternScale_ * (ca * line.offsetAlong - sa * line.offsetAcross);
+    offsetY = patternScale_ * (sa * line.offsetAlong + ca * line.offsetAcross);
+    dashes.setLogicalLength(0);
+    for (double d : line.dashes) dashes.append(d * patternScale_);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::setHatchStyle(HatchStyle style)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (style < kNormal || style > kIgnore) return Zcad::eInvalidInput;
+    style_ = style;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::setAssociative(bool associative)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    associative_ = associative;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::setElevation(double elevation)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    elevation_ = elevation;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::outlineOf(const std::vector<ZcDbObjectId>& ids, Loop& loop) const
+{
+    std::vector<Piece> pieces;
+    double magnitude = 0.0;
+    for (ZcDbObjectId id : ids) {
+        if (id.isNull()) return Zcad::eNullObjectId;
+        auto* entity = ZcDbInternals::objectOf<ZcDbEntity>(id);
+        if (entity == nullptr) return Zcad::eInvalidInput;
+        if (entity->isErased()) return Zcad::eWasErased;
+        Piece piece;
+        if (!pieceOf(entity, piece)) return Zcad::eInvalidInput;
+        for (const ZcGePoint2d& p : piece.points) magnitude = std::max({magnitude, std::fabs(p.x), std::fabs(p.y)});
+        pieces.push_back(piece);
+    }
+    double tol = 1e-6 * std::max(1.0, magnitude);
+    // Join the pieces end to start, turning a piece round when it was drawn
+    // the other way.
+    Piece chain = pieces.front();
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        Piece next = pieces[i];
+        if (next.points.front().distanceTo(chain.points.back()) > tol) next.reverse();
+        if (i == 1 && next.points.front().distanceTo(chain.points.back()) > tol) {
+            chain.reverse();
+            if (next.points.front().distanceTo(chain.points.back()) > tol) next.reverse();
+        }
+        if (next.points.front().distanceTo(chain.points.back()) > tol) return Zcad::eHatchNotClosed;
+        chain.points.pop_back();
+        chain.points.insert(chain.points.end(), next.points.begin(), next.points.end());
+        chain.bulges.insert(chain.bulges.end(), next.bulges.begin(), next.bulges.end());
+    }
+    if (chain.points.size() < 3 || chain.points.front().distanceTo(chain.points.back()) > tol)
+        return Zcad::eHatchNotClosed;
+    chain.points.pop_back();
+    loop.vertices = chain.points;
+    loop.bulges = chain.bulges;
+    loop.ids = ids;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::appendLoop(int loopType, const ZcDbObjectIdArray& ids)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (ids.isEmpty()) return Zcad::eInvalidInput;
+    Loop loop;
+    loop.type = loopType;
+    std::vector<ZcDbObjectId> list(ids.asArrayPtr(), ids.asArrayPtr() + ids.length());
+    if (Zcad::ErrorStatus es = outlineOf(list, loop); es != Zcad::eOk) return es;
+    loops_.push_back(loop);
+    evaluated_ = false;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::appendLoop(int loopType, const ZcGePoint2dArray& vertices, const ZcGeDoubleArray& bulges)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (vertices.length() < 2 || (!bulges.isEmpty() && bulges.length() != vertices.length())) return Zcad::eInvalidInput;
+    Loop loop;
+    loop.type = loopType | kPolyline;
+    loop.vertices.assign(vertices.asArrayPtr(), vertices.asArrayPtr() + vertices.length());
+    // A closing vertex equal to the first is the same corner.
+    if (loop.vertices.size() > 2 && loop.vertices.front().isEqualTo(loop.vertices.back())) loop.vertices.pop_back();
+    loop.bulges.assign(loop.vertices.size(), 0.0);
+    for (size_t i = 0; i < loop.vertices.size() && i < static_cast<size_t>(bulges.length()); ++i)
+        loop.bulges[i] = bulges[static_cast<int>(i)];
+    loops_.push_back(loop);
+    evaluated_ = false;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::removeLoopAt(int index)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    loops_.erase(loops_.begin() + index);
+    return Zcad::eOk;
+}
+
+int ZcDbHatch::loopTypeAt(int index) const
+{
+    return index >= 0 && index < numLoops() ? loops_[static_cast<size_t>(index)].type : kDefault;
+}
+
+Zcad::ErrorStatus ZcDbHatch::getLoopAt(int index, int& loopType, ZcGePoint2dArray& vertices, ZcGeDoubleArray& bulges) const
+{
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    const Loop& loop = loops_[static_cast<size_t>(index)];
+    loopType = loop.type;
+    vertices.setLogicalLength(0);
+    bulges.setLogicalLength(0);
+    for (const ZcGePoint2d& p : loop.vertices) vertices.append(p);
+    for (double b : loop.bulges) bulges.append(b);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids) const
+{
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    ids.setLogicalLength(0);
+    for (ZcDbObjectId id : loops_[static_cast<size_t>(index)].ids) ids.append(id);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::evaluateHatch(bool)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (loops_.empty()) return Zcad::eInvalidInput;
+    std::vector<Loop> fresh = loops_;
+    for (Loop& loop : fresh) {
+        if (loop.ids.empty()) continue;
+        if (Zcad::ErrorStatus es = outlineOf(loop.ids, loop); es != Zcad::eOk) return es;
+    }
+    loops_ = fresh;
+    evaluated_ = true;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::getArea(double& area) const
+{
+    area = 0.0;
+    for (const Loop& loop : loops_) {
+        double a = loopPath(loop.vertices, loop.bulges, elevation_).area();
+        area += (loop.type & (kExternal | kOutermost)) != 0 ? a : -a;
+    }
+    area = std::fabs(area);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::getGeomExtents(ZcDbExtents& extents) const
+{
+    extents = ZcDbExtents();
+    if (loops_.empty()) return Zcad::eInvalidInput;
+    for (const Loop& loop : loops_) {
+        zrxdb::Path path = loopPath(loop.vertices, loop.bulges, elevation_);
+        for (const zrxdb::Segment& s : path.segments) {
+            extents.addPoint(s.start);
+            if (!s.arc) continue;
+            for (int axis = 0; axis < 2; ++axis) {
+                double a = s.xAxis[axis], b = s.yAxis[axis];
+                for (double t : {std::atan2(b, a), std::atan2(b, a) + M_PI}) {
+                    double rel = std::fmod(t - s.startAngle + 4.0 * M_PI, 2.0 * M_PI);
+                    if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
+                }
+            }
+        }
+    }
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::transformBy(const ZcGeMatrix3d& m)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    ZcGeVector3d x(1, 0, 0), y(0, 1, 0);
+    x.transformBy(m);
+    y.transformBy(m);
+    double tol = 1e-9 * std::max(1.0, m.scale());
+    if (!m.isUniScaledOrtho() || std::fabs(x.z) > tol || std::fabs(y.z) > tol) return Zcad::eNotApplicable;
+    bool mirrored = x.crossProduct(y).z < 0.0;
+    for (Loop& loop : loops_) {
+        for (ZcGePoint2d& p : loop.vertices) {
+            ZcGePoint3d q = m * ZcGePoint3d(p.x, p.y, elevation_);
+            p.set(q.x, q.y);
+        }
+        if (mirrored)
+            for (double& b : loop.bulges) b = -b;
+    }
+    elevation_ = (m * ZcGePoint3d(0, 0, elevation_)).z;
+    patternScale_ *= x.length();
+    patternAngle_ += std::atan2(x.y, x.x);
+    return Zcad::eOk;
+}
+
+resbuf* ZcDbHatch::entGetGroups() const
+{
+    zrxdb::GroupList list;
+    list.point(10, ZcGePoint3d(0, 0, elevation_)).text(2, patternName_.c_str());
+    list.integer(70, isSolidFill() ? 1 : 0).integer(71, associative_ ? 1 : 0).count(91, numLoops());
+    list.integer(75, style_).integer(76, patternType_).real(52, patternAngle_).real(41, patternScale_);
+    return list.release();
+}

@@ -1,0 +1,124 @@
+#include "ZcDbInternals.h"
+
+#include "dbapserv.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+std::vector<ZcDbDatabase*>& registry()
+{
+    static std::vector<ZcDbDatabase*> databases;
+    return databases;
+}
+
+} // namespace
+
+std::uint32_t ZcDbInternals::registerDatabase(ZcDbDatabase* db)
+{
+    registry().push_back(db);
+    return static_cast<std::uint32_t>(registry().size());
+}
+
+void ZcDbInternals::unregisterDatabase(std::uint32_t serial)
+{
+    if (serial >= 1 && serial <= registry().size()) registry()[serial - 1] = nullptr;
+}
+
+ZcDbDatabase* ZcDbInternals::databaseOf(ZcDbObjectId id)
+{
+    if (id.db_ == 0 || id.db_ > registry().size()) return nullptr;
+    return registry()[id.db_ - 1];
+}
+
+ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
+{
+    ZcDbDatabase* db = databaseOf(id);
+    if (db == nullptr) return nullptr;
+    auto& objects = db->impl_->objects;
+    return id.index_ < objects.size() ? objects[id.index_].get() : nullptr;
+}
+
+ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
+{
+    auto& d = *db->impl_;
+    while (d.byHandle.count(d.handseed) != 0) ++d.handseed;
+    std::uint64_t handle = d.handseed++;
+    auto index = static_cast<std::uint32_t>(d.objects.size());
+    ZcDbObjectId id(d.serial, index);
+    d.objects.emplace_back(object);
+    d.byHandle.emplace(handle, index);
+    object->database_ = db;
+    object->id_ = id;
+    object->ownerId_ = owner;
+    object->handle_ = handle;
+    object->writer_ = true;
+    object->readers_ = 0;
+    return id;
+}
+
+void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
+{
+    auto& d = *db->impl_;
+    if ((e->propertiesSet_ & ZcDbEntity::kLayerSet) == 0) e->layerId_ = d.clayer;
+    if ((e->propertiesSet_ & ZcDbEntity::kColorSet) == 0) e->color_ = d.cecolor;
+    if ((e->propertiesSet_ & ZcDbEntity::kLinetypeSet) == 0) e->linetypeId_ = d.celtype;
+    if ((e->propertiesSet_ & ZcDbEntity::kScaleSet) == 0) e->linetypeScale_ = d.celtscale;
+    e->propertiesSet_ = ZcDbEntity::kLayerSet | ZcDbEntity::kColorSet | ZcDbEntity::kLinetypeSet | ZcDbEntity::kScaleSet;
+}
+
+std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
+{
+    std::vector<ZcDbObject*> open;
+    for (auto& object : db->impl_->objects)
+        if (object->writer_ || object->readers_ > 0) open.push_back(object.get());
+    std::sort(open.begin(), open.end(), [](ZcDbObject* a, ZcDbObject* b) { return a->handle_ < b->handle_; });
+    return open;
+}
+
+Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
+{
+    if (object->writer_) return Zcad::eWasOpenForWrite;
+    if (mode == ZcDb::kForWrite) {
+        if (object->readers_ > 0) return Zcad::eWasOpenForRead;
+        object->writer_ = true;
+        return Zcad::eOk;
+    }
+    if (object->readers_ >= kMaxReaders) return Zcad::eAtMaxReaders;
+    ++object->readers_;
+    return Zcad::eOk;
+}
+
+void ZcDbInternals::renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id)
+{
+    auto found = table->byName_.find(zrxdb::upper(oldName));
+    if (found != table->byName_.end() && found->second == id) table->byName_.erase(found);
+    table->byName_[zrxdb::upper(newName)] = id;
+}
+
+void ZcDbInternals::forceClose(ZcDbObject* object)
+{
+    object->writer_ = false;
+    object->readers_ = 0;
+}
+
+namespace zrxdb {
+
+std::string upper(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool isValidSymbolName(const char* name)
+{
+    if (name == nullptr || *name == '\0' || std::strlen(name) > 255) return false;
+    // A leading '*' marks the drawing's own records ("*Model_Space").
+    if (*name == '*') ++name;
+    return *name != '\0' && std::strpbrk(name, "<>/\\\":;?*|,=`") == nullptr;
+}
+
+} // namespace zrxdb

@@ -1,0 +1,82 @@
+#pragma once
+
+// The database layer's own access to objects and drawings: the only place
+// that makes ids, appends objects and reads objects without opening them.
+
+#include "dbdatabase.h"
+#include "dbentity.h"
+#include "dbobject.h"
+#include "dbsymbase.h"
+#include "db3dpoly.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct ZcDbDatabase::Impl {
+    std::uint32_t serial = 0;
+    std::vector<std::unique_ptr<ZcDbObject>> objects;
+    std::unordered_map<std::uint64_t, std::uint32_t> byHandle;
+    std::uint64_t handseed = 1;
+
+    ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
+    ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
+
+    ZcDbObjectId clayer, celtype, textstyle;
+    ZcCmColor cecolor;
+    double celtscale = 1.0;
+    double textsize = 2.5;
+    double dimasz = 2.5;
+    double dimscale = 1.0;
+};
+
+class ZcDbInternals {
+public:
+    static ZcDbDatabase* databaseOf(ZcDbObjectId id);
+    // The object itself, without the open discipline; none for a null or
+    // dead id. Only the database layer reads objects this way.
+    static ZcDbObject* objectOf(ZcDbObjectId id);
+    template <class T>
+    static T* objectOf(ZcDbObjectId id)
+    {
+        return T::cast(objectOf(id));
+    }
+    static std::uint32_t databaseNumber(ZcDbObjectId id) { return id.db_; }
+    static std::uint32_t position(ZcDbObjectId id) { return id.index_; }
+    static ZcDbObjectId makeId(std::uint32_t db, std::uint32_t index) { return ZcDbObjectId(db, index); }
+    static ZcDbDatabase::Impl& impl(ZcDbDatabase* db) { return *db->impl_; }
+
+    // Gives the object an id and a handle in `db`, under `owner`; the
+    // database takes it, and it is open for write afterwards.
+    static ZcDbObjectId add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner);
+    // Gives the sub-objects of a newly appended entity (the vertices of a
+    // 3D polyline) their own ids under it.
+    static void adoptSubObjects(ZcDbEntity* entity);
+    static void movePoint(ZcDb3dPolylineVertex* vertex, const ZcGeMatrix3d& m);
+    static void applyEntityDefaults(ZcDbEntity* entity, ZcDbDatabase* db);
+    static std::vector<ZcDbObject*> openObjects(ZcDbDatabase* db);
+    static void forceClose(ZcDbObject* object);
+    // The open discipline: any number of readers up to kMaxReaders, or one
+    // writer alone.
+    static Zcad::ErrorStatus open(ZcDbObject* object, ZcDb::OpenMode mode);
+    static constexpr int kMaxReaders = 256;
+    static int readers(const ZcDbObject* object) { return object->readers_; }
+    static bool writer(const ZcDbObject* object) { return object->writer_; }
+
+    // Keeps a table's name index in step with a record's new name.
+    static void renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id);
+
+    static std::uint32_t registerDatabase(ZcDbDatabase* db);
+    static void unregisterDatabase(std::uint32_t serial);
+};
+
+namespace zrxdb {
+
+std::string upper(const std::string& text);
+// Names of symbol table records: not empty, at most 255 characters, none
+// of the characters <>/\":;?*|,=`.
+bool isValidSymbolName(const char* name);
+
+} // namespace zrxdb

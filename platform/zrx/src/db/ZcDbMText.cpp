@@ -1,0 +1,220 @@
+#include "CurvePath.h"
+#include "GroupList.h"
+#include "ZcDbInternals.h"
+#include "dbapserv.h"
+#include "dbmtext.h"
+#include "dbtextstyletable.h"
+#include "zcutmem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+ZCRX_DEFINE_MEMBERS(ZcDbMText, ZcDbEntity, "MTEXT")
+
+namespace {
+
+// The lines of the contents with formatting codes left out: \P breaks a
+// line, \f..; \H..; \A..; \C..; \W..; \Q..; \T..; are dropped, \S keeps
+// its characters without the ^ / # separators, braces vanish, \\ \{ \}
+// stand for the character.
+std::vector<std::string> plainLines(const std::string& contents)
+{
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < contents.size(); ++i) {
+        char c = contents[i];
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c == '{' || c == '}') {
+            continue;
+        } else if (c == '\\' && i + 1 < contents.size()) {
+            char code = contents[++i];
+            if (code == 'P') {
+                lines.emplace_back();
+            } else if (code == '\\' || code == '{' || code == '}') {
+                lines.back() += code;
+            } else if (code == 'S') {
+                size_t end = contents.find(';', i);
+                std::string stacked = contents.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+                for (char s : stacked)
+                    if (s != '^' && s != '/' && s != '#') lines.back() += s;
+                i = end == std::string::npos ? contents.size() : end;
+            } else if (std::string("fFHACWQTp").find(code) != std::string::npos) {
+                size_t end = contents.find(';', i);
+                i = end == std::string::npos ? contents.size() : end;
+            } else if (code == 'L' || code == 'l' || code == 'O' || code == 'o' || code == 'K' || code == 'k') {
+                continue;
+            } else {
+                lines.back() += code;
+            }
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+ZcDbMText::ZcDbMText()
+{
+    ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
+    height_ = db->textsize();
+    textStyle_ = db->textstyle();
+}
+
+Zcad::ErrorStatus ZcDbMText::setLocation(const ZcGePoint3d& point)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    location_ = point;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& normal)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (normal.isZeroLength()) return Zcad::eDegenerateGeometry;
+    double angle = rotation();
+    normal_ = normal.normal();
+    return setRotation(angle);
+}
+
+Zcad::ErrorStatus ZcDbMText::setDirection(const ZcGeVector3d& direction)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    ZcGeVector3d inPlane = direction - normal_ * direction.dotProduct(normal_);
+    if (inPlane.isZeroLength()) return Zcad::eDegenerateGeometry;
+    direction_ = inPlane.normal();
+    return Zcad::eOk;
+}
+
+double ZcDbMText::rotation() const
+{
+    ZcGeVector3d x, y;
+    zrxdb::planeAxes(normal_, x, y);
+    double a = std::atan2(direction_.dotProduct(y), direction_.dotProduct(x));
+    return a < 0.0 ? a + 2.0 * M_PI : a;
+}
+
+Zcad::ErrorStatus ZcDbMText::setRotation(double angle)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!std::isfinite(angle)) return Zcad::eInvalidInput;
+    ZcGeVector3d x, y;
+    zrxdb::planeAxes(normal_, x, y);
+    direction_ = (x * std::cos(angle) + y * std::sin(angle)).normal();
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setTextHeight(double height)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!(height > 0.0) || !std::isfinite(height)) return Zcad::eInvalidInput;
+    height_ = height;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setWidth(double width)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!(width >= 0.0)) return Zcad::eInvalidInput;
+    width_ = width;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setAttachment(AttachmentPoint point)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (point < kTopLeft || point > kBottomRight) return Zcad::eInvalidInput;
+    attachment_ = point;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setTextStyle(ZcDbObjectId styleId)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (ZcDbInternals::objectOf<ZcDbTextStyleTableRecord>(styleId) == nullptr) return Zcad::eInvalidInput;
+    textStyle_ = styleId;
+    return Zcad::eOk;
+}
+
+ZTCHAR* ZcDbMText::contents() const { return zcutNewString(contents_.c_str()); }
+
+Zcad::ErrorStatus ZcDbMText::setContents(const ZTCHAR* text)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    contents_ = text != nullptr ? text : "";
+    return Zcad::eOk;
+}
+
+ZTCHAR* ZcDbMText::text() const
+{
+    std::string joined;
+    auto lines = plainLines(contents_);
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+    return zcutNewString(joined.c_str());
+}
+
+double ZcDbMText::widthFactor() const
+{
+    auto* style = ZcDbInternals::objectOf<ZcDbTextStyleTableRecord>(textStyle_);
+    return style != nullptr ? style->xScale() : 1.0;
+}
+
+double ZcDbMText::actualHeight() const
+{
+    auto lines = plainLines(contents_);
+    return height_ + static_cast<double>(lines.size() - 1) * kLinePitchFactor * height_;
+}
+
+double ZcDbMText::actualWidth() const
+{
+    size_t longest = 0;
+    for (const std::string& line : plainLines(contents_)) longest = std::max(longest, line.size());
+    return static_cast<double>(longest) * kCharWidthFactor * height_ * widthFactor();
+}
+
+Zcad::ErrorStatus ZcDbMText::getGeomExtents(ZcDbExtents& extents) const
+{
+    double w = actualWidth(), h = actualHeight();
+    int column = (attachment_ - 1) % 3; // 0 left, 1 centre, 2 right
+    int row = (attachment_ - 1) / 3;    // 0 top, 1 middle, 2 bottom
+    double left = -w * 0.5 * column;
+    double top = row == 0 ? 0.0 : (row == 1 ? h * 0.5 : h);
+    ZcGeVector3d along = direction_;
+    ZcGeVector3d up = normal_.crossProduct(direction_).normal();
+    extents = ZcDbExtents();
+    for (double dx : {left, left + w})
+        for (double dy : {top - h, top}) extents.addPoint(location_ + along * dx + up * dy);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::transformBy(const ZcGeMatrix3d& m)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    ZcGeVector3d along = direction_, up = normal_.crossProduct(direction_);
+    along.transformBy(m);
+    up.transformBy(m);
+    if (along.isZeroLength() || up.isZeroLength()) return Zcad::eDegenerateGeometry;
+    double scale = up.length();
+    location_.transformBy(m);
+    height_ *= scale;
+    width_ *= scale;
+    normal_ = along.crossProduct(up).normal();
+    direction_ = along.normal();
+    return Zcad::eOk;
+}
+
+resbuf* ZcDbMText::entGetGroups() const
+{
+    return zrxdb::GroupList()
+        .point(10, location_)
+        .real(40, height_)
+        .real(41, width_)
+        .integer(71, attachment_)
+        .text(1, contents_.c_str())
+        .real(50, rotation())
+        .vector(11, direction_)
+        .vector(210, normal_)
+        .release();
+}

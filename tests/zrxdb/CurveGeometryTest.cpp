@@ -1,0 +1,223 @@
+#include "DrawingFixture.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ZcDbPolyline> polyline(std::initializer_list<std::array<double, 3>> vertices, bool closed = false)
+{
+    auto pline = std::make_unique<ZcDbPolyline>();
+    unsigned i = 0;
+    for (const auto& v : vertices) pline->addVertexAt(i++, ZcGePoint2d(v[0], v[1]), v[2]);
+    pline->setClosed(closed);
+    return pline;
+}
+
+void expectNear(const ZcGePoint3d& actual, const ZcGePoint3d& expected, const char* why)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9) << why;
+    EXPECT_NEAR(actual.y, expected.y, 1e-9) << why;
+    EXPECT_NEAR(actual.z, expected.z, 1e-9) << why;
+}
+
+} // namespace
+
+// Lengths and areas against closed forms: an arc segment of bulge b over
+// chord c has the included angle 4 atan(b) and radius c / (2 sin(2 atan b));
+// its circular segment has the area r^2 / 2 (theta - sin theta).
+TEST(CurveGeometry, LengthsAndAreasMatchClosedForms)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<ZcDbCurve> curve;
+        double length;
+        double area;
+    };
+    Case cases[] = {
+        {"half circle of radius 1 as one bulge", polyline({{0, 0, 1}, {2, 0, 0}}), M_PI, M_PI / 2},
+        {"whole circle as two bulges, closed", polyline({{0, 0, 1}, {2, 0, 1}}, true), 2 * M_PI, M_PI},
+        {"4 x 2 box with a half circle of radius 2 bulging out on top",
+         polyline({{0, 0, 0}, {4, 0, 0}, {4, 2, 1}, {0, 2, 0}}, true), 4 + 2 + 2 * M_PI + 2, 8 + 2 * M_PI},
+        {"the same box drawn clockwise", polyline({{0, 2, 0}, {4, 2, 0}, {4, 0, 0}, {0, 0, 0}}, true), 12, 8},
+        {"quarter bulge tan(pi/8) on a chord of 2: radius sqrt 2",
+         polyline({{0, 0, std::tan(M_PI / 8)}, {2, 0, 0}}), std::sqrt(2.0) * M_PI / 2,
+         0.5 * 2 * (M_PI / 2 - 1)},
+        {"arc of radius 2 over a quarter turn", std::make_unique<ZcDbArc>(ZcGePoint3d(5, 5, 0), 2.0, 0.0, M_PI / 2),
+         M_PI, M_PI - 2},
+        {"circle of radius 3", std::make_unique<ZcDbCircle>(ZcGePoint3d(1, 1, 0), ZcGeVector3d::kZAxis, 3.0), 6 * M_PI,
+         9 * M_PI},
+        {"line 3-4-5", std::make_unique<ZcDbLine>(ZcGePoint3d(0, 0, 0), ZcGePoint3d(3, 4, 0)), 5, 0},
+        // The perimeter of the ellipse with semi-axes 2 and 1 is
+        // 8 E(sqrt(3)/2) = 9.688448220547675 (complete elliptic integral).
+        {"ellipse 2 x 1",
+         std::make_unique<ZcDbEllipse>(ZcGePoint3d(0, 0, 0), ZcGeVector3d::kZAxis, ZcGeVector3d(2, 0, 0), 0.5),
+         9.688448220547675, 2 * M_PI},
+    };
+    for (Case& c : cases) {
+        double end = 0, length = 0, area = 0;
+        ASSERT_EQ(c.curve->getEndParam(end), Zcad::eOk) << c.what;
+        ASSERT_EQ(c.curve->getDistAtParam(end, length), Zcad::eOk) << c.what;
+        EXPECT_NEAR(length, c.length, 1e-9) << c.what;
+        ASSERT_EQ(c.curve->getArea(area), Zcad::eOk) << c.what;
+        EXPECT_NEAR(area, c.area, 1e-9) << c.what;
+    }
+}
+
+TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
+{
+    // Vertex i is parameter i; along an arc segment the parameter runs with
+    // the angle.
+    auto pline = polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}});
+    ZcGePoint3d p;
+    ASSERT_EQ(pline->getPointAtParam(0.5, p), Zcad::eOk);
+    expectNear(p, {1, -1, 0}, "half way round the half circle below the chord");
+    double param = 0, dist = 0;
+    ASSERT_EQ(pline->getParamAtPoint({2, 1.5, 0}, param), Zcad::eOk);
+    EXPECT_NEAR(param, 1.5, 1e-12);
+    ASSERT_EQ(pline->getDistAtPoint({2, 1.5, 0}, dist), Zcad::eOk);
+    EXPECT_NEAR(dist, M_PI + 1.5, 1e-12);
+    ASSERT_EQ(pline->getParamAtDist(M_PI / 2, param), Zcad::eOk);
+    EXPECT_NEAR(param, 0.5, 1e-12);
+    EXPECT_EQ(pline->getParamAtPoint({5, 5, 0}, param), Zcad::eInvalidInput);
+    EXPECT_EQ(pline->getPointAtParam(2.5, p), Zcad::eInvalidInput);
+    EXPECT_EQ(pline->getParamAtDist(-1.0, param), Zcad::eInvalidInput);
+
+    ZcGePoint3dArray vertices;
+    for (auto v : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 0, 0), ZcGePoint3d(1, 1, 0), ZcGePoint3d(2, 1, 0)})
+        vertices.append(v);
+    ZcDb3dPolyline poly(ZcDb::k3dSimplePoly, vertices);
+    ASSERT_EQ(poly.getParamAtPoint({1, 0.5, 0}, param), Zcad::eOk);
+    EXPECT_NEAR(param, 1.5, 1e-12);
+    ASSERT_EQ(poly.getPointAtParam(2.5, p), Zcad::eOk);
+    expectNear(p, {1.5, 1, 0}, "3D polyline at 2.5");
+    ZcGePoint3d start, end;
+    poly.getStartPoint(start);
+    poly.getEndPoint(end);
+    expectNear(start, {0, 0, 0}, "start");
+    expectNear(end, {2, 1, 0}, "end");
+
+    // A line's parameter is the distance from its start; an arc's the angle.
+    ZcDbLine line({0, 0, 0}, {0, 10, 0});
+    ASSERT_EQ(line.getPointAtParam(4, p), Zcad::eOk);
+    expectNear(p, {0, 4, 0}, "line at 4");
+    ZcDbArc arc({0, 0, 0}, 2.0, M_PI / 2, M_PI);
+    double startParam = 0, endParam = 0;
+    arc.getStartParam(startParam);
+    arc.getEndParam(endParam);
+    EXPECT_NEAR(startParam, M_PI / 2, 1e-15);
+    EXPECT_NEAR(endParam, M_PI, 1e-15);
+    EXPECT_FALSE(arc.isPeriodic());
+    ZcDbCircle circle({0, 0, 0}, ZcGeVector3d::kZAxis, 1);
+    EXPECT_TRUE(circle.isPeriodic());
+    EXPECT_TRUE(circle.isClosed());
+}
+
+TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<ZcDbCurve> curve;
+        ZcGePoint3d given;
+        bool extend;
+        ZcGePoint3d expected;
+    };
+    auto quarter = [] { return std::make_unique<ZcDbArc>(ZcGePoint3d(0, 0, 0), 2.0, 0.0, M_PI / 2); };
+    auto segment = [] { return std::make_unique<ZcDbLine>(ZcGePoint3d(0, 0, 0), ZcGePoint3d(4, 0, 0)); };
+    double r = 2.0 / std::sqrt(10.0);
+    Case cases[] = {
+        {"foot inside a segment", segment(), {2, 3, 0}, false, {2, 0, 0}},
+        {"beyond the end of a segment", segment(), {5, 3, 0}, false, {4, 0, 0}},
+        {"beyond the end, extended", segment(), {5, 3, 0}, true, {5, 0, 0}},
+        {"before the start, extended", segment(), {-2, 1, 0}, true, {-2, 0, 0}},
+        {"radial projection onto an arc", quarter(), {3, 3, 0}, false, {std::sqrt(2.0), std::sqrt(2.0), 0}},
+        {"off the arc, nearer its start", quarter(), {-1, -3, 0}, false, {2, 0, 0}},
+        {"off the arc, extended to its circle", quarter(), {-1, -3, 0}, true, {-r, -3 * r, 0}},
+        {"a polyline's straight part", polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}}), {3, 2, 0}, false, {2, 2, 0}},
+        {"a polyline's arc part", polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}}), {1, -5, 0}, false, {1, -1, 0}},
+        {"an open polyline extended past its last vertex", polyline({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}), {2.5, 6, 0},
+         true, {2, 6, 0}},
+    };
+    for (Case& c : cases) {
+        ZcGePoint3d closest;
+        ASSERT_EQ(c.curve->getClosestPointTo(c.given, closest, c.extend), Zcad::eOk) << c.what;
+        expectNear(closest, c.expected, c.what);
+    }
+}
+
+// Intersections with the extend modes: which operand is taken beyond its
+// ends decides what is found.
+TEST(CurveGeometry, IntersectionsHonourTheExtendModes)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<ZcDbEntity> self;
+        std::unique_ptr<ZcDbEntity> other;
+        ZcDb::Intersect mode;
+        std::vector<ZcGePoint3d> expected;
+    };
+    auto line = [](double x0, double y0, double x1, double y1) {
+        return std::make_unique<ZcDbLine>(ZcGePoint3d(x0, y0, 0), ZcGePoint3d(x1, y1, 0));
+    };
+    auto unit = [] { return std::make_unique<ZcDbCircle>(ZcGePoint3d(0, 0, 0), ZcGeVector3d::kZAxis, 1.0); };
+    Case cases[] = {
+        {"short line, far crossing line", line(0, 0, 1, 0), line(2, -1, 2, 1), ZcDb::kOnBothOperands, {}},
+        {"short line extended", line(0, 0, 1, 0), line(2, -1, 2, 1), ZcDb::kExtendThis, {{2, 0, 0}}},
+        {"only the argument extended", line(0, 0, 1, 0), line(2, -1, 2, 1), ZcDb::kExtendArg, {}},
+        {"argument extended down to this", line(0, 0, 4, 0), line(2, 1, 2, 2), ZcDb::kExtendArg, {{2, 0, 0}}},
+        {"both extended", line(0, 0, 1, 0), line(2, 1, 2, 2), ZcDb::kExtendBoth, {{2, 0, 0}}},
+        {"parallel lines", line(0, 0, 1, 0), line(0, 1, 1, 1), ZcDb::kExtendBoth, {}},
+        {"diameter through a circle", line(-2, 0, 2, 0), unit(), ZcDb::kOnBothOperands, {{-1, 0, 0}, {1, 0, 0}}},
+        {"half line into a circle", line(-2, 0, 0, 0), unit(), ZcDb::kOnBothOperands, {{-1, 0, 0}}},
+        {"half line extended", line(-2, 0, 0, 0), unit(), ZcDb::kExtendThis, {{-1, 0, 0}, {1, 0, 0}}},
+        {"tangent line", line(-2, 1, 2, 1), unit(), ZcDb::kOnBothOperands, {{0, 1, 0}}},
+        {"two circles", unit(), std::make_unique<ZcDbCircle>(ZcGePoint3d(1, 0, 0), ZcGeVector3d::kZAxis, 1.0),
+         ZcDb::kOnBothOperands, {{0.5, std::sqrt(0.75), 0}, {0.5, -std::sqrt(0.75), 0}}},
+        {"a bulged polyline and a line", polyline({{0, 0, 1}, {2, 0, 0}}), line(1, -5, 1, 5), ZcDb::kOnBothOperands,
+         {{1, -1, 0}}},
+        {"an outline dropped to an axis meets the extended axis at its ends (no repeats at vertices)",
+         polyline({{0, 0, 0}, {0, 1, 0}, {4, 1, 0}, {4, 0, 0}}), polyline({{0, 0, 0}, {1, 0, 0}}), ZcDb::kExtendArg,
+         {{0, 0, 0}, {4, 0, 0}}},
+        {"a line crossing an outline at a vertex counts once", polyline({{0, 0, 0}, {2, 2, 0}, {4, 0, 0}}),
+         line(2, 0, 2, 5), ZcDb::kOnBothOperands, {{2, 2, 0}}},
+    };
+    for (Case& c : cases) {
+        ZcGePoint3dArray points;
+        ASSERT_EQ(c.self->intersectWith(c.other.get(), c.mode, points), Zcad::eOk) << c.what;
+        ASSERT_EQ(points.length(), static_cast<int>(c.expected.size())) << c.what;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            bool found = false;
+            for (int j = 0; j < points.length(); ++j) found = found || points[j].distanceTo(c.expected[i]) < 1e-9;
+            EXPECT_TRUE(found) << c.what << ": point " << i;
+        }
+    }
+    ZcGePoint3dArray points;
+    ZcDbPoint dot;
+    ZcDbLine l({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(l.intersectWith(&dot, ZcDb::kOnBothOperands, points), Zcad::eNotApplicable);
+    EXPECT_EQ(l.intersectWith(nullptr, ZcDb::kOnBothOperands, points), Zcad::eNullEntityPointer);
+}
+
+TEST(CurveGeometry, PolylineVertexAccessChecksIndicesAndWidths)
+{
+    ZcDbPolyline pline;
+    EXPECT_EQ(pline.addVertexAt(0, {0, 0}), Zcad::eOk);
+    EXPECT_EQ(pline.addVertexAt(99, {5, 0}, 0.5, 1.0, 2.0), Zcad::eOk); // past the end appends
+    EXPECT_EQ(pline.addVertexAt(1, {2, 0}), Zcad::eOk);
+    EXPECT_EQ(pline.numVerts(), 3u);
+    double bulge = 0, start = 0, end = 0;
+    EXPECT_EQ(pline.getBulgeAt(2, bulge), Zcad::eOk);
+    EXPECT_DOUBLE_EQ(bulge, 0.5);
+    EXPECT_EQ(pline.getWidthsAt(2, start, end), Zcad::eOk);
+    EXPECT_DOUBLE_EQ(start, 1.0);
+    EXPECT_DOUBLE_EQ(end, 2.0);
+    EXPECT_EQ(pline.getWidthsAt(0, start, end), Zcad::eOk);
+    EXPECT_DOUBLE_EQ(start, 0.0) << "-1 is the default width";
+    EXPECT_EQ(pline.setWidthsAt(3, 0, 0), Zcad::eInvalidIndex);
+    EXPECT_EQ(pline.setWidthsAt(static_cast<unsigned>(-1), 0, 0), Zcad::eInvalidIndex);
+    EXPECT_EQ(pline.setWidthsAt(0, -0.5, 0), Zcad::eInvalidInput);
+    EXPECT_EQ(pline.getBulgeAt(7, bulge), Zcad::eInvalidIndex);
+    ZcDbPolyline empty;
+    double param = 0;
+    EXPECT_EQ(empty.getEndParam(param), Zcad::eDegenerateGeometry);
+}
