@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The host program: reads its options, selects the registry, maps the
+// applications, runs the command loop on the script or the terminal, and
+// unloads the applications at the end. Exit code 0 when the session ran,
+// 1 for a command line it does not understand, 2 when it cannot start
+// (a bad registry file, an unreadable script, an application that cannot
+// be loaded).
+class Host {
+public:
+    int run(int argc, char** argv);
+    int run(const std::vector<std::string>& arguments);
+};
+
+// The folder cadhost was started from (build/bin): applications and the
+// registry file of the build are looked for beside it.
+std::string programFolder();
+
+} // namespace host

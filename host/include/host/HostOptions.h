@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// What the command line of cadhost asks for.
+struct HostOptions {
+    std::optional<std::string> script;   // --script FILE; the terminal otherwise
+    std::vector<std::string> plugins;     // --plugin PATH, in order; Plotvik.zrx beside cadhost otherwise
+    bool noPlugin = false;                // --no-plugin: start without any application
+    std::optional<std::string> registry;  // --registry FILE; cadhost.reg above bin/ otherwise
+    bool help = false;                    // --help
+};
+
+struct ParsedOptions {
+    HostOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string usageText();
+
+} // namespace host

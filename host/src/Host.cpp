@@ -1,0 +1,103 @@
+#include "host/Host.h"
+
+#include "host/HelpCommand.h"
+#include "host/HostOptions.h"
+#include "host/PluginCommands.h"
+#include "host/PluginLoader.h"
+#include "host/ScriptDriver.h"
+
+#include "pvregistry.h"
+#include "zrx/CommandLine.h"
+#include "zrx/HostCommands.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+std::string programFolder()
+{
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.parent_path().string();
+}
+
+int Host::run(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return run(arguments);
+}
+
+int Host::run(const std::vector<std::string>& arguments)
+{
+    auto& transcript = ui::Transcript::instance();
+    ParsedOptions parsed = parseOptions(arguments);
+    if (!parsed.error.empty()) {
+        transcript.write("cadhost: " + parsed.error + "\n" + usageText());
+        return 1;
+    }
+    const HostOptions& options = parsed.options;
+    if (options.help) {
+        transcript.write(usageText());
+        return 0;
+    }
+
+    std::string folder = programFolder();
+    std::error_code ignored;
+    std::string registry = options.registry.value_or((fs::path(folder).parent_path() / "cadhost.reg").string());
+    if (options.registry && !fs::is_regular_file(registry, ignored)) {
+        transcript.write("cadhost: there is no registry file \"" + registry + "\"\n");
+        return 2;
+    }
+    try {
+        // Without a registry file of its own the host starts with an empty registry.
+        if (fs::is_regular_file(registry, ignored)) pv::useRegistryFile(registry);
+        auto& actions = ui::UserActions::instance();
+        if (options.script) {
+            actions.useScriptFile(*options.script);
+        } else {
+            actions.useTerminal(std::cin);
+        }
+    } catch (const std::exception& e) {
+        transcript.write(std::string("cadhost: ") + e.what() + "\n");
+        return 2;
+    }
+
+    PluginLoader loader(folder);
+    auto& commands = zrx::HostCommands::instance();
+    addPluginCommands(commands, loader);
+    addHelpCommand(commands);
+    // The loading commands refer to this session's loader.
+    struct RemoveLoaderCommands {
+        zrx::HostCommands& commands;
+        ~RemoveLoaderCommands()
+        {
+            commands.remove("ZRXLOAD");
+            commands.remove("ZRXUNLOAD");
+        }
+    } removeLoaderCommands{commands};
+
+    std::vector<std::string> plugins = options.plugins;
+    if (plugins.empty() && !options.noPlugin) plugins.push_back("Plotvik.zrx");
+    for (const std::string& plugin : plugins) {
+        if (!loader.load(plugin)) {
+            zrx::startLine();
+            transcript.write("cadhost: cannot start without " + plugin + "\n");
+            return 2;
+        }
+    }
+
+    ScriptDriver driver;
+    driver.run();
+    loader.unloadAll();
+    return 0;
+}
+
+} // namespace host

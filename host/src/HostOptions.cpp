@@ -1,0 +1,77 @@
+#include "host/HostOptions.h"
+
+#include <functional>
+#include <map>
+
+namespace host {
+
+namespace {
+
+// Options that take a value, each with what it does to the options. A later
+// option is one more row here.
+using Setter = std::function<void(HostOptions&, const std::string&)>;
+
+const std::map<std::string, Setter>& valueOptions()
+{
+    static const std::map<std::string, Setter> options = {
+        {"--script", [](HostOptions& o, const std::string& v) { o.script = v; }},
+        {"--plugin", [](HostOptions& o, const std::string& v) { o.plugins.push_back(v); }},
+        {"--registry", [](HostOptions& o, const std::string& v) { o.registry = v; }},
+    };
+    return options;
+}
+
+} // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            parsed.options.help = true;
+            continue;
+        }
+        if (argument == "--no-plugin") {
+            parsed.options.noPlugin = true;
+            continue;
+        }
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) {
+            parsed.error = "unknown option \"" + argument + "\"";
+            return parsed;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = "option " + name + " needs a value";
+                return parsed;
+            }
+            value = arguments[++i];
+        }
+        option->second(parsed.options, *value);
+    }
+    if (parsed.options.noPlugin && !parsed.options.plugins.empty()) {
+        parsed.error = "--no-plugin and --plugin exclude each other";
+    }
+    return parsed;
+}
+
+std::string usageText()
+{
+    return "Usage: cadhost [--script FILE] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
+           "  --script FILE    run the command lines of FILE, then end; without it the\n"
+           "                   commands are read from the terminal (\"Command: \" prompt)\n"
+           "  --plugin PATH    load this application at the start (may be repeated);\n"
+           "                   by default Plotvik.zrx beside cadhost is loaded\n"
+           "  --no-plugin      start without loading any application\n"
+           "  --registry FILE  the registry file (a registry export); by default\n"
+           "                   cadhost.reg in the folder above cadhost's own\n";
+}
+
+} // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zrx {
+
+// The host's system variables, each with a fixed type: a 16-bit integer
+// (with its allowed range), a real or a string. Names compare without case.
+class SystemVariables {
+public:
+    using Value = std::variant<short, double, std::string>;
+
+    static SystemVariables& instance();
+
+    std::optional<Value> get(const std::string& name) const;
+    // Sets the value; false for an unknown name, a value of another type or
+    // an integer outside the variable's range.
+    bool set(const std::string& name, const Value& value);
+    // Puts every variable back to the host's default (tests start from it).
+    void resetToDefaults();
+
+private:
+    SystemVariables();
+    struct Variable {
+        Value value;
+        Value defaultValue;
+        short least = 0;
+        short greatest = 0;
+    };
+    void defineShort(const std::string& name, short value, short least, short greatest);
+    void defineReal(const std::string& name, double value);
+    void defineString(const std::string& name, const std::string& value);
+
+    std::map<std::string, Variable> variables_; // keyed by the upper-case name
+};
+
+} // namespace zrx

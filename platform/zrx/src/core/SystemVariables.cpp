@@ -1,0 +1,66 @@
+#include "zrx/SystemVariables.h"
+
+#include "Names.h"
+
+namespace zrx {
+
+SystemVariables& SystemVariables::instance()
+{
+    static SystemVariables variables;
+    return variables;
+}
+
+SystemVariables::SystemVariables()
+{
+    // The variables the plug-in reads or sets, with the defaults of a fresh
+    // metric drawing in the host.
+    defineShort("CMDECHO", 1, 0, 1);
+    defineShort("FILEDIA", 1, 0, 1);
+    defineShort("PICKSTYLE", 1, 0, 3);
+    defineReal("TEXTSIZE", 2.5);
+    defineString("TEXTSTYLE", "Standard");
+    defineReal("DIMASZ", 2.5);
+    defineReal("DIMSCALE", 1.0);
+}
+
+void SystemVariables::defineShort(const std::string& name, short value, short least, short greatest)
+{
+    variables_[upperCase(name)] = {value, value, least, greatest};
+}
+
+void SystemVariables::defineReal(const std::string& name, double value)
+{
+    variables_[upperCase(name)] = {value, value};
+}
+
+void SystemVariables::defineString(const std::string& name, const std::string& value)
+{
+    variables_[upperCase(name)] = {value, value};
+}
+
+std::optional<SystemVariables::Value> SystemVariables::get(const std::string& name) const
+{
+    auto found = variables_.find(upperCase(name));
+    if (found == variables_.end()) return std::nullopt;
+    return found->second.value;
+}
+
+bool SystemVariables::set(const std::string& name, const Value& value)
+{
+    auto found = variables_.find(upperCase(name));
+    if (found == variables_.end()) return false;
+    Variable& variable = found->second;
+    if (value.index() != variable.value.index()) return false;
+    if (const short* number = std::get_if<short>(&value)) {
+        if (*number < variable.least || *number > variable.greatest) return false;
+    }
+    variable.value = value;
+    return true;
+}
+
+void SystemVariables::resetToDefaults()
+{
+    for (auto& [name, variable] : variables_) variable.value = variable.defaultValue;
+}
+
+} // namespace zrx

@@ -1,0 +1,38 @@
+#include "PlotvikApp.h"
+
+#include "PlotvikBanner.h"
+#include "PlotvikCommands.h"
+#include "PlotvikMenu.h"
+
+#include <rxregsvc.h>
+
+void InitApplication(void* appId)
+{
+    // Unlocked, so that the host can unload the module again; able to work
+    // with several open drawings.
+    zcrxDynamicLinker->unlockApplication(appId);
+    zcrxDynamicLinker->registerAppMDIAware(appId);
+    printBanner();
+    loadMenu();
+    registerCommands();
+}
+
+void UnloadApplication()
+{
+    removeCommands();
+}
+
+ZcRx::AppRetCode PlotvikEntryPoint(ZcRx::AppMsgCode message, void* appId)
+{
+    switch (message) {
+    case ZcRx::kInitAppMsg:
+        InitApplication(appId);
+        break;
+    case ZcRx::kUnloadAppMsg:
+        UnloadApplication();
+        break;
+    default:
+        break;
+    }
+    return ZcRx::kRetOK;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <rxdefs.h>
+
+// What the module does on the host's messages: on load it registers itself,
+// prints its banner, loads its menu if missing and adds its commands; on
+// unload it removes its command group, and nothing else.
+void InitApplication(void* appId);
+void UnloadApplication();
+
+// The whole of zcrxEntryPoint: every message is answered with kRetOK.
+ZcRx::AppRetCode PlotvikEntryPoint(ZcRx::AppMsgCode message, void* appId);

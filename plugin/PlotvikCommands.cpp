@@ -1,0 +1,58 @@
+#include "PlotvikCommands.h"
+
+#include "PlotvikBanner.h"
+#include "PlotvikMenu.h"
+
+#include <afx.h>
+#include <rxregsvc.h>
+#include <zced.h>
+
+namespace {
+
+struct CommandEntry {
+    LPCTSTR name; // the global and the local name alike
+    ZcRxFunctionPtr handler;
+};
+
+// The commands in the order they are registered.
+const CommandEntry kCommands[] = {
+    {_T("PlotvikInfo"), cmdPlotvikInfo},
+    {_T("PlotvikMenu"), cmdPlotvikMenu},
+    {_T("Wykres"), cmdWykres},
+    {_T("Oznacz"), cmdOznacz},
+    {_T("Aproksymacja"), cmdAproksymacja},
+    {_T("Powierzchnia"), cmdPowierzchnia},
+};
+
+void printNotBuiltYet(LPCTSTR command)
+{
+    zcutPrintf(_T("\nThe command %s is not built yet."), command);
+}
+
+} // namespace
+
+void registerCommands()
+{
+    // The command stack is looked up afresh for every command.
+    for (const CommandEntry& command : kCommands) {
+        zcedRegCmds->addCommand(PLOTVIK_COMMAND_GROUP, command.name, command.name, ZCRX_CMD_TRANSPARENT,
+                                command.handler, nullptr, -1, nullptr, nullptr);
+    }
+}
+
+void removeCommands()
+{
+    zcedRegCmds->removeGroup(PLOTVIK_COMMAND_GROUP);
+}
+
+void cmdPlotvikInfo() { printBanner(); }
+
+void cmdPlotvikMenu() { toggleMenu(); }
+
+void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
+
+void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
+
+void cmdAproksymacja() { printNotBuiltYet(_T("Aproksymacja")); }
+
+void cmdPowierzchnia() { printNotBuiltYet(_T("Powierzchnia")); }

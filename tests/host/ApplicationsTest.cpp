@@ -1,0 +1,76 @@
+#include "CadHost.h"
+
+namespace {
+
+class ApplicationsTest : public CadHostTest {};
+
+} // namespace
+
+TEST_F(ApplicationsTest, AnApplicationBuiltForAnotherApiVersionIsRefusedAtTheStart)
+{
+    std::string module = binary("WrongApiVersion.zrx");
+    Run run = cadhost({"--plugin", module, "--script", write("empty.scr", "")});
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("Cannot load \"" + module + "\": it was built for ZRX API version 13, and this host runs version 14."),
+              std::string::npos) << run.output;
+}
+
+TEST_F(ApplicationsTest, AnApplicationRefusedByZrxLoadLeavesTheHostRunning)
+{
+    Run run = runScript("ZRXLOAD\n" + binary("WrongApiVersion.zrx") + "\nPlotvikInfo\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("ZRX API version 13"), std::string::npos) << run.output;
+    EXPECT_EQ(count(run.output, "\nPlotvik v1.0.00(Jul 28 2014)\n"), 2u) << run.output;
+}
+
+TEST_F(ApplicationsTest, ASharedObjectThatIsNoApplicationIsRefused)
+{
+    Run run = cadhost({"--plugin", binary("libpv_ui.so"), "--script", write("empty.scr", "")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("it is not a ZRX application (it does not export zcrxGetApiVersion)"), std::string::npos) << run.output;
+}
+
+TEST_F(ApplicationsTest, AMissingApplicationFileIsRefused)
+{
+    Run run = cadhost({"--plugin", (folder_ / "Nothing.zrx").string(), "--script", write("empty.scr", "")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("Nothing.zrx\": there is no such file."), std::string::npos) << run.output;
+}
+
+TEST_F(ApplicationsTest, LoadingTwiceAndUnloadingWhatIsNotLoadedAreRefused)
+{
+    Run run = runScript("ZRXLOAD\nPlotvik.zrx\nZRXUNLOAD\nNobody\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("Plotvik.zrx is already loaded."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("No application named \"Nobody\" is loaded."), std::string::npos) << run.output;
+}
+
+TEST_F(ApplicationsTest, ABadRegistryFileStopsTheHostNamingTheFileAndLine)
+{
+    std::string registry = write("bad.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n"
+                                            "Path=no quotes\n");
+    Run run = runScript("", {"--registry", registry});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("bad.reg:2"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Plotvik v1.0.00"), std::string::npos) << "nothing is loaded\n" << run.output;
+}
+
+TEST_F(ApplicationsTest, ANamedRegistryFileThatDoesNotExistStopsTheHost)
+{
+    Run run = runScript("", {"--registry", (folder_ / "none.reg").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("none.reg"), std::string::npos) << run.output;
+}
+
+// Without the install folder in the registry the module says so once and
+// asks the host for its menu file without a folder in front.
+TEST_F(ApplicationsTest, WithoutTheInstallFolderTheMenuIsLookedForBelowNothing)
+{
+    std::string registry = write("nopath.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n"
+                                               "\"Other\"=\"x\"\n");
+    Run run = runScript("PlotvikMenu\n", {"--registry", registry});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(count(run.output, "[Message box"), 1u) << "the settings are read once\n" << run.output;
+    EXPECT_NE(run.output.find("Enter name of menu file to load: \\Menu\\Plotvik.mnu\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cannot open the menu file \"\\Menu\\Plotvik.mnu\"."), std::string::npos) << run.output;
+}

@@ -1,0 +1,66 @@
+#include "CadHost.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+} // namespace
+
+void CadHostTest::SetUp()
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("cadhost_" + std::to_string(::getpid()) + "_" + test->name());
+    fs::create_directories(folder_);
+}
+
+void CadHostTest::TearDown() { fs::remove_all(folder_); }
+
+std::string CadHostTest::write(const std::string& name, const std::string& text)
+{
+    fs::path file = folder_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
+{
+    std::string command = quoted(binary("cadhost"));
+    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    command += " </dev/null 2>&1";
+    Run run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+CadHostTest::Run CadHostTest::runScript(const std::string& script, std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), {"--script", write("test.scr", script)});
+    return cadhost(arguments);
+}
+
+std::size_t CadHostTest::count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
