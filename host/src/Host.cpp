@@ -1,11 +1,13 @@
 #include "host/Host.h"
 
+#include "host/DrawingCommands.h"
 #include "host/HelpCommand.h"
 #include "host/HostOptions.h"
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
 
+#include "dbopencheck.h"
 #include "pvregistry.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -74,6 +76,7 @@ int Host::run(const std::vector<std::string>& arguments)
     auto& commands = zrx::HostCommands::instance();
     addPluginCommands(commands, loader);
     addHelpCommand(commands);
+    addDrawingCommands(commands);
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;
@@ -95,6 +98,13 @@ int Host::run(const std::vector<std::string>& arguments)
     }
 
     ScriptDriver driver;
+    // A command must close every object it opens; what one leaves open is
+    // reported and closed, so that it does not lock objects for the rest
+    // of the session.
+    driver.addAfterCommandHook([](const std::string& command) {
+        for (const ZcDbOpenObjectReport& report : zcdbStandInCloseOpenObjects())
+            zrx::printLine(command + " left " + report.describe() + "; it was closed.");
+    });
     driver.run();
     loader.unloadAll();
     return 0;

@@ -4,6 +4,10 @@
 // variables, host commands and menus.
 
 #include "zadsdef.h"
+// The editor's prompts, selection sets and user coordinate system.
+#include "zcedinput.h"
+#include "zcedss.h"
+#include "zceducs.h"
 
 // Prints on the command line (the host's transcript), like printf.
 int zcutPrintf(const ZTCHAR* format, ...) __attribute__((format(printf, 1, 2)));

@@ -17,7 +17,7 @@ Kind kindOf(int type)
         return Kind::Real;
     case RTPOINT: case RT3DPOINT:
         return Kind::Point;
-    case RTSHORT: case RTDXF0:
+    case RTSHORT:
         return Kind::Short;
     case RTLONG: case XDATA_INTEGER32:
         return Kind::Long;
@@ -74,8 +74,11 @@ resbuf* zcutBuildList(int type, ...)
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
     for (; type != 0 && type != RTNONE; type = va_arg(args, int)) {
-        resbuf* rb = zcutNewRb(type);
-        switch (kindOf(type)) {
+        // RTDXF0 stands for group 0 (the entity type of a selection filter),
+        // which cannot be given directly because 0 ends the list.
+        int code = type == RTDXF0 ? 0 : type;
+        resbuf* rb = zcutNewRb(code);
+        switch (kindOf(code)) {
         case Kind::String: rb->resval.rstring = copyText(va_arg(args, const char*)); break;
         case Kind::Real: rb->resval.rreal = va_arg(args, double); break;
         case Kind::Point: {

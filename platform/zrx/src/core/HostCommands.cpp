@@ -3,6 +3,7 @@
 #include "zrx/CommandLine.h"
 
 #include "MenuCommands.h"
+#include "../editor/EditorCommands.h"
 #include "Names.h"
 
 #include "zadscodes.h"
@@ -18,6 +19,7 @@ HostCommands& HostCommands::instance()
 HostCommands::HostCommands()
 {
     addMenuCommands(*this);
+    addEditorCommands(*this);
 }
 
 std::string HostCommands::keyOf(const std::string& name)

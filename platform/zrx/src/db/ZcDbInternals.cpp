@@ -8,10 +8,13 @@
 
 namespace {
 
+// Never destroyed: drawings owned by other statics (the services' own
+// drawing) unregister themselves at exit, possibly after this function's
+// statics would have been destroyed.
 std::vector<ZcDbDatabase*>& registry()
 {
-    static std::vector<ZcDbDatabase*> databases;
-    return databases;
+    static auto* databases = new std::vector<ZcDbDatabase*>;
+    return *databases;
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+// The drawing commands, each in its own file; each returns RTNORM, RTCAN
+// or RTERROR.
+
+namespace host::commands {
+
+int point();
+int line();
+int pline();
+int poly3d();
+int circle();
+int arc();
+int erase();
+int layer();
+int list();
+
+} // namespace host::commands

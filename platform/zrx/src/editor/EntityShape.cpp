@@ -1,0 +1,157 @@
+#include "EntityShape.h"
+
+#include "db3dpoly.h"
+#include "dbents.h"
+#include "dbextents.h"
+#include "dblead.h"
+#include "dbline.h"
+#include "dbpl.h"
+#include "dbpoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zrx::editor {
+
+namespace {
+
+// Chords per arc segment and per whole curve: fine enough that the chord
+// error stays far inside the pick box.
+constexpr int kChordsPerArc = 32;
+constexpr int kChordsPerCurve = 128;
+
+ZcGePoint2d flat(const ZcGePoint3d& p) { return {p.x, p.y}; }
+
+double segmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b)
+{
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether the segment a-b meets the box (Liang-Barsky clipping).
+bool segmentMeetsBox(const ZcGePoint2d& a, const ZcGePoint2d& b, const Box2d& box)
+{
+    double t0 = 0.0, t1 = 1.0;
+    double d[2] = {b.x - a.x, b.y - a.y};
+    double lo[2] = {box.min.x - a.x, box.min.y - a.y};
+    double hi[2] = {box.max.x - a.x, box.max.y - a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0.0) {
+            if (lo[axis] > 0.0 || hi[axis] < 0.0) return false;
+            continue;
+        }
+        double ta = lo[axis] / d[axis], tb = hi[axis] / d[axis];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+std::vector<ZcGePoint2d> sampleCurve(const ZcDbCurve& curve, double from, double to, int chords)
+{
+    std::vector<ZcGePoint2d> path;
+    for (int i = 0; i <= chords; ++i) {
+        ZcGePoint3d point;
+        if (curve.getPointAtParam(from + (to - from) * i / chords, point) == Zcad::eOk) path.push_back(flat(point));
+    }
+    return path;
+}
+
+std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
+{
+    std::vector<ZcGePoint2d> path;
+    unsigned int count = pline.numVerts();
+    unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
+    ZcGePoint3d point;
+    if (count > 0 && pline.getPointAt(0u, point) == Zcad::eOk) path.push_back(flat(point));
+    for (unsigned int i = 0; i < segments; ++i) {
+        double bulge = 0.0;
+        pline.getBulgeAt(i, bulge);
+        int chords = bulge == 0.0 ? 1 : kChordsPerArc;
+        for (int k = 1; k <= chords; ++k) {
+            if (pline.getPointAtParam(i + static_cast<double>(k) / chords, point) == Zcad::eOk) path.push_back(flat(point));
+        }
+    }
+    return path;
+}
+
+std::vector<ZcGePoint2d> outlineOf(const ZcDbEntity& entity)
+{
+    if (auto* point = ZcDbPoint::cast(&entity)) return {flat(point->position())};
+    if (auto* line = ZcDbLine::cast(&entity)) return {flat(line->startPoint()), flat(line->endPoint())};
+    if (auto* pline = ZcDbPolyline::cast(&entity)) return polylinePath(*pline);
+    if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
+        std::vector<ZcGePoint2d> path;
+        ZcArray<ZcGePoint3d> vertices = poly3d->vertexPositions();
+        for (int i = 0; i < vertices.length(); ++i) path.push_back(flat(vertices.at(i)));
+        if (poly3d->isClosed() && !path.empty()) path.push_back(path.front());
+        return path;
+    }
+    if (auto* leader = ZcDbLeader::cast(&entity)) {
+        std::vector<ZcGePoint2d> path;
+        for (int i = 0; i < leader->numVertices(); ++i) path.push_back(flat(leader->vertexAt(i)));
+        return path;
+    }
+    if (auto* curve = ZcDbCurve::cast(&entity)) {
+        double from = 0.0, to = 0.0;
+        if (curve->getStartParam(from) != Zcad::eOk || curve->getEndParam(to) != Zcad::eOk) return {};
+        return sampleCurve(*curve, from, to, kChordsPerCurve);
+    }
+    return {};
+}
+
+} // namespace
+
+EntityShape EntityShape::of(const ZcDbEntity& entity)
+{
+    EntityShape shape;
+    ZcDbExtents extents;
+    if (entity.getGeomExtents(extents) != Zcad::eOk || extents.isEmpty()) return shape;
+    shape.box_ = {flat(extents.minPoint()), flat(extents.maxPoint())};
+    shape.empty_ = false;
+    std::vector<ZcGePoint2d> outline = outlineOf(entity);
+    if (!outline.empty()) shape.paths_.push_back(std::move(outline));
+    return shape;
+}
+
+double EntityShape::distanceTo(const ZcGePoint2d& p) const
+{
+    if (empty_) return std::numeric_limits<double>::infinity();
+    if (paths_.empty()) {
+        double dx = std::max({box_.min.x - p.x, 0.0, p.x - box_.max.x});
+        double dy = std::max({box_.min.y - p.y, 0.0, p.y - box_.max.y});
+        return std::hypot(dx, dy);
+    }
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& path : paths_) {
+        if (path.size() == 1) best = std::min(best, p.distanceTo(path.front()));
+        for (std::size_t i = 1; i < path.size(); ++i) best = std::min(best, segmentDistance(p, path[i - 1], path[i]));
+    }
+    return best;
+}
+
+bool EntityShape::crossesWindow(const Box2d& window) const
+{
+    if (empty_ || !window.overlaps(box_)) return false;
+    if (paths_.empty()) return true;
+    for (const auto& path : paths_) {
+        if (path.size() == 1 && window.contains(path.front())) return true;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            if (segmentMeetsBox(path[i - 1], path[i], window)) return true;
+    }
+    return false;
+}
+
+ZcGePoint2d EntityShape::somePoint() const
+{
+    if (!paths_.empty() && !paths_.front().empty()) return paths_.front().front();
+    return {(box_.min.x + box_.max.x) / 2, (box_.min.y + box_.max.y) / 2};
+}
+
+} // namespace zrx::editor
