@@ -1,0 +1,61 @@
+#pragma once
+
+// A path with the file operations the module needs: existence, the parts of
+// the name, whole-file line reading and writing, the file dialog and folder
+// listing. Objects are short-lived; no file stays open between calls.
+
+#include <afx.h>
+#include <afxcoll.h>
+
+#include <functional>
+
+class UI_File : public CFile {
+public:
+    UI_File() = default;
+    // A path ending in ".." is normalised: C:\data\sub\.. becomes C:\data.
+    // A path of nothing but ".." and separators is the framework's
+    // invalid-argument error.
+    explicit UI_File(LPCTSTR path);
+    ~UI_File() override = default;
+
+    CString getPath() const { return path; }
+    // A file or folder matches the path (wildcards as in the system's search).
+    BOOL exists() const;
+    // The text after the last "." of the file name; empty when it has none.
+    CString extension() const;
+    BOOL hasExtension() const { return !extension().IsEmpty(); }
+    BOOL isFolder() const { return !hasExtension(); }
+    CString nameWithoutExtension() const;
+
+    // Appends every line of the file, without its line break. A file that
+    // cannot be read throws the framework's file exception.
+    void readLines(CStringArray& lines);
+    // The same lines handed one by one to eachLine, for files too large to
+    // hold as lines; the text passed is valid during the call only.
+    void readLines(const std::function<void(const CString& line)>& eachLine);
+    // Writes every line followed by "\r\n". The text goes to a temporary
+    // file in the same folder first and replaces the file only when it is
+    // complete, so a failed write leaves the earlier file as it was. A
+    // failure is shown to the user in a message box naming the file and
+    // gives FALSE.
+    BOOL writeLines(const CStringArray& lines);
+
+    // Shows the file dialog for files with the given extension (no dot). On
+    // OK the chosen path becomes the path and the result is TRUE; on Cancel
+    // the path becomes empty.
+    BOOL chooseFile(LPCTSTR extension, BOOL forOpening, LPCTSTR initialFolder);
+
+    // Appends the names without extension of the files (not folders) of the
+    // folder path that match "*" followed by filter.
+    void listFileTitles(LPCTSTR filter, CStringArray& titles) const;
+
+private:
+    static CString normalised(const CString& path);
+    // Moves the complete temporary file into place, keeping the earlier
+    // file until the new one is there.
+    void replaceWith(const CString& temporary) const;
+    CString childPattern(LPCTSTR pattern) const;
+    void reportWriteFailure(CFileException* error) const;
+
+    CString path;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// Text helpers shared by the settings text, the series files, the settings
+// tree and the point list: splitting at separator characters, the numeric
+// reading rule, joining, and the module's string table.
+
+#include <afxcoll.h>
+
+// Clears parts, then appends every maximal run of characters of text that
+// holds none of the characters of separators. Runs of separators are one
+// boundary and leading or trailing separators give nothing, so no part is
+// empty. With trim, blanks, tabs and line feeds are cut from both ends of
+// each part. With no separator characters at all the whole text is one part.
+void split(LPCTSTR text, LPCTSTR separators, CStringArray& parts, BOOL trim = FALSE);
+
+// The numeric reading rule: a text reads as a number when it is empty or its
+// first character is one of "0123456789.,-". Only that character is looked at.
+BOOL isNumberText(LPCTSTR text);
+
+// When the text reads as a number, its leading integer (0 if none) goes to
+// value; otherwise value stays and the result is FALSE.
+BOOL readInt(LPCTSTR text, int& value);
+
+// When the text reads as a number, its leading number, with "," taken as the
+// decimal point, goes to value; otherwise value stays and the result is FALSE.
+BOOL readDouble(LPCTSTR text, double& value);
+
+// Exact comparison: case and spaces count.
+BOOL equals(LPCTSTR a, LPCTSTR b);
+
+// The elements with separator between them, none after the last.
+CString join(const CStringArray& parts, LPCTSTR separator);
+
+// The text of the module's string table entry id; empty when there is none.
+CString loadText(UINT id);

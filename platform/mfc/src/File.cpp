@@ -1,0 +1,152 @@
+#include "afx.h"
+
+#include "NativePath.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using mfc_detail::nativePath;
+using mfc_detail::throwFileError;
+
+namespace {
+
+int systemFlagsOf(UINT openFlags)
+{
+    int flags = O_CLOEXEC;
+    switch (openFlags & 0x3u) {
+    case CFile::modeWrite: flags |= O_WRONLY; break;
+    case CFile::modeReadWrite: flags |= O_RDWR; break;
+    default: flags |= O_RDONLY; break;
+    }
+    if (openFlags & CFile::modeCreate) {
+        flags |= O_CREAT;
+        if (!(openFlags & CFile::modeNoTruncate)) flags |= O_TRUNC;
+    }
+    return flags;
+}
+
+CString nameAfterSeparator(const CString& path)
+{
+    auto separator = path.str().find_last_of("\\/");
+    return separator == std::string::npos ? path : path.Mid(static_cast<int>(separator) + 1);
+}
+
+} // namespace
+
+CFile::CFile(LPCTSTR fileName, UINT openFlags)
+{
+    CFileException error;
+    if (!Open(fileName, openFlags, &error)) {
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+    }
+}
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
+{
+    Abort();
+    m_strFileName = fileName;
+    int handle = ::open(nativePath(fileName).c_str(), systemFlagsOf(openFlags), 0666);
+    if (handle < 0) {
+        if (error != nullptr) {
+            error->m_cause = mfc_detail::fileCauseOf(errno);
+            error->m_lOsError = errno;
+            error->m_strFileName = fileName;
+        }
+        return FALSE;
+    }
+    handle_ = handle;
+    return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    if (handle_ < 0) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
+    auto* bytes = static_cast<char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        ssize_t got = ::read(handle_, bytes + done, count - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throwFileError(errno, m_strFileName);
+        }
+        if (got == 0) break;
+        done += static_cast<UINT>(got);
+    }
+    return done;
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    if (handle_ < 0) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
+    const auto* bytes = static_cast<const char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        ssize_t put = ::write(handle_, bytes + done, count - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            throwFileError(errno, m_strFileName);
+        }
+        done += static_cast<UINT>(put);
+    }
+}
+
+void CFile::Flush()
+{
+    if (handle_ < 0) return;
+    if (::fsync(handle_) != 0 && errno != EINVAL) throwFileError(errno, m_strFileName);
+}
+
+void CFile::Close()
+{
+    if (handle_ < 0) return;
+    int handle = handle_;
+    handle_ = -1;
+    if (::close(handle) != 0) throwFileError(errno, m_strFileName);
+}
+
+void CFile::Abort()
+{
+    if (handle_ < 0) return;
+    ::close(handle_);
+    handle_ = -1;
+}
+
+CString CFile::GetFileName() const
+{
+    return nameAfterSeparator(m_strFileName);
+}
+
+CString CFile::GetFileTitle() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? name : name.Left(dot);
+}
+
+void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
+{
+    std::string from = nativePath(oldName);
+    std::string to = nativePath(newName);
+    // Refuse an existing target in the same step as the rename, so that no
+    // other writer can slip in between a check and the move.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) throwFileError(errno, oldName);
+    // File systems without that rename: check, then move.
+    struct stat target;
+    if (::lstat(to.c_str(), &target) == 0) throwFileError(EEXIST, newName);
+    if (::rename(from.c_str(), to.c_str()) != 0) throwFileError(errno, oldName);
+}
+
+void CFile::Remove(LPCTSTR fileName)
+{
+    if (::unlink(nativePath(fileName).c_str()) != 0) throwFileError(errno, fileName);
+}

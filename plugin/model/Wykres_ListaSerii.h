@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Wykres_Seria.h"
+
+#include <vector>
+
+// The series of a graph, in drawing order, with the size unit handed to them.
+class Wykres_ListaSerii {
+public:
+    Wykres_ListaSerii() = default;
+    Wykres_ListaSerii(const Wykres_ListaSerii&) = default;
+    Wykres_ListaSerii& operator=(const Wykres_ListaSerii&) = default;
+
+    // Appends a copy. Returns -1 whatever happens; callers ignore it.
+    int add(const Wykres_Seria& series);
+    int count() const { return static_cast<int>(items.size()); }
+    // A bad index throws std::out_of_range naming it.
+    Wykres_Seria& at(int index);
+    const Wykres_Seria& at(int index) const;
+    void removeAll() { items.clear(); }
+    // The series of other, copied; the size unit stays.
+    void assignFrom(const Wykres_ListaSerii& other);
+
+    double getScale() const { return scale; }
+    // Stores the size unit here and in every series.
+    void setScale(double x);
+
+private:
+    std::vector<Wykres_Seria> items;
+    double scale = -1.0;
+};

@@ -1,0 +1,5 @@
+#include "model/Wykres_Seria.h"
+
+void Wykres_Seria::drawSeries()
+{
+}

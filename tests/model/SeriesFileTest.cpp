@@ -1,0 +1,106 @@
+// Series text files: one point per line, x, y, z and the label.
+
+#include "model/Seria.h"
+
+#include "ModelTestSupport.h"
+
+#include <string>
+
+namespace {
+
+class SeriesFile : public ScratchFolder {
+protected:
+    static Seria seriesOf(std::initializer_list<Punkt> points)
+    {
+        Punkty array;
+        for (const auto& p : points) array.Add(p);
+        Seria series;
+        series.setPoints(array);
+        return series;
+    }
+    Punkty load(const std::string& bytes, const char* separator)
+    {
+        writeBytes(pathOf("in.csv"), bytes);
+        Punkty points;
+        points.loadFromFile(pathOf("in.csv").c_str(), separator, ".");
+        return points;
+    }
+};
+
+TEST_F(SeriesFile, SavedWithEitherDecimalMarkAndReadBack)
+{
+    Seria series = seriesOf({Punkt(1, 2, 3, "A"), Punkt(-0.5, 0, 0)});
+    struct Case {
+        const char* decimalMark;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {",", "1,0000;2,0000;3,0000;A\r\n-0,5000;0,0000;0,0000;\r\n"},
+        {".", "1.0000;2.0000;3.0000;A\r\n-0.5000;0.0000;0.0000;\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimalMark);
+        std::string path = pathOf("series.csv");
+        ASSERT_TRUE(series.saveToFile(path.c_str(), ";", c.decimalMark));
+        EXPECT_EQ(readBytes(path), c.bytes);
+
+        Punkty back;
+        back.loadFromFile(path.c_str(), ";", c.decimalMark);
+        ASSERT_EQ(back.GetSize(), 2);
+        EXPECT_EQ(back[0].toText(";", "."), "1.0000;2.0000;3.0000;A");
+        EXPECT_EQ(back[1].toText(";", "."), "-0.5000;0.0000;0.0000;")
+            << "the trailing separator makes no fourth part";
+        EXPECT_EQ(back[1].breakAfter, 0);
+    }
+}
+
+TEST_F(SeriesFile, AnEmptySeriesGivesAnEmptyFile)
+{
+    std::string path = pathOf("empty.csv");
+    ASSERT_TRUE(Seria().saveToFile(path.c_str(), ";", "."));
+    EXPECT_EQ(readBytes(path), "");
+}
+
+struct FieldCase {
+    const char* line;
+    const char* separator;
+    const char* point; // as toText(";", ".") of the point read
+};
+
+TEST_F(SeriesFile, EveryLineIsAPointWhateverItHolds)
+{
+    const FieldCase cases[] = {
+        {"7", ";", "0.0000;0.0000;0.0000;"},          // a single field is not enough for x
+        {"x;y", ";", "0.0000;0.0000;0.0000;"},        // a header reads as no number
+        {"", ";", "0.0000;0.0000;0.0000;"},
+        {"1;;2", ";", "1.0000;2.0000;0.0000;"},       // the empty field vanishes
+        {"1; 2", ";", "1.0000;0.0000;0.0000;"},       // " 2" begins with a blank
+        {"12abc;-;1e3", ";", "12.0000;0.0000;1000.0000;"},
+        {".5;2,25", ";", "0.5000;2.2500;0.0000;"},
+        {"1,5;2", ";,", "1.0000;5.0000;2.0000;"},     // each separator character cuts
+        {"1;2;3;P 1;ignored", ";", "1.0000;2.0000;3.0000;P 1"},
+        {"1\t2\t3", "\t", "1.0000;2.0000;3.0000;"},
+    };
+    for (const auto& c : cases) {
+        Punkty points = load(std::string(c.line) + "\r\n", c.separator);
+        ASSERT_EQ(points.GetSize(), 1) << c.line;
+        EXPECT_EQ(points[0].toText(";", "."), c.point) << c.line;
+    }
+}
+
+TEST_F(SeriesFile, LoadingAppendsAndAMissingFileThrows)
+{
+    Punkty points;
+    points.Add(Punkt(9, 9, 9));
+    writeBytes(pathOf("two.csv"), "1;2;3;\r\n\r\n");
+    points.loadFromFile(pathOf("two.csv").c_str(), ";", ".");
+    ASSERT_EQ(points.GetSize(), 3) << "an empty line inside the file is a point too";
+    EXPECT_EQ(points[0].x, 9);
+    EXPECT_EQ(points[1].z, 3);
+
+    EXPECT_TRUE(throwsFrameworkError<CFileException>(
+        [&] { points.loadFromFile(pathOf("missing.csv").c_str(), ";", "."); }));
+    EXPECT_EQ(points.GetSize(), 3);
+}
+
+} // namespace
