@@ -1,0 +1,95 @@
+#include "dbblkref.h"
+
+#include "GroupList.h"
+#include "dbblocktable.h"
+
+#include <cmath>
+
+ZCRX_DEFINE_MEMBERS(ZcDbBlockReference, ZcDbEntity, "INSERT")
+
+Zcad::ErrorStatus ZcDbBlockReference::setBlockTableRecord(ZcDbObjectId id)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    block_ = id;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockReference::setPosition(const ZcGePoint3d& position)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    position_ = position;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockReference::setRotation(double angle)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    rotation_ = angle;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockReference::setScaleFactors(const ZcGeScale3d& factors)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (factors.sx == 0.0 || factors.sy == 0.0 || factors.sz == 0.0) return Zcad::eInvalidInput;
+    scale_ = factors;
+    return Zcad::eOk;
+}
+
+ZcGeMatrix3d ZcDbBlockReference::blockTransform() const
+{
+    return ZcGeMatrix3d::translation(position_.asVector()) * ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) *
+           ZcGeMatrix3d::scaling(scale_);
+}
+
+Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
+{
+    extents = ZcDbExtents();
+    ZcDbBlockTableRecord* block = nullptr;
+    if (Zcad::ErrorStatus es = zcdbOpenObject(block, block_, ZcDb::kForRead); es != Zcad::eOk) return es;
+    ZcGeMatrix3d placed = blockTransform();
+    for (ZcDbObjectId id : block->entityIds()) {
+        ZcDbEntity* entity = nullptr;
+        if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+        ZcDbExtents one;
+        if (entity->getGeomExtents(one) == Zcad::eOk && !one.isEmpty()) {
+            one.transformBy(placed);
+            extents.addExt(one);
+        }
+        entity->close();
+    }
+    block->close();
+    // The insertion point belongs to the reference even when its block is
+    // empty.
+    if (extents.isEmpty()) extents.addPoint(position_);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbBlockReference::transformBy(const ZcGeMatrix3d& m)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!m.isUniScaledOrtho()) return Zcad::eCannotScaleNonUniformly;
+    ZcGeVector3d xAxis = ZcGeVector3d::kXAxis;
+    ZcGeVector3d zAxis = ZcGeVector3d::kZAxis;
+    xAxis.transformBy(m);
+    zAxis.transformBy(m);
+    // The reference stays in a plane parallel to world XY, the right way up.
+    if (std::fabs(zAxis.x) > 1e-12 || std::fabs(zAxis.y) > 1e-12 || zAxis.z <= 0.0) return Zcad::eNotApplicable;
+    double factor = xAxis.length();
+    position_.transformBy(m);
+    rotation_ += std::atan2(xAxis.y, xAxis.x);
+    scale_ = ZcGeScale3d(scale_.sx * factor, scale_.sy * factor, scale_.sz * factor);
+    return Zcad::eOk;
+}
+
+resbuf* ZcDbBlockReference::entGetGroups() const
+{
+    zrxdb::GroupList groups;
+    ZcDbBlockTableRecord* block = nullptr;
+    if (zcdbOpenObject(block, block_, ZcDb::kForRead) == Zcad::eOk) {
+        groups.text(2, block->name());
+        block->close();
+    }
+    groups.point(10, position_).real(41, scale_.sx).real(42, scale_.sy).real(43, scale_.sz).real(50, rotation_);
+    return groups.release();
+}

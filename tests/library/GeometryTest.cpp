@@ -1,0 +1,198 @@
+#include "LibraryFixture.h"
+
+#include "UI_Box.h"
+#include "UI_Point.h"
+
+#include <cmath>
+
+namespace {
+
+void expectPoint(const UI_Point& actual, double x, double y, double z, const char* what = "")
+{
+    EXPECT_NEAR(actual.x, x, 1e-9) << what;
+    EXPECT_NEAR(actual.y, y, 1e-9) << what;
+    EXPECT_NEAR(actual.z, z, 1e-9) << what;
+}
+
+TEST(UI_PointTest, ArithmeticKeepsComponentsApart)
+{
+    UI_Point p(1, 2, 3);
+    expectPoint(p + UI_Point(1, 1, 1), 2, 3, 4);
+    expectPoint(p - UI_Point(1, 2, 3), 0, 0, 0);
+    expectPoint(p * 2.0, 2, 4, 6);
+    expectPoint(p.plus(1, 0, -1), 2, 2, 2);
+    expectPoint(p.minus(1, 0, -1), 0, 2, 4);
+    p.text = "A";
+    p.set(7, 8, 9);
+    EXPECT_EQ(p.text, CString("A"));
+    UI_Point copy(p);
+    EXPECT_EQ(copy.text, CString("A"));
+}
+
+TEST(UI_PointTest, ComplementMaskSetsTheCoordinatesBelowTheThreshold)
+{
+    expectPoint(UI_Point(0, 1, 0).complementMask(), 1, 0, 1);
+    expectPoint(UI_Point(1, 0, 0).complementMask(), 0, 1, 1);
+    // 0.00001 is the first value that counts as set.
+    expectPoint(UI_Point(0.000009, 0.00001, -1).complementMask(), 1, 0, 1);
+}
+
+TEST(UI_PointTest, AnyBelowLooksOnlyAtMaskedCoordinates)
+{
+    UI_Point limit(0, 0, 0);
+    EXPECT_TRUE(UI_Point(-1, 5, 5).anyBelow(limit, UI_Point(1, 0, 0)));
+    EXPECT_FALSE(UI_Point(-1, 5, 5).anyBelow(limit, UI_Point(0, 1, 1)));
+    EXPECT_FALSE(UI_Point(0, 0, 0).anyBelow(limit, UI_Point(1, 1, 1))); // strictly below
+}
+
+TEST(UI_PointTest, SnapToGoesToWholeStepsDownOrUp)
+{
+    struct Case {
+        UI_Point in;
+        bool up;
+        UI_Point expected;
+    } cases[] = {
+        {{1.2, 3.7, -0.2}, false, {1.0, 3.7, -0.2}}, // y and z have no step
+        {{-0.2, 0, 0}, false, {-0.5, 0, 0}},         // down means toward minus infinity
+        {{1.2, 0, 0}, true, {1.5, 0, 0}},
+        {{-0.7, 0, 0}, true, {-0.5, 0, 0}},
+        {{1.5, 0, 0}, true, {1.5, 0, 0}}, // a whole step stays
+    };
+    UI_Point step(0.5, 0, 0);
+    for (const Case& c : cases) {
+        expectPoint(c.in.snapTo(step, c.up), c.expected.x, c.expected.y, c.expected.z);
+    }
+    // A step just below 0.0001 counts as none.
+    expectPoint(UI_Point(1.23456, 0, 0).snapTo(UI_Point(0.0000999, 0, 0), false), 1.23456, 0, 0);
+}
+
+TEST(UI_PointTest, PerpendicularFootOnAndBeyondTheSegment)
+{
+    UI_Point a(0, 0, 0), b(2, 0, 0);
+    struct Case {
+        UI_Point p;
+        UI_Point foot;
+        const char* what;
+    } cases[] = {
+        {{1, 1, 0}, {1, 0, 0}, "inside the segment"},
+        {{-1, 1, 0}, {-1, 0, 0}, "beyond a"},
+        {{3, 1, 0}, {3, 0, 0}, "beyond b"},
+        {{3, 0, 0}, {3, 0, 0}, "on the line itself"},
+        {{1, 0, 5}, {1, 0, 0}, "above the line in z"},
+    };
+    for (const Case& c : cases) expectPoint(c.p.perpendicularFoot(a, b), c.foot.x, c.foot.y, c.foot.z, c.what);
+    // Through one point passes no line: the point stays where it is.
+    expectPoint(UI_Point(4, 5, 6).perpendicularFoot(a, a), 4, 5, 6);
+}
+
+TEST(UI_PointTest, DistanceToLine)
+{
+    EXPECT_NEAR(UI_Point(1, 3, 0).distanceToLine(UI_Point(0, 0, 0), UI_Point(2, 0, 0)), 3.0, 1e-12);
+    EXPECT_NEAR(UI_Point(-5, 2, 0).distanceToLine(UI_Point(0, 0, 0), UI_Point(2, 0, 0)), 2.0, 1e-12);
+    EXPECT_EQ(UI_Point(7, 0, 0).distanceToLine(UI_Point(0, 0, 0), UI_Point(2, 0, 0)), 0.0);
+}
+
+TEST(UI_PointTest, PointTowardAndDirectionAngle)
+{
+    expectPoint(pointToward(UI_Point(1, 1, 1), UI_Point(5, 5, 5), 0.0), 1, 1, 1);
+    expectPoint(pointToward(UI_Point(0, 0, 0), UI_Point(0, 4, 0), 3.0), 0, 3, 0);
+    expectPoint(pointToward(UI_Point(2, 2, 2), UI_Point(2, 2, 2), 3.0), 2, 2, 2); // no direction
+    // z is ignored: the direction (0, 1) whatever the heights.
+    EXPECT_NEAR(UI_Point(0, 0, 5).directionAngle(UI_Point(0, 1, -5)), M_PI / 2, 1e-12);
+    EXPECT_NEAR(UI_Point(0, 0, 0).directionAngle(UI_Point(0, -1, 0)), 3 * M_PI / 2, 1e-12);
+}
+
+TEST(UI_PointTest, ToTextUsesFourDecimalsAndTheSeparator)
+{
+    EXPECT_EQ(UI_Point(1, 2.5, -3).toText(","), CString("1.0000,2.5000,-3.0000"));
+    EXPECT_EQ(UI_Point(0.00004, 0, 0).toText("; "), CString("0.0000; 0.0000; 0.0000"));
+}
+
+TEST(UI_BoxTest, SizesCornersAndEnlarging)
+{
+    ZcGePoint3dArray points;
+    points.append(ZcGePoint3d(3, -1, 0));
+    points.append(ZcGePoint3d(-2, 4, 1));
+    ZcDbExtents box = boxOfPoints(points);
+    expectPoint(leastCorner(box), -2, -1, 0);
+    expectPoint(greatestCorner(box), 3, 4, 1);
+    EXPECT_DOUBLE_EQ(boxWidth(box), 5.0);
+    EXPECT_DOUBLE_EQ(boxHeight(box), 5.0);
+    enlargeBox(box, UI_Point(1, 2, 0));
+    expectPoint(leastCorner(box), -3, -3, 0);
+    expectPoint(greatestCorner(box), 4, 6, 1);
+    EXPECT_GE(boxHeight(ZcDbExtents()), 0.0);
+    EXPECT_GE(boxWidth(ZcDbExtents()), 0.0);
+}
+
+TEST(UI_BoxTest, SubtractFromAllAppendsInOrder)
+{
+    ZcGePoint3dArray list, out;
+    out.append(ZcGePoint3d(9, 9, 9));
+    list.append(ZcGePoint3d(1, 1, 1));
+    list.append(ZcGePoint3d(2, 3, 4));
+    subtractFromAll(list, UI_Point(1, 1, 1), out);
+    ASSERT_EQ(out.length(), 3);
+    expectPoint(out[1], 0, 0, 0);
+    expectPoint(out[2], 1, 2, 3);
+}
+
+class UI_BoxDrawingTest : public LibraryTest {};
+
+TEST_F(UI_BoxDrawingTest, BoxOfIdsOfAnEmptyListIsRefused)
+{
+    ZcDbExtents box;
+    box.addPoint(ZcGePoint3d(1, 1, 1));
+    EXPECT_EQ(boxOfIds(ZcDbObjectIdArray(), box), 374);
+    expectPoint(leastCorner(box), 1, 1, 1);
+}
+
+TEST_F(UI_BoxDrawingTest, BoxOfIdsSkipsErasedEntitiesAndGrowsTheCallersBox)
+{
+    ZcDbObjectIdArray erased;
+    erased.append(line(100, 100, 200, 200));
+    erase(erased[0]);
+    ZcDbExtents box;
+    box.addPoint(ZcGePoint3d(1, 1, 0));
+    EXPECT_EQ(boxOfIds(erased, box), 0);
+    expectPoint(greatestCorner(box), 1, 1, 0);
+
+    // Called once per series with the same box: the union of all of them.
+    ZcDbObjectIdArray first, second;
+    first.append(line(0, 0, 2, 3));
+    second.append(point(-4, 1));
+    second.append(line(5, -1, 6, 0));
+    boxOfIds(first, box);
+    boxOfIds(second, box);
+    expectPoint(leastCorner(box), -4, -1, 0);
+    expectPoint(greatestCorner(box), 6, 3, 0);
+}
+
+TEST_F(UI_BoxDrawingTest, BoxOfEntityOpensAClosedEntityAndCannotOpenAnErasedOne)
+{
+    ZcDbObjectId id = line(1, 2, 3, 4);
+    ZcDbEntity* entity = nullptr;
+    ASSERT_EQ(zcdbOpenObject(entity, id, ZcDb::kForRead), Zcad::eOk);
+    entity->close();
+    ZcDbExtents box = boxOfEntity(entity); // closed: opened for the call
+    expectPoint(leastCorner(box), 1, 2, 0);
+    expectPoint(greatestCorner(box), 3, 4, 0);
+
+    erase(id);
+    EXPECT_TRUE(boxOfEntity(entity).isEmpty());
+    EXPECT_TRUE(boxOfEntity(nullptr).isEmpty());
+}
+
+TEST_F(UI_BoxDrawingTest, AddPointEntityAppendsAClosedPointToModelSpace)
+{
+    ZcDbPoint* added = UI_Point(1, 2, 3).addPointEntity();
+    ASSERT_NE(added, nullptr);
+    EXPECT_FALSE(added->isReadEnabled());
+    ZcDbPoint* point = nullptr;
+    ASSERT_EQ(zcdbOpenObject(point, added->objectId(), ZcDb::kForRead), Zcad::eOk);
+    expectPoint(point->position(), 1, 2, 3);
+    EXPECT_EQ(point->ownerId(), db->modelSpaceId());
+    point->close();
+}
+
+} // namespace
