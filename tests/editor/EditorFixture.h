@@ -4,6 +4,7 @@
 // the sheet view, no user input and an empty transcript, and checks at its
 // end that it left no object open.
 
+#include "../zrxdb/DrawingFixture.h"
 #include "dbapserv.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -23,11 +24,11 @@
 
 #include <string>
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public DrawingTest {
 protected:
     void SetUp() override
     {
-        db = zcdbStandInNewDrawing();
+        DrawingTest::SetUp();
         zcedStandInResetEditor();
         ui::Transcript::instance().setEcho(false);
         ui::Transcript::instance().clear();
@@ -36,47 +37,22 @@ protected:
     void TearDown() override
     {
         ui::UserActions::instance().clear();
-        for (const auto& report : zcdbStandInCloseOpenObjects(db)) ADD_FAILURE() << "left open: " << report.describe();
+        DrawingTest::TearDown();
     }
 
     // The user's answers, one per line, as a script named "test".
     static void answers(const std::string& lines) { ui::UserActions::instance().useText(lines, "test"); }
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 
-    // Appends to model space and closes; returns the id.
-    ZcDbObjectId append(ZcDbEntity* entity)
-    {
-        ZcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-        ZcDbObjectId id;
-        EXPECT_EQ(space->appendZcDbEntity(id, entity), Zcad::eOk);
-        entity->close();
-        space->close();
-        return id;
-    }
-    ZcDbObjectId line(double x1, double y1, double x2, double y2)
-    {
-        return append(new ZcDbLine(ZcGePoint3d(x1, y1, 0), ZcGePoint3d(x2, y2, 0)));
-    }
-    ZcDbObjectId point(double x, double y) { return append(new ZcDbPoint(ZcGePoint3d(x, y, 0))); }
     ZcDbObjectId circle(double x, double y, double r)
     {
         return append(new ZcDbCircle(ZcGePoint3d(x, y, 0), ZcGeVector3d::kZAxis, r));
     }
 
-    // "handle 1F" for the entity's handle, as a script names it.
-    static std::string handleText(ZcDbObjectId id)
-    {
-        char hex[17];
-        id.handle().getIntoAsciiBuffer(hex);
-        return std::string("handle ") + hex;
-    }
     static ZcDbObjectId idOf(const zds_name name)
     {
         ZcDbObjectId id;
         zcdbGetObjectId(id, name);
         return id;
     }
-
-    ZcDbDatabase* db = nullptr;
 };

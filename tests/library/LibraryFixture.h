@@ -5,6 +5,7 @@
 // transcript, and checks at its end that it left no object open: the
 // library must close everything it opens.
 
+#include "../zrxdb/DrawingFixture.h"
 #include "dbapserv.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -23,11 +24,11 @@
 
 #include <string>
 
-class LibraryTest : public ::testing::Test {
+class LibraryTest : public DrawingTest {
 protected:
     void SetUp() override
     {
-        db = zcdbStandInNewDrawing();
+        DrawingTest::SetUp();
         zcedStandInResetEditor();
         zrx::SystemVariables::instance().resetToDefaults();
         zrx::HostCommands::instance().clearSent();
@@ -38,28 +39,12 @@ protected:
     void TearDown() override
     {
         ui::UserActions::instance().clear();
-        for (const auto& report : zcdbStandInCloseOpenObjects(db)) ADD_FAILURE() << "left open: " << report.describe();
+        DrawingTest::TearDown();
     }
 
     static void answers(const std::string& lines) { ui::UserActions::instance().useText(lines, "test"); }
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 
-    // Appends to model space and closes; returns the id.
-    ZcDbObjectId append(ZcDbEntity* entity)
-    {
-        ZcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-        ZcDbObjectId id;
-        EXPECT_EQ(space->appendZcDbEntity(id, entity), Zcad::eOk);
-        entity->close();
-        space->close();
-        return id;
-    }
-    ZcDbObjectId line(double x1, double y1, double x2, double y2)
-    {
-        return append(new ZcDbLine(ZcGePoint3d(x1, y1, 0), ZcGePoint3d(x2, y2, 0)));
-    }
-    ZcDbObjectId point(double x, double y, double z = 0.0) { return append(new ZcDbPoint(ZcGePoint3d(x, y, z))); }
     ZcDbObjectId text(double x, double y, const char* contents)
     {
         auto* mtext = new ZcDbMText();
@@ -75,13 +60,5 @@ protected:
         object->close();
     }
 
-    // "handle 1F", the way a script names an entity.
-    static std::string handleText(ZcDbObjectId id)
-    {
-        char hex[17];
-        id.handle().getIntoAsciiBuffer(hex);
-        return std::string("handle ") + hex;
-    }
 
-    ZcDbDatabase* db = nullptr;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override { db = zcdbStandInNewDrawing(); }
@@ -29,6 +31,19 @@ protected:
         entity->close();
         space->close();
         return id;
+    }
+    ZcDbObjectId line(double x1, double y1, double x2, double y2)
+    {
+        return append(new ZcDbLine(ZcGePoint3d(x1, y1, 0), ZcGePoint3d(x2, y2, 0)));
+    }
+    ZcDbObjectId point(double x, double y, double z = 0.0) { return append(new ZcDbPoint(ZcGePoint3d(x, y, z))); }
+
+    // "handle 1F", the way a script names an entity.
+    static std::string handleText(ZcDbObjectId id)
+    {
+        char hex[17];
+        id.handle().getIntoAsciiBuffer(hex);
+        return std::string("handle ") + hex;
     }
 
     ZcDbDatabase* db = nullptr;
