@@ -1,35 +1,16 @@
 #include "PlotvikMenu.h"
 
 #include "UI_AppSettings.h"
+#include "UI_SysVarGuard.h"
 
 #include <afx.h>
 #include <zced.h>
 
 namespace {
 
-// The host's file dialogs are switched off while the menu commands run, so
-// that they take the file and group names from the command line. The value
-// is read as an integer and written back as a 16-bit integer.
-int saveAndClearFileDia()
-{
-    resbuf value = {};
-    zcedGetVar(_T("filedia"), &value);
-    int saved = static_cast<unsigned short>(value.resval.rint);
-
-    resbuf off = {};
-    off.restype = RTSHORT;
-    off.resval.rint = 0;
-    zcedSetVar(_T("filedia"), &off);
-    return saved;
-}
-
-void restoreFileDia(int saved)
-{
-    resbuf value = {};
-    value.restype = RTSHORT;
-    value.resval.rint = static_cast<short>(saved);
-    zcedSetVar(_T("filedia"), &value);
-}
+// The host's file dialogs are switched off while the menu commands run
+// ("filedia" 0), so that they take the file and group names from the
+// command line.
 
 void unloadGroupIfLoaded(LPCTSTR group)
 {
@@ -43,17 +24,19 @@ void loadMenu()
     if (zcedIsMenuGroupLoaded(PLOTVIK_MENU_GROUP)) return;
 
     CString fileName = UI_AppSettings::getInstance().getMenuPath() + PLOTVIK_MENU_FILE;
-    int fileDia = saveAndClearFileDia();
+    UI_SysVarGuard guard;
+    guard.saveAndClearFileDia();
     zcedCommand(RTSTR, _T("_MENULOAD"), RTSTR, fileName.GetString(), RTNONE);
-    restoreFileDia(fileDia);
+    guard.restoreFileDia();
 }
 
 void unloadMenu()
 {
-    int fileDia = saveAndClearFileDia();
+    UI_SysVarGuard guard;
+    guard.saveAndClearFileDia();
     unloadGroupIfLoaded(PLOTVIK_OLD_MENU_GROUP);
     unloadGroupIfLoaded(PLOTVIK_MENU_GROUP);
-    restoreFileDia(fileDia);
+    guard.restoreFileDia();
 }
 
 void toggleMenu()
