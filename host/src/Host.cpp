@@ -1,6 +1,7 @@
 #include "host/Host.h"
 
 #include "host/DrawingCommands.h"
+#include "host/DrawingFiles.h"
 #include "host/HelpCommand.h"
 #include "host/HostOptions.h"
 #include "host/PluginCommands.h"
@@ -77,6 +78,7 @@ int Host::run(const std::vector<std::string>& arguments)
     addPluginCommands(commands, loader);
     addHelpCommand(commands);
     addDrawingCommands(commands);
+    addDrawingFileCommands(commands);
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;
@@ -97,6 +99,8 @@ int Host::run(const std::vector<std::string>& arguments)
         }
     }
 
+    if (options.open && !DrawingFiles::instance().open(*options.open)) return 2;
+
     ScriptDriver driver;
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
@@ -105,9 +109,14 @@ int Host::run(const std::vector<std::string>& arguments)
         for (const ZcDbOpenObjectReport& report : zcdbStandInCloseOpenObjects())
             zrx::printLine(command + " left " + report.describe() + "; it was closed.");
     });
-    driver.run();
+    // Saving or rendering a drawing without a script is a conversion: no
+    // terminal session.
+    if (options.script || (!options.save && !options.render)) driver.run();
+    bool written = (!options.save || DrawingFiles::instance().save(*options.save)) &&
+                   (!options.render || DrawingFiles::instance().render(*options.render));
+    zrx::startLine();
     loader.unloadAll();
-    return 0;
+    return written ? 0 : 2;
 }
 
 } // namespace host

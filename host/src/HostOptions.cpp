@@ -17,6 +17,9 @@ const std::map<std::string, Setter>& valueOptions()
         {"--script", [](HostOptions& o, const std::string& v) { o.script = v; }},
         {"--plugin", [](HostOptions& o, const std::string& v) { o.plugins.push_back(v); }},
         {"--registry", [](HostOptions& o, const std::string& v) { o.registry = v; }},
+        {"--open", [](HostOptions& o, const std::string& v) { o.open = v; }},
+        {"--save", [](HostOptions& o, const std::string& v) { o.save = v; }},
+        {"--render", [](HostOptions& o, const std::string& v) { o.render = v; }},
     };
     return options;
 }
@@ -65,13 +68,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 std::string usageText()
 {
     return "Usage: cadhost [--script FILE] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
+           "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf]\n"
            "  --script FILE    run the command lines of FILE, then end; without it the\n"
            "                   commands are read from the terminal (\"Command: \" prompt)\n"
            "  --plugin PATH    load this application at the start (may be repeated);\n"
            "                   by default Plotvik.zrx beside cadhost is loaded\n"
            "  --no-plugin      start without loading any application\n"
            "  --registry FILE  the registry file (a registry export); by default\n"
-           "                   cadhost.reg in the folder above cadhost's own\n";
+           "                   cadhost.reg in the folder above cadhost's own\n"
+           "  --open FILE      open this DXF drawing before the commands run\n"
+           "  --save FILE      save the drawing as DXF when the commands have run\n"
+           "  --render FILE    draw a picture of the current view (or the extents)\n"
+           "                   when the commands have run; with --save or --render and\n"
+           "                   no --script the terminal is not read\n";
 }
 
 } // namespace host

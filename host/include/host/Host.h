@@ -10,7 +10,8 @@ namespace host {
 // unloads the applications at the end. Exit code 0 when the session ran,
 // 1 for a command line it does not understand, 2 when it cannot start
 // (a bad registry file, an unreadable script, an application that cannot
-// be loaded).
+// be loaded, a drawing that cannot be opened) or cannot save or render
+// the drawing at the end.
 class Host {
 public:
     int run(int argc, char** argv);

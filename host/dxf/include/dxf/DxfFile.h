@@ -1,0 +1,48 @@
+#pragma once
+
+// Drawings as ASCII DXF files of release 2000 (AC1015): the database's
+// tables, blocks and entities with their extended data, the current user
+// coordinate system and view. Writing goes through a temporary file so that
+// a failed write leaves the earlier file as it was; reading builds a new
+// drawing and hands it over only when the whole file has been read.
+
+#include "dxf/DrawingView.h"
+#include "dxf/DxfError.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class ZcDbDatabase;
+
+namespace dxf {
+
+struct OpenedDrawing {
+    std::unique_ptr<ZcDbDatabase> database;
+    DrawingView view;
+    // Entities of the file that the database cannot hold, by DXF type
+    // ("SPLINE", "INSERT", ...), with how many of each were left out.
+    std::map<std::string, int> skipped;
+    int entities = 0; // entities read into the drawing
+};
+
+// Entities a file cannot hold (a kind it does not know, a leader without
+// a segment), by why, with how many of each were left out.
+using LeftOut = std::map<std::string, int>;
+
+// Returns what was left out. Throws DxfError when the file cannot be
+// written or an entity of the drawing is open for write.
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path);
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr);
+
+// Throws DxfError for a file that cannot be read, is not DXF, is truncated
+// or holds a broken group; the message names the line.
+OpenedDrawing openDxf(const std::string& path);
+// `name` is what messages call the text.
+OpenedDrawing readDxfText(const std::string& text, const std::string& name);
+
+// "2 SPLINE, 1 INSERT", empty when nothing was skipped.
+std::string skippedSummary(const OpenedDrawing& drawing);
+std::string countsSummary(const std::map<std::string, int>& counts);
+
+} // namespace dxf

@@ -1,0 +1,379 @@
+#include "DxfReader.h"
+
+#include "DxfText.h"
+#include "dbmain.h"
+#include "dbsymtb.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace dxf {
+
+namespace {
+
+std::string upper(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+template <class Table>
+ZcDbObjectId lookUp(ZcDbObjectId tableId, const std::string& name)
+{
+    Table* table = nullptr;
+    ZcDbObjectId id;
+    if (zcdbOpenObject(table, tableId, ZcDb::kForRead) != Zcad::eOk) return id;
+    table->getAt(name.c_str(), id);
+    table->close();
+    return id;
+}
+
+// Adds a record to a table, or opens the record of that name the drawing
+// already has; the caller closes the record.
+template <class Table, class Record>
+Record* recordFor(ZcDbObjectId tableId, const std::string& name)
+{
+    Table* table = nullptr;
+    if (zcdbOpenObject(table, tableId, ZcDb::kForWrite) != Zcad::eOk) return nullptr;
+    Record* record = nullptr;
+    if (table->getAt(name.c_str(), record, ZcDb::kForWrite) != Zcad::eOk) {
+        record = new Record;
+        if (record->setName(name.c_str()) != Zcad::eOk || table->add(record) != Zcad::eOk) {
+            delete record;
+            record = nullptr;
+        }
+    }
+    table->close();
+    return record;
+}
+
+} // namespace
+
+DxfReader::DxfReader(std::string_view text, const std::string& name) : name_(name), in_(text, name) {}
+
+std::string DxfReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+
+void DxfReader::truncated(const std::string& where) const
+{
+    in_.fail(in_.current().line, "the file ends " + where + " (truncated)");
+}
+
+void DxfReader::expectStart()
+{
+    while (!in_.atEnd() && in_.current().code == 999) in_.next();
+    if (in_.atEnd()) in_.fail(0, "the file is empty");
+    if (!in_.is(0, "SECTION"))
+        in_.fail(in_.current().line, "not a DXF file: it must start with a section (group 0 \"SECTION\")");
+}
+
+OpenedDrawing DxfReader::read()
+{
+    expectStart();
+    result_.database = std::make_unique<ZcDbDatabase>();
+    db_ = result_.database.get();
+    EntityReader::Names names;
+    names.layer = [this](const std::string& n) { return layerNamed(n); };
+    names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
+    names.textStyle = [this](const std::string& n) { return styleNamed(n); };
+    names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
+    names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
+    entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
+
+    bool sawEof = false;
+    while (!in_.atEnd()) {
+        if (in_.current().code == 999) {
+            in_.next();
+            continue;
+        }
+        if (in_.is(0, "EOF")) {
+            sawEof = true;
+            break;
+        }
+        if (!in_.is(0, "SECTION"))
+            in_.fail(in_.current().line, "expected a section (group 0 \"SECTION\") or the end of file (\"EOF\"), found group " +
+                                             std::to_string(in_.current().code) + " \"" + std::string(in_.current().value) + "\"");
+        section();
+    }
+    if (!sawEof) truncated("before its end record (group 0 \"EOF\")");
+
+    applyHeader();
+    entities_->finish();
+    result_.skipped = entities_->skipped();
+    result_.entities = entities_->entities();
+    std::uint64_t highest = std::max(highestHandle_, entities_->highestHandle());
+    // A handle seed near the end of the handle range (a damaged header)
+    // would leave no handles to give out; the drawing's own is kept then.
+    constexpr std::uint64_t kLargestSeed = std::uint64_t(1) << 48;
+    std::uint64_t fileSeed = header_.handseed < kLargestSeed ? header_.handseed : 0;
+    std::uint64_t seed = std::max({fileSeed, highest < kLargestSeed ? highest + 1 : 0, db_->handseed().value()});
+    db_->setHandseed(ZcDbHandle(seed));
+    return std::move(result_);
+}
+
+void DxfReader::section()
+{
+    std::size_t line = in_.current().line;
+    in_.next();
+    if (in_.atEnd()) truncated("after the start of a section");
+    if (in_.current().code != 2) in_.fail(in_.current().line, "a section must name itself with group 2 after \"SECTION\"");
+    std::string name(in_.current().value);
+    in_.next();
+    if (name == "HEADER") header();
+    else if (name == "TABLES") tables();
+    else if (name == "BLOCKS") blocks();
+    else if (name == "ENTITIES") entities();
+    else skipSection();
+    if (in_.atEnd()) truncated("inside the section " + name + " that starts at line " + std::to_string(line));
+    in_.next(); // ENDSEC
+}
+
+void DxfReader::skipSection()
+{
+    while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (in_.is(0, "EOF") || in_.is(0, "SECTION"))
+            in_.fail(in_.current().line, "a section is not closed by group 0 \"ENDSEC\"");
+        in_.next();
+    }
+}
+
+void DxfReader::header()
+{
+    std::string variable;
+    while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        const Group& g = in_.current();
+        if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
+        if (g.code == 9) variable = std::string(g.value);
+        else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        else if (variable == "$HANDSEED" && g.code == 5) {
+            bool ok = false;
+            header_.handseed = parseHandle(g.value, ok);
+            if (!ok) in_.fail(g.line + 1, "$HANDSEED must be a hexadecimal handle");
+        } else if (variable == "$CLAYER" && g.code == 8) header_.clayer = std::string(g.value);
+        else if (variable == "$CELTYPE" && g.code == 6) header_.celtype = std::string(g.value);
+        else if (variable == "$TEXTSTYLE" && g.code == 7) header_.textstyle = std::string(g.value);
+        else if (variable == "$CECOLOR" && g.code == 62) header_.cecolor = static_cast<int>(g.integer);
+        else if (variable == "$CELTSCALE" && g.code == 40) header_.celtscale = g.real;
+        else if (variable == "$TEXTSIZE" && g.code == 40) header_.textsize = g.real;
+        else if (variable == "$DIMASZ" && g.code == 40) header_.dimasz = g.real;
+        else if (variable == "$DIMSCALE" && g.code == 40) header_.dimscale = g.real;
+        else if (variable == "$UCSORG" && g.code >= 10 && g.code <= 30) result_.view.ucsOrigin[(g.code - 10) / 10] = g.real;
+        else if (variable == "$UCSXDIR" && g.code >= 10 && g.code <= 30) result_.view.ucsXAxis[(g.code - 10) / 10] = g.real;
+        else if (variable == "$UCSYDIR" && g.code >= 10 && g.code <= 30) result_.view.ucsYAxis[(g.code - 10) / 10] = g.real;
+        else if (variable == "$VIEWCTR" && g.code == 10) {
+            result_.view.viewCenter.x = g.real;
+            header_.hasViewCenter = true;
+        } else if (variable == "$VIEWCTR" && g.code == 20) result_.view.viewCenter.y = g.real;
+        else if (variable == "$VIEWSIZE" && g.code == 40) header_.viewSize = g.real;
+        in_.next();
+    }
+    // Release 2007 and later write UTF-8; earlier ones a code page.
+    utf8_ = header_.version >= "AC1021";
+    if (header_.hasViewCenter && header_.viewSize > 0.0 && !result_.view.hasView()) {
+        result_.view.viewHeight = header_.viewSize;
+        result_.view.viewWidth = header_.viewSize;
+    }
+}
+
+void DxfReader::applyHeader()
+{
+    if (!header_.clayer.empty()) {
+        ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), text(header_.clayer));
+        if (!id.isNull()) db_->setClayer(id);
+    }
+    if (!header_.celtype.empty()) {
+        ZcDbObjectId id = linetypeNamed(text(header_.celtype));
+        if (!id.isNull()) db_->setCeltype(id);
+    }
+    if (!header_.textstyle.empty()) {
+        ZcDbObjectId id = lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), text(header_.textstyle));
+        if (!id.isNull()) db_->setTextstyle(id);
+    }
+    ZcCmColor color;
+    if (color.setColorIndex(static_cast<std::uint16_t>(std::clamp(header_.cecolor, 0, 256)))) db_->setCecolor(color);
+    if (header_.celtscale > 0.0) db_->setCeltscale(header_.celtscale);
+    if (header_.textsize > 0.0) db_->setTextsize(header_.textsize);
+    if (header_.dimasz >= 0.0) db_->setDimasz(header_.dimasz);
+    if (header_.dimscale >= 0.0) db_->setDimscale(header_.dimscale);
+}
+
+void DxfReader::tables()
+{
+    while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (!in_.is(0, "TABLE")) {
+            in_.fail(in_.current().line, "expected a table (group 0 \"TABLE\"), found group " +
+                                             std::to_string(in_.current().code) + " \"" + std::string(in_.current().value) + "\"");
+        }
+        std::size_t line = in_.current().line;
+        readRecord(in_, record_);
+        std::string name(record_.text(2));
+        while (!in_.atEnd() && !in_.is(0, "ENDTAB")) {
+            if (in_.is(0, "ENDSEC") || in_.is(0, "TABLE") || in_.is(0, "EOF"))
+                in_.fail(in_.current().line, "the table " + name + " that starts at line " + std::to_string(line) +
+                                                 " is not closed by group 0 \"ENDTAB\"");
+            readRecord(in_, record_);
+            tableRecord(name, record_);
+        }
+        if (in_.atEnd()) truncated("inside the table " + name);
+        in_.next();
+    }
+}
+
+void DxfReader::setHandleFrom(const Record& record, int code)
+{
+    const Group* g = record.find(code);
+    if (g == nullptr) return;
+    bool ok = false;
+    std::uint64_t handle = parseHandle(g->value, ok);
+    if (!ok) in_.fail(g->line + 1, "handle \"" + std::string(g->value) + "\" is not a hexadecimal number");
+    db_->setHandseed(ZcDbHandle(handle));
+    highestHandle_ = std::max(highestHandle_, handle);
+}
+
+void DxfReader::tableRecord(const std::string& table, const Record& r)
+{
+    std::string name = text(r.text(2));
+    if (name.empty()) return;
+    if (table == "VPORT") {
+        if (upper(name) == "*ACTIVE" && r.real(40) > 0.0) {
+            result_.view.viewCenter.set(r.real(12), r.real(22));
+            result_.view.viewHeight = r.real(40);
+            result_.view.viewWidth = r.real(40) * (r.real(41, 1.0) > 0.0 ? r.real(41, 1.0) : 1.0);
+        }
+    } else if (table == "LTYPE") {
+        setHandleFrom(r);
+        auto* record = recordFor<ZcDbLinetypeTable, ZcDbLinetypeTableRecord>(db_->linetypeTableId(), name);
+        if (record == nullptr) return;
+        record->setComments(text(r.text(3)).c_str());
+        std::vector<double> dashes;
+        for (const Group& g : r.groups)
+            if (g.code == 49) dashes.push_back(g.real);
+        record->setNumDashes(static_cast<int>(dashes.size()));
+        for (std::size_t i = 0; i < dashes.size(); ++i) record->setDashLengthAt(static_cast<int>(i), dashes[i]);
+        record->setPatternLength(r.real(40));
+        record->close();
+    } else if (table == "LAYER") {
+        setHandleFrom(r);
+        auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
+        if (record == nullptr) return;
+        auto color = static_cast<int>(r.integer(62, 7));
+        ZcCmColor c;
+        c.setColorIndex(static_cast<std::uint16_t>(std::clamp(std::abs(color), 1, 255)));
+        record->setColor(c);
+        record->setIsOff(color < 0);
+        record->setIsFrozen((r.integer(70) & 1) != 0);
+        ZcDbObjectId linetype = linetypeNamed(text(r.text(6, "Continuous")));
+        record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
+        record->close();
+    } else if (table == "STYLE") {
+        if ((r.integer(70) & 1) != 0) return; // a shape file, not a text style
+        setHandleFrom(r);
+        auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
+        if (record == nullptr) return;
+        record->setTextSize(std::max(0.0, r.real(40)));
+        if (r.real(41, 1.0) > 0.0) record->setXScale(r.real(41, 1.0));
+        record->setFileName(text(r.text(3, "txt")).c_str());
+        record->close();
+    } else if (table == "APPID") {
+        if (upper(name) == "ACAD") return; // the file format's own application
+        setHandleFrom(r);
+        auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
+        if (record != nullptr) record->close();
+    } else if (table == "BLOCK_RECORD") {
+        std::string key = upper(name);
+        bool ok = false;
+        std::uint64_t handle = parseHandle(r.text(5), ok);
+        if (key.starts_with("*PAPER_SPACE")) {
+            if (ok) paperSpaceBlocks_.insert(handle);
+            return;
+        }
+        if (key == "*MODEL_SPACE") return;
+        setHandleFrom(r);
+        auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
+        if (record != nullptr) record->close();
+    }
+}
+
+void DxfReader::blocks()
+{
+    while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (!in_.is(0, "BLOCK")) {
+            in_.fail(in_.current().line, "expected a block (group 0 \"BLOCK\"), found group " +
+                                             std::to_string(in_.current().code) + " \"" + std::string(in_.current().value) + "\"");
+        }
+        std::size_t line = in_.current().line;
+        readRecord(in_, record_);
+        std::string name = text(record_.text(2));
+        std::string key = upper(name);
+        ZcDbObjectId blockId;
+        if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
+        else if (!key.starts_with("*PAPER_SPACE") && !name.empty()) {
+            blockId = lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
+            if (blockId.isNull()) {
+                // A file without a block record table names its blocks here.
+                auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
+                if (record != nullptr) {
+                    blockId = record->objectId();
+                    record->close();
+                }
+            }
+        }
+        while (!in_.atEnd() && !in_.is(0, "ENDBLK")) {
+            if (in_.is(0, "ENDSEC") || in_.is(0, "BLOCK") || in_.is(0, "EOF"))
+                in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
+                                                 " is not closed by group 0 \"ENDBLK\"");
+            if (in_.current().code != 0) in_.fail(in_.current().line, "expected an entity (group 0)");
+            if (blockId.isNull()) entities_->skip("paper-space " + std::string(in_.current().value));
+            else entities_->read(blockId);
+        }
+        if (in_.atEnd()) truncated("inside the block " + name);
+        readRecord(in_, record_); // ENDBLK
+    }
+}
+
+void DxfReader::entities()
+{
+    while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (in_.is(0, "EOF") || in_.is(0, "SECTION"))
+            in_.fail(in_.current().line, "the entities section is not closed by group 0 \"ENDSEC\"");
+        if (in_.current().code != 0) in_.fail(in_.current().line, "expected an entity (group 0)");
+        // An entity owned by a paper-space block belongs to a layout.
+        entities_->read(db_->modelSpaceId());
+    }
+}
+
+ZcDbObjectId DxfReader::layerNamed(const std::string& name)
+{
+    ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), name);
+    if (!id.isNull()) return id;
+    // An entity on a layer the table does not list makes it, as CAD
+    // programs do.
+    auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
+    if (record == nullptr) return db_->clayer();
+    record->setLinetypeObjectId(db_->continuousLinetype());
+    id = record->objectId();
+    record->close();
+    return id;
+}
+
+ZcDbObjectId DxfReader::linetypeNamed(const std::string& name) const
+{
+    return lookUp<ZcDbLinetypeTable>(db_->linetypeTableId(), name);
+}
+
+ZcDbObjectId DxfReader::styleNamed(const std::string& name) const
+{
+    ZcDbObjectId id = lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), name);
+    return id.isNull() ? db_->textstyle() : id;
+}
+
+bool DxfReader::ensureApp(const std::string& name)
+{
+    if (!lookUp<ZcDbRegAppTable>(db_->regAppTableId(), name).isNull()) return true;
+    auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
+    if (record == nullptr) return false;
+    record->close();
+    return true;
+}
+
+} // namespace dxf

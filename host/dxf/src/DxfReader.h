@@ -1,0 +1,64 @@
+#pragma once
+
+#include "EntityReader.h"
+#include "GroupReader.h"
+#include "dxf/DxfFile.h"
+
+#include <set>
+
+namespace dxf {
+
+// Reads a whole DXF text into a new drawing: the header's current
+// settings, user coordinate system and view, the layer, linetype, text
+// style, application and block tables, the blocks and the entities.
+// Records of the drawing's defaults ("0", "Continuous", "Standard", ...)
+// take the file's properties and keep the drawing's handles; every other
+// object takes the handle of the file.
+class DxfReader {
+public:
+    DxfReader(std::string_view text, const std::string& name);
+    OpenedDrawing read();
+
+private:
+    struct HeaderValues {
+        std::string version = "AC1009";
+        std::string clayer, celtype, textstyle;
+        int cecolor = 256;
+        double celtscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
+        std::uint64_t handseed = 0;
+        bool hasViewCenter = false;
+        double viewSize = 0.0;
+    };
+
+    void expectStart();
+    void section();
+    void header();
+    void tables();
+    void table(const std::string& name);
+    void tableRecord(const std::string& table, const Record& record);
+    void blocks();
+    void entities();
+    void skipSection();
+    void applyHeader();
+    [[noreturn]] void truncated(const std::string& where) const;
+
+    ZcDbObjectId layerNamed(const std::string& name);
+    ZcDbObjectId linetypeNamed(const std::string& name) const;
+    ZcDbObjectId styleNamed(const std::string& name) const;
+    bool ensureApp(const std::string& name);
+    void setHandleFrom(const Record& record, int code = 5);
+    std::string text(std::string_view value) const;
+
+    std::string name_;
+    GroupReader in_;
+    OpenedDrawing result_;
+    ZcDbDatabase* db_ = nullptr;
+    HeaderValues header_;
+    std::unique_ptr<EntityReader> entities_;
+    Record record_;
+    std::set<std::uint64_t> paperSpaceBlocks_;
+    std::uint64_t highestHandle_ = 0;
+    bool utf8_ = false;
+};
+
+} // namespace dxf

@@ -1,0 +1,197 @@
+#include "DxfText.h"
+
+#include <cstdio>
+
+namespace dxf {
+
+namespace {
+
+constexpr std::size_t kChunk = 250;
+
+// The code point at `i` of a UTF-8 text, and where the next one starts. A
+// byte that does not start a valid sequence stands for itself (Latin-1),
+// so that no text is ever refused.
+unsigned nextCodePoint(std::string_view s, std::size_t& i)
+{
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned c = byte(i);
+    std::size_t extra = c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : 0;
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return c;
+    }
+    unsigned value = c & (0x3Fu >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+        unsigned next = byte(i + k);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return c;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    i += extra + 1;
+    return value;
+}
+
+void appendEscape(std::string& out, unsigned unit)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%04X", unit & 0xFFFF);
+    out += "\\U+";
+    out += buffer;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The 4-digit escape at `i` ("\U+XXXX"), or -1.
+long escapeAt(std::string_view s, std::size_t i)
+{
+    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+') return -1;
+    long value = 0;
+    for (std::size_t k = i + 3; k < i + 7; ++k) {
+        int h = hexValue(s[k]);
+        if (h < 0) return -1;
+        value = value * 16 + h;
+    }
+    return value;
+}
+
+// Code page 1252 differs from Latin-1 in 0x80..0x9F.
+unsigned fromCodePage1252(unsigned char c)
+{
+    static const unsigned high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
+}
+
+bool caretSensitive(unsigned char c) { return c == ' ' || (c >= '@' && c <= '_') || c < 0x20; }
+
+} // namespace
+
+void appendUtf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string encodeText(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20) {
+            out.push_back('^');
+            out.push_back(static_cast<char>(c + 64));
+            ++i;
+        } else if (c == '^') {
+            out.push_back('^');
+            if (i + 1 < s.size() && caretSensitive(static_cast<unsigned char>(s[i + 1]))) out.push_back(' ');
+            ++i;
+        } else if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else {
+            unsigned cp = nextCodePoint(s, i);
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                appendEscape(out, 0xD800 + (cp >> 10));
+                appendEscape(out, 0xDC00 + (cp & 0x3FF));
+            } else {
+                appendEscape(out, cp);
+            }
+        }
+    }
+    return out;
+}
+
+std::string decodeText(std::string_view s, bool utf8File)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        char c = s[i];
+        if (c == '\\' && i + 1 < s.size() && s[i + 1] == '\\') {
+            // An escaped backslash of multi-line text: what follows is
+            // ordinary text, not an escape.
+            out += "\\\\";
+            i += 2;
+        } else if (long unit = escapeAt(s, i); unit >= 0) {
+            i += 7;
+            unsigned cp = static_cast<unsigned>(unit);
+            if (cp >= 0xD800 && cp < 0xDC00) {
+                long low = escapeAt(s, i);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<unsigned>(low) - 0xDC00);
+                    i += 7;
+                }
+            }
+            appendUtf8(out, cp);
+        } else if (c == '^' && i + 1 < s.size() && s[i + 1] == ' ') {
+            out.push_back('^');
+            i += 2;
+        } else if (c == '^' && i + 1 < s.size() && s[i + 1] >= '@' && s[i + 1] <= '_') {
+            out.push_back(static_cast<char>(s[i + 1] - 64));
+            i += 2;
+        } else if (static_cast<unsigned char>(c) >= 0x80 && !utf8File) {
+            appendUtf8(out, fromCodePage1252(static_cast<unsigned char>(c)));
+            ++i;
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> mtextChunks(std::string_view contents)
+{
+    std::string paragraphs;
+    paragraphs.reserve(contents.size());
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (contents[i] == '\n') paragraphs += "\\P";
+        else if (contents[i] == '\r') {
+            if (i + 1 >= contents.size() || contents[i + 1] != '\n') paragraphs += "\\P";
+        } else paragraphs.push_back(contents[i]);
+    }
+    std::string encoded = encodeText(paragraphs);
+
+    // Cut between units: an escape (\U+XXXX), a backslash and the character
+    // it escapes, a caret pair, or one character.
+    std::vector<std::string> chunks(1);
+    std::size_t i = 0;
+    while (i < encoded.size()) {
+        std::size_t unit = 1;
+        if (escapeAt(encoded, i) >= 0) unit = 7;
+        else if ((encoded[i] == '\\' || encoded[i] == '^') && i + 1 < encoded.size()) unit = 2;
+        if (chunks.back().size() + unit > kChunk) chunks.emplace_back();
+        chunks.back().append(encoded, i, unit);
+        i += unit;
+    }
+    return chunks;
+}
+
+} // namespace dxf

@@ -1,0 +1,27 @@
+#pragma once
+
+// Texts in DXF files. Values are single lines of ASCII in a release-2000
+// file: a character beyond ASCII is written as a Unicode escape (\U+00E9),
+// a control character in caret notation (^J for a line feed, ^I for a tab,
+// "^ " for a caret that would otherwise read as one). The drawing keeps
+// its texts in UTF-8.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxf {
+
+std::string encodeText(std::string_view utf8);
+// `utf8File`: the file's own bytes beyond ASCII are UTF-8 (release 2007
+// and later); otherwise they are code page 1252.
+std::string decodeText(std::string_view value, bool utf8File);
+
+// Multi-line text contents as the chunks of groups 3 (all but the last)
+// and 1 (the last): line breaks become the paragraph code \P, and no chunk
+// is longer than 250 characters or ends inside an escape.
+std::vector<std::string> mtextChunks(std::string_view contents);
+
+void appendUtf8(std::string& out, unsigned codePoint);
+
+} // namespace dxf

@@ -1,0 +1,230 @@
+#include "DxfWriter.h"
+
+#include "DxfText.h"
+#include "WriterHelpers.h"
+#include "dbents.h"
+#include "dbmain.h"
+#include "dbsortents.h"
+#include "dbsymtb.h"
+#include "dxf/DxfError.h"
+#include "zcutmem.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace dxf {
+
+using namespace writing;
+
+DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName)
+    : db_(db), view_(view), fileName_(fileName)
+{
+    survey();
+}
+
+std::uint64_t DxfWriter::freeHandle()
+{
+    ZcDbObjectId id;
+    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk) ++candidate_;
+    return candidate_++;
+}
+
+void DxfWriter::survey()
+{
+    int polylines = 0;
+    bool hasPaperSpace = false;
+    forEachRecord<ZcDbBlockTable, ZcDbBlockTableRecord>(db_.blockTableId(), [&](ZcDbBlockTableRecord& record) {
+        Block block;
+        block.recordId = record.objectId();
+        block.handle = record.handle().value();
+        block.name = record.name();
+        ZcDbSortentsTable* sortents = nullptr;
+        if (record.getSortentsTable(sortents, ZcDb::kForRead) == Zcad::eOk) {
+            ZcDbObjectIdArray order;
+            sortents->getFullDrawOrder(order);
+            sortents->close();
+            block.entities.assign(order.asArrayPtr(), order.asArrayPtr() + order.length());
+        } else {
+            for (ZcDbObjectId id : record.entityIds())
+                if (!id.isErased()) block.entities.push_back(id);
+        }
+        if (upper(block.name) == "*PAPER_SPACE") hasPaperSpace = true;
+        blocks_.push_back(std::move(block));
+    });
+    std::stable_partition(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.recordId == db_.modelSpaceId(); });
+
+    for (Block& block : blocks_) {
+        std::vector<ZcDbObjectId> kept;
+        for (ZcDbObjectId id : block.entities) {
+            ZcDbEntity* entity = nullptr;
+            if (Zcad::ErrorStatus es = zcdbOpenObject(entity, id, ZcDb::kForRead); es != Zcad::eOk) {
+                throw DxfError(fileName_, 0,
+                               "entity " + handleText(id.handle().value()) + " cannot be read (status " +
+                                   std::to_string(es) + "); close it before saving");
+            }
+            // What a file cannot hold is left out and counted for the
+            // caller to report.
+            if (std::string why = EntityWriter::whyNot(*entity); !why.empty()) {
+                ++leftOut_[why];
+                entity->close();
+                continue;
+            }
+            kept.push_back(id);
+            if (ZcDb3dPolyline::cast(entity) != nullptr) ++polylines;
+            if (auto* hatch = ZcDbHatch::cast(entity)) {
+                for (int i = 0; i < hatch->numLoops(); ++i) {
+                    ZcDbObjectIdArray ids;
+                    hatch->getAssocObjIdsAt(i, ids);
+                    for (int k = 0; k < ids.length(); ++k)
+                        context_.reactors[ids[k].handle().value()].push_back(entity->handle().value());
+                }
+            }
+            ZcDbExtents box;
+            if (block.recordId == db_.modelSpaceId() && entity->getGeomExtents(box) == Zcad::eOk) extents_.addExt(box);
+            entity->close();
+        }
+        block.entities = std::move(kept);
+    }
+
+    ZcDbRegAppTable* apps = nullptr;
+    if (db_.getRegAppTable(apps, ZcDb::kForRead) == Zcad::eOk) {
+        needAcadApp_ = !apps->has("ACAD");
+        apps->close();
+    }
+
+    h_.vportTable = freeHandle();
+    h_.vportActive = freeHandle();
+    h_.viewTable = freeHandle();
+    h_.ucsTable = freeHandle();
+    h_.dimstyleTable = freeHandle();
+    h_.dimstyleStandard = freeHandle();
+    if (needAcadApp_) h_.acadApp = freeHandle();
+    h_.rootDict = freeHandle();
+    h_.groupDict = freeHandle();
+    h_.layoutDict = freeHandle();
+    h_.mlineDict = freeHandle();
+    h_.mlineStandard = freeHandle();
+    h_.plotStyleDict = freeHandle();
+    h_.plotStyleNormal = freeHandle();
+    h_.modelLayout = freeHandle();
+    h_.paperLayout = freeHandle();
+    if (!hasPaperSpace) {
+        h_.paperSpace = freeHandle();
+        Block paper;
+        paper.handle = h_.paperSpace;
+        paper.name = "*Paper_Space";
+        blocks_.push_back(paper);
+    }
+    for (Block& block : blocks_) {
+        block.begin = freeHandle();
+        block.end = freeHandle();
+        if (block.recordId == db_.modelSpaceId()) block.layout = h_.modelLayout;
+        else if (upper(block.name) == "*PAPER_SPACE") block.layout = h_.paperLayout;
+    }
+    for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
+    context_.nextSeqendHandle = [this] {
+        std::uint64_t handle = seqends_.front();
+        seqends_.pop_front();
+        return handle;
+    };
+    handseed_ = std::max(db_.handseed().value(), candidate_);
+}
+
+void DxfWriter::write(GroupWriter& out)
+{
+    out_ = &out;
+    header();
+    classes();
+    tables();
+    blocks();
+    entities();
+    objects();
+    out_->text(0, "EOF");
+}
+
+void DxfWriter::header()
+{
+    GroupWriter& o = *out_;
+    o.text(0, "SECTION");
+    o.text(2, "HEADER");
+    auto var = [&](const char* name) { o.text(9, name); };
+    var("$ACADVER");
+    o.text(1, "AC1015");
+    var("$DWGCODEPAGE");
+    o.text(3, "ANSI_1252");
+    var("$INSBASE");
+    o.point(10, ZcGePoint3d::kOrigin);
+    var("$EXTMIN");
+    o.point(10, extents_.minPoint());
+    var("$EXTMAX");
+    o.point(10, extents_.maxPoint());
+    var("$LIMMIN");
+    o.point2d(10, 0.0, 0.0);
+    var("$LIMMAX");
+    o.point2d(10, 420.0, 297.0);
+    var("$LTSCALE");
+    o.real(40, 1.0);
+    var("$TEXTSIZE");
+    o.real(40, db_.textsize());
+    var("$TEXTSTYLE");
+    o.text(7, encodeText(recordName(db_.textstyle(), "Standard")));
+    var("$CLAYER");
+    o.text(8, encodeText(recordName(db_.clayer(), "0")));
+    var("$CELTYPE");
+    o.text(6, encodeText(recordName(db_.celtype(), "ByLayer")));
+    var("$CECOLOR");
+    o.integer(62, colorNumber(db_.cecolor()));
+    var("$CELTSCALE");
+    o.real(40, db_.celtscale());
+    var("$DIMASZ");
+    o.real(40, db_.dimasz());
+    var("$DIMSCALE");
+    o.real(40, db_.dimscale());
+    var("$DIMSTYLE");
+    o.text(2, "Standard");
+    var("$INSUNITS");
+    o.integer(70, 4);
+    var("$MEASUREMENT");
+    o.integer(70, 1);
+    var("$HANDSEED");
+    o.handle(5, handseed_);
+    var("$UCSNAME");
+    o.text(2, "");
+    var("$UCSORG");
+    o.point(10, view_.ucsOrigin);
+    var("$UCSXDIR");
+    o.point(10, ZcGePoint3d::kOrigin + view_.ucsXAxis);
+    var("$UCSYDIR");
+    o.point(10, ZcGePoint3d::kOrigin + view_.ucsYAxis);
+    if (view_.hasView()) {
+        var("$VIEWCTR");
+        o.point2d(10, view_.viewCenter.x, view_.viewCenter.y);
+        var("$VIEWSIZE");
+        o.real(40, view_.viewHeight);
+    }
+    o.text(0, "ENDSEC");
+}
+
+void DxfWriter::classes()
+{
+    GroupWriter& o = *out_;
+    o.text(0, "SECTION");
+    o.text(2, "CLASSES");
+    const char* classes[][2] = {
+        {"ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault"},
+        {"ACDBPLACEHOLDER", "AcDbPlaceHolder"},
+        {"LAYOUT", "AcDbLayout"},
+    };
+    for (auto& c : classes) {
+        o.text(0, "CLASS");
+        o.text(1, c[0]);
+        o.text(2, c[1]);
+        o.text(3, "ObjectDBX Classes");
+        o.integer(90, 0);
+        o.integer(280, 0);
+        o.integer(281, 0);
+    }
+    o.text(0, "ENDSEC");
+}
+
+} // namespace dxf

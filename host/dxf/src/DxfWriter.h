@@ -1,0 +1,85 @@
+#pragma once
+
+#include "EntityWriter.h"
+#include "GroupWriter.h"
+#include "dbextents.h"
+#include "dbid.h"
+#include "dxf/DrawingView.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dxf {
+
+// Writes a whole drawing: header, classes, tables, blocks, entities (in
+// draw order) and the objects a reader expects. The file's own records
+// that the database does not keep (the viewport and dimension style
+// tables, the paper space, the block begin and end records, the
+// dictionaries and layouts, the end of each vertex sequence) take handles
+// the drawing does not use, so that they never collide with its objects;
+// $HANDSEED lies above all of them. The draw order is the order of the
+// entities in the file; the database's draw-order table itself is not
+// written.
+class DxfWriter {
+public:
+    // Surveys the drawing; throws DxfError (naming `fileName`) for an
+    // entity that cannot be read now (one open for write).
+    DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName);
+    void write(GroupWriter& out);
+    // Entities left out, by why (see EntityWriter::whyNot), with counts.
+    const std::map<std::string, int>& leftOut() const { return leftOut_; }
+
+private:
+    struct Block {
+        ZcDbObjectId recordId;
+        std::uint64_t handle = 0;
+        std::string name;
+        std::vector<ZcDbObjectId> entities; // in draw order
+        std::uint64_t begin = 0, end = 0, layout = 0;
+        bool layoutBlock() const { return layout != 0; }
+    };
+
+    void survey();
+    std::uint64_t freeHandle();
+    void header();
+    void classes();
+    void tables();
+    void tableHead(const char* name, std::uint64_t handle, int count);
+    void recordHead(const char* type, std::uint64_t handle, std::uint64_t table, const char* subclass);
+    void vportTable();
+    void linetypeTable();
+    void layerTable();
+    void styleTable();
+    void appidTable();
+    void dimstyleTable();
+    void blockRecordTable();
+    void blocks();
+    void entities();
+    void writeEntities(const Block& block);
+    void objects();
+    void layout(std::uint64_t handle, const char* name, int tabOrder, std::uint64_t block);
+
+    ZcDbDatabase& db_;
+    DrawingView view_;
+    std::string fileName_;
+    GroupWriter* out_ = nullptr;
+    EntityWriter::Context context_;
+
+    std::vector<Block> blocks_;
+    std::map<std::string, int> leftOut_;
+    ZcDbExtents extents_;
+    std::uint64_t candidate_ = 1;
+    std::uint64_t handseed_ = 0;
+    std::deque<std::uint64_t> seqends_;
+    bool needAcadApp_ = true;
+    struct {
+        std::uint64_t vportTable, vportActive, viewTable, ucsTable, dimstyleTable, dimstyleStandard, acadApp;
+        std::uint64_t paperSpace, rootDict, groupDict, layoutDict, mlineDict, mlineStandard, plotStyleDict,
+            plotStyleNormal, modelLayout, paperLayout;
+    } h_{};
+};
+
+} // namespace dxf

@@ -1,0 +1,369 @@
+#include "EntityReader.h"
+
+#include "RecordSpan.h"
+
+#include "DxfText.h"
+#include "Ocs.h"
+#include "dbents.h"
+#include "dbmain.h"
+#include "dbsymtb.h"
+#include "zadsdef.h"
+#include "zcutmem.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace dxf {
+
+namespace {
+
+// Single-line text codes in multi-line text terms: the control codes %%d,
+// %%p, %%c and %%% become their characters, underline and overline
+// toggles are dropped, and characters that multi-line text reads as codes
+// are escaped.
+std::string singleLineToMText(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
+            char code = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
+            if (code == 'd') appendUtf8(out, 0x00B0);
+            else if (code == 'p') appendUtf8(out, 0x00B1);
+            else if (code == 'c') appendUtf8(out, 0x2300);
+            else if (code == '%') out.push_back('%');
+            else if (code != 'u' && code != 'o' && code != 'k') {
+                out.append(text, i, 3);
+            }
+            i += 2;
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '{' || c == '}') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+
+} // namespace
+
+using namespace reading;
+
+std::string EntityReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+
+EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, std::size_t& xdataStart) const
+{
+    Common c;
+    xdataStart = r.groups.size();
+    for (std::size_t i = 0; i < r.groups.size(); ++i)
+        if (r.groups[i].code == 1001) {
+            xdataStart = i;
+            break;
+        }
+    body = 0;
+    bool ownerSeen = false, inBraces = false;
+    for (std::size_t i = 0; i < xdataStart; ++i) {
+        const Group& g = r.groups[i];
+        if (g.code == 102) {
+            inBraces = !g.value.empty() && g.value.front() == '{';
+            continue;
+        }
+        if (inBraces) continue;
+        if (g.code == 100 && g.value != "AcDbEntity") {
+            body = i;
+            break;
+        }
+        switch (g.code) {
+        case 5: {
+            bool ok = false;
+            c.handle = parseHandle(g.value, ok);
+            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not a hexadecimal number");
+            break;
+        }
+        case 330:
+            if (!ownerSeen) {
+                bool ok = false;
+                c.owner = parseHandle(g.value, ok);
+                ownerSeen = true;
+            }
+            break;
+        case 8: c.layer = text(g.value); break;
+        case 6: c.linetype = text(g.value); break;
+        case 62: c.color = static_cast<int>(g.integer); break;
+        case 48: c.linetypeScale = g.real; break;
+        case 60: c.invisible = g.integer == 1; break;
+        case 67: c.paperSpace = g.integer == 1; break;
+        default: break;
+        }
+    }
+    if (c.layer.empty()) c.layer = "0";
+    if (names_.paperSpaceOwner && names_.paperSpaceOwner(c.owner)) c.paperSpace = true;
+    return c;
+}
+
+void EntityReader::skip(const std::string& why)
+{
+    ++skipped_[why];
+    readRecord(in_, record_);
+}
+
+void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
+{
+    e->setLayer(names_.layer(c.layer));
+    ZcDbObjectId linetype = c.linetype.empty() ? ZcDbObjectId::kNull : names_.linetype(c.linetype);
+    e->setLinetype(linetype.isNull() ? db_.byLayerLinetype() : linetype);
+    int color = std::abs(c.color);
+    e->setColorIndex(static_cast<std::uint16_t>(color > 256 ? 256 : color));
+    e->setLinetypeScale(c.linetypeScale > 0.0 ? c.linetypeScale : 1.0);
+    e->setVisibility(c.invisible ? ZcDb::kInvisible : ZcDb::kVisible);
+}
+
+resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double* dimasz, double* dimscale)
+{
+    resbuf* head = nullptr;
+    resbuf* tail = nullptr;
+    resbuf* lastPoint = nullptr;
+    auto push = [&](resbuf* rb) {
+        if (tail != nullptr) tail->rbnext = rb;
+        else head = rb;
+        tail = rb;
+    };
+    bool acad = false;
+    for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
+        const Group& g = r.groups[i];
+        int code = g.code;
+        if (code == 1001) {
+            std::string name = text(g.value);
+            // ACAD is the file format's own application: its data (the
+            // dimension-style overrides of leaders) is read, not kept.
+            acad = upper(name) == "ACAD";
+            if (!acad) {
+                resbuf* rb = zcutNewRb(1001);
+                rb->resval.rstring = zcutNewString(name.c_str());
+                push(rb);
+            }
+            continue;
+        }
+        if (acad) {
+            if (code == 1070 && i + 1 < r.groups.size() && r.groups[i + 1].code == 1040) {
+                if (g.integer == 41 && dimasz != nullptr) *dimasz = r.groups[i + 1].real;
+                if (g.integer == 40 && dimscale != nullptr) *dimscale = r.groups[i + 1].real;
+            }
+            continue;
+        }
+        if (tail == nullptr) continue; // data before any application name
+        if (code == 1000 || code == 1002 || code == 1003 || code == 1005) {
+            resbuf* rb = zcutNewRb(code);
+            rb->resval.rstring = zcutNewString(text(g.value).c_str());
+            push(rb);
+        } else if (code >= 1010 && code <= 1013) {
+            resbuf* rb = zcutNewRb(code);
+            rb->resval.rpoint[0] = g.real;
+            rb->resval.rpoint[1] = 0.0;
+            rb->resval.rpoint[2] = 0.0;
+            push(rb);
+            lastPoint = rb;
+        } else if (code >= 1020 && code <= 1023 && lastPoint != nullptr) {
+            lastPoint->resval.rpoint[1] = g.real;
+        } else if (code >= 1030 && code <= 1033 && lastPoint != nullptr) {
+            lastPoint->resval.rpoint[2] = g.real;
+        } else if (code >= 1040 && code <= 1042) {
+            resbuf* rb = zcutNewRb(code);
+            rb->resval.rreal = g.real;
+            push(rb);
+        } else if (code == 1070) {
+            resbuf* rb = zcutNewRb(code);
+            rb->resval.rint = static_cast<short>(g.integer);
+            push(rb);
+        } else if (code == 1071) {
+            resbuf* rb = zcutNewRb(code);
+            rb->resval.rlong = static_cast<std::int32_t>(g.integer);
+            push(rb);
+        }
+        // Binary chunks (1004) are not kept by the database.
+    }
+    return head;
+}
+
+bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, const Record& r, std::size_t xdataStart)
+{
+    // Names are looked up (and missing layers and applications made)
+    // before the entity takes its handle, so that they cannot take it.
+    names_.layer(c.layer);
+    for (std::size_t i = xdataStart; i < r.groups.size(); ++i)
+        if (r.groups[i].code == 1001) {
+            std::string name = text(r.groups[i].value);
+            if (upper(name) != "ACAD") names_.ensureApp(name);
+        }
+    if (c.handle != 0) db_.setHandseed(ZcDbHandle(c.handle));
+    ZcDbBlockTableRecord* block = nullptr;
+    if (zcdbOpenObject(block, blockId, ZcDb::kForWrite) != Zcad::eOk) {
+        delete e;
+        return false;
+    }
+    Zcad::ErrorStatus es = block->appendZcDbEntity(e);
+    block->close();
+    if (es != Zcad::eOk) {
+        delete e;
+        return false;
+    }
+    if (e->handle().value() > highestHandle_) highestHandle_ = e->handle().value();
+    applyProperties(e, c);
+    if (resbuf* list = xdataList(r, xdataStart, nullptr, nullptr)) {
+        e->setXData(list);
+        zcutRelRb(list);
+    }
+    ++entities_;
+    return true;
+}
+
+void EntityReader::read(ZcDbObjectId blockId)
+{
+    std::string type(in_.current().value);
+    if (type == "POLYLINE") {
+        polyline(blockId);
+        return;
+    }
+    readRecord(in_, record_);
+    std::size_t body = 0, xdataStart = 0;
+    Common c = common(record_, body, xdataStart);
+    if (c.paperSpace) {
+        ++skipped_["paper-space " + type];
+        return;
+    }
+    std::string why = type;
+    std::vector<HatchLoop> loops;
+    ZcDbEntity* e = nullptr;
+    if (type == "LINE") e = line(record_, body);
+    else if (type == "POINT") e = point(record_, body);
+    else if (type == "CIRCLE") e = circle(record_, body, false);
+    else if (type == "ARC") e = circle(record_, body, true);
+    else if (type == "ELLIPSE") e = ellipse(record_, body);
+    else if (type == "LWPOLYLINE") e = lwpolyline(record_, body);
+    else if (type == "MTEXT") e = mtext(record_, body);
+    else if (type == "TEXT") e = singleLineText(record_, body);
+    else if (type == "LEADER") e = leader(record_, body, xdataStart);
+    else if (type == "HATCH") e = hatch(record_, body, loops, why);
+    if (e == nullptr) {
+        ++skipped_[why];
+        return;
+    }
+    if (!append(blockId, e, c, record_, xdataStart)) {
+        ++skipped_[why];
+        return;
+    }
+    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, loops, true)) pending_.push_back({e->objectId(), loops});
+    e->close();
+}
+
+ZcDbEntity* EntityReader::line(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    return new ZcDbLine(s.point(10), s.point(11));
+}
+
+ZcDbEntity* EntityReader::point(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    return new ZcDbPoint(s.point(10));
+}
+
+ZcDbEntity* EntityReader::circle(const Record& r, std::size_t body, bool arc)
+{
+    Span s{r, body, r.groups.size()};
+    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
+    ZcGePoint3d center = ocs.toWorld(s.point(10));
+    double radius = s.real(40);
+    if (!(radius > 0.0)) return nullptr;
+    if (arc) {
+        auto* a = new ZcDbArc(center, ocs.normal, radius, s.real(50) * kRadians, s.real(51) * kRadians);
+        return a;
+    }
+    return new ZcDbCircle(center, ocs.normal, radius);
+}
+
+ZcDbEntity* EntityReader::ellipse(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    auto* e = new ZcDbEllipse;
+    ZcGePoint3d major = s.point(11);
+    if (e->set(s.point(10), s.vector(210, ZcGeVector3d::kZAxis).normal(), major.asVector(), s.real(40, 1.0),
+               s.real(41, 0.0), s.real(42, 2.0 * kPi)) != Zcad::eOk) {
+        delete e;
+        return nullptr;
+    }
+    return e;
+}
+
+ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    std::string chunks, last;
+    for (std::size_t i = body; i < r.groups.size() && r.groups[i].code != 1001; ++i) {
+        if (r.groups[i].code == 3) chunks.append(r.groups[i].value);
+        else if (r.groups[i].code == 1) last.append(r.groups[i].value);
+    }
+    auto* m = new ZcDbMText;
+    m->setNormal(s.vector(210, ZcGeVector3d::kZAxis));
+    m->setLocation(s.point(10));
+    double height = s.real(40);
+    m->setTextHeight(height > 0.0 ? height : db_.textsize());
+    m->setWidth(std::max(0.0, s.real(41)));
+    auto attachment = static_cast<int>(s.integer(71, 1));
+    m->setAttachment(static_cast<ZcDbMText::AttachmentPoint>(attachment >= 1 && attachment <= 9 ? attachment : 1));
+    m->setTextStyle(names_.textStyle(text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
+    m->setContents(text(chunks + last).c_str());
+    if (s.has(11)) m->setDirection(s.vector(11, ZcGeVector3d::kXAxis));
+    else m->setRotation(s.real(50) * kRadians);
+    return m;
+}
+
+ZcDbEntity* EntityReader::singleLineText(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
+    auto h = static_cast<int>(s.integer(72));
+    auto v = static_cast<int>(s.integer(73));
+    bool aligned = (h != 0 || v != 0) && h != 3 && h != 5 && s.has(11);
+    ZcGePoint3d location = ocs.toWorld(aligned ? s.point(11) : s.point(10));
+    int column = h == 1 || h == 4 ? 1 : h == 2 ? 2 : 0;
+    int row = h == 4 || v == 2 ? 1 : v == 3 ? 0 : 2;
+    auto* m = new ZcDbMText;
+    m->setNormal(ocs.normal);
+    m->setLocation(location);
+    double height = s.real(40);
+    m->setTextHeight(height > 0.0 ? height : db_.textsize());
+    m->setAttachment(static_cast<ZcDbMText::AttachmentPoint>(1 + row * 3 + column));
+    m->setTextStyle(names_.textStyle(text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
+    m->setContents(singleLineToMText(text(s.find(1) != nullptr ? s.find(1)->value : "")).c_str());
+    m->setRotation(s.real(50) * kRadians);
+    return m;
+}
+
+ZcDbEntity* EntityReader::leader(const Record& r, std::size_t body, std::size_t xdataStart)
+{
+    auto* l = new ZcDbLeader;
+    for (std::size_t i = body; i < xdataStart; ++i) {
+        const Group& g = r.groups[i];
+        if (g.code != 10) continue;
+        ZcGePoint3d p(g.real, 0.0, 0.0);
+        if (i + 1 < xdataStart && r.groups[i + 1].code == 20) p.y = r.groups[i + 1].real;
+        if (i + 2 < xdataStart && r.groups[i + 2].code == 30) p.z = r.groups[i + 2].real;
+        l->appendVertex(p);
+    }
+    Span s{r, body, xdataStart};
+    if (s.integer(71, 1) == 0) l->disableArrowHead();
+    else l->enableArrowHead();
+    double dimasz = db_.dimasz(), dimscale = db_.dimscale();
+    resbuf* ignored = xdataList(r, xdataStart, &dimasz, &dimscale);
+    zcutRelRb(ignored);
+    l->setDimasz(dimasz >= 0.0 ? dimasz : db_.dimasz());
+    l->setDimscale(dimscale >= 0.0 ? dimscale : db_.dimscale());
+    return l;
+}
+
+} // namespace dxf

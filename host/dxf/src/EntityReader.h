@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Record.h"
+#include "dbid.h"
+#include "gept2d.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ZcDbDatabase;
+class ZcDbEntity;
+struct resbuf;
+
+namespace dxf {
+
+// Builds database entities from entity records: the kinds the database
+// holds, plus single-line TEXT (as multi-line text) and old-style 2D
+// polylines (as lightweight polylines). Each entity keeps the handle of
+// the file when the drawing has not used it; what the database cannot
+// hold is counted by type and left out.
+class EntityReader {
+public:
+    struct Names {
+        // Look-ups by name of the drawing being read; a missing layer is
+        // made.
+        std::function<ZcDbObjectId(const std::string&)> layer;
+        std::function<ZcDbObjectId(const std::string&)> linetype; // null id when unknown
+        std::function<ZcDbObjectId(const std::string&)> textStyle;
+        std::function<bool(const std::string&)> ensureApp;
+        // Whether a block handle is a paper-space layout's.
+        std::function<bool(std::uint64_t)> paperSpaceOwner;
+    };
+
+    // `utf8File` is looked at as entities come: the header that sets it
+    // is read after the reader is made.
+    EntityReader(ZcDbDatabase& db, GroupReader& in, const bool& utf8File, Names names)
+        : db_(db), in_(in), utf8_(utf8File), names_(std::move(names))
+    {
+    }
+
+    // Reads the entity record under the cursor (with the vertices of a
+    // polyline) into the block, or counts it as skipped.
+    void read(ZcDbObjectId blockId);
+    // Counts the record under the cursor as skipped and moves past it.
+    void skip(const std::string& why);
+    // Gives associative hatches read before their boundary their boundary
+    // entities; done once all entities are in.
+    void finish();
+
+    std::map<std::string, int>& skipped() { return skipped_; }
+    int entities() const { return entities_; }
+    std::uint64_t highestHandle() const { return highestHandle_; }
+
+private:
+    // The properties every entity record carries.
+    struct Common {
+        std::uint64_t handle = 0;
+        std::uint64_t owner = 0;
+        std::string layer = "0";
+        std::string linetype;
+        int color = 256;
+        double linetypeScale = 1.0;
+        bool invisible = false;
+        bool paperSpace = false;
+    };
+    struct HatchLoop {
+        int type = 0;
+        std::vector<ZcGePoint2d> vertices;
+        std::vector<double> bulges;
+        std::vector<std::uint64_t> sources; // handles of the boundary entities
+    };
+    struct PendingHatch {
+        ZcDbObjectId id;
+        std::vector<HatchLoop> loops;
+    };
+    Common common(const Record& record, std::size_t& bodyStart, std::size_t& xdataStart) const;
+    bool append(ZcDbObjectId blockId, ZcDbEntity* entity, const Common& c, const Record& record, std::size_t xdataStart);
+    void applyProperties(ZcDbEntity* entity, const Common& c);
+    bool setLoops(ZcDbEntity* hatch, const std::vector<HatchLoop>& loops, bool useSources);
+    resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
+    std::string text(std::string_view value) const;
+
+    ZcDbEntity* line(const Record& r, std::size_t body);
+    ZcDbEntity* point(const Record& r, std::size_t body);
+    ZcDbEntity* circle(const Record& r, std::size_t body, bool arc);
+    ZcDbEntity* ellipse(const Record& r, std::size_t body);
+    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
+    ZcDbEntity* mtext(const Record& r, std::size_t body);
+    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
+    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
+    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    void polyline(ZcDbObjectId blockId);
+
+    ZcDbDatabase& db_;
+    GroupReader& in_;
+    const bool& utf8_;
+    Names names_;
+    Record record_;
+    Record vertex_;
+    std::map<std::string, int> skipped_;
+    int entities_ = 0;
+    std::uint64_t highestHandle_ = 0;
+    std::vector<PendingHatch> pending_;
+};
+
+} // namespace dxf

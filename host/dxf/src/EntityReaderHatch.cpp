@@ -1,0 +1,160 @@
+// Hatches of drawing files: boundary loops as polylines or as edges (lines
+// and arcs), the boundary entities of associative hatches, the pattern.
+#include "EntityReader.h"
+
+#include "DxfText.h"
+#include "RecordSpan.h"
+#include "dbents.h"
+#include "dbmain.h"
+
+#include <cmath>
+
+namespace dxf {
+
+using namespace reading;
+
+namespace {
+
+double bulgeOfArc(double sweep) { return std::tan(sweep / 4.0); }
+
+} // namespace
+
+ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why)
+{
+    std::size_t end = r.groups.size();
+    for (std::size_t i = body; i < end; ++i)
+        if (r.groups[i].code == 1001) end = i;
+    Span s{r, body, end};
+    if (planeSign(s.vector(210, ZcGeVector3d::kZAxis)) != 1) {
+        why = "HATCH outside the XY plane";
+        return nullptr;
+    }
+    std::size_t i = body;
+    const Group* count = seek(r, i, end, 91);
+    long long loopCount = count != nullptr ? count->integer : 0;
+    for (long long n = 0; n < loopCount; ++n) {
+        const Group* flags = seek(r, i, end, 92);
+        if (flags == nullptr) break;
+        HatchLoop loop;
+        loop.type = static_cast<int>(flags->integer);
+        if ((loop.type & 2) != 0) {
+            const Group* bulged = seek(r, i, end, 72);
+            const Group* vertices = seek(r, i, end, 93);
+            long long total = vertices != nullptr ? vertices->integer : 0;
+            for (long long k = 0; k < total && i < end; ++k) {
+                const Group* x = seek(r, i, end, 10);
+                if (x == nullptr) break;
+                double y = i < end && r.groups[i].code == 20 ? r.groups[i++].real : 0.0;
+                double bulge = 0.0;
+                if (bulged != nullptr && bulged->integer != 0 && i < end && r.groups[i].code == 42) bulge = r.groups[i++].real;
+                loop.vertices.emplace_back(x->real, y);
+                loop.bulges.push_back(bulge);
+            }
+        } else {
+            const Group* edges = seek(r, i, end, 93);
+            long long total = edges != nullptr ? edges->integer : 0;
+            for (long long k = 0; k < total; ++k) {
+                const Group* kind = seek(r, i, end, 72);
+                if (kind == nullptr) break;
+                if (kind->integer == 1) {
+                    double x = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
+                    double y = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
+                    loop.vertices.emplace_back(x, y);
+                    loop.bulges.push_back(0.0);
+                } else if (kind->integer == 2) {
+                    double cx = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
+                    double cy = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
+                    double radius = seek(r, i, end, 40) ? r.groups[i - 1].real : 0.0;
+                    double start = (seek(r, i, end, 50) ? r.groups[i - 1].real : 0.0) * kRadians;
+                    double finish = (seek(r, i, end, 51) ? r.groups[i - 1].real : 0.0) * kRadians;
+                    bool ccw = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : true;
+                    // A clockwise edge keeps its angles mirrored.
+                    if (!ccw) {
+                        start = -start;
+                        finish = -finish;
+                    }
+                    double sweep = finish - start;
+                    if (ccw) {
+                        while (sweep <= 0.0) sweep += 2.0 * kPi;
+                    } else {
+                        while (sweep >= 0.0) sweep -= 2.0 * kPi;
+                    }
+                    loop.vertices.emplace_back(cx + radius * std::cos(start), cy + radius * std::sin(start));
+                    loop.bulges.push_back(bulgeOfArc(sweep));
+                } else {
+                    why = "HATCH with elliptic or spline edges";
+                    return nullptr;
+                }
+            }
+        }
+        const Group* sources = seek(r, i, end, 97);
+        long long sourceCount = sources != nullptr ? sources->integer : 0;
+        for (long long k = 0; k < sourceCount; ++k) {
+            const Group* h = seek(r, i, end, 330);
+            if (h == nullptr) break;
+            bool ok = false;
+            std::uint64_t handle = parseHandle(h->value, ok);
+            if (ok) loop.sources.push_back(handle);
+        }
+        loops.push_back(std::move(loop));
+    }
+    Span rest{r, i, end};
+    std::string name = upper(text(s.find(2) != nullptr ? s.find(2)->value : "SOLID"));
+    auto* h = new ZcDbHatch;
+    auto patternType = static_cast<int>(rest.integer(76, 1));
+    if (h->setPattern(static_cast<ZcDbHatch::HatchPatternType>(patternType >= 0 && patternType <= 2 ? patternType : 1),
+                      name.c_str()) != Zcad::eOk) {
+        delete h;
+        why = "HATCH of pattern " + name;
+        return nullptr;
+    }
+    if (!h->isSolidFill()) {
+        if (rest.real(41, 1.0) > 0.0) h->setPatternScale(rest.real(41, 1.0));
+        h->setPatternAngle(rest.real(52) * kRadians);
+    }
+    auto style = static_cast<int>(rest.integer(75));
+    h->setHatchStyle(static_cast<ZcDbHatch::HatchStyle>(style >= 0 && style <= 2 ? style : 0));
+    h->setElevation(s.real(30));
+    h->setAssociative(s.integer(71) != 0);
+    return h;
+}
+
+bool EntityReader::setLoops(ZcDbEntity* entity, const std::vector<HatchLoop>& loops, bool useSources)
+{
+    auto* h = ZcDbHatch::cast(entity);
+    bool complete = true;
+    for (const HatchLoop& loop : loops) {
+        int type = loop.type & ~2;
+        if (useSources && !loop.sources.empty()) {
+            ZcDbObjectIdArray ids;
+            bool found = true;
+            for (std::uint64_t handle : loop.sources) {
+                ZcDbObjectId id;
+                if (db_.getZcDbObjectId(id, false, ZcDbHandle(handle)) != Zcad::eOk) found = false;
+                else ids.append(id);
+            }
+            if (found && h->appendLoop(type, ids) == Zcad::eOk) continue;
+            complete = complete && found;
+        }
+        ZcGePoint2dArray vertices;
+        ZcGeDoubleArray bulges;
+        for (const ZcGePoint2d& p : loop.vertices) vertices.append(p);
+        for (double b : loop.bulges) bulges.append(b);
+        h->appendLoop(type, vertices, bulges);
+    }
+    return complete;
+}
+
+void EntityReader::finish()
+{
+    for (const PendingHatch& pending : pending_) {
+        ZcDbHatch* h = nullptr;
+        if (zcdbOpenObject(h, pending.id, ZcDb::kForWrite) != Zcad::eOk) continue;
+        while (h->numLoops() > 0) h->removeLoopAt(0);
+        setLoops(h, pending.loops, true);
+        h->close();
+    }
+    pending_.clear();
+}
+
+} // namespace dxf

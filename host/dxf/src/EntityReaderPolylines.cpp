@@ -1,0 +1,124 @@
+// Polylines of drawing files: lightweight polylines, and the old-style
+// POLYLINE records with their VERTEX records (2D as lightweight polylines,
+// 3D as 3D polylines whose vertices keep their handles).
+#include "EntityReader.h"
+
+#include "DxfText.h"
+#include "RecordSpan.h"
+#include "dbents.h"
+#include "dbmain.h"
+
+#include <cmath>
+
+namespace dxf {
+
+using namespace reading;
+
+ZcDbEntity* EntityReader::lwpolyline(const Record& r, std::size_t body)
+{
+    Span s{r, body, r.groups.size()};
+    int sign = planeSign(s.vector(210, ZcGeVector3d::kZAxis));
+    if (sign == 0) return nullptr;
+    struct V {
+        double x = 0, y = 0, bulge = 0, start = -1, end = -1;
+    };
+    std::vector<V> vertices;
+    double constantWidth = s.real(43, -1.0);
+    for (std::size_t i = body; i < r.groups.size(); ++i) {
+        const Group& g = r.groups[i];
+        if (g.code == 1001) break;
+        if (g.code == 10) vertices.push_back(V{g.real, 0, 0, constantWidth, constantWidth});
+        else if (vertices.empty()) continue;
+        else if (g.code == 20) vertices.back().y = g.real;
+        else if (g.code == 40) vertices.back().start = g.real;
+        else if (g.code == 41) vertices.back().end = g.real;
+        else if (g.code == 42) vertices.back().bulge = g.real;
+    }
+    auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices.size()));
+    // A polyline seen from below (normal -Z) is the mirror image in X,
+    // with its arcs turning the other way.
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const V& v = vertices[i];
+        p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
+                       v.end < 0 ? -1.0 : v.end);
+    }
+    p->setClosed((s.integer(70) & 1) != 0);
+    p->setElevation(sign * s.real(38));
+    return p;
+}
+
+void EntityReader::polyline(ZcDbObjectId blockId)
+{
+    readRecord(in_, record_);
+    std::size_t body = 0, xdataStart = 0;
+    Common c = common(record_, body, xdataStart);
+    Span s{record_, body, xdataStart};
+    auto flags = static_cast<int>(s.integer(70));
+    std::string why;
+    if (c.paperSpace) why = "paper-space POLYLINE";
+    else if ((flags & (16 | 64)) != 0) why = "POLYLINE mesh";
+
+    ZcDb3dPolyline* poly3d = nullptr;
+    if (why.empty() && (flags & 8) != 0) {
+        poly3d = new ZcDb3dPolyline;
+        if ((flags & 1) != 0) poly3d->makeClosed();
+        if (append(blockId, poly3d, c, record_, xdataStart)) {
+            // Properties first, so that each vertex takes them as it comes.
+        } else {
+            poly3d = nullptr;
+            why = "POLYLINE";
+        }
+    }
+
+    struct V {
+        double x, y, bulge, start, end;
+    };
+    std::vector<V> vertices2d;
+    while (in_.is(0, "VERTEX")) {
+        readRecord(in_, vertex_);
+        if (!why.empty()) continue;
+        Span v{vertex_, 0, vertex_.groups.size()};
+        auto vertexFlags = static_cast<int>(v.integer(70));
+        // Frame control points of a spline-fit polyline are not on it.
+        if ((vertexFlags & 16) != 0) continue;
+        if (poly3d != nullptr) {
+            bool ok = false;
+            const Group* handle = v.find(5);
+            std::uint64_t value = handle != nullptr ? parseHandle(handle->value, ok) : 0;
+            if (ok) {
+                db_.setHandseed(ZcDbHandle(value));
+                if (value > highestHandle_) highestHandle_ = value;
+            }
+            poly3d->appendVertex(new ZcDb3dPolylineVertex(v.point(10)));
+        } else {
+            vertices2d.push_back(V{v.real(10), v.real(20), v.real(42), v.real(40, -1.0), v.real(41, -1.0)});
+        }
+    }
+    if (in_.is(0, "SEQEND")) readRecord(in_, vertex_);
+
+    if (!why.empty()) {
+        ++skipped_[why];
+        return;
+    }
+    if (poly3d != nullptr) {
+        poly3d->close();
+        return;
+    }
+    int sign = planeSign(s.vector(210, ZcGeVector3d::kZAxis));
+    if (sign == 0) {
+        ++skipped_["POLYLINE outside the XY plane"];
+        return;
+    }
+    auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices2d.size()));
+    for (std::size_t i = 0; i < vertices2d.size(); ++i) {
+        const V& v = vertices2d[i];
+        p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
+                       v.end < 0 ? -1.0 : v.end);
+    }
+    p->setClosed((flags & 1) != 0);
+    p->setElevation(sign * s.real(30));
+    if (append(blockId, p, c, record_, xdataStart)) p->close();
+    else ++skipped_["POLYLINE"];
+}
+
+} // namespace dxf

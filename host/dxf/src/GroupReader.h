@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dxf {
+
+// One group of a DXF file: its code, its value as text and, for codes of
+// numbers, as a number (checked when the group is read).
+struct Group {
+    int code = -1;
+    std::string_view value;
+    double real = 0.0;
+    long long integer = 0;
+    std::size_t line = 0; // of the code
+};
+
+enum class GroupType { Text, Real, Integer, Handle };
+GroupType groupType(int code);
+
+// Reads the groups of a DXF text one after another. A code line that is
+// not a number, a number that does not read, or a text that ends inside a
+// group throws DxfError with the line.
+class GroupReader {
+public:
+    GroupReader(std::string_view text, std::string name);
+
+    // The group under the cursor; next() moves on. At the end of the text,
+    // atEnd() is true.
+    const Group& current() const { return current_; }
+    bool atEnd() const { return atEnd_; }
+    void next();
+    bool is(int code, std::string_view value) const { return !atEnd_ && current_.code == code && current_.value == value; }
+
+    [[noreturn]] void fail(std::size_t line, const std::string& what) const;
+    const std::string& name() const { return name_; }
+
+private:
+    bool readLine(std::string_view& line);
+
+    std::string_view text_;
+    std::string name_;
+    std::size_t position_ = 0;
+    std::size_t lineNumber_ = 0;
+    Group current_;
+    bool atEnd_ = false;
+};
+
+std::uint64_t parseHandle(std::string_view text, bool& ok);
+
+} // namespace dxf

@@ -1,0 +1,63 @@
+#include "GroupWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dxf {
+
+void GroupWriter::writeCode(int code)
+{
+    // Codes stand right-aligned in three columns, as CAD programs write
+    // them; readers accept them either way.
+    char digits[16];
+    auto result = std::to_chars(digits, digits + sizeof digits, code);
+    auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (length < 3) buffer_.append(3 - length, ' ');
+    buffer_.append(digits, length);
+    buffer_.push_back('\n');
+}
+
+void GroupWriter::real(int code, double value)
+{
+    writeCode(code);
+    // A drawing never holds infinities or NaN on purpose; should one come,
+    // 0 keeps the file readable.
+    if (!std::isfinite(value)) value = 0.0;
+    char digits[32];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
+    buffer_.push_back('\n');
+    flushIfFull();
+}
+
+void GroupWriter::integer(int code, long long value)
+{
+    writeCode(code);
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
+    buffer_.push_back('\n');
+    flushIfFull();
+}
+
+void GroupWriter::handle(int code, std::uint64_t value)
+{
+    writeCode(code);
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
+    for (char* c = digits; c != result.ptr; ++c)
+        if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+    buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
+    buffer_.push_back('\n');
+    flushIfFull();
+}
+
+bool GroupWriter::flush()
+{
+    if (file_ == nullptr || buffer_.empty()) return !failed_;
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+    buffer_.clear();
+    return !failed_;
+}
+
+} // namespace dxf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gept3d.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace dxf {
+
+// Writes DXF groups (a code line and a value line) into a buffer that goes
+// to a file in large blocks, or stays in memory when there is no file.
+// Reals are written in the shortest form that reads back to the same double.
+class GroupWriter {
+public:
+    explicit GroupWriter(std::FILE* file = nullptr) : file_(file) { buffer_.reserve(kBlock + 512); }
+
+    void text(int code, std::string_view value)
+    {
+        writeCode(code);
+        buffer_.append(value);
+        buffer_.push_back('\n');
+        flushIfFull();
+    }
+    void real(int code, double value);
+    void integer(int code, long long value);
+    void handle(int code, std::uint64_t value);
+    // The point's x under `code`, y under code + 10, z under code + 20.
+    void point(int code, const ZcGePoint3d& p)
+    {
+        real(code, p.x);
+        real(code + 10, p.y);
+        real(code + 20, p.z);
+    }
+    void point2d(int code, double x, double y)
+    {
+        real(code, x);
+        real(code + 10, y);
+    }
+
+    // Sends what is buffered to the file; false when the file refused it.
+    bool flush();
+    bool failed() const { return failed_; }
+    // The text written so far when there is no file.
+    std::string& memory() { return buffer_; }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    void writeCode(int code);
+    void flushIfFull()
+    {
+        if (file_ != nullptr && buffer_.size() >= kBlock) flush();
+    }
+
+    std::FILE* file_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+} // namespace dxf

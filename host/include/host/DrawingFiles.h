@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class ZcDbDatabase;
+
+namespace zrx {
+class HostCommands;
+}
+
+namespace host {
+
+// The session's drawing files: opening a DXF file makes its drawing the
+// working drawing (with its user coordinate system and view), saving writes
+// the working drawing with the editor's current ones, rendering draws the
+// current view (or the extents, while the view is the untouched sheet).
+// Each step reports on the command line and returns whether it worked; a
+// file that cannot be read leaves the working drawing as it was.
+class DrawingFiles {
+public:
+    static DrawingFiles& instance();
+    ~DrawingFiles();
+
+    bool open(const std::string& path);
+    bool save(const std::string& path);
+    bool render(const std::string& path);
+
+private:
+    DrawingFiles() = default;
+    std::unique_ptr<ZcDbDatabase> opened_;
+};
+
+// OPEN, SAVEAS (also DXFOUT) and RENDER, each asking for a file name.
+void addDrawingFileCommands(zrx::HostCommands& commands);
+
+} // namespace host

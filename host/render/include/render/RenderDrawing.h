@@ -1,0 +1,54 @@
+#pragma once
+
+// Pictures of a drawing's model space: PNG, SVG or PDF (chosen by the
+// file's extension), white paper, the standard colour index palette with
+// colour 7 drawn black. The picture shows a window of the world XY plane
+// (the current view, or the drawing's extents) fitted into the page with a
+// margin, keeping its proportions; 3D geometry is seen from above.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+class ZcDbDatabase;
+
+namespace render {
+
+struct Window {
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+
+struct RenderOptions {
+    // Pixels for PNG, points for SVG and PDF.
+    int width = 1600;
+    int height = 1200;
+    // The window to show; the drawing's extents when none.
+    std::optional<Window> view;
+};
+
+// Where the world went on the page: page = ((x - minX) * scale + left,
+// top - (y - minY) * scale) with top measured from the upper edge.
+struct PageMapping {
+    Window window;
+    double scale = 1.0;
+    double left = 0.0;
+    double bottom = 0.0; // page y of the window's minY
+
+    double pageX(double x) const { return (x - window.minX) * scale + left; }
+    double pageY(double y) const { return bottom - (y - window.minY) * scale; }
+};
+
+class RenderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws RenderError for an unknown extension, a page size outside 16 ..
+// 20000, or a file that cannot be written.
+PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const RenderOptions& options = {});
+
+// The extents of the drawing's visible model-space entities; an empty
+// drawing gives an A3 sheet at the origin.
+Window drawingExtents(ZcDbDatabase& db);
+
+} // namespace render

@@ -1,0 +1,258 @@
+#include "Painter.h"
+
+#include "dbents.h"
+#include "dbmain.h"
+#include "dbsymtb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The plane axes of a normal by the arbitrary-axis rule, as the database
+// measures arc angles.
+void planeAxes(const ZcGeVector3d& n, ZcGeVector3d& x, ZcGeVector3d& y)
+{
+    ZcGeVector3d normal = n.isZeroLength() ? ZcGeVector3d::kZAxis : n.normal();
+    const double limit = 1.0 / 64.0;
+    if (std::fabs(normal.x) < limit && std::fabs(normal.y) < limit) x = ZcGeVector3d::kYAxis.crossProduct(normal).normal();
+    else x = ZcGeVector3d::kZAxis.crossProduct(normal).normal();
+    y = normal.crossProduct(x).normal();
+}
+
+Rgb colorOf(const ZcCmColor& color)
+{
+    if (color.isByColor()) return {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0};
+    return aciColor(color.colorIndex());
+}
+
+} // namespace
+
+Painter::Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool snapToPixels)
+    : cr_(cr), map_(mapping), db_(db), snap_(snapToPixels)
+{
+    ZcDbLayerTable* table = nullptr;
+    if (db_.getLayerTable(table, ZcDb::kForRead) != Zcad::eOk) return;
+    for (ZcDbObjectId id : table->recordIds()) {
+        ZcDbLayerTableRecord* layer = nullptr;
+        if (zcdbOpenObject(layer, id, ZcDb::kForRead) != Zcad::eOk) continue;
+        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->isOff() || layer->isFrozen()};
+        layer->close();
+    }
+    table->close();
+}
+
+double Painter::px(double x) const
+{
+    double v = map_.pageX(x);
+    return snap_ ? std::floor(v) + 0.5 : v;
+}
+
+double Painter::py(double y) const
+{
+    double v = map_.pageY(y);
+    return snap_ ? std::floor(v) + 0.5 : v;
+}
+
+void Painter::moveTo(const ZcGePoint3d& p) { cairo_move_to(cr_, px(p.x), py(p.y)); }
+void Painter::lineTo(const ZcGePoint3d& p) { cairo_line_to(cr_, px(p.x), py(p.y)); }
+
+void Painter::dashes(const std::vector<double>& pattern, double scale, Stroke& s) const
+{
+    // A linetype alternates dashes (positive), gaps (negative) and dots
+    // (0); cairo wants on and off lengths starting with "on".
+    std::vector<double> onOff;
+    double total = 0.0;
+    bool dots = false;
+    for (double d : pattern) {
+        bool on = d >= 0.0;
+        double length = std::fabs(d) * scale * map_.scale;
+        dots = dots || d == 0.0;
+        total += length;
+        if (onOff.empty() && !on) onOff.push_back(0.0);
+        if (!onOff.empty() && (onOff.size() % 2 == 1) == on) onOff.back() += length;
+        else onOff.push_back(length);
+    }
+    if (onOff.size() % 2 == 1) onOff.push_back(0.0);
+    // A pattern shorter than a few device units shows as a line.
+    if (total < 4.0 || onOff.size() < 2) return;
+    s.dashes = onOff;
+    s.roundCaps = dots;
+}
+
+bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
+{
+    if (e.visibility() == ZcDb::kInvisible) return false;
+    auto layer = layers_.find(e.layerId());
+    if (layer != layers_.end() && layer->second.hidden) return false;
+    ZcCmColor color = e.color();
+    if (color.isByLayer()) s.color = layer != layers_.end() ? layer->second.color : aciColor(7);
+    else if (color.isByBlock()) s.color = aciColor(7);
+    else s.color = colorOf(color);
+
+    ZcDbObjectId linetype = e.linetypeId();
+    if (linetype == db_.byLayerLinetype() && layer != layers_.end()) linetype = layer->second.linetype;
+    ZcDbLinetypeTableRecord* record = nullptr;
+    if (!linetype.isNull() && linetype != db_.byBlockLinetype() &&
+        zcdbOpenObject(record, linetype, ZcDb::kForRead) == Zcad::eOk) {
+        std::vector<double> pattern;
+        for (int i = 0; i < record->numDashes(); ++i) pattern.push_back(record->dashLengthAt(i));
+        record->close();
+        dashes(pattern, e.linetypeScale(), s);
+    }
+    return true;
+}
+
+void Painter::stroke(const Stroke& s)
+{
+    cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_cap(cr_, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr_, s.dashes.data(), static_cast<int>(s.dashes.size()), s.dashOffset);
+    cairo_stroke(cr_);
+}
+
+void Painter::polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s)
+{
+    if (points.empty()) return;
+    moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i]);
+    if (closed) cairo_close_path(cr_);
+    stroke(s);
+}
+
+void Painter::arcPoints(const ZcGePoint3d& c, const ZcGeVector3d& normal, double r, double start, double sweep,
+                        std::vector<ZcGePoint3d>& out) const
+{
+    ZcGeVector3d x, y;
+    planeAxes(normal, x, y);
+    // About two device units per segment keeps curves smooth at any zoom.
+    int segments = std::clamp(static_cast<int>(std::fabs(sweep) * r * map_.scale / 2.0), 8, 4000);
+    for (int i = 0; i <= segments; ++i) {
+        double a = start + sweep * i / segments;
+        out.push_back(c + x * (r * std::cos(a)) + y * (r * std::sin(a)));
+    }
+}
+
+void Painter::bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const
+{
+    if (std::fabs(bulge) < 1e-12 || a.isEqualTo(b)) {
+        out.emplace_back(b.x, b.y, z);
+        return;
+    }
+    double sweep = 4.0 * std::atan(bulge);
+    double chord = a.distanceTo(b);
+    double radius = chord / (2.0 * std::sin(std::fabs(sweep) / 2.0));
+    // The centre lies on the chord's perpendicular, at a signed distance
+    // from its middle that is positive to the left of the chord.
+    double dx = (b.x - a.x) / chord, dy = (b.y - a.y) / chord;
+    double offset = chord * (1.0 - bulge * bulge) / (4.0 * bulge);
+    double cx = (a.x + b.x) / 2.0 - dy * offset, cy = (a.y + b.y) / 2.0 + dx * offset;
+    double start = std::atan2(a.y - cy, a.x - cx);
+    std::vector<ZcGePoint3d> arc;
+    arcPoints({cx, cy, z}, ZcGeVector3d::kZAxis, radius, start, sweep, arc);
+    out.insert(out.end(), arc.begin() + 1, arc.end());
+}
+
+bool Painter::paint(const ZcDbEntity& e)
+{
+    Stroke s;
+    if (!resolve(e, s)) return false;
+    if (auto* line = ZcDbLine::cast(&e)) {
+        polyline({line->startPoint(), line->endPoint()}, false, s);
+    } else if (auto* point = ZcDbPoint::cast(&e)) {
+        cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+        cairo_arc(cr_, map_.pageX(point->position().x), map_.pageY(point->position().y), 1.5, 0, 2 * kPi);
+        cairo_fill(cr_);
+    } else if (auto* arc = ZcDbArc::cast(&e)) {
+        std::vector<ZcGePoint3d> points;
+        double sweep = arc->endAngle() - arc->startAngle();
+        if (sweep <= 0.0) sweep += 2 * kPi;
+        arcPoints(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), sweep, points);
+        polyline(points, false, s);
+    } else if (auto* circle = ZcDbCircle::cast(&e)) {
+        std::vector<ZcGePoint3d> points;
+        arcPoints(circle->center(), circle->normal(), circle->radius(), 0.0, 2 * kPi, points);
+        polyline(points, true, s);
+    } else if (auto* ellipse = ZcDbEllipse::cast(&e)) {
+        double start = 0.0, end = 0.0;
+        ellipse->getStartParam(start);
+        ellipse->getEndParam(end);
+        double size = ellipse->majorAxis().length() * map_.scale;
+        int segments = std::clamp(static_cast<int>(std::fabs(end - start) * size / 2.0), 16, 4000);
+        std::vector<ZcGePoint3d> points;
+        ZcGeVector3d major = ellipse->majorAxis(), minor = ellipse->minorAxis();
+        for (int i = 0; i <= segments; ++i) {
+            double t = start + (end - start) * i / segments;
+            points.push_back(ellipse->center() + major * std::cos(t) + minor * std::sin(t));
+        }
+        polyline(points, false, s);
+    } else if (auto* pline = ZcDbPolyline::cast(&e)) {
+        unsigned n = pline->numVerts();
+        if (n == 0) return true;
+        std::vector<ZcGePoint3d> points;
+        ZcGePoint2d first;
+        pline->getPointAt(0, first);
+        points.emplace_back(first.x, first.y, pline->elevation());
+        unsigned segments = pline->isClosed() ? n : n - 1;
+        double widest = 0.0;
+        for (unsigned i = 0; i < segments; ++i) {
+            ZcGePoint2d a, b;
+            double bulge = 0.0, w0 = 0.0, w1 = 0.0;
+            pline->getPointAt(i, a);
+            pline->getPointAt((i + 1) % n, b);
+            pline->getBulgeAt(i, bulge);
+            pline->getWidthsAt(i, w0, w1);
+            widest = std::max({widest, w0, w1});
+            bulgePoints(a, b, bulge, pline->elevation(), points);
+        }
+        if (widest * map_.scale > 1.0) {
+            // A wide polyline is drawn at its (largest) width.
+            moveTo(points.front());
+            for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i]);
+            cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+            cairo_set_line_width(cr_, widest * map_.scale);
+            cairo_stroke(cr_);
+        } else {
+            polyline(points, false, s);
+        }
+    } else if (auto* poly = ZcDb3dPolyline::cast(&e)) {
+        ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
+        std::vector<ZcGePoint3d> points(positions.asArrayPtr(), positions.asArrayPtr() + positions.length());
+        polyline(points, poly->isClosed(), s);
+    } else if (auto* leader = ZcDbLeader::cast(&e)) {
+        std::vector<ZcGePoint3d> points;
+        for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));
+        polyline(points, false, s);
+        if (leader->hasArrowHead() && points.size() >= 2) {
+            ZcGeVector3d along(points[1].x - points[0].x, points[1].y - points[0].y, 0.0);
+            if (!along.isZeroLength()) {
+                along.normalize();
+                ZcGeVector3d across(-along.y, along.x, 0.0);
+                double length = leader->arrowLength();
+                ZcGePoint3d tip = points[0];
+                ZcGePoint3d base = tip + along * length;
+                cairo_new_path(cr_);
+                cairo_move_to(cr_, map_.pageX(tip.x), map_.pageY(tip.y));
+                ZcGePoint3d left = base + across * (length / 6.0), right = base - across * (length / 6.0);
+                cairo_line_to(cr_, map_.pageX(left.x), map_.pageY(left.y));
+                cairo_line_to(cr_, map_.pageX(right.x), map_.pageY(right.y));
+                cairo_close_path(cr_);
+                cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+                cairo_fill(cr_);
+            }
+        }
+    } else if (auto* text = ZcDbMText::cast(&e)) {
+        mtext(*text, s.color);
+    } else if (auto* h = ZcDbHatch::cast(&e)) {
+        hatch(*h, s.color);
+    }
+    return true;
+}
+
+} // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "AciPalette.h"
+#include "dbid.h"
+#include "gept2d.h"
+#include "gept3d.h"
+#include "render/RenderDrawing.h"
+
+#include <cairo.h>
+
+#include <map>
+#include <vector>
+
+class ZcDbEntity;
+class ZcDbMText;
+class ZcDbHatch;
+class ZcDbDatabase;
+
+namespace render {
+
+// Paints entities on a cairo page through the page mapping: each entity in
+// its colour and linetype, one device unit wide.
+class Painter {
+public:
+    Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool snapToPixels);
+
+    // False when the entity is not drawn (its layer is off or frozen, or
+    // it is invisible).
+    bool paint(const ZcDbEntity& entity);
+
+private:
+    struct Stroke {
+        Rgb color;
+        std::vector<double> dashes; // page units, on/off alternating
+        double dashOffset = 0.0;
+        bool roundCaps = false;
+    };
+
+    bool resolve(const ZcDbEntity& entity, Stroke& stroke);
+    double px(double x) const;
+    double py(double y) const;
+    void moveTo(const ZcGePoint3d& p);
+    void lineTo(const ZcGePoint3d& p);
+    void stroke(const Stroke& s);
+    void polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s);
+    // Points along a circular arc about `normal`, in the world.
+    void arcPoints(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double start, double sweep,
+                   std::vector<ZcGePoint3d>& out) const;
+    void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
+    void mtext(const ZcDbMText& text, const Rgb& color);
+    void hatch(const ZcDbHatch& hatch, const Rgb& color);
+    void dashes(const std::vector<double>& pattern, double scale, Stroke& s) const;
+
+    cairo_t* cr_;
+    PageMapping map_;
+    ZcDbDatabase& db_;
+    bool snap_;
+    struct Layer {
+        Rgb color;
+        ZcDbObjectId linetype;
+        bool hidden = false;
+    };
+    std::map<ZcDbObjectId, Layer> layers_;
+};
+
+} // namespace render

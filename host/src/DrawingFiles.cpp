@@ -1,0 +1,147 @@
+#include "host/DrawingFiles.h"
+
+#include "dbapserv.h"
+#include "dbmain.h"
+#include "dxf/DxfFile.h"
+#include "render/RenderDrawing.h"
+#include "zadscodes.h"
+#include "zceducs.h"
+#include "zcedview.h"
+#include "zrx/CommandLine.h"
+#include "zrx/HostCommands.h"
+
+namespace host {
+
+namespace {
+
+dxf::DrawingView editorView()
+{
+    dxf::DrawingView view;
+    ZcGeMatrix3d ucs;
+    if (zcedGetCurrentUCS(ucs) == Zcad::eOk) {
+        ZcGeVector3d z;
+        ucs.getCoordSystem(view.ucsOrigin, view.ucsXAxis, view.ucsYAxis, z);
+    }
+    ZcEdStandInView current = zcedStandInCurrentView();
+    view.viewCenter = current.center;
+    view.viewHeight = current.height;
+    view.viewWidth = current.width;
+    return view;
+}
+
+void setEditorView(const dxf::DrawingView& view)
+{
+    zcedStandInResetEditor();
+    ZcGeMatrix3d ucs;
+    ucs.setCoordSystem(view.ucsOrigin, view.ucsXAxis, view.ucsYAxis, view.ucsXAxis.crossProduct(view.ucsYAxis));
+    zcedSetCurrentUCS(ucs);
+    if (view.hasView()) {
+        ZcEdStandInView current;
+        current.center = view.viewCenter;
+        current.width = view.viewWidth;
+        current.height = view.viewHeight;
+        zcedStandInSetCurrentView(current);
+    }
+}
+
+// The sheet a session starts with shows nothing in particular; until a
+// zoom or an opened drawing sets the view, a picture shows the extents.
+bool viewIsUntouchedSheet()
+{
+    ZcEdStandInView current = zcedStandInCurrentView(), sheet;
+    return current.center.x == sheet.center.x && current.center.y == sheet.center.y && current.width == sheet.width &&
+           current.height == sheet.height;
+}
+
+zrx::HostCommand fileCommand(const char* prompt, bool (DrawingFiles::*step)(const std::string&))
+{
+    return [prompt, step](zrx::CommandInput& input) {
+        std::optional<std::string> answer = input.answer(prompt);
+        if (!answer) return RTCAN;
+        std::string path = *answer;
+        // A name in quotes may hold spaces.
+        if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
+        if (path.empty()) {
+            zrx::printLine("A file name is needed.");
+            return RTERROR;
+        }
+        return (DrawingFiles::instance().*step)(path) ? RTNORM : RTERROR;
+    };
+}
+
+} // namespace
+
+DrawingFiles& DrawingFiles::instance()
+{
+    static DrawingFiles files;
+    return files;
+}
+
+DrawingFiles::~DrawingFiles()
+{
+    if (opened_ && zcdbHostApplicationServices()->workingDatabase() == opened_.get())
+        zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+bool DrawingFiles::open(const std::string& path)
+{
+    dxf::OpenedDrawing drawing;
+    try {
+        drawing = dxf::openDxf(path);
+    } catch (const dxf::DxfError& e) {
+        zrx::printLine(std::string("Cannot open the drawing: ") + e.what());
+        return false;
+    }
+    // The new drawing becomes the working one before the earlier opened
+    // drawing goes away.
+    std::unique_ptr<ZcDbDatabase> earlier = std::move(opened_);
+    opened_ = std::move(drawing.database);
+    zcdbHostApplicationServices()->setWorkingDatabase(opened_.get());
+    earlier.reset();
+    setEditorView(drawing.view);
+    zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
+    if (!drawing.skipped.empty())
+        zrx::printLine("Left out what the drawing cannot hold: " + dxf::skippedSummary(drawing) + ".");
+    return true;
+}
+
+bool DrawingFiles::save(const std::string& path)
+{
+    dxf::LeftOut leftOut;
+    try {
+        leftOut = dxf::saveDxf(*zcdbHostApplicationServices()->workingDatabase(), editorView(), path);
+    } catch (const dxf::DxfError& e) {
+        zrx::printLine(std::string("Cannot save the drawing: ") + e.what());
+        return false;
+    }
+    zrx::printLine("Saved " + path + ".");
+    if (!leftOut.empty()) zrx::printLine("Left out what the file cannot hold: " + dxf::countsSummary(leftOut) + ".");
+    return true;
+}
+
+bool DrawingFiles::render(const std::string& path)
+{
+    render::RenderOptions options;
+    if (!viewIsUntouchedSheet()) {
+        ZcEdStandInView view = zcedStandInCurrentView();
+        options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};
+    }
+    try {
+        render::renderDrawing(*zcdbHostApplicationServices()->workingDatabase(), path, options);
+    } catch (const render::RenderError& e) {
+        zrx::printLine(std::string("Cannot render the drawing: ") + e.what());
+        return false;
+    }
+    zrx::printLine("Rendered " + path + ".");
+    return true;
+}
+
+void addDrawingFileCommands(zrx::HostCommands& commands)
+{
+    commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", &DrawingFiles::open));
+    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
+    commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
+    commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", &DrawingFiles::render));
+}
+
+} // namespace host

@@ -1,0 +1,351 @@
+#include "dbents.h"
+#include "dbmain.h"
+#include "dbstandin.h"
+#include "dbsymtb.h"
+#include "render/RenderDrawing.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+// Cairo and fontconfig keep font caches for the life of the process; they
+// are given back at the end so that the leak checker of sanitizer builds
+// sees only leaks of our own.
+class FontCaches : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
+
+// A picture read back from its PNG file, pixel by pixel.
+class Picture {
+public:
+    explicit Picture(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str()))
+    {
+        EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(surface_)) << path;
+        cairo_surface_flush(surface_);
+    }
+    ~Picture() { cairo_surface_destroy(surface_); }
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    // Red, green and blue of a pixel, 0..255 each.
+    void rgb(int x, int y, int& r, int& g, int& b) const
+    {
+        auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+        r = (pixel >> 16) & 0xFF;
+        g = (pixel >> 8) & 0xFF;
+        b = pixel & 0xFF;
+    }
+    bool inked(int x, int y) const
+    {
+        int r, g, b;
+        rgb(x, y, r, g, b);
+        return r + g + b < 3 * 200;
+    }
+    // Inked pixels in a box of the page (inclusive corners).
+    int ink(int x0, int y0, int x1, int y1) const
+    {
+        int count = 0;
+        for (int y = std::max(0, y0); y <= std::min(height() - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(width() - 1, x1); ++x) count += inked(x, y) ? 1 : 0;
+        return count;
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { db_ = zcdbStandInNewDrawing(); }
+
+    ZcDbObjectId add(ZcDbEntity* entity, std::uint16_t color = 256)
+    {
+        ZcDbBlockTableRecord* space = nullptr;
+        zcdbOpenObject(space, db_->modelSpaceId(), ZcDb::kForWrite);
+        ZcDbObjectId id;
+        space->appendZcDbEntity(id, entity);
+        space->close();
+        entity->setColorIndex(color);
+        entity->close();
+        return id;
+    }
+
+    ZcDbHatch* square(double x0, double y0, double x1, double y1, const char* pattern)
+    {
+        auto* hatch = new ZcDbHatch;
+        hatch->setPattern(ZcDbHatch::kPreDefined, pattern);
+        ZcGePoint2dArray corners;
+        corners.append(ZcGePoint2d(x0, y0));
+        corners.append(ZcGePoint2d(x1, y0));
+        corners.append(ZcGePoint2d(x1, y1));
+        corners.append(ZcGePoint2d(x0, y1));
+        hatch->appendLoop(ZcDbHatch::kExternal, corners, ZcGeDoubleArray());
+        return hatch;
+    }
+
+    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/render-" + name; }
+
+    // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
+    render::RenderOptions window() const
+    {
+        render::RenderOptions options;
+        options.width = 600;
+        options.height = 600;
+        options.view = render::Window{0, 0, 100, 100};
+        return options;
+    }
+
+    ZcDbDatabase* db_ = nullptr;
+};
+
+TEST_F(RenderTest, LineIsDrawnAcrossThePageInItsColourAndNothingElse)
+{
+    add(new ZcDbLine({0, 50, 0}, {100, 50, 0}), 1);
+    render::PageMapping map = render::renderDrawing(*db_, path("line.png"), window());
+    Picture picture(path("line.png"));
+    int y = static_cast<int>(std::floor(map.pageY(50)));
+    for (double x : {1.0, 25.0, 50.0, 75.0, 99.0}) {
+        int r, g, b;
+        picture.rgb(static_cast<int>(map.pageX(x)), y, r, g, b);
+        EXPECT_GT(r, 200) << "at x " << x;
+        EXPECT_LT(g, 60) << "at x " << x;
+        EXPECT_LT(b, 60) << "at x " << x;
+    }
+    // Crisp: the line is one pixel row, the rows beside it stay paper.
+    EXPECT_EQ(0, picture.ink(0, y - 2, 599, y - 1) + picture.ink(0, y + 1, 599, y + 2));
+    EXPECT_EQ(0, picture.ink(0, 0, 599, y - 10));
+}
+
+TEST_F(RenderTest, ColourSevenAndByLayerOnLayerZeroAreBlack)
+{
+    add(new ZcDbLine({10, 20, 0}, {90, 20, 0}), 7);
+    add(new ZcDbLine({10, 80, 0}, {90, 80, 0}));
+    render::PageMapping map = render::renderDrawing(*db_, path("black.png"), window());
+    Picture picture(path("black.png"));
+    for (double y : {20.0, 80.0}) {
+        int r, g, b;
+        picture.rgb(static_cast<int>(map.pageX(50)), static_cast<int>(std::floor(map.pageY(y))), r, g, b);
+        EXPECT_LT(r + g + b, 60) << "line at y " << y;
+    }
+}
+
+TEST_F(RenderTest, SolidHatchFillsItsBoundaryOnly)
+{
+    add(square(20, 20, 40, 40, "SOLID"), 5);
+    render::PageMapping map = render::renderDrawing(*db_, path("solid.png"), window());
+    Picture picture(path("solid.png"));
+    int r, g, b;
+    picture.rgb(static_cast<int>(map.pageX(30)), static_cast<int>(map.pageY(30)), r, g, b);
+    EXPECT_LT(r, 40);
+    EXPECT_LT(g, 40);
+    EXPECT_GT(b, 200);
+    int x0 = static_cast<int>(map.pageX(20)), x1 = static_cast<int>(map.pageX(40));
+    int y0 = static_cast<int>(map.pageY(40)), y1 = static_cast<int>(map.pageY(20));
+    int inside = (x1 - x0 - 3) * (y1 - y0 - 3);
+    EXPECT_EQ(inside, picture.ink(x0 + 2, y0 + 2, x1 - 2, y1 - 2));
+    EXPECT_EQ(0, picture.ink(x1 + 2, 0, 599, 599));
+    EXPECT_EQ(0, picture.ink(0, 0, 599, y0 - 2));
+}
+
+TEST_F(RenderTest, PatternHatchDrawsLinesClippedToItsBoundary)
+{
+    // ANSI31 at scale 3: lines at 45 degrees, 9.525 units apart across.
+    ZcDbHatch* hatch = square(20, 20, 80, 80, "ANSI31");
+    hatch->setPatternScale(3.0);
+    add(hatch, 3);
+    render::PageMapping map = render::renderDrawing(*db_, path("ansi31.png"), window());
+    Picture picture(path("ansi31.png"));
+    int x0 = static_cast<int>(map.pageX(20)), x1 = static_cast<int>(map.pageX(80));
+    int y0 = static_cast<int>(map.pageY(80)), y1 = static_cast<int>(map.pageY(20));
+    int inside = picture.ink(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    int area = (x1 - x0 - 1) * (y1 - y0 - 1);
+    EXPECT_GT(inside, area / 100) << "the pattern's lines are there";
+    EXPECT_LT(inside, area / 4) << "and they do not fill the square";
+    // Along a row through the middle the lines cross every 9.525 * sqrt(2)
+    // units: 60 / 13.47 = 4.45 crossings.
+    int y = static_cast<int>(map.pageY(50)), runs = 0;
+    for (int x = x0 + 2; x < x1 - 2; ++x) runs += picture.inked(x, y) && !picture.inked(x - 1, y) ? 1 : 0;
+    EXPECT_GE(runs, 4);
+    EXPECT_LE(runs, 5);
+    EXPECT_EQ(0, picture.ink(0, 0, x0 - 2, 599));
+    EXPECT_EQ(0, picture.ink(x1 + 2, 0, 599, 599));
+}
+
+TEST_F(RenderTest, TextInkLiesInTheTextsBox)
+{
+    // Top-left attachment at (10, 90), capitals 8 units high: the ink lies
+    // below and right of the location, within the cap height.
+    auto* text = new ZcDbMText;
+    text->setLocation({10, 90, 0});
+    text->setTextHeight(8.0);
+    text->setContents("HEH");
+    add(text, 7);
+    auto* centred = new ZcDbMText;
+    centred->setLocation({50, 30, 0});
+    centred->setTextHeight(5.0);
+    centred->setAttachment(ZcDbMText::kMiddleCenter);
+    centred->setContents("{\\H2x;W}\\PW");
+    add(centred, 7);
+    render::PageMapping map = render::renderDrawing(*db_, path("text.png"), window());
+    Picture picture(path("text.png"));
+
+    int left = static_cast<int>(map.pageX(10)), top = static_cast<int>(map.pageY(90));
+    int bottom = static_cast<int>(map.pageY(82)), right = static_cast<int>(map.pageX(10 + 3 * 8 * 1.0));
+    int ink = picture.ink(left - 1, top - 1, right, bottom + 1);
+    EXPECT_GT(ink, 200);
+    EXPECT_EQ(0, picture.ink(left - 30, top - 30, right + 30, top - 3)) << "nothing above the capitals";
+    EXPECT_EQ(0, picture.ink(left - 30, bottom + 3, right + 30, bottom + 30)) << "nothing below the baseline";
+
+    // The centred block: a 10-unit line over a 5-unit one, their middle at
+    // the location. Block height 10 + 5/3 * 5 = 18.33 units.
+    int cx = static_cast<int>(map.pageX(50)), cy = static_cast<int>(map.pageY(30));
+    double half = 18.33 / 2 * map.scale;
+    EXPECT_GT(picture.ink(cx - 60, static_cast<int>(cy - half) - 1, cx + 60, static_cast<int>(cy + half) + 1), 200);
+    EXPECT_EQ(0, picture.ink(cx - 60, static_cast<int>(cy - half) - 20, cx + 60, static_cast<int>(cy - half) - 3));
+    EXPECT_EQ(0, picture.ink(cx - 60, static_cast<int>(cy + half) + 3, cx + 60, static_cast<int>(cy + half) + 20));
+}
+
+TEST_F(RenderTest, ExtentsFitThePageWithAMargin)
+{
+    add(new ZcDbLine({-500, -10, 0}, {1500, 10, 0}), 1);
+    render::RenderOptions options;
+    options.width = 400;
+    options.height = 300;
+    render::PageMapping map = render::renderDrawing(*db_, path("extents.png"), options);
+    Picture picture(path("extents.png"));
+    EXPECT_NEAR(map.pageX(-500), 9.0, 0.5); // 3 % of the smaller side
+    EXPECT_NEAR(map.pageX(1500), 391.0, 0.5);
+    EXPECT_EQ(0, picture.ink(0, 0, 7, 299));
+    EXPECT_EQ(0, picture.ink(393, 0, 399, 299));
+    EXPECT_GT(picture.ink(9, 0, 390, 299), 370);
+}
+
+TEST_F(RenderTest, SvgAndPdfAreWrittenAndOtherKindsRefused)
+{
+    add(new ZcDbCircle({50, 50, 0}, ZcGeVector3d::kZAxis, 20), 1);
+    for (const char* name : {"circle.svg", "circle.pdf"}) {
+        std::filesystem::remove(path(name));
+        render::renderDrawing(*db_, path(name), window());
+        EXPECT_GT(std::filesystem::file_size(path(name)), 200u) << name;
+    }
+    std::ifstream svg(path("circle.svg"));
+    std::string first;
+    std::getline(svg, first);
+    EXPECT_NE(std::string::npos, first.find("<?xml"));
+    EXPECT_THROW(render::renderDrawing(*db_, path("circle.bmp"), window()), render::RenderError);
+    render::RenderOptions tiny = window();
+    tiny.width = 8;
+    EXPECT_THROW(render::renderDrawing(*db_, path("tiny.png"), tiny), render::RenderError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
+{
+    ASSERT_EQ(Zcad::eOk, db_->loadLineTypeFile("DASHED", "zwcad.lin"));
+    ZcDbLinetypeTable* table = nullptr;
+    db_->getLinetypeTable(table, ZcDb::kForRead);
+    ZcDbObjectId dashed;
+    table->getAt("DASHED", dashed);
+    table->close();
+    auto* line = new ZcDbLine({0, 70, 0}, {100, 70, 0});
+    line->setLinetype(dashed);
+    line->setLinetypeScale(0.5);
+    add(line, 7);
+    auto* leader = new ZcDbLeader;
+    leader->appendVertex({20, 30, 0});
+    leader->appendVertex({60, 30, 0});
+    leader->setDimasz(5.0);
+    add(leader, 7);
+    render::PageMapping map = render::renderDrawing(*db_, path("dashes.png"), window());
+    Picture picture(path("dashes.png"));
+
+    int y = static_cast<int>(std::floor(map.pageY(70))), gaps = 0;
+    for (int x = static_cast<int>(map.pageX(2)); x < static_cast<int>(map.pageX(98)); ++x)
+        gaps += !picture.inked(x, y) && picture.inked(x - 1, y) ? 1 : 0;
+    // DASHED repeats every 19.05 units, 9.525 at this scale: ten gaps.
+    EXPECT_GE(gaps, 9) << "a dashed line has gaps";
+    EXPECT_LE(gaps, 11);
+
+    // The arrowhead: 5 units long, 5/3 wide at its base, filled.
+    int tipY = static_cast<int>(std::floor(map.pageY(30)));
+    int across = static_cast<int>(map.pageX(23));
+    double halfWidth = 5.0 / 6.0 * 0.6 * map.scale; // six tenths along, so 0.6 of the base width
+    int h = static_cast<int>(halfWidth);
+    EXPECT_GE(picture.ink(across, tipY - h + 1, across, tipY + h - 1), 2 * h - 2);
+    EXPECT_EQ(0, picture.ink(across, tipY - h - 6, across, tipY - h - 2)) << "no wider than the arrowhead";
+    EXPECT_EQ(0, picture.ink(static_cast<int>(map.pageX(26)), tipY - 12, static_cast<int>(map.pageX(59)), tipY - 3));
+}
+
+// A picture with every kind of entity, kept in the build folder for a
+// person to look at.
+TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
+{
+    ZcDbLinetypeTable* table = nullptr;
+    db_->loadLineTypeFile("DASHED", "zwcad.lin");
+    db_->getLinetypeTable(table, ZcDb::kForRead);
+    ZcDbObjectId dashed;
+    table->getAt("DASHED", dashed);
+    table->close();
+    for (int i = 1; i <= 4; ++i) {
+        auto* grid = new ZcDbLine({i * 20.0, 0, 0}, {i * 20.0, 80, 0});
+        grid->setLinetype(dashed);
+        grid->setLinetypeScale(0.5);
+        add(grid, 8);
+    }
+    add(new ZcDbLine({0, 0, 0}, {100, 0, 0}), 7);
+    add(new ZcDbLine({0, 0, 0}, {0, 80, 0}), 7);
+    ZcArray<ZcGePoint3d> points;
+    for (int i = 0; i <= 50; ++i) points.append(ZcGePoint3d(i * 2.0, 40 + 30 * std::sin(i / 8.0), 5.0));
+    add(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points), 1);
+    ZcDbHatch* area = square(20, 0, 40, 30, "ANSI31");
+    add(area, 3);
+    add(square(60, 0, 70, 20, "SOLID"), 140);
+    auto* arrow = new ZcDbLeader;
+    arrow->appendVertex({100, 0, 0});
+    arrow->appendVertex({92, 0, 0});
+    arrow->setDimasz(3.0);
+    add(arrow, 7);
+    auto* title = new ZcDbMText;
+    title->setLocation({50, 95, 0});
+    title->setTextHeight(4.0);
+    title->setAttachment(ZcDbMText::kTopCenter);
+    title->setContents("\\A1;{\\fArial|b1|i0;Wykres} y = x{\\H0.7x;\\S2^;}\\PSeria {\\C1;1}: \\S1/2; m\xC2\xB2");
+    add(title, 5);
+    auto* label = new ZcDbMText;
+    label->setLocation({0, -3, 0});
+    label->setTextHeight(2.5);
+    label->setRotation(0.5);
+    label->setContents("x = 0.00");
+    add(label, 7);
+    add(new ZcDbPoint({30, 60, 0}), 1);
+    add(new ZcDbArc({80, 60, 0}, 10, 0.0, 2.0), 4);
+    add(new ZcDbCircle({80, 60, 0}, ZcGeVector3d::kZAxis, 3), 6);
+    render::RenderOptions options;
+    options.width = 900;
+    options.height = 700;
+    render::PageMapping map = render::renderDrawing(*db_, path("graph.png"), options);
+    render::renderDrawing(*db_, path("graph.svg"), options);
+    render::renderDrawing(*db_, path("graph.pdf"), options);
+    Picture picture(path("graph.png"));
+    int r, g, b;
+    picture.rgb(static_cast<int>(map.pageX(65)), static_cast<int>(map.pageY(10)), r, g, b);
+    EXPECT_LT(r + g + b, 600) << "the solid hatch";
+}
+
+} // namespace
