@@ -9,49 +9,41 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-// The 256-colour index palette. 1..9 are fixed; 10..249 are 24 hues in
-// steps of 15 degrees, each in ten shades (full and half saturation at five
-// brightness levels); 250..255 are greys.
+// The standard 256-colour index palette. 1..9 are fixed colours. 10..249
+// are 24 hues, 15 degrees apart, each in five brightness levels (255, 204,
+// 153, 127, 76), first at full saturation and then half way to grey (the
+// other components at half the level); components are cut to whole
+// numbers. 250..255 are greys.
 std::array<Rgb, 256> buildPalette()
 {
     std::array<Rgb, 256> p{};
-    p[0] = {0, 0, 0};
-    p[1] = {255, 0, 0};
-    p[2] = {255, 255, 0};
-    p[3] = {0, 255, 0};
-    p[4] = {0, 255, 255};
-    p[5] = {0, 0, 255};
-    p[6] = {255, 0, 255};
-    p[7] = {255, 255, 255};
-    p[8] = {128, 128, 128};
-    p[9] = {192, 192, 192};
-    const double levels[5] = {1.0, 0.8, 0.6, 0.5, 0.3};
+    const Rgb fixed[10] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},   {0, 255, 0},     {0, 255, 255},
+                           {0, 0, 255},   {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192}};
+    for (int i = 0; i < 10; ++i) p[static_cast<std::size_t>(i)] = fixed[i];
+    const int levels[5] = {255, 204, 153, 127, 76};
     for (int hue = 0; hue < 24; ++hue) {
-        double h = hue * 15.0 / 60.0;
+        double h = hue / 4.0; // sixths of the colour circle
         int sector = static_cast<int>(h);
         double f = h - sector;
-        double rgb[3];
-        switch (sector % 6) {
-        case 0: rgb[0] = 1; rgb[1] = f; rgb[2] = 0; break;
-        case 1: rgb[0] = 1 - f; rgb[1] = 1; rgb[2] = 0; break;
-        case 2: rgb[0] = 0; rgb[1] = 1; rgb[2] = f; break;
-        case 3: rgb[0] = 0; rgb[1] = 1 - f; rgb[2] = 1; break;
-        case 4: rgb[0] = f; rgb[1] = 0; rgb[2] = 1; break;
-        default: rgb[0] = 1; rgb[1] = 0; rgb[2] = 1 - f; break;
+        double c[3];
+        switch (sector) {
+        case 0: c[0] = 1; c[1] = f; c[2] = 0; break;
+        case 1: c[0] = 1 - f; c[1] = 1; c[2] = 0; break;
+        case 2: c[0] = 0; c[1] = 1; c[2] = f; break;
+        case 3: c[0] = 0; c[1] = 1 - f; c[2] = 1; break;
+        case 4: c[0] = f; c[1] = 0; c[2] = 1; break;
+        default: c[0] = 1; c[1] = 0; c[2] = 1 - f; break;
         }
         for (int level = 0; level < 5; ++level) {
-            double v = levels[level] * 255.0;
-            Rgb full{}, half{};
-            std::uint8_t* fc[3] = {&full.r, &full.g, &full.b};
-            std::uint8_t* hc[3] = {&half.r, &half.g, &half.b};
-            for (int c = 0; c < 3; ++c) {
-                *fc[c] = static_cast<std::uint8_t>(std::lround(v * rgb[c]));
-                // Half saturation: halfway between the colour and white of
-                // the same brightness.
-                *hc[c] = static_cast<std::uint8_t>(std::lround(v * (0.5 + 0.5 * rgb[c]) - 0.25));
+            int v = levels[level];
+            int half = v / 2;
+            std::uint8_t full[3], pale[3];
+            for (int k = 0; k < 3; ++k) {
+                full[k] = static_cast<std::uint8_t>(std::floor(v * c[k]));
+                pale[k] = static_cast<std::uint8_t>(std::floor(half + (v - half) * c[k]));
             }
-            p[10 + hue * 10 + level * 2] = full;
-            p[11 + hue * 10 + level * 2] = half;
+            p[static_cast<std::size_t>(10 + hue * 10 + level * 2)] = {full[0], full[1], full[2]};
+            p[static_cast<std::size_t>(11 + hue * 10 + level * 2)] = {pale[0], pale[1], pale[2]};
         }
     }
     const std::uint8_t greys[6] = {51, 91, 132, 173, 214, 255};
