@@ -200,17 +200,33 @@ TEST_F(WykresFiles, AShortTextStopsWithTheFrameworksInvalidArgument)
 
 TEST_F(WykresFiles, LinesAfterTheSixtyNinthAreIgnoredAndTheLastDashesMayBeMissing)
 {
-    Wykres graph;
-    graph.init();
-    CStringArray lines;
-    graph.writeSettings(lines);
-    lines.RemoveAt(68);
-    lines[67] = "Jednostka:7";
-    std::string path = pathOf("68.swd");
-    ASSERT_TRUE(UI_File(path.c_str()).writeLines(lines));
-    graph.loadSettings(path.c_str());
-    EXPECT_EQ(graph.getGrid(4)->getUnit(), 7.0);
-    EXPECT_EQ(graph.getGrid(5)->getUnit(), 7.0);
+    struct Case {
+        const char* name;
+        bool dropLastDashes;
+        std::vector<const char*> appended; // lines after the settings text
+    };
+    const Case cases[] = {
+        {"68 lines", true, {}},
+        // A second settings text behind the first must not be read over it.
+        {"71 lines", false, {"Rysuj:-", "RysujEtykiete:-", "Kolor:9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wykres graph;
+        graph.init();
+        CStringArray lines;
+        graph.writeSettings(lines);
+        if (c.dropLastDashes) lines.RemoveAt(68);
+        lines[67] = "Jednostka:7";
+        for (const char* line : c.appended) lines.Add(line);
+        std::string path = pathOf("tail.swd");
+        ASSERT_TRUE(UI_File(path.c_str()).writeLines(lines));
+        graph.loadSettings(path.c_str());
+        EXPECT_EQ(graph.getGrid(4)->getUnit(), 7.0);
+        EXPECT_EQ(graph.getGrid(5)->getUnit(), 7.0);
+        EXPECT_TRUE(graph.getAxisX()->getDraw());
+        EXPECT_EQ(graph.getAxisX()->getColour(), 2);
+    }
 }
 
 // A graph whose size unit is a tenth of what it is handed, as the
