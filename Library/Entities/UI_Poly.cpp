@@ -99,15 +99,13 @@ void UI_Poly::setBulges(const ZcGeDoubleArray& values)
 int UI_Poly::setWidthsAt(int index, double start, double end)
 {
     if (entity == nullptr) return Zcad::eNullEntityPointer;
+    // The arguments are judged before the polyline is opened (its vertex
+    // count is read from the held, closed object), so a bad index or width
+    // is told as such even when the polyline can no longer be opened.
+    if (index < 0 || static_cast<unsigned int>(index) >= entity->numVerts()) return Zcad::eInvalidIndex;
+    if (start < 0.0 || end < 0.0) return Zcad::eInvalidInput;
     if (int es = openForWrite(); es != Zcad::eOk) return es;
-    int result = Zcad::eOk;
-    if (index < 0 || static_cast<unsigned int>(index) >= entity->numVerts()) {
-        result = Zcad::eInvalidIndex;
-    } else if (start < 0.0 || end < 0.0) {
-        result = Zcad::eInvalidInput;
-    } else {
-        result = entity->setWidthsAt(static_cast<unsigned int>(index), start, end);
-    }
+    int result = entity->setWidthsAt(static_cast<unsigned int>(index), start, end);
     int closed = entity->close();
     return result != Zcad::eOk ? result : closed;
 }

@@ -251,6 +251,16 @@ TEST_F(EntityWrappersTest, PolyWidthsAndVertices)
     };
     for (const Case& c : cases) EXPECT_EQ(poly.setWidthsAt(c.index, c.start, c.end), c.status) << c.index;
 
+    // A polyline that can no longer be opened: bad arguments are still told
+    // as such, good ones get the host's refusal to open it.
+    UI_Poly gone;
+    ASSERT_EQ(gone.createRectangle(1, 1), 0);
+    ASSERT_EQ(gone.erase(), 0);
+    const Case erasedCases[] = {
+        {-1, 0, 0, 24}, {0, -0.5, 0, 3}, {0, 0.5, 0.5, Zcad::eWasErased},
+    };
+    for (const Case& c : erasedCases) EXPECT_EQ(gone.setWidthsAt(c.index, c.start, c.end), c.status) << c.index;
+
     poly.insertVertex(ZcGePoint2d(2, -1), 1);
     ZcGeDoubleArray bulges;
     bulges.append(0.0);

@@ -1,5 +1,6 @@
 #include "PlotvikApp.h"
 #include "PlotvikCommands.h"
+#include "UI_AppSettings.h"
 
 #include "pvregistry.h"
 #include "rxregsvc.h"
@@ -113,6 +114,24 @@ TEST_F(PluginShellTest, LoadingWithTheMenuAlreadyThereSendsNoMenuLoad)
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(transcript(), kBanner);
     EXPECT_EQ(plotvikCommands(), kSixCommands);
+}
+
+// Without the install folder in the registry the menu load still runs, with
+// the menu file named from the menu folder on: the host is asked for
+// "\Menu\Plotvik.mnu" with no folder in front.
+TEST_F(PluginShellTest, WithoutAnInstallFolderTheMenuLoadAsksForTheBareMenuPath)
+{
+    pv::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL]\n", "no-path.reg");
+    // The settings are read once per process; ctest runs each test alone,
+    // but a whole-binary run may have read them with the folder already.
+    if (!UI_AppSettings::getInstance().getPath().IsEmpty()) {
+        GTEST_SKIP() << "install settings were read earlier in this process";
+    }
+    load();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{"_MENULOAD", {"\\Menu\\Plotvik.mnu"}}}));
+    // The missing key was reported once, by the registry access, before the banner.
+    EXPECT_NE(transcript().find("Błąd podczas operacji na rejestrach"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find(kBanner), std::string::npos) << transcript();
 }
 
 TEST_F(PluginShellTest, UnloadingRemovesTheCommandsAndLeavesTheMenu)
