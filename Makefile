@@ -19,6 +19,9 @@ build: setup $(BUILD)/build.ninja
 
 demo: build
 	$(BUILD)/bin/cadhost --script examples/demo.scr
+	@mkdir -p $(BUILD)/demo
+	$(BUILD)/bin/cadhost --no-plugin --script examples/drawing.scr \
+	  --save $(BUILD)/demo/drawing.dxf --render $(BUILD)/demo/drawing.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
