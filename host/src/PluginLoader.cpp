@@ -45,11 +45,14 @@ PluginLoader::~PluginLoader() { unloadAll(); }
 std::string PluginLoader::resolve(const std::string& path) const
 {
     std::error_code ignored;
-    if (fs::exists(path, ignored)) return fs::absolute(path, ignored).string();
+    // A bare file name means an application of the host's own folder, never
+    // one of the current folder: a file that happens to lie where the user
+    // works must not be able to stand in for an application.
     if (fs::path(path).filename() == path && !folder_.empty()) {
         fs::path beside = fs::path(folder_) / path;
-        if (fs::exists(beside, ignored)) return beside.string();
+        return fs::exists(beside, ignored) ? beside.string() : std::string();
     }
+    if (fs::exists(path, ignored)) return fs::absolute(path, ignored).string();
     return {};
 }
 

@@ -37,6 +37,16 @@ TEST_F(ApplicationsTest, AMissingApplicationFileIsRefused)
     EXPECT_NE(run.output.find("Nothing.zrx\": there is no such file."), std::string::npos) << run.output;
 }
 
+TEST_F(ApplicationsTest, ABareNameNeverLoadsAFileOfTheCurrentFolder)
+{
+    write("Plotvik.zrx", "not an application");
+    runIn_ = folder_;
+    Run run = runScript("ZRXUNLOAD\nPlotvik\nZRXLOAD\nPlotvik.zrx\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(count(run.output, "\nPlotvik v1.0.00(Jul 28 2014)\n"), 2u) << "the build's plug-in, at the start and again\n" << run.output;
+    EXPECT_EQ(run.output.find("Cannot load"), std::string::npos) << run.output;
+}
+
 TEST_F(ApplicationsTest, LoadingTwiceAndUnloadingWhatIsNotLoadedAreRefused)
 {
     Run run = runScript("ZRXLOAD\nPlotvik.zrx\nZRXUNLOAD\nNobody\n");

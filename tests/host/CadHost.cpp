@@ -42,6 +42,7 @@ CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
     std::string command = quoted(binary("cadhost"));
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " </dev/null 2>&1";
+    if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

@@ -28,4 +28,6 @@ protected:
     static std::size_t count(const std::string& text, const std::string& part);
 
     std::filesystem::path folder_;
+    // The folder cadhost runs in; the build folder when empty.
+    std::filesystem::path runIn_;
 };
