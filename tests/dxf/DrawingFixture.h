@@ -4,6 +4,7 @@
 // the way the plug-in does (append to model space, then close) and that
 // find entities of a drawing again by handle.
 
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbstandin.h"
@@ -63,7 +64,8 @@ protected:
 
     // One entity of each kind the database holds, on a layer of its own,
     // with extended data of "Plotvik" on the 3D polyline; the hatch keeps
-    // the lightweight polyline as its boundary.
+    // the lightweight polyline as its boundary, the block reference draws
+    // a block "Strzalka" of one line.
     void addEveryKind()
     {
         ZcDbObjectId layer = addLayer("Wykres", 5);
@@ -110,6 +112,22 @@ protected:
         corners.append(ZcGePoint2d(70, 10));
         solid->appendLoop(ZcDbHatch::kExternal, corners, ZcGeDoubleArray());
         add(solid);
+        // A block of its own, drawn once by a turned and scaled reference.
+        ZcDbBlockTable* blocks = nullptr;
+        db_->getBlockTable(blocks, ZcDb::kForWrite);
+        auto* arrow = new ZcDbBlockTableRecord;
+        arrow->setName("Strzalka");
+        ZcDbObjectId arrowId;
+        blocks->add(arrowId, arrow);
+        blocks->close();
+        auto* stem = new ZcDbLine({0, 0, 0}, {5, 0, 0});
+        arrow->appendZcDbEntity(stem);
+        stem->close();
+        arrow->close();
+        auto* reference = new ZcDbBlockReference({30, 40, 0}, arrowId);
+        reference->setRotation(0.25);
+        reference->setScaleFactors(ZcGeScale3d(2, 2, 2));
+        add(reference);
     }
 
     // Saves the working drawing, has the independent reader check the

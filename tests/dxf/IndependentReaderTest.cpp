@@ -47,7 +47,7 @@ TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)
     CheckerRun run = runChecker(files);
     ASSERT_EQ(0, run.status) << run.output;
     const std::string everyKind =
-        "ARC=1 CIRCLE=1 ELLIPSE=1 HATCH=2 LEADER=1 LINE=1 LWPOLYLINE=1 MTEXT=1 POINT=1 POLYLINE=1";
+        "ARC=1 CIRCLE=1 ELLIPSE=1 HATCH=2 INSERT=1 LEADER=1 LINE=1 LWPOLYLINE=1 MTEXT=1 POINT=1 POLYLINE=1";
     EXPECT_NE(std::string::npos, run.output.find(files[1] + ": " + everyKind)) << run.output;
     EXPECT_NE(std::string::npos, run.output.find(files[2] + ": " + everyKind)) << run.output;
 

@@ -1,3 +1,4 @@
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbstandin.h"
@@ -346,6 +347,53 @@ TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
     int r, g, b;
     picture.rgb(static_cast<int>(map.pageX(65)), static_cast<int>(map.pageY(10)), r, g, b);
     EXPECT_LT(r + g + b, 600) << "the solid hatch";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
+{
+    // The block holds a line along its X axis and a reference to itself,
+    // which only the painter's depth guard ends; both of colour ByBlock, so
+    // every level draws in the outer reference's colour.
+    ZcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Zcad::eOk, db_->getBlockTable(blocks, ZcDb::kForWrite));
+    auto* block = new ZcDbBlockTableRecord;
+    block->setName("Znak");
+    ZcDbObjectId blockId;
+    ASSERT_EQ(Zcad::eOk, blocks->add(blockId, block));
+    blocks->close();
+    auto* line = new ZcDbLine({0, 0, 0}, {10, 0, 0});
+    line->setColorIndex(0);
+    block->appendZcDbEntity(line);
+    line->close();
+    auto* itself = new ZcDbBlockReference({0, 0, 0}, blockId);
+    itself->setColorIndex(0);
+    block->appendZcDbEntity(itself);
+    itself->close();
+    block->close();
+
+    // Turned a quarter, three times larger, at (50, 20): the line runs
+    // from (50, 20) up to (50, 50), in the reference's red.
+    auto* reference = new ZcDbBlockReference({50, 20, 0}, blockId);
+    reference->setRotation(3.14159265358979323846 / 2);
+    reference->setScaleFactors(ZcGeScale3d(3, 3, 3));
+    add(reference, 1);
+
+    render::PageMapping map = render::renderDrawing(*db_, path("block.png"), window());
+    Picture picture(path("block.png"));
+    int x = static_cast<int>(std::floor(map.pageX(50)));
+    for (double y : {25.0, 35.0, 45.0}) {
+        int r, g, b;
+        picture.rgb(x, static_cast<int>(map.pageY(y)), r, g, b);
+        EXPECT_GT(r, 200) << "at y " << y;
+        EXPECT_LT(g + b, 120) << "at y " << y;
+    }
+    // Nothing where the block's own coordinates would put the line.
+    int y0 = static_cast<int>(std::floor(map.pageY(0)));
+    EXPECT_EQ(0, picture.ink(static_cast<int>(map.pageX(1)), y0 - 2, static_cast<int>(map.pageX(9)), y0 + 2));
 }
 
 } // namespace

@@ -77,6 +77,7 @@ OpenedDrawing DxfReader::read()
     names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
     names.textStyle = [this](const std::string& n) { return styleNamed(n); };
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
+    names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
     entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
 
@@ -354,6 +355,13 @@ ZcDbObjectId DxfReader::layerNamed(const std::string& name)
     id = record->objectId();
     record->close();
     return id;
+}
+
+ZcDbObjectId DxfReader::blockNamed(const std::string& name) const
+{
+    // Layouts keep their entities themselves; no reference draws them.
+    if (name.empty() || name.front() == '*') return ZcDbObjectId::kNull;
+    return lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
 }
 
 ZcDbObjectId DxfReader::linetypeNamed(const std::string& name) const

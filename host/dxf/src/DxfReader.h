@@ -45,6 +45,7 @@ private:
     ZcDbObjectId layerNamed(const std::string& name);
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
+    ZcDbObjectId blockNamed(const std::string& name) const;
     bool ensureApp(const std::string& name);
     void setHandleFrom(const Record& record, int code = 5);
     std::string text(std::string_view value) const;

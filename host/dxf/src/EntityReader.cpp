@@ -248,6 +248,7 @@ void EntityReader::read(ZcDbObjectId blockId)
     else if (type == "TEXT") e = singleLineText(record_, body);
     else if (type == "LEADER") e = leader(record_, body, xdataStart);
     else if (type == "HATCH") e = hatch(record_, body, loops, why);
+    else if (type == "INSERT") e = insert(record_, body, blockId, why);
     if (e == nullptr) {
         ++skipped_[why];
         return;

@@ -19,7 +19,8 @@ namespace dxf {
 
 // Builds database entities from entity records: the kinds the database
 // holds, plus single-line TEXT (as multi-line text) and old-style 2D
-// polylines (as lightweight polylines). Each entity keeps the handle of
+// polylines (as lightweight polylines); block references (INSERT) of the
+// blocks the file defines. Each entity keeps the handle of
 // the file when the drawing has not used it; what the database cannot
 // hold is counted by type and left out.
 class EntityReader {
@@ -31,6 +32,9 @@ public:
         std::function<ZcDbObjectId(const std::string&)> linetype; // null id when unknown
         std::function<ZcDbObjectId(const std::string&)> textStyle;
         std::function<bool(const std::string&)> ensureApp;
+        // The block a reference names: a block the file defines, never a
+        // layout's; null otherwise.
+        std::function<ZcDbObjectId(const std::string&)> block;
         // Whether a block handle is a paper-space layout's.
         std::function<bool(std::uint64_t)> paperSpaceOwner;
     };
@@ -93,6 +97,7 @@ private:
     ZcDbEntity* singleLineText(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
     ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why);
     void polyline(ZcDbObjectId blockId);
 
     ZcDbDatabase& db_;

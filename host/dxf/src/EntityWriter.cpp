@@ -2,6 +2,7 @@
 
 #include "DxfText.h"
 #include "Ocs.h"
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "zcutmem.h"
@@ -105,6 +106,14 @@ std::string EntityWriter::whyNot(const ZcDbEntity& e)
                  ZcDbEllipse::cast(&e) || ZcDbPolyline::cast(&e) || ZcDb3dPolyline::cast(&e) || ZcDbMText::cast(&e) ||
                  ZcDbHatch::cast(&e);
     if (known) return "";
+    // A reference is written by the name of its block; one whose block
+    // cannot be read would name nothing, and a layout's block ("*Model_Space")
+    // is no block a reader lets a reference name.
+    if (auto* reference = ZcDbBlockReference::cast(&e)) {
+        std::string block = recordName(reference->blockTableRecord(), "");
+        if (block.empty()) return "INSERT of a block that cannot be read";
+        return block.front() == '*' ? "INSERT of a layout block" : "";
+    }
     return *e.isA()->dxfName() != '\0' ? e.isA()->dxfName() : e.isA()->name();
 }
 
@@ -294,6 +303,16 @@ bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner)
             }
         }
         out_.integer(98, 0);
+    } else if (auto* reference = ZcDbBlockReference::cast(&entity)) {
+        common("INSERT", entity, handle, owner);
+        out_.text(100, "AcDbBlockReference");
+        out_.text(2, encodeText(recordName(reference->blockTableRecord(), "")));
+        out_.point(10, reference->position());
+        ZcGeScale3d scale = reference->scaleFactors();
+        out_.real(41, scale.sx);
+        out_.real(42, scale.sy);
+        out_.real(43, scale.sz);
+        out_.real(50, reference->rotation() * kDegrees);
     } else {
         // Every kind of entity of the database is written above; a new kind
         // must be added here before drawings can hold it.

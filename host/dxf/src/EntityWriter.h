@@ -14,7 +14,8 @@ namespace dxf {
 
 // Writes one entity of the database with its common properties and
 // extended data: LINE, POINT, CIRCLE, ARC, ELLIPSE, LWPOLYLINE, POLYLINE
-// (3D, with its VERTEX and SEQEND records), LEADER, MTEXT and HATCH.
+// (3D, with its VERTEX and SEQEND records), LEADER, MTEXT, HATCH and
+// INSERT (a block reference, by the name of its block).
 class EntityWriter {
 public:
     struct Context {

@@ -1,5 +1,6 @@
 #include "Painter.h"
 
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
@@ -91,7 +92,7 @@ bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
     if (layer != layers_.end() && layer->second.hidden) return false;
     ZcCmColor color = e.color();
     if (color.isByLayer()) s.color = layer != layers_.end() ? layer->second.color : aciColor(7);
-    else if (color.isByBlock()) s.color = aciColor(7);
+    else if (color.isByBlock()) s.color = byBlock_ ? *byBlock_ : aciColor(7);
     else s.color = colorOf(color);
 
     ZcDbObjectId linetype = e.linetypeId();
@@ -251,6 +252,8 @@ bool Painter::paint(const ZcDbEntity& e)
         mtext(*text, s.color);
     } else if (auto* h = ZcDbHatch::cast(&e)) {
         hatch(*h, s.color);
+    } else if (auto* reference = ZcDbBlockReference::cast(&e)) {
+        blockReference(*reference, s.color);
     }
     return true;
 }

@@ -9,11 +9,13 @@
 #include <cairo.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class ZcDbEntity;
 class ZcDbMText;
 class ZcDbHatch;
+class ZcDbBlockReference;
 class ZcDbDatabase;
 
 namespace render {
@@ -49,6 +51,9 @@ private:
     void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
     void mtext(const ZcDbMText& text, const Rgb& color);
     void hatch(const ZcDbHatch& hatch, const Rgb& color);
+    // The block's entities where the reference puts them; nested
+    // references too, down to a fixed depth.
+    void blockReference(const ZcDbBlockReference& reference, const Rgb& color);
     void dashes(const std::vector<double>& pattern, double scale, Stroke& s) const;
 
     cairo_t* cr_;
@@ -61,6 +66,10 @@ private:
         bool hidden = false;
     };
     std::map<ZcDbObjectId, Layer> layers_;
+    // While a block is painted: the colour of its reference, and how deep
+    // in references the painter is.
+    std::optional<Rgb> byBlock_;
+    int depth_ = 0;
 };
 
 } // namespace render

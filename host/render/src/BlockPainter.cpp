@@ -1,0 +1,51 @@
+// Block references: the entities of the block, each copied, placed by the
+// reference's transform and painted as an entity of its own.
+#include "Painter.h"
+
+#include "dbblkref.h"
+#include "dbblocktable.h"
+#include "dbmain.h"
+
+#include <memory>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+// Nesting deeper than this is a cycle of blocks (or a drawing no one can
+// read); the references below it are not drawn.
+constexpr int kDeepestNesting = 16;
+
+} // namespace
+
+void Painter::blockReference(const ZcDbBlockReference& reference, const Rgb& color)
+{
+    if (depth_ >= kDeepestNesting) return;
+    ZcDbBlockTableRecord* block = nullptr;
+    if (zcdbOpenObject(block, reference.blockTableRecord(), ZcDb::kForRead) != Zcad::eOk) return;
+    std::vector<ZcDbObjectId> ids;
+    for (ZcDbObjectId id : block->entityIds())
+        if (!id.isErased()) ids.push_back(id);
+    block->close();
+
+    const ZcGeMatrix3d placed = reference.blockTransform();
+    // Entities of colour ByBlock take the reference's colour.
+    std::optional<Rgb> outerByBlock = byBlock_;
+    byBlock_ = color;
+    ++depth_;
+    for (ZcDbObjectId id : ids) {
+        ZcDbEntity* entity = nullptr;
+        if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(entity->clone()));
+        entity->close();
+        // A copy outside the database takes the transform without touching
+        // the block; one that cannot take it (a circle under unequal
+        // scales) is left out of the picture.
+        if (copy != nullptr && copy->transformBy(placed) == Zcad::eOk) paint(*copy);
+    }
+    --depth_;
+    byBlock_ = outerByBlock;
+}
+
+} // namespace render
