@@ -156,6 +156,11 @@ TEST(EntityGeometry, TransformationsMoveTurnAndScale)
     ASSERT_EQ(arc.transformBy(ZcGeMatrix3d::scaling(3.0)), Zcad::eOk);
     EXPECT_NEAR(arc.radius(), 3.0, 1e-12);
     EXPECT_EQ(arc.transformBy(ZcGeMatrix3d::scaling(ZcGeScale3d(1, 2, 1))), Zcad::eCannotScaleNonUniformly);
+    // Scaled alike within its plane, the arc stays an arc, however its plane
+    // is scaled across.
+    ASSERT_EQ(arc.transformBy(ZcGeMatrix3d::scaling(ZcGeScale3d(2, 2, 1))), Zcad::eOk);
+    EXPECT_NEAR(arc.radius(), 6.0, 1e-12);
+    EXPECT_NEAR(arc.startAngle(), M_PI, 1e-12);
 
     // A mirror turns a bulge the other way, so the arc stays on the mirrored side.
     ZcDbPolyline pline;

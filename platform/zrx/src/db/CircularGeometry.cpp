@@ -31,12 +31,18 @@ ZcDbExtents arcExtents(const ZcGePoint3d& center, const ZcGeVector3d& normal, do
 Zcad::ErrorStatus transformCircular(const ZcGeMatrix3d& m, ZcGePoint3d& center, ZcGeVector3d& normal, double& radius,
                                     double& startAngle, double& endAngle)
 {
-    if (!m.isUniScaledOrtho()) return Zcad::eCannotScaleNonUniformly;
     ZcGeVector3d x, y;
     planeAxes(normal, x, y);
     ZcGeVector3d mx = x, my = y;
     mx.transformBy(m);
     my.transformBy(m);
+    // A circle stays a circle when its own plane is scaled alike in every
+    // direction, whatever happens across it: a block reference scaled
+    // (2, 2, 1) keeps its circles round.
+    const double lx = mx.length(), ly = my.length();
+    const double tol = ZcGeContext::gTol.equalVector();
+    if (lx <= tol || std::fabs(lx - ly) > tol * lx || std::fabs(mx.dotProduct(my)) > tol * lx * ly)
+        return Zcad::eCannotScaleNonUniformly;
     // The new normal keeps the turning sense: counter-clockwise about it
     // is where x went to y.
     ZcGeVector3d newNormal = mx.crossProduct(my).normal();
