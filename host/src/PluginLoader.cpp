@@ -1,4 +1,5 @@
 #include "host/PluginLoader.h"
+#include "ui/CaselessText.h"
 
 #include "afx.h"
 #include "pvmodule.h"
@@ -18,13 +19,6 @@ namespace host {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool sameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::string lastError()
 {
@@ -65,7 +59,7 @@ bool PluginLoader::load(const std::string& requested)
     }
     std::string name = fs::path(path).filename().string();
     for (const Plugin& plugin : plugins_) {
-        if (sameNoCase(plugin.name, name)) {
+        if (ui::sameNoCase(plugin.name, name)) {
             zrx::printLinef("%s is already loaded.", name.c_str());
             return false;
         }
@@ -118,7 +112,7 @@ bool PluginLoader::load(const std::string& requested)
 bool PluginLoader::unload(const std::string& requested)
 {
     auto found = std::find_if(plugins_.begin(), plugins_.end(), [&](const Plugin& plugin) {
-        return sameNoCase(plugin.name, requested) || sameNoCase(fs::path(plugin.name).stem().string(), requested) ||
+        return ui::sameNoCase(plugin.name, requested) || ui::sameNoCase(fs::path(plugin.name).stem().string(), requested) ||
                plugin.path == requested;
     });
     if (found == plugins_.end()) {

@@ -1,4 +1,5 @@
 #include "DxfReader.h"
+#include "ui/CaselessText.h"
 
 #include "DxfText.h"
 #include "dbmain.h"
@@ -11,12 +12,6 @@ namespace dxf {
 
 namespace {
 
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 template <class Table>
 ZcDbObjectId lookUp(ZcDbObjectId tableId, const std::string& name)
@@ -236,7 +231,7 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
     std::string name = text(r.text(2));
     if (name.empty()) return;
     if (table == "VPORT") {
-        if (upper(name) == "*ACTIVE" && r.real(40) > 0.0) {
+        if (ui::upperCase(name) == "*ACTIVE" && r.real(40) > 0.0) {
             result_.view.viewCenter.set(r.real(12), r.real(22));
             result_.view.viewHeight = r.real(40);
             result_.view.viewWidth = r.real(40) * (r.real(41, 1.0) > 0.0 ? r.real(41, 1.0) : 1.0);
@@ -276,12 +271,12 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setFileName(text(r.text(3, "txt")).c_str());
         record->close();
     } else if (table == "APPID") {
-        if (upper(name) == "ACAD") return; // the file format's own application
+        if (ui::upperCase(name) == "ACAD") return; // the file format's own application
         setHandleFrom(r);
         auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
         if (record != nullptr) record->close();
     } else if (table == "BLOCK_RECORD") {
-        std::string key = upper(name);
+        std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
         if (key.starts_with("*PAPER_SPACE")) {
@@ -305,7 +300,7 @@ void DxfReader::blocks()
         std::size_t line = in_.current().line;
         readRecord(in_, record_);
         std::string name = text(record_.text(2));
-        std::string key = upper(name);
+        std::string key = ui::upperCase(name);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
         else if (!key.starts_with("*PAPER_SPACE") && !name.empty()) {

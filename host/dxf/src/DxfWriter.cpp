@@ -1,4 +1,5 @@
 #include "DxfWriter.h"
+#include "ui/CaselessText.h"
 
 #include "DxfText.h"
 #include "WriterHelpers.h"
@@ -48,7 +49,7 @@ void DxfWriter::survey()
             for (ZcDbObjectId id : record.entityIds())
                 if (!id.isErased()) block.entities.push_back(id);
         }
-        if (upper(block.name) == "*PAPER_SPACE") hasPaperSpace = true;
+        if (ui::upperCase(block.name) == "*PAPER_SPACE") hasPaperSpace = true;
         blocks_.push_back(std::move(block));
     });
     std::stable_partition(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.recordId == db_.modelSpaceId(); });
@@ -119,7 +120,7 @@ void DxfWriter::survey()
         block.begin = freeHandle();
         block.end = freeHandle();
         if (block.recordId == db_.modelSpaceId()) block.layout = h_.modelLayout;
-        else if (upper(block.name) == "*PAPER_SPACE") block.layout = h_.paperLayout;
+        else if (ui::upperCase(block.name) == "*PAPER_SPACE") block.layout = h_.paperLayout;
     }
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     context_.nextSeqendHandle = [this] {

@@ -1,4 +1,5 @@
 #include "EntityReader.h"
+#include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
 
@@ -140,7 +141,7 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double*
             std::string name = text(g.value);
             // ACAD is the file format's own application: its data (the
             // dimension-style overrides of leaders) is read, not kept.
-            acad = upper(name) == "ACAD";
+            acad = ui::upperCase(name) == "ACAD";
             if (!acad) {
                 resbuf* rb = zcutNewRb(1001);
                 rb->resval.rstring = zcutNewString(name.c_str());
@@ -197,7 +198,7 @@ bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, 
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i)
         if (r.groups[i].code == 1001) {
             std::string name = text(r.groups[i].value);
-            if (upper(name) != "ACAD") names_.ensureApp(name);
+            if (ui::upperCase(name) != "ACAD") names_.ensureApp(name);
         }
     if (c.handle != 0) db_.setHandseed(ZcDbHandle(c.handle));
     ZcDbBlockTableRecord* block = nullptr;

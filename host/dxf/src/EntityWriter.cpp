@@ -2,15 +2,20 @@
 
 #include "DxfText.h"
 #include "Ocs.h"
+#include "WriterHelpers.h"
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "zcutmem.h"
 
+#include "ui/CaselessText.h"
+
 #include <cmath>
 #include <string>
 
 namespace dxf {
+
+using writing::recordName;
 
 namespace {
 
@@ -21,23 +26,6 @@ std::string takeString(ZTCHAR* text)
     std::string s = text != nullptr ? text : "";
     zcutDelString(text);
     return s;
-}
-
-std::string recordName(ZcDbObjectId id, const char* fallback)
-{
-    ZcDbSymbolTableRecord* record = nullptr;
-    if (id.isNull() || zcdbOpenObject(record, id, ZcDb::kForRead) != Zcad::eOk) return fallback;
-    std::string name = record->name();
-    record->close();
-    return name;
-}
-
-bool sameText(const std::string& a, const char* b)
-{
-    if (a.size() != std::char_traits<char>::length(b)) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-    return true;
 }
 
 } // namespace
@@ -55,7 +43,7 @@ void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t h
     out_.text(100, "AcDbEntity");
     out_.text(8, encodeText(takeString(e.layer())));
     std::string linetype = takeString(e.linetype());
-    if (!sameText(linetype, "ByLayer")) out_.text(6, encodeText(linetype));
+    if (!ui::sameNoCase(linetype, "ByLayer")) out_.text(6, encodeText(linetype));
     ZcCmColor color = e.color();
     if (!color.isByLayer()) out_.integer(62, color.isByBlock() ? 0 : color.colorIndex());
     if (e.linetypeScale() != 1.0) out_.real(48, e.linetypeScale());
@@ -78,7 +66,7 @@ void EntityWriter::xdata(const ZcDbEntity& e, bool skipAcad)
     for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) {
         int code = rb->restype;
         if (code == 1001) {
-            skipping = skipAcad && sameText(rb->resval.rstring, "ACAD");
+            skipping = skipAcad && ui::sameNoCase(rb->resval.rstring, "ACAD");
             if (!skipping) out_.text(1001, encodeText(rb->resval.rstring));
             continue;
         }

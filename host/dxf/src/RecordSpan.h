@@ -59,12 +59,6 @@ inline const Group* seek(const Record& r, std::size_t& i, std::size_t end, int c
     return nullptr;
 }
 
-inline std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // +1 for the world Z axis, -1 for its opposite (a mirrored plane), 0 for
 // any other normal: the database's planar polylines and hatches lie in

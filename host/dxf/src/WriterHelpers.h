@@ -11,11 +11,6 @@
 
 namespace dxf::writing {
 
-inline std::string upper(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 inline std::string recordName(ZcDbObjectId id, const char* fallback)
 {

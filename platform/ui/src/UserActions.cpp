@@ -1,4 +1,5 @@
 #include "ui/UserActions.h"
+#include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
 
@@ -20,23 +21,16 @@ std::string trimmed(std::string_view s)
     return std::string(s);
 }
 
-bool sameNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool isComment(const std::string& line) { return !line.empty() && line.front() == '#'; }
 
 } // namespace
 
-bool Action::isEscape() const { return sameNoCase(text, "*cancel*"); }
+bool Action::isEscape() const { return ui::sameNoCase(text, "*cancel*"); }
 
 bool Action::hasTag(std::string_view tag) const
 {
     if (text.size() < tag.size() + 1 || text.front() != '@') return false;
-    if (!sameNoCase(std::string_view(text).substr(1, tag.size()), tag)) return false;
+    if (!ui::sameNoCase(std::string_view(text).substr(1, tag.size()), tag)) return false;
     return text.size() == tag.size() + 1 || text[tag.size() + 1] == ' ' || text[tag.size() + 1] == '\t';
 }
 

@@ -1,4 +1,5 @@
 #include "windows.h"
+#include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
@@ -37,15 +38,6 @@ const char* iconOf(UINT type)
     }
 }
 
-bool sameNoCase(const std::string& a, const char* b)
-{
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 } // namespace
 
 int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
@@ -70,7 +62,7 @@ int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
     if (auto answer = actions.takeTagged("msgbox")) {
         std::string wanted = answer->payload();
         for (const auto& b : buttons) {
-            if (sameNoCase(wanted, b.name)) return b.id;
+            if (ui::sameNoCase(wanted, b.name)) return b.id;
         }
         // A button the box does not have: the box stays, as it would on screen,
         // so the script is wrong here.

@@ -1,4 +1,5 @@
 #include "winbase.h"
+#include "ui/CaselessText.h"
 #include "winerror.h"
 #include "winuser.h"
 
@@ -15,8 +16,7 @@ UINT RegisterWindowMessage(LPCTSTR name)
     // Registered messages live as long as the process, like the system's
     // atom table; the range 0xC000 to 0xFFFF is theirs.
     static std::map<std::string, UINT> registered;
-    std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = ui::upperCase(name);
     auto found = registered.find(key);
     if (found != registered.end()) return found->second;
     const UINT next = 0xC000u + static_cast<UINT>(registered.size());

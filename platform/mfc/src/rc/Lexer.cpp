@@ -1,4 +1,5 @@
 #include "Lexer.h"
+#include "ui/CaselessText.h"
 
 #include "rc/ResourceScript.h"
 
@@ -15,11 +16,7 @@ bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 bool Token::isName(std::string_view t) const
 {
-    if (kind != TokenKind::Name || text.size() != t.size()) return false;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(t[i]))) return false;
-    }
-    return true;
+    return kind == TokenKind::Name && ui::sameNoCase(text, t);
 }
 
 Lexer::Lexer(std::string_view text, std::string file, int firstLine) : text_(text), file_(std::move(file)), line_(firstLine) {}

@@ -1,16 +1,11 @@
 #include "ScriptReader.h"
+#include "ui/CaselessText.h"
 
 #include <cctype>
 
 namespace rc {
 
 namespace {
-
-std::string upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string describe(const Token& t)
 {
@@ -73,7 +68,7 @@ void ScriptReader::read()
         Token type = in_.next();
         if (type.kind != TokenKind::Name && type.kind != TokenKind::Number)
             fail(type.line, "the type of resource " + t.text + " (DIALOGEX, ICON, VERSIONINFO, ...), not " + describe(type));
-        auto reader = types_.find(upper(type.text));
+        auto reader = types_.find(ui::upperCase(type.text));
         if (reader != types_.end()) {
             reader->second(t, type);
         } else if (in_.peek().kind == TokenKind::String && in_.peek().line == type.line) {
@@ -134,7 +129,7 @@ void ScriptReader::skipBlockResource(const Token& name, const Token& type)
     }
     Token opener = in_.next();
     skipBlock(opener, type.text + " resource " + name.text);
-    out_.skipped.push_back(SkippedResource{upper(type.text), name.text, name.line});
+    out_.skipped.push_back(SkippedResource{ui::upperCase(type.text), name.text, name.line});
 }
 
 void ScriptReader::skipBlock(const Token& opener, const std::string& what)
@@ -153,7 +148,7 @@ void ScriptReader::skipFileResource(const Token& name, const Token& type)
     // Memory options (PRELOAD, DISCARDABLE, ...) may stand before the file name.
     while (in_.peek().kind == TokenKind::Name) in_.next();
     expect(TokenKind::String, "the file name in quotes of the " + type.text + " resource " + name.text);
-    out_.skipped.push_back(SkippedResource{upper(type.text), name.text, name.line});
+    out_.skipped.push_back(SkippedResource{ui::upperCase(type.text), name.text, name.line});
 }
 
 ResourceScript readResourceScript(std::string_view script, const std::string& scriptName, std::string_view header,

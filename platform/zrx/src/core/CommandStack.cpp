@@ -1,7 +1,7 @@
 #include "rxdict.h"
 #include "zccmd.h"
 
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ Zcad::ErrorStatus ZcEdCommandStack::addCommand(const ZTCHAR* cmdGroupName, const
     Group* group = findGroup(cmdGroupName);
     if (group != nullptr) {
         for (const auto& command : group->commands) {
-            if (zrx::sameName(command->globalName(), cmdGlobalName) || zrx::sameName(command->localName(), cmdLocalName)) {
+            if (ui::sameNoCase(command->globalName(), cmdGlobalName) || ui::sameNoCase(command->localName(), cmdLocalName)) {
                 return Zcad::eDuplicateKey;
             }
         }
@@ -69,7 +69,7 @@ ZcEdCommand* ZcEdCommandStack::lookupGlobalCmd(const ZTCHAR* cmdName) const
     if (isBlank(cmdName)) return nullptr;
     for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
         for (const auto& command : group->commands) {
-            if (zrx::sameName(command->globalName(), cmdName)) return command.get();
+            if (ui::sameNoCase(command->globalName(), cmdName)) return command.get();
         }
     }
     return nullptr;
@@ -80,7 +80,7 @@ ZcEdCommand* ZcEdCommandStack::lookupLocalCmd(const ZTCHAR* cmdName) const
     if (isBlank(cmdName)) return nullptr;
     for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
         for (const auto& command : group->commands) {
-            if (zrx::sameName(command->localName(), cmdName)) return command.get();
+            if (ui::sameNoCase(command->localName(), cmdName)) return command.get();
         }
     }
     return nullptr;
@@ -97,7 +97,7 @@ Zcad::ErrorStatus ZcEdCommandStack::removeCmd(const ZTCHAR* cmdGroupName, const 
     Group* group = findGroup(cmdGroupName);
     if (group == nullptr || isBlank(cmdGlobalName)) return Zcad::eKeyNotFound;
     auto removed = std::erase_if(group->commands, [cmdGlobalName](const auto& command) {
-        return zrx::sameName(command->globalName(), cmdGlobalName);
+        return ui::sameNoCase(command->globalName(), cmdGlobalName);
     });
     if (removed == 0) return Zcad::eKeyNotFound;
     // A group lives as long as it has commands.
@@ -108,13 +108,13 @@ Zcad::ErrorStatus ZcEdCommandStack::removeCmd(const ZTCHAR* cmdGroupName, const 
 Zcad::ErrorStatus ZcEdCommandStack::removeGroup(const ZTCHAR* groupName)
 {
     if (isBlank(groupName)) return Zcad::eKeyNotFound;
-    auto removed = std::erase_if(groups_, [groupName](const Group& group) { return zrx::sameName(group.name, groupName); });
+    auto removed = std::erase_if(groups_, [groupName](const Group& group) { return ui::sameNoCase(group.name, groupName); });
     return removed == 0 ? Zcad::eKeyNotFound : Zcad::eOk;
 }
 
 ZcEdCommandStack::Group* ZcEdCommandStack::findGroup(const ZTCHAR* name)
 {
     if (isBlank(name)) return nullptr;
-    auto found = std::find_if(groups_.begin(), groups_.end(), [name](const Group& group) { return zrx::sameName(group.name, name); });
+    auto found = std::find_if(groups_.begin(), groups_.end(), [name](const Group& group) { return ui::sameNoCase(group.name, name); });
     return found == groups_.end() ? nullptr : &*found;
 }

@@ -4,7 +4,7 @@
 
 #include "MenuCommands.h"
 #include "../editor/EditorCommands.h"
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 #include "zadscodes.h"
 
@@ -25,7 +25,7 @@ HostCommands::HostCommands()
 std::string HostCommands::keyOf(const std::string& name)
 {
     std::size_t start = name.find_first_not_of("_.");
-    return upperCase(start == std::string::npos ? std::string() : name.substr(start));
+    return ui::upperCase(start == std::string::npos ? std::string() : name.substr(start));
 }
 
 HostCommand HostCommands::add(const std::string& name, HostCommand command)

@@ -1,6 +1,6 @@
 #include "zrx/MenuGroups.h"
 
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,7 +22,7 @@ std::string trimmed(std::string_view s)
 
 bool isPopSection(const std::string& section)
 {
-    return section.size() > 3 && upperCase(section.substr(0, 3)) == "POP" &&
+    return section.size() > 3 && ui::upperCase(section.substr(0, 3)) == "POP" &&
            std::all_of(section.begin() + 3, section.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
@@ -60,7 +60,7 @@ private:
 
     bool takeSection(const std::string& section)
     {
-        if (upperCase(section).starts_with("MENUGROUP=")) {
+        if (ui::upperCase(section).starts_with("MENUGROUP=")) {
             std::string name = trimmed(section.substr(10));
             if (!group_.name.empty()) return fail("***" + section, "only one \"***MENUGROUP=name\" line");
             if (!group_.menus.empty()) return fail("***" + section, "\"***MENUGROUP=name\" before the menus");
@@ -72,7 +72,7 @@ private:
         }
         if (group_.name.empty()) return fail("***" + section, "\"***MENUGROUP=name\" as the first section");
         if (!isPopSection(section)) return fail("***" + section, "a pull-down menu section \"***POPn\"");
-        group_.menus.push_back({upperCase(section), {}, {}});
+        group_.menus.push_back({ui::upperCase(section), {}, {}});
         return true;
     }
 

@@ -1,6 +1,6 @@
 #include "zrx/MenuGroups.h"
 
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ MenuGroups& MenuGroups::instance()
 
 bool MenuGroups::isLoaded(const std::string& name) const
 {
-    return std::any_of(groups_.begin(), groups_.end(), [&](const MenuGroup& group) { return sameName(group.name, name); });
+    return std::any_of(groups_.begin(), groups_.end(), [&](const MenuGroup& group) { return ui::sameNoCase(group.name, name); });
 }
 
 bool MenuGroups::load(MenuGroup group, std::string& error)
@@ -29,7 +29,7 @@ bool MenuGroups::load(MenuGroup group, std::string& error)
 
 bool MenuGroups::unload(const std::string& name)
 {
-    return std::erase_if(groups_, [&](const MenuGroup& group) { return sameName(group.name, name); }) > 0;
+    return std::erase_if(groups_, [&](const MenuGroup& group) { return ui::sameNoCase(group.name, name); }) > 0;
 }
 
 } // namespace zrx

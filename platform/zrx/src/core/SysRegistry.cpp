@@ -1,19 +1,19 @@
 #include "rxdlinkr.h"
 #include "zccmd.h"
 
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 ZcRxObject* ZcRxDictionary::at(const ZTCHAR* key) const
 {
     if (key == nullptr) return nullptr;
-    auto found = entries_.find(zrx::upperCase(key));
+    auto found = entries_.find(ui::upperCase(key));
     return found == entries_.end() ? nullptr : found->second;
 }
 
 ZcRxObject* ZcRxDictionary::atPut(const ZTCHAR* key, ZcRxObject* object)
 {
     if (key == nullptr) return nullptr;
-    ZcRxObject*& slot = entries_[zrx::upperCase(key)];
+    ZcRxObject*& slot = entries_[ui::upperCase(key)];
     ZcRxObject* before = slot;
     slot = object;
     return before;
@@ -22,7 +22,7 @@ ZcRxObject* ZcRxDictionary::atPut(const ZTCHAR* key, ZcRxObject* object)
 ZcRxObject* ZcRxDictionary::remove(const ZTCHAR* key)
 {
     if (key == nullptr) return nullptr;
-    auto found = entries_.find(zrx::upperCase(key));
+    auto found = entries_.find(ui::upperCase(key));
     if (found == entries_.end()) return nullptr;
     ZcRxObject* before = found->second;
     entries_.erase(found);

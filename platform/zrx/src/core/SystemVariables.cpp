@@ -1,6 +1,6 @@
 #include "zrx/SystemVariables.h"
 
-#include "Names.h"
+#include "ui/CaselessText.h"
 
 namespace zrx {
 
@@ -25,29 +25,29 @@ SystemVariables::SystemVariables()
 
 void SystemVariables::defineShort(const std::string& name, short value, short least, short greatest)
 {
-    variables_[upperCase(name)] = {value, value, least, greatest};
+    variables_[ui::upperCase(name)] = {value, value, least, greatest};
 }
 
 void SystemVariables::defineReal(const std::string& name, double value)
 {
-    variables_[upperCase(name)] = {value, value};
+    variables_[ui::upperCase(name)] = {value, value};
 }
 
 void SystemVariables::defineString(const std::string& name, const std::string& value)
 {
-    variables_[upperCase(name)] = {value, value};
+    variables_[ui::upperCase(name)] = {value, value};
 }
 
 std::optional<SystemVariables::Value> SystemVariables::get(const std::string& name) const
 {
-    auto found = variables_.find(upperCase(name));
+    auto found = variables_.find(ui::upperCase(name));
     if (found == variables_.end()) return std::nullopt;
     return found->second.value;
 }
 
 bool SystemVariables::set(const std::string& name, const Value& value)
 {
-    auto found = variables_.find(upperCase(name));
+    auto found = variables_.find(ui::upperCase(name));
     if (found == variables_.end()) return false;
     Variable& variable = found->second;
     if (value.index() != variable.value.index()) return false;

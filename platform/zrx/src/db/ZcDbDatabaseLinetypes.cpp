@@ -1,4 +1,5 @@
 #include "LinetypeFile.h"
+#include "ui/CaselessText.h"
 #include "ZcDbInternals.h"
 #include "dblinetypetable.h"
 
@@ -43,7 +44,7 @@ Zcad::ErrorStatus ZcDbDatabase::loadLineTypeFile(const ZTCHAR* name, const ZTCHA
     Zcad::ErrorStatus result = Zcad::eUndefinedLineType;
     bool all = std::string(name) == "*";
     for (const auto& def : definitions) {
-        if (!all && zrxdb::upper(def.name) != zrxdb::upper(name)) continue;
+        if (!all && ui::upperCase(def.name) != ui::upperCase(name)) continue;
         if (table->has(def.name.c_str())) {
             if (!all) result = Zcad::eDuplicateRecordName;
         } else {

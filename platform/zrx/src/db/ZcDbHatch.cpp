@@ -1,4 +1,5 @@
 #include "CurvePath.h"
+#include "ui/CaselessText.h"
 #include "GroupList.h"
 #include "HatchPatterns.h"
 #include "ZcDbInternals.h"
@@ -92,9 +93,9 @@ Zcad::ErrorStatus ZcDbHatch::setPattern(HatchPatternType type, const ZTCHAR* nam
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (name == nullptr) return Zcad::eInvalidInput;
     std::vector<zrxdb::PatternLine> lines;
-    if (type != kPreDefined || !zrxdb::predefinedPattern(zrxdb::upper(name), lines)) return Zcad::eInvalidInput;
+    if (type != kPreDefined || !zrxdb::predefinedPattern(ui::upperCase(name), lines)) return Zcad::eInvalidInput;
     patternType_ = type;
-    patternName_ = zrxdb::upper(name);
+    patternName_ = ui::upperCase(name);
     return Zcad::eOk;
 }
 

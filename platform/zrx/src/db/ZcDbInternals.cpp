@@ -1,4 +1,5 @@
 #include "ZcDbInternals.h"
+#include "ui/CaselessText.h"
 
 #include "dbapserv.h"
 
@@ -96,9 +97,9 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
 
 void ZcDbInternals::renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id)
 {
-    auto found = table->byName_.find(zrxdb::upper(oldName));
+    auto found = table->byName_.find(ui::upperCase(oldName));
     if (found != table->byName_.end() && found->second == id) table->byName_.erase(found);
-    table->byName_[zrxdb::upper(newName)] = id;
+    table->byName_[ui::upperCase(newName)] = id;
 }
 
 void ZcDbInternals::forceClose(ZcDbObject* object)
@@ -108,13 +109,6 @@ void ZcDbInternals::forceClose(ZcDbObject* object)
 }
 
 namespace zrxdb {
-
-std::string upper(const std::string& text)
-{
-    std::string out = text;
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool isValidSymbolName(const char* name)
 {

@@ -74,7 +74,6 @@ public:
 
 namespace zrxdb {
 
-std::string upper(const std::string& text);
 // Names of symbol table records: not empty, at most 255 characters, none
 // of the characters <>/\":;?*|,=`.
 bool isValidSymbolName(const char* name);

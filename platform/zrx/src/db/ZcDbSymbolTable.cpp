@@ -1,4 +1,5 @@
 #include "ZcDbInternals.h"
+#include "ui/CaselessText.h"
 #include "dbsymtb.h"
 #include "zcutmem.h"
 
@@ -9,7 +10,7 @@ Zcad::ErrorStatus ZcDbSymbolTable::getAt(const ZTCHAR* name, ZcDbObjectId& id, b
 {
     id = ZcDbObjectId::kNull;
     if (name == nullptr) return Zcad::eInvalidInput;
-    auto found = byName_.find(zrxdb::upper(name));
+    auto found = byName_.find(ui::upperCase(name));
     if (found != byName_.end() && !found->second.isErased()) {
         id = found->second;
         return Zcad::eOk;
@@ -17,10 +18,10 @@ Zcad::ErrorStatus ZcDbSymbolTable::getAt(const ZTCHAR* name, ZcDbObjectId& id, b
     if (getErased) {
         // An erased record is found only by a walk: the name index holds
         // the live record of each name.
-        std::string key = zrxdb::upper(name);
+        std::string key = ui::upperCase(name);
         for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
             auto* record = ZcDbInternals::objectOf<ZcDbSymbolTableRecord>(*it);
-            if (record != nullptr && zrxdb::upper(record->name()) == key) {
+            if (record != nullptr && ui::upperCase(record->name()) == key) {
                 id = *it;
                 return Zcad::eOk;
             }
@@ -62,7 +63,7 @@ Zcad::ErrorStatus ZcDbSymbolTable::add(ZcDbObjectId& id, ZcDbSymbolTableRecord* 
     if (has(record->name())) return Zcad::eDuplicateRecordName;
     id = ZcDbInternals::add(database(), record, objectId());
     records_.push_back(id);
-    byName_[zrxdb::upper(record->name())] = id;
+    byName_[ui::upperCase(record->name())] = id;
     return Zcad::eOk;
 }
 

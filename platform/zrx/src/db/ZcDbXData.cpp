@@ -1,4 +1,5 @@
 #include "ZcDbXData.h"
+#include "ui/CaselessText.h"
 
 #include "ZcDbInternals.h"
 #include "dbregapptable.h"
@@ -24,7 +25,6 @@ Kind kindOf(short code)
     }
 }
 
-bool sameName(const std::string& a, const std::string& b) { return zrxdb::upper(a) == zrxdb::upper(b); }
 
 } // namespace
 
@@ -63,7 +63,7 @@ Zcad::ErrorStatus ZcDbXData::parse(const resbuf* list, ZcDbDatabase* db, std::ve
 void ZcDbXData::replace(const std::vector<App>& apps)
 {
     for (const App& app : apps) {
-        auto found = std::find_if(apps_.begin(), apps_.end(), [&](const App& a) { return sameName(a.name, app.name); });
+        auto found = std::find_if(apps_.begin(), apps_.end(), [&](const App& a) { return ui::sameNoCase(a.name, app.name); });
         if (app.items.empty()) {
             if (found != apps_.end()) apps_.erase(found);
         } else if (found != apps_.end()) {
@@ -83,7 +83,7 @@ resbuf* ZcDbXData::toList(const char* appName) const
         tail = rb;
     };
     for (const App& app : apps_) {
-        if (appName != nullptr && !sameName(app.name, appName)) continue;
+        if (appName != nullptr && !ui::sameNoCase(app.name, appName)) continue;
         resbuf* name = zcutNewRb(XDATA_APPNAME);
         name->resval.rstring = zcutNewString(app.name.c_str());
         push(name);

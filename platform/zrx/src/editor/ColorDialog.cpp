@@ -1,6 +1,7 @@
 // The host's colour dialog, answered from the user-action stream.
 
 #include "zcedinput.h"
+#include "ui/CaselessText.h"
 #include "zrx/CommandLine.h"
 
 #include "ui/Transcript.h"
@@ -12,19 +13,11 @@
 
 namespace {
 
-bool sameNoCase(const std::string& a, const char* b)
-{
-    std::string upperA, upperB = b;
-    for (char c : a) upperA += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char& c : upperB) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upperA == upperB;
-}
-
 // The colour index an answer names, or -1.
 int colorOf(const std::string& text, bool allowMeta)
 {
-    if (allowMeta && sameNoCase(text, "ByLayer")) return 256;
-    if (allowMeta && sameNoCase(text, "ByBlock")) return 0;
+    if (allowMeta && ui::sameNoCase(text, "ByLayer")) return 256;
+    if (allowMeta && ui::sameNoCase(text, "ByBlock")) return 0;
     int index = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (error != std::errc() || end != text.data() + text.size()) return -1;

@@ -1,6 +1,7 @@
 // zcedSSGet and the functions on selection sets.
 
 #include "EntityFinder.h"
+#include "ui/CaselessText.h"
 #include "InputText.h"
 #include "PromptLoop.h"
 #include "SelectionFilter.h"
@@ -70,9 +71,7 @@ Box2d worldBox(const ZcGePoint3d& ucsA, const ZcGePoint3d& ucsB)
 
 bool sameWord(const std::string& a, const char* b)
 {
-    std::string upper = a;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper == b;
+    return ui::upperCase(a) == b;
 }
 
 // "W x1,y1 x2,y2" and "C x1,y1 x2,y2"; false when the text is not of that form.
@@ -127,8 +126,7 @@ std::string modeOf(const ZTCHAR* str)
 {
     std::string mode = str != nullptr ? str : "";
     if (mode.starts_with('_')) mode.erase(0, 1);
-    for (char& c : mode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return mode;
+    return ui::upperCase(mode);
 }
 
 ZcGePoint3d pointOf(const void* p)

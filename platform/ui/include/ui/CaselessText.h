@@ -1,27 +1,28 @@
 #pragma once
 
-// Names of variables, commands, groups and services compare without case;
-// the stand-ins key their tables by the upper-case name.
+// Names the user types (commands, keywords, buttons, layers, variables,
+// groups) compare without case everywhere in the stand-ins; tables key them
+// by their upper-case form. Single-byte text, as everywhere here.
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
 
-namespace zrx {
+namespace ui {
 
-inline std::string upperCase(std::string_view name)
+inline std::string upperCase(std::string_view text)
 {
-    std::string key(name);
+    std::string key(text);
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return key;
 }
 
-inline bool sameName(std::string_view a, std::string_view b)
+inline bool sameNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
     });
 }
 
-} // namespace zrx
+} // namespace ui
