@@ -50,10 +50,12 @@ void Zc_Wykres_Grid::draw(const ZcDbExtents& box)
     for (int lines = 0; p.anyBelow(b, along) && lines < kMostGridLines; ++lines) {
         addGridLine(p, p + span);
         labelLine(p);
-        // A unit too small to move k any further would never reach the end.
-        if (k + unit == k) break;
         k += unit;
-        p = a + d * k;
+        UI_Point next = a + d * k;
+        // A unit too small beside the position to move it would never
+        // reach the end.
+        if (!p.anyBelow(next, along)) break;
+        p = next;
     }
     applyProperties();
 }
