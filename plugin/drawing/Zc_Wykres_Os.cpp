@@ -79,7 +79,11 @@ void Zc_Wykres_Os::drawName(const UI_Point& p)
     UIS_MText name;
     if (name.create(kNames[axisIndex], p.asHostPoint(), nullptr, scale) != Zcad::eOk) return;
     entities.add(name.objectId());
-    name.setAttachment(axisIndex == 1 ? 21 : ZcDbMText::kMiddleLeft);
+    // The Y name stands centred above the arrowhead. The code 21 of a
+    // single-line text's "middle of the baseline" is no attachment of a
+    // multi-line text: the host refuses it and the name would cover the
+    // arrowhead from its top left corner.
+    name.setAttachment(axisIndex == 1 ? ZcDbMText::kBottomCenter : ZcDbMText::kMiddleLeft);
 }
 
 ZcDbExtents Zc_Wykres_Os::tickBand(const ZcDbExtents& box) const

@@ -101,6 +101,8 @@ TEST_F(AxisTest, TheYAxisTicksRunAcrossXWithValuesOnTheLeft)
     std::vector<Drawn> texts = ofKind(all, "MTEXT");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Y");
+    EXPECT_EQ(texts[0].attachment, ZcDbMText::kBottomCenter) << "above the arrowhead, clear of it";
+    expectPoint(texts[0].points[0], 0, 5, 0);
     EXPECT_EQ(texts[2].text, "2");
     EXPECT_EQ(texts[2].attachment, ZcDbMText::kMiddleRight);
 }
