@@ -1,4 +1,5 @@
-#include "../host/CadHost.h"
+#include "CadHostTest.h"
+#include "IndependentReader.h"
 
 #include <filesystem>
 
@@ -27,14 +28,15 @@ protected:
     // check: every tagged entity carries the same origin.
     std::string check()
     {
-        std::string command = "/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/dxf/ezdxf_check.py '" +
-                              dxf_ + "' && /usr/bin/python3 " + data("../graph_tag_check.py") + " '" + dxf_ + "' 2>&1";
-        std::string output;
+        IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+        std::string output = reader.output;
+        std::string command = "/usr/bin/python3 " + data("../graph_tag_check.py") + " '" + dxf_ + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return "cannot run the checker";
+        if (pipe == nullptr) return output + "cannot run the tag check";
         char buffer[512];
         while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        status_ = pclose(pipe);
+        int tags = pclose(pipe);
+        status_ = reader.status != 0 ? reader.status : tags;
         return output;
     }
 
