@@ -87,6 +87,26 @@ TEST_F(AxisTest, TheZAxisOfFlatDataStandsUpWithItsArrowheadBelow)
     EXPECT_TRUE(ofKind(all, "LINE").empty());
 }
 
+TEST_F(AxisTest, TheZAxisOfDataInDepthTicksAcrossXAndLiesFlatWhenShort)
+{
+    // z from 0 to 0.2 with s = 0.1: the enlarged box reaches from -0.2 to
+    // 0.4, |-0.2 · 0.4| is below 0.1, so the leader is drawn flat from its
+    // far end (arrowhead) to its near end; ticks at 0 and 0.1.
+    Zc_Wykres_Os axis(2);
+    axis.setScale(0.1);
+    axis.setUnit(0.1);
+    axis.draw(box(-1, -1, 0, 1, 1, 0.2));
+    std::vector<Drawn> all = drawnOf(axis);
+    std::vector<Drawn> leaders = ofKind(all, "LEADER");
+    ASSERT_EQ(leaders.size(), 1u);
+    expectPoint(leaders[0].points[0], 0, 0, 0.4, "arrowhead");
+    expectPoint(leaders[0].points[1], 0, 0, -0.2);
+    std::vector<Drawn> ticks = ofKind(all, "LINE");
+    ASSERT_EQ(ticks.size(), 2u);
+    expectPoint(ticks[1].points[0], -0.1, 0, 0.1);
+    expectPoint(ticks[1].points[1], 0.1, 0, 0.1);
+}
+
 TEST_F(AxisTest, TheYAxisTicksRunAcrossXWithValuesOnTheLeft)
 {
     Zc_Wykres_Os axis(1);

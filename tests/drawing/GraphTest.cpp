@@ -10,6 +10,7 @@
 #include "UI_SysVar.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -253,6 +254,26 @@ TEST_F(GraphTest, MovingTheGraphMovesLegendsAxesAndGridsAlike)
         ASSERT_FALSE(before[i].points.empty());
         expectPoint(after[i].points[0], before[i].points[0].x + 1, before[i].points[0].y + 2,
                     before[i].points[0].z + 3, before[i].kind.c_str());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphTest, TransformingTheGraphTurnsSeriesAxesAndGridsAlike)
+{
+    Zc_Wykres graph;
+    ASSERT_TRUE(draw(graph, {series("A", {{1, 0, 0}, {10, 10, 0}})}));
+    ZcDbObjectIdArray ids = modelSpaceIds();
+    std::vector<Drawn> before = snapshots(ids);
+    // A quarter turn about z: (x, y) becomes (-y, x).
+    graph.transformBy(ZcGeMatrix3d::rotation(std::numbers::pi / 2, ZcGeVector3d::kZAxis));
+    std::vector<Drawn> after = snapshots(ids);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].kind == "MTEXT") continue; // texts turn about their own location
+        expectPoint(after[i].points[0], -before[i].points[0].y, before[i].points[0].x, before[i].points[0].z,
+                    before[i].kind.c_str());
     }
 }
 
