@@ -20,8 +20,9 @@ public:
     // arrowhead is at b when a and b lie near the plane z = 0 (|a.z · b.z|
     // below 0.1); otherwise the leader is built flat and turned upright
     // about the Y axis, which leaves the arrowhead at a. 2 when the points
-    // are closer than 0.00001 (nothing drawn); 0, or the host's status of
-    // a failed append.
+    // are closer than 0.00001 (nothing drawn); 26 when the arrow has its
+    // leader already (an arrow draws one leader); 0, or 137 for a failed
+    // append.
     int draw(const UI_Point& a, const UI_Point& b);
 
     ZcDbObjectId objectId() const;
