@@ -1,6 +1,7 @@
 #include "CadHostTest.h"
 #include "IndependentReader.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -21,7 +22,17 @@ protected:
         std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/drawing");
         dxf_ = std::string(PLOTVIK_BINARY_DIR) + "/drawing/" + name + ".dxf";
         png_ = std::string(PLOTVIK_BINARY_DIR) + "/drawing/" + name + ".png";
-        return runScript(script, {"--plugin", binary("GraphTestApp.zrx"), "--save", dxf_, "--render", png_});
+        // Rendering text makes fontconfig build caches that cadhost never
+        // gives back; in a sanitizer build the leak checker would fail the
+        // run for them, so they alone are passed over.
+        std::string suppressions = write("lsan.supp", "leak:libfontconfig.so\n");
+        const char* before = std::getenv("LSAN_OPTIONS");
+        std::string kept = before != nullptr ? before : "";
+        setenv("LSAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "suppressions=" + suppressions).c_str(), 1);
+        Run run = runScript(script, {"--plugin", binary("GraphTestApp.zrx"), "--save", dxf_, "--render", png_});
+        if (before != nullptr) setenv("LSAN_OPTIONS", kept.c_str(), 1);
+        else unsetenv("LSAN_OPTIONS");
+        return run;
     }
 
     // The independent reader on the saved drawing, then the graph's own
