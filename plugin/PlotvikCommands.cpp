@@ -2,6 +2,10 @@
 
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
+#include "commands/Aproksymacja.h"
+
+#include "UI_Box.h"
+#include "UI_CommandLine.h"
 
 #include <afx.h>
 #include <rxregsvc.h>
@@ -53,6 +57,26 @@ void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
 
 void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
 
-void cmdAproksymacja() { printNotBuiltYet(_T("Aproksymacja")); }
+namespace {
+
+void printRemarks(const CStringArray& remarks)
+{
+    for (INT_PTR i = 0; i < remarks.GetSize(); ++i) printLine(remarks[i]);
+}
+
+} // namespace
+
+void cmdAproksymacja()
+{
+    Aproksymacja approximation;
+    if (!approximation.selectPoints()) return;
+    bool fitted = approximation.compute();
+    if (fitted) {
+        ZcGePoint3dArray list;
+        approximation.copyPoints(list);
+        approximation.draw(boxOfPoints(list));
+    }
+    printRemarks(approximation.remarks);
+}
 
 void cmdPowierzchnia() { printNotBuiltYet(_T("Powierzchnia")); }
