@@ -3,9 +3,11 @@
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
 #include "commands/Aproksymacja.h"
+#include "commands/Powierzchnia_calc.h"
 
 #include "UI_Box.h"
 #include "UI_CommandLine.h"
+#include "UI_HostCommands.h"
 
 #include <afx.h>
 #include <rxregsvc.h>
@@ -79,4 +81,13 @@ void cmdAproksymacja()
     printRemarks(approximation.remarks);
 }
 
-void cmdPowierzchnia() { printNotBuiltYet(_T("Powierzchnia")); }
+void cmdPowierzchnia()
+{
+    Powierzchnia_calc area;
+    if (area.selectLine() && area.pickBoundaryPoints() && area.buildOutlines()) {
+        area.hatchOutlines(_T("ANSI31"));
+        area.writeAreas();
+        regen();
+    }
+    printRemarks(area.remarks);
+}
