@@ -78,8 +78,11 @@ int Powierzchnia_calc::writeAreas()
     labels.moveLabelsOntoLine(least, least.plus(10.0, 0.0, 0.0));
 
     UI_Point greatest = greatestCorner(totalExtents);
+    // Parts that cancel out leave a rounding error of either sign; a total
+    // that shows as zero is written without one.
+    double shown = std::fabs(totalArea) < 0.0005 ? 0.0 : totalArea;
     CString contents;
-    contents.Format(_T("%s = %.3f"), static_cast<LPCTSTR>(loadText(IDS_SUM_OF_AREA)), totalArea);
+    contents.Format(_T("%s = %.3f"), static_cast<LPCTSTR>(loadText(IDS_SUM_OF_AREA)), shown);
     ZcDbObjectId total;
     return addLabel(contents, UI_Point((least.x + greatest.x) / 2.0, least.y - 2.0 * h, least.z), h, total);
 }
