@@ -2,8 +2,8 @@
 
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
-#include "commands/Aproksymacja.h"
-#include "commands/Powierzchnia_calc.h"
+#include "Aproksymacja.h"
+#include "Powierzchnia_calc.h"
 
 #include "UI_Box.h"
 #include "UI_CommandLine.h"

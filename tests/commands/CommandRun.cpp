@@ -1,6 +1,7 @@
 #include "CommandRun.h"
 
-#include <cstdio>
+#include "IndependentReader.h"
+
 #include <map>
 
 CommandRunTest::Saved CommandRunTest::runAndSave(const std::string& script)
@@ -8,13 +9,9 @@ CommandRunTest::Saved CommandRunTest::runAndSave(const std::string& script)
     Saved saved;
     std::string path = (folder_ / "drawing.dxf").string();
     saved.run = runScript(script, {"--save", path});
-    std::string command = "/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/dxf/ezdxf_check.py '" +
-                          path + "' 2>&1";
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) saved.audit += buffer;
-        saved.auditStatus = ::pclose(pipe);
-    }
+    IndependentReaderRun audit = checkWithIndependentReader({path});
+    saved.audit = audit.output;
+    saved.auditStatus = audit.status;
     saved.drawing = dxf::openDxf(path);
     ZcDbBlockTableRecord* space = nullptr;
     if (zcdbOpenObject(space, saved.drawing.database->modelSpaceId(), ZcDb::kForRead) == Zcad::eOk) {

@@ -4,7 +4,7 @@
 // has Debian's ezdxf audit the file (no error, no fix) and reads it back,
 // so that a test checks what a drafter would find in the saved drawing.
 
-#include "../host/CadHost.h"
+#include "CadHostTest.h"
 
 #include "dbents.h"
 #include "dbmain.h"
