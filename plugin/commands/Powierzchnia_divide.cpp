@@ -13,11 +13,8 @@
 #include "PolySplit.h"
 #include "UI_ArcSegment.h"
 
-#include "dbents.h"
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
