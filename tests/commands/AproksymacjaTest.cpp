@@ -156,6 +156,19 @@ TEST_F(AproksymacjaTest, FallingLineRunsBetweenTheFeetOfTheBoxCorners)
     EXPECT_LT(f.from.distanceTo(f.to), p1.distanceTo(p2));
 }
 
+// Two points on a falling line square to the diagonal of their box: the
+// feet of both corners are one point, and a line of no length would be
+// drawn; the line runs from the least to the greatest x instead.
+TEST_F(AproksymacjaTest, AFallingLineSquareToTheBoxDiagonalIsNotAPoint)
+{
+    Saved saved = runAndSave(pointsScript({{0, 1, 0}, {1, 0, 0}}) + "Aproksymacja\nALL\n\n");
+    expectClean(saved);
+    Fitted f = fitted(saved);
+    expectPoint({0, 1, 0}, f.from);
+    expectPoint({1, 0, 0}, f.to);
+    EXPECT_NEAR(7 * M_PI / 4, f.equationAngle, 1e-12) << "the host gives angles from 0 to 2 pi";
+}
+
 // A selection of everything holds lines, a circle and an earlier text; only
 // the points count, and nothing but the new line and texts is added.
 TEST_F(AproksymacjaTest, OnlyPointEntitiesOfAMixedSelectionCount)
