@@ -11,7 +11,7 @@
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dbsymtb.h"
 #include "dxf/DxfFile.h"
 #include "zcutmem.h"

@@ -496,7 +496,7 @@ TEST(MTextChunks, LongContentsAreCutBetweenEscapesAndReadBack)
     for (int i = 0; i < 100; ++i) contents += "ab\xC3\xA9\n\\\\";
     std::vector<std::string> chunks;
     // Through the writer's own chunking, seen from outside by its result.
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     auto* mtext = new ZcDbMText;
     mtext->setContents(contents.c_str());
     ZcDbBlockTableRecord* space = nullptr;

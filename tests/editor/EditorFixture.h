@@ -7,12 +7,12 @@
 #include "DrawingTest.h"
 
 #include "dbents.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "zcdbads.h"
 #include "zcedinput.h"
 #include "zcedss.h"
 #include "zceducs.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"

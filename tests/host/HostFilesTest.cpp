@@ -2,7 +2,7 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dxf/DxfFile.h"
 
 #include <cstdio>
@@ -60,7 +60,7 @@ TEST_F(HostFilesTest, OptionsConvertADrawingWithoutATerminal)
     std::string copy = folder() + "/copy.dxf";
     std::string picture = folder() + "/copy.pdf";
     {
-        ZcDbDatabase* db = zcdbStandInNewDrawing();
+        ZcDbDatabase* db = zrx::newDrawing();
         ZcDbBlockTableRecord* space = nullptr;
         zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite);
         auto* line = new ZcDbLine({0, 0, 0}, {10, 10, 0});

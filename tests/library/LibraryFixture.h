@@ -10,7 +10,7 @@
 #include "dbents.h"
 #include "dbsymtb.h"
 #include "zcdbads.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/HostCommands.h"
 #include "zrx/SystemVariables.h"
 

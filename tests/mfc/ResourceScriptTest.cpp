@@ -1,4 +1,4 @@
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const char* const kHeader =
     "/* a block\n comment */\n"
     "#define IDS_HEX 0xAFC8\n";
 
-const std::string& text(const rc::ResourceScript& script, UINT id)
+const std::string& text(const mfc::rc::ResourceScript& script, UINT id)
 {
     static const std::string none = "<none>";
     const std::string* found = script.findString(id);
@@ -25,7 +25,7 @@ const std::string& text(const rc::ResourceScript& script, UINT id)
 
 TEST(ResourceScript, StringTableEntriesWithSymbolicAndNumericIds)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "#include \"resource.h\"\n"
         "#include \"afxres.h\"\n"
         "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n"
@@ -61,14 +61,14 @@ TEST(ResourceScript, EscapesOfTheResourceCompiler)
         {"Błąd", "Błąd"}, // bytes pass through unchanged
     };
     for (const auto& c : cases) {
-        auto script = rc::readResourceScript(std::string("STRINGTABLE BEGIN 1 \"") + c.written + "\" END\n", "t.rc");
+        auto script = mfc::rc::readResourceScript(std::string("STRINGTABLE BEGIN 1 \"") + c.written + "\" END\n", "t.rc");
         EXPECT_EQ(text(script, 1), c.expected) << c.written;
     }
 }
 
 TEST(ResourceScript, OtherResourcesAreSkippedWholeWithTheirNestedBlocks)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "IDD_MAIN DIALOGEX 0, 0, 370, 333\n"
         "STYLE DS_SETFONT | DS_MODALFRAME | WS_CAPTION | WS_SYSMENU\n"
         "CAPTION \"END of the world\"\n"
@@ -98,7 +98,7 @@ TEST(ResourceScript, OtherResourcesAreSkippedWholeWithTheirNestedBlocks)
 
 TEST(ResourceScript, ConditionalsChooseWhatIsRead)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "#define WITH_EXTRA\n"
         "#if !defined(AFX_RESOURCE_DLL) || defined(AFX_TARG_ENU)\n"
         "STRINGTABLE BEGIN 1 \"english\" END\n"
@@ -138,9 +138,9 @@ TEST(ResourceScript, ErrorsNameTheFileAndLine)
     };
     for (const auto& c : cases) {
         try {
-            rc::readResourceScript(c.script, "test.rc", kHeader);
+            mfc::rc::readResourceScript(c.script, "test.rc", kHeader);
             ADD_FAILURE() << "no error for: " << c.script;
-        } catch (const rc::ScriptError& e) {
+        } catch (const mfc::rc::ScriptError& e) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind(std::string(c.where) + ": expected ", 0), 0u) << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
@@ -151,9 +151,9 @@ TEST(ResourceScript, ErrorsNameTheFileAndLine)
 TEST(ResourceScript, HeaderErrorsNameTheHeader)
 {
     try {
-        rc::readResourceScript("", "test.rc", "#define A 1\nint x;\n", "resource.h");
+        mfc::rc::readResourceScript("", "test.rc", "#define A 1\nint x;\n", "resource.h");
         FAIL() << "no error";
-    } catch (const rc::ScriptError& e) {
+    } catch (const mfc::rc::ScriptError& e) {
         EXPECT_EQ(e.file(), "resource.h");
         EXPECT_EQ(e.line(), 2);
     }

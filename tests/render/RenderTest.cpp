@@ -3,7 +3,7 @@
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dbsymtb.h"
 #include "render/RenderDrawing.h"
 

@@ -2,8 +2,8 @@
 
 #include "HostState.h"
 
-#include "dbopencheck.h"
-#include "dbstandin.h"
+#include "zrx/OpenObjects.h"
+#include "zrx/Drawings.h"
 #include "dbsymtb.h"
 
 #include "ui/Transcript.h"
@@ -31,12 +31,12 @@ ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name, LayerLook look)
 
 void DrawingTest::SetUp()
 {
-    db = zcdbStandInNewDrawing();
+    db = zrx::newDrawing();
 }
 
 void DrawingTest::TearDown()
 {
-    for (const auto& report : zcdbStandInCloseOpenObjects(db)) ADD_FAILURE() << "left open: " << report.describe();
+    for (const auto& report : zrx::closeOpenObjects(db)) ADD_FAILURE() << "left open: " << report.describe();
 }
 
 ZcDbObjectId DrawingTest::append(ZcDbEntity* entity)

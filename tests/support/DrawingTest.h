@@ -5,8 +5,8 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbopencheck.h"
-#include "dbstandin.h"
+#include "zrx/OpenObjects.h"
+#include "zrx/Drawings.h"
 
 #include <gtest/gtest.h>
 

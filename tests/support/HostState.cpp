@@ -1,6 +1,6 @@
 #include "HostState.h"
 
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/HostCommands.h"
 #include "zrx/MenuGroups.h"
 #include "zrx/SystemVariables.h"
@@ -10,7 +10,7 @@
 
 void resetHostState()
 {
-    zcedStandInResetEditor();
+    zrx::resetEditor();
     zrx::SystemVariables::instance().resetToDefaults();
     zrx::MenuGroups::instance().clear();
     zrx::HostCommands::instance().clearSent();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace rc {
+namespace mfc::rc {
 
 // The names the preprocessor knows: numbers from #define lines, and names
 // defined without a number (include guards, text macros).
@@ -79,4 +79,4 @@ long evaluate(TokenStream& in, const Symbols& symbols);
 // defined(NAME), !, &&, ||, ( ).
 bool evaluateCondition(TokenStream& in, const Symbols& symbols);
 
-} // namespace rc
+} // namespace mfc::rc

@@ -57,40 +57,17 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::getSortentsTable(ZcDbSortentsTable*& tab
 
 ZcDbBlockTableRecordIterator::ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning,
                                                            bool skipDeleted)
-    : record_(record)
+    : cursor_(record->entityIds(), atBeginning, skipDeleted)
 {
-    start(atBeginning, skipDeleted);
 }
 
-void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
-{
-    position_ = atBeginning ? 0 : static_cast<long>(record_->entityIds().size()) - 1;
-    if (skipDeleted) skipErased(atBeginning);
-}
+void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
 
-bool ZcDbBlockTableRecordIterator::done() const
-{
-    return position_ < 0 || position_ >= static_cast<long>(record_->entityIds().size());
-}
+bool ZcDbBlockTableRecordIterator::done() const { return cursor_.done(); }
 
-void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted)
-{
-    if (done()) return;
-    position_ += forward ? 1 : -1;
-    if (skipDeleted) skipErased(forward);
-}
+void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 
-void ZcDbBlockTableRecordIterator::skipErased(bool forward)
-{
-    while (!done() && record_->entityIds()[static_cast<size_t>(position_)].isErased()) position_ += forward ? 1 : -1;
-}
-
-Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const
-{
-    if (done()) return Zcad::eInvalidIndex;
-    id = record_->entityIds()[static_cast<size_t>(position_)];
-    return Zcad::eOk;
-}
+Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const { return cursor_.getId(id); }
 
 Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity, ZcDb::OpenMode mode,
                                                           bool openErased) const
