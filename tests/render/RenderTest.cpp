@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -72,6 +73,12 @@ private:
 
 class RenderTest : public DrawingTest {
 protected:
+    static std::string readAll(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     ZcDbObjectId add(ZcDbEntity* entity, std::uint16_t color = 256)
     {
         entity->setColorIndex(color);
@@ -235,10 +242,35 @@ TEST_F(RenderTest, SvgAndPdfAreWrittenAndOtherKindsRefused)
         render::renderDrawing(*db, path(name), window());
         EXPECT_GT(std::filesystem::file_size(path(name)), 200u) << name;
     }
-    std::ifstream svg(path("circle.svg"));
-    std::string first;
-    std::getline(svg, first);
-    EXPECT_NE(std::string::npos, first.find("<?xml"));
+    // The SVG holds the page at its size and the circle as a red path whose
+    // points all lie 20 units (112.8 pixels at 5.64 a unit) from the page's
+    // centre.
+    std::string svg = readAll(path("circle.svg"));
+    EXPECT_EQ(0u, svg.find("<?xml"));
+    EXPECT_NE(std::string::npos, svg.find("width=\"600pt\" height=\"600pt\""));
+    std::size_t style = svg.find("stroke:rgb(100%,0%,0%)");
+    ASSERT_NE(std::string::npos, style) << "a red stroke";
+    std::size_t from = svg.find(" d=\"", style), to = svg.find('"', from + 4);
+    ASSERT_NE(std::string::npos, from);
+    std::istringstream outline(svg.substr(from + 4, to - from - 4));
+    std::string command;
+    double x = 0, y = 0, nearest = 1e9, farthest = 0;
+    int points = 0;
+    while (outline >> command >> x >> y) {
+        double r = std::hypot(x - 300, y - 300);
+        nearest = std::min(nearest, r);
+        farthest = std::max(farthest, r);
+        ++points;
+    }
+    EXPECT_GT(points, 40);
+    EXPECT_NEAR(nearest, 112.8, 1.0);
+    EXPECT_NEAR(farthest, 112.8, 1.0);
+
+    // The PDF has one page of the picture's size.
+    std::string pdf = readAll(path("circle.pdf"));
+    EXPECT_EQ(0u, pdf.find("%PDF-"));
+    EXPECT_NE(std::string::npos, pdf.find("/MediaBox [ 0 0 600 600 ]"));
+    EXPECT_NE(std::string::npos, pdf.find("/Count 1"));
     EXPECT_THROW(render::renderDrawing(*db, path("circle.bmp"), window()), render::RenderError);
     render::RenderOptions tiny = window();
     tiny.width = 8;

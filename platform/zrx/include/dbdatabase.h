@@ -22,7 +22,7 @@ class ZcDbObject;
 
 class ZcDbDatabase {
 public:
-    explicit ZcDbDatabase(bool buildDefaultDrawing = true);
+    ZcDbDatabase();
     ~ZcDbDatabase();
     ZcDbDatabase(const ZcDbDatabase&) = delete;
     ZcDbDatabase& operator=(const ZcDbDatabase&) = delete;

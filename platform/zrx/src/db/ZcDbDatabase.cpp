@@ -26,7 +26,7 @@ ZcDbObjectId addRecord(ZcDbObjectId tableId, ZcDbSymbolTableRecord* record, cons
 
 } // namespace
 
-ZcDbDatabase::ZcDbDatabase(bool /*buildDefaultDrawing*/) : impl_(std::make_unique<Impl>())
+ZcDbDatabase::ZcDbDatabase() : impl_(std::make_unique<Impl>())
 {
     // A drawing always starts with its tables and default records: the
     // drawing reader fills the same tables, replacing what it finds.
