@@ -29,6 +29,10 @@ demo: build
 	@mkdir -p $(BUILD)/demo
 	$(BUILD)/bin/cadhost --no-plugin --script examples/drawing.scr \
 	  --save $(BUILD)/demo/drawing.dxf --render $(BUILD)/demo/drawing.png
+	$(BUILD)/bin/cadhost --script examples/aproksymacja.scr \
+	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
+	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
+	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -231,9 +231,16 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    for (const char* name : {"Wykres", "Oznacz", "Aproksymacja", "Powierzchnia"}) {
+    for (const char* name : {"Wykres", "Oznacz"}) {
         ui::Transcript::instance().clear();
         zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
         EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");
+    }
+    // The analysis commands ask for their input first; with none they end.
+    for (auto [name, prompt] : {std::pair{"Aproksymacja", "Select objects:"},
+                                std::pair{"Powierzchnia", "\nError selecting the entity!"}}) {
+        ui::Transcript::instance().clear();
+        zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
+        EXPECT_NE(transcript().find(prompt), std::string::npos) << name << ": " << transcript();
     }
 }
