@@ -1,5 +1,7 @@
 #include "DxfText.h"
 
+#include "ui/Utf8.h"
+
 #include <cstdio>
 
 namespace dxf {
@@ -76,25 +78,6 @@ bool caretSensitive(unsigned char c) { return c == ' ' || (c >= '@' && c <= '_')
 
 } // namespace
 
-void appendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 std::string encodeText(std::string_view s)
 {
     std::string out;
@@ -149,7 +132,7 @@ std::string decodeText(std::string_view s, bool utf8File)
                     i += 7;
                 }
             }
-            appendUtf8(out, cp);
+            ui::appendUtf8(out, cp);
         } else if (c == '^' && i + 1 < s.size() && s[i + 1] == ' ') {
             out.push_back('^');
             i += 2;
@@ -157,7 +140,7 @@ std::string decodeText(std::string_view s, bool utf8File)
             out.push_back(static_cast<char>(s[i + 1] - 64));
             i += 2;
         } else if (static_cast<unsigned char>(c) >= 0x80 && !utf8File) {
-            appendUtf8(out, fromCodePage1252(static_cast<unsigned char>(c)));
+            ui::appendUtf8(out, fromCodePage1252(static_cast<unsigned char>(c)));
             ++i;
         } else {
             out.push_back(c);

@@ -22,6 +22,4 @@ std::string decodeText(std::string_view value, bool utf8File);
 // is longer than 250 characters or ends inside an escape.
 std::vector<std::string> mtextChunks(std::string_view contents);
 
-void appendUtf8(std::string& out, unsigned codePoint);
-
 } // namespace dxf

@@ -10,6 +10,7 @@
 #include "dbsymtb.h"
 #include "zadsdef.h"
 #include "zcutmem.h"
+#include "ui/Utf8.h"
 
 #include <cctype>
 #include <cmath>
@@ -29,9 +30,9 @@ std::string singleLineToMText(const std::string& text)
         char c = text[i];
         if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
             char code = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
-            if (code == 'd') appendUtf8(out, 0x00B0);
-            else if (code == 'p') appendUtf8(out, 0x00B1);
-            else if (code == 'c') appendUtf8(out, 0x2300);
+            if (code == 'd') ui::appendUtf8(out, 0x00B0);
+            else if (code == 'p') ui::appendUtf8(out, 0x00B1);
+            else if (code == 'c') ui::appendUtf8(out, 0x2300);
             else if (code == '%') out.push_back('%');
             else if (code != 'u' && code != 'o' && code != 'k') {
                 out.append(text, i, 3);
