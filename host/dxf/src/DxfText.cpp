@@ -74,6 +74,15 @@ unsigned fromCodePage1252(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
 }
 
+// The byte of code page 1252 for a code point beyond ASCII, or -1.
+int toCodePage1252(unsigned cp)
+{
+    if (cp >= 0xA0 && cp <= 0xFF) return static_cast<int>(cp);
+    for (unsigned byte = 0x80; byte < 0xA0; ++byte)
+        if (fromCodePage1252(static_cast<unsigned char>(byte)) == cp) return static_cast<int>(byte);
+    return -1;
+}
+
 bool caretSensitive(unsigned char c) { return c == ' ' || (c >= '@' && c <= '_') || c < 0x20; }
 
 } // namespace
@@ -98,7 +107,12 @@ std::string encodeText(std::string_view s)
             ++i;
         } else {
             unsigned cp = nextCodePoint(s, i);
-            if (cp >= 0x10000) {
+            // What the file's code page holds is written as its byte, as
+            // other programs write it and expect it; only the rest is
+            // escaped.
+            if (int byte = toCodePage1252(cp); byte >= 0) {
+                out.push_back(static_cast<char>(byte));
+            } else if (cp >= 0x10000) {
                 cp -= 0x10000;
                 appendEscape(out, 0xD800 + (cp >> 10));
                 appendEscape(out, 0xDC00 + (cp & 0x3FF));

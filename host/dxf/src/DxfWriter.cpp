@@ -134,12 +134,20 @@ void DxfWriter::survey()
 void DxfWriter::write(GroupWriter& out)
 {
     out_ = &out;
-    header();
-    classes();
-    tables();
-    blocks();
-    entities();
-    objects();
+    try {
+        header();
+        classes();
+        tables();
+        blocks();
+        entities();
+        objects();
+    } catch (const GroupWriter::NonFiniteNumber& number) {
+        // Entities name themselves (writeEntities); this is a setting of
+        // the drawing or one of its table records.
+        throw DxfError(fileName_, 0,
+                       "a setting of the drawing holds a number that is not finite (group " + std::to_string(number.code) +
+                           "); the drawing is not saved");
+    }
     out_->text(0, "EOF");
 }
 

@@ -83,7 +83,7 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 5: {
             bool ok = false;
             c.handle = parseHandle(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not a hexadecimal number");
+            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not " + kHandleRange);
             break;
         }
         case 330:

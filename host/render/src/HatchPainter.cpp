@@ -8,6 +8,12 @@
 
 namespace render {
 
+namespace {
+
+constexpr double kMostPatternLines = 20000;
+
+} // namespace
+
 void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
 {
     // The boundary: every loop as one closed path; the even-odd rule makes
@@ -43,8 +49,22 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
         return;
     }
 
+    // Pattern lines are needed only where the hatch meets the page: a
+    // pattern far larger than the view, or a view zoomed deep into one,
+    // would otherwise ask for more lines than a long can count.
+    const Window& view = map_.window;
+    double marginX = (view.maxX - view.minX) * 0.05, marginY = (view.maxY - view.minY) * 0.05;
+    minX = std::max(minX, view.minX - marginX);
+    maxX = std::min(maxX, view.maxX + marginX);
+    minY = std::max(minY, view.minY - marginY);
+    maxY = std::min(maxY, view.maxY + marginY);
     cairo_save(cr_);
     cairo_clip(cr_);
+    if (minX > maxX || minY > maxY) {
+        cairo_restore(cr_);
+        cairo_new_path(cr_);
+        return;
+    }
     const double corners[4][2] = {{minX, minY}, {maxX, minY}, {minX, maxY}, {maxX, maxY}};
     for (int i = 0; i < h.numPatternDefinitions(); ++i) {
         double angle = 0.0, baseX = 0.0, baseY = 0.0, offsetX = 0.0, offsetY = 0.0;
@@ -64,9 +84,17 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
             lo = std::min(lo, across);
             hi = std::max(hi, across);
         }
-        long first = static_cast<long>(std::floor(std::min(lo / spacing, hi / spacing)));
-        long last = static_cast<long>(std::ceil(std::max(lo / spacing, hi / spacing)));
-        if (last - first > 20000) continue;
+        double lowest = std::floor(std::min(lo / spacing, hi / spacing));
+        double highest = std::ceil(std::max(lo / spacing, hi / spacing));
+        // More lines than this across the page read as a fill too; the
+        // check comes before the numbers become whole numbers.
+        if (!std::isfinite(lowest) || !std::isfinite(highest) || highest - lowest > kMostPatternLines) {
+            cairo_paint_with_alpha(cr_, 0.5);
+            continue;
+        }
+        if (std::fabs(lowest) > 1e15 || std::fabs(highest) > 1e15) continue; // beyond what a double places exactly
+        auto first = static_cast<long>(lowest);
+        auto last = static_cast<long>(highest);
         std::vector<double> pattern(dashes.asArrayPtr(), dashes.asArrayPtr() + dashes.length());
         double patternLength = 0.0;
         for (double d : pattern) patternLength += std::fabs(d);

@@ -3,6 +3,8 @@
 #include "dbents.h"
 #include "dbsortents.h"
 
+#include <cmath>
+
 ZcDbObject* ZcDbBlockTableRecord::clone() const
 {
     // A copy of a block record is an empty block of the same name: its
@@ -11,6 +13,12 @@ ZcDbObject* ZcDbBlockTableRecord::clone() const
     copy->setName(name());
     return copy;
 }
+
+namespace {
+
+bool finite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+} // namespace
 
 Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity)
 {
@@ -21,6 +29,11 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbE
     if (!entity->objectId().isNull()) return Zcad::eAlreadyInDb;
     // A vertex lives in its polyline, not in a block.
     if (ZcDb3dPolylineVertex::cast(entity) != nullptr) return Zcad::eIllegalEntityType;
+    // A coordinate that is not a finite number (an overflow, a NaN) has no
+    // place in a drawing: nothing can draw, measure or save it.
+    if (ZcDbExtents box; entity->getGeomExtents(box) == Zcad::eOk && !box.isEmpty() &&
+                         !(finite(box.minPoint()) && finite(box.maxPoint())))
+        return Zcad::eInvalidInput;
     ZcDbInternals::applyEntityDefaults(entity, database());
     id = ZcDbInternals::add(database(), entity, objectId());
     entities_.push_back(id);
