@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DrawingTest.h"
 #include "zcdbads.h"
 
 // Read access is shared, write access exclusive; a violation returns the
