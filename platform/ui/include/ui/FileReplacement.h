@@ -66,6 +66,8 @@ public:
     const std::string& target() const { return target_; }
     bool inPlace() const { return inPlace_; }
     bool failed() const { return error_ != 0; }
+    // The system's error number of the first failed write, or 0.
+    int error() const { return error_; }
 
 private:
     void fail(int error);
