@@ -12,6 +12,44 @@ namespace {
 
 constexpr double kMostPatternLines = 20000;
 
+// The part of a closed polygon inside a rectangle (Sutherland and
+// Hodgman): cairo holds page coordinates of about eight million units, so
+// a boundary far beyond the page is cut to a little more than the page
+// first. The even-odd rule fills the cut loops as it filled the whole ones.
+std::vector<ZcGePoint3d> clipToWindow(const std::vector<ZcGePoint3d>& polygon, const Window& w)
+{
+    std::vector<ZcGePoint3d> current = polygon, next;
+    for (int side = 0; side < 4; ++side) {
+        auto inside = [&](const ZcGePoint3d& p) {
+            switch (side) {
+            case 0: return p.x >= w.minX;
+            case 1: return p.x <= w.maxX;
+            case 2: return p.y >= w.minY;
+            default: return p.y <= w.maxY;
+            }
+        };
+        auto crossing = [&](const ZcGePoint3d& a, const ZcGePoint3d& b) {
+            double edge = side == 0 ? w.minX : side == 1 ? w.maxX : side == 2 ? w.minY : w.maxY;
+            double t = side < 2 ? (edge - a.x) / (b.x - a.x) : (edge - a.y) / (b.y - a.y);
+            return ZcGePoint3d(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0);
+        };
+        next.clear();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            const ZcGePoint3d& a = current[i];
+            const ZcGePoint3d& b = current[(i + 1) % current.size()];
+            if (inside(a)) {
+                next.push_back(a);
+                if (!inside(b)) next.push_back(crossing(a, b));
+            } else if (inside(b)) {
+                next.push_back(crossing(a, b));
+            }
+        }
+        current.swap(next);
+        if (current.empty()) break;
+    }
+    return current;
+}
+
 } // namespace
 
 void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
@@ -31,6 +69,10 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
             double bulge = k < bulges.length() ? bulges[k] : 0.0;
             bulgePoints(vertices[k], vertices[(k + 1) % vertices.length()], bulge, 0.0, points);
         }
+        const Window& view = map_.window;
+        double marginX = view.maxX - view.minX, marginY = view.maxY - view.minY;
+        points = clipToWindow(points, {view.minX - marginX, view.minY - marginY, view.maxX + marginX, view.maxY + marginY});
+        if (points.size() < 3) continue;
         cairo_move_to(cr_, map_.pageX(points[0].x), map_.pageY(points[0].y));
         for (const ZcGePoint3d& p : points) {
             cairo_line_to(cr_, map_.pageX(p.x), map_.pageY(p.y));
@@ -49,22 +91,12 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
         return;
     }
 
-    // Pattern lines are needed only where the hatch meets the page: a
-    // pattern far larger than the view, or a view zoomed deep into one,
-    // would otherwise ask for more lines than a long can count.
-    const Window& view = map_.window;
-    double marginX = (view.maxX - view.minX) * 0.05, marginY = (view.maxY - view.minY) * 0.05;
-    minX = std::max(minX, view.minX - marginX);
-    maxX = std::min(maxX, view.maxX + marginX);
-    minY = std::max(minY, view.minY - marginY);
-    maxY = std::min(maxY, view.maxY + marginY);
+    // Pattern lines are needed only where the hatch meets the page: the
+    // loops were cut to the view (with a margin) above, so a pattern far
+    // larger than the view, or a view zoomed deep into one, asks for no
+    // more lines than the page shows.
     cairo_save(cr_);
     cairo_clip(cr_);
-    if (minX > maxX || minY > maxY) {
-        cairo_restore(cr_);
-        cairo_new_path(cr_);
-        return;
-    }
     const double corners[4][2] = {{minX, minY}, {maxX, minY}, {minX, maxY}, {maxX, maxY}};
     for (int i = 0; i < h.numPatternDefinitions(); ++i) {
         double angle = 0.0, baseX = 0.0, baseY = 0.0, offsetX = 0.0, offsetY = 0.0;

@@ -19,7 +19,7 @@ constexpr double kStackScale = 0.6;
 // Page units: text heights drawn, and how far from the page a text may
 // start (cairo's coordinates hold about 8 million units).
 constexpr double kSmallestPageHeight = 1e-3;
-constexpr double kLargestPageHeight = 1e5;
+constexpr double kLargestPageHeight = 1e4; // FreeType fails on fonts much larger
 constexpr double kFarthest = 1e6;
 
 void selectFont(cairo_t* cr, const RunStyle& style, double height, double widthFactor)
@@ -62,7 +62,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     // A text whose height on the page is beyond what fonts are made at
     // (or too small to see, or off any page) is not drawn: asking cairo
     // for it puts the whole picture in an error state.
-    double pageHeight = t.textHeight() * map_.scale;
+    double pageHeight = t.textHeight() * map_.scale * std::max(1.0, widthFactor);
     double x0 = map_.pageX(t.location().x), y0 = map_.pageY(t.location().y);
     if (!(pageHeight >= kSmallestPageHeight && pageHeight <= kLargestPageHeight) || !(std::fabs(x0) < kFarthest) ||
         !(std::fabs(y0) < kFarthest))
@@ -87,7 +87,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
 
     // Heights the formatting codes set stay within what can be drawn too.
     auto drawnHeight = [&](const TextRun& run) {
-        return std::clamp(run.style.height, kSmallestPageHeight / s, kLargestPageHeight / s);
+        return std::clamp(run.style.height, kSmallestPageHeight / s, kLargestPageHeight / (s * std::max(1.0, widthFactor)));
     };
     std::vector<Line> lines(paragraphs.size());
     double baseline = 0.0;
