@@ -8,7 +8,6 @@
 #include "render/RenderDrawing.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,19 +17,6 @@
 #include <sstream>
 
 namespace {
-
-// Cairo and fontconfig keep font caches for the life of the process; they
-// are given back at the end so that the leak checker of sanitizer builds
-// sees only leaks of our own.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // A picture read back from its PNG file, pixel by pixel.
 class Picture {
@@ -419,6 +405,45 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     // Nothing where the block's own coordinates would put the line.
     int y0 = static_cast<int>(std::floor(map.pageY(0)));
     EXPECT_EQ(0, picture.ink(static_cast<int>(map.pageX(1)), y0 - 2, static_cast<int>(map.pageX(9)), y0 + 2));
+}
+
+// Texts that once put cairo in its error state, after which it drew
+// nothing more while the picture was reported as made: the line drawn after
+// each text must be on the page.
+TEST_F(RenderTest, ATextCairoCannotTakeLeavesWhatIsDrawnAfterIt)
+{
+    const char* contents[] = {
+        "A\\U+D800B",       // an unpaired surrogate
+        "x\\\xC3\xA9y",     // a backslash before a character of two bytes
+        "caf\xE9 \xFF",     // bytes that are no UTF-8
+        "\\H1e300x;big",    // a height no font is made at
+        "\\H1e-300x;small", // nor this one
+    };
+    for (const char* text : contents) {
+        db = zcdbStandInNewDrawing();
+        auto* mtext = new ZcDbMText;
+        mtext->setLocation({10, 60, 0});
+        mtext->setTextHeight(5.0);
+        mtext->setContents(text);
+        add(mtext, 7);
+        add(new ZcDbLine({0, 20, 0}, {100, 20, 0}), 1);
+        render::PageMapping map = render::renderDrawing(*db, path("hostile-text.png"), window());
+        Picture picture(path("hostile-text.png"));
+        int y = static_cast<int>(std::floor(map.pageY(20)));
+        EXPECT_GT(picture.ink(0, y - 1, 599, y + 1), 500) << "the line after \"" << text << "\"";
+    }
+}
+
+TEST_F(RenderTest, APatternHatchFarBeyondTheViewShowsItsLinesInTheView)
+{
+    // A square 2e15 units wide around a 100-unit view: its pattern lines
+    // once overflowed their count, and its boundary cairo's coordinates.
+    add(square(-1e15, -1e15, 1e15, 1e15, "ANSI31"), 3);
+    render::PageMapping map = render::renderDrawing(*db, path("huge-hatch.png"), window());
+    Picture picture(path("huge-hatch.png"));
+    EXPECT_GT(picture.ink(0, 0, 599, 599), 2000) << "the pattern's lines cross the page";
+    EXPECT_LT(picture.ink(0, 0, 599, 599), 600 * 600 / 4) << "lines, not a fill";
+    (void)map;
 }
 
 } // namespace

@@ -118,7 +118,7 @@ ZcDbHandle ZcDbDatabase::handseed() const { return ZcDbHandle(impl_->handseed); 
 
 void ZcDbDatabase::setHandseed(const ZcDbHandle& next)
 {
-    if (!next.isNull()) impl_->handseed = next.value();
+    if (!next.isNull() && next.value() < kHandleLimit) impl_->handseed = next.value();
 }
 
 std::size_t ZcDbDatabase::numberOfObjects() const { return impl_->objects.size(); }
