@@ -1,0 +1,25 @@
+#include "ControlClasses.h"
+#include "ControlWindows.h"
+
+namespace pv {
+
+LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A label or frame: it takes no focus and answers no clicks.
+    return ::DefWindowProc(window, message, wParam, lParam);
+}
+
+void registerControlClasses()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const WNDCLASS classes[] = {
+        {"Button", &buttonProc},
+        {"Static", &staticProc},
+        {"Edit", &editProc},
+    };
+    for (const WNDCLASS& c : classes) ::RegisterClass(&c);
+}
+
+} // namespace pv
