@@ -41,3 +41,8 @@ inline HWND plainWindow(CWnd& object, const RECT& rect)
     object.CreateEx(0, "PvTestPlain", "", WS_VISIBLE, rect, nullptr, 0);
     return object.m_hWnd;
 }
+
+inline void PrintTo(const CRect& r, std::ostream* out)
+{
+    *out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}

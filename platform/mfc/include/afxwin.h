@@ -9,6 +9,8 @@
 #include "wnd/CButton.h"
 #include "wnd/CEdit.h"
 #include "wnd/CStatic.h"
+#include "wnd/CComboBox.h"
+#include "wnd/CDialog.h"
 
 // The application's name, the caption of its message boxes.
 LPCTSTR AfxGetAppName();

@@ -18,6 +18,8 @@ void registerControlClasses()
         {"Button", &buttonProc},
         {"Static", &staticProc},
         {"Edit", &editProc},
+        {"ComboBox", &comboProc},
+        {"#32770", &dialogProc},
     };
     for (const WNDCLASS& c : classes) ::RegisterClass(&c);
 }

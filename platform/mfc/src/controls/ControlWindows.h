@@ -34,5 +34,7 @@ inline void notifyParent(HWND control, UINT code)
 LRESULT buttonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT editProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT comboProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 
 } // namespace pv

@@ -1,0 +1,43 @@
+#pragma once
+
+// Stand-in only: a picture of an open window and everything shown in it,
+// as a list of simple shapes in pixels (screen coordinates with the
+// window's top left at 0,0). The host turns it into a PNG; the class
+// library knows nothing of image files.
+
+#include "windows.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pv {
+
+struct Shape {
+    enum Kind { Fill, Frame, Text, Line, Check };
+    Kind kind = Fill;
+    RECT rect{};           // Fill, Frame, Check: the box; Text: the box the text starts in; Line: from top-left to bottom-right
+    COLORREF colour = 0;
+    std::string text;      // Text
+    bool on = false;       // Check: ticked
+};
+
+struct WindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<Shape> shapes; // painted in order
+};
+
+// The picture of a window: its frame and caption, then every visible child
+// the way its class shows it.
+WindowPicture pictureOf(HWND window);
+
+// The program that can write pictures sets this; it returns an empty text
+// on success, or what went wrong.
+using SnapshotWriter = std::function<std::string(const WindowPicture&, const std::string& path)>;
+void setSnapshotWriter(SnapshotWriter writer);
+
+// Writes the picture of the window; an empty text on success.
+std::string writeSnapshot(HWND window, const std::string& path);
+
+} // namespace pv
