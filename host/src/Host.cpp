@@ -68,6 +68,7 @@ int Host::run(const std::vector<std::string>& arguments)
         } else {
             actions.useTerminal(std::cin);
         }
+        actions.setStrict(options.strict);
     } catch (const std::exception& e) {
         transcript.write(std::string("cadhost: ") + e.what() + "\n");
         return 2;

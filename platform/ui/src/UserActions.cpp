@@ -127,12 +127,6 @@ std::optional<Action> UserActions::takeTagged(std::string_view tag)
     return next();
 }
 
-std::optional<Action> UserActions::expectTagged(std::string_view tag, std::string_view expected)
-{
-    std::optional<Action> a = next();
-    if (a && !a->hasTag(tag)) throw ScriptError(*a, expected);
-    return a;
-}
 
 } // namespace ui
 

@@ -58,9 +58,6 @@ public:
     const Action* peek();
     // Take the next action only if it is "@tag ...".
     std::optional<Action> takeTagged(std::string_view tag);
-    // Take the next action, which must be "@tag ..."; throws ScriptError
-    // otherwise, and returns nothing at the end of the input.
-    std::optional<Action> expectTagged(std::string_view tag, std::string_view expected);
     // The one rule of every modal window (message box, file chooser, colour
     // dialog, dialog): it takes the next line when that line is its answer
     // ("@tag ..."). Otherwise the window takes its default (nothing is
