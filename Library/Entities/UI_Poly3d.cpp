@@ -2,7 +2,7 @@
 
 #include "UI_ModelSpace.h"
 
-#include "model/Punkty.h"
+#include "Punkty.h"
 
 #include <new>
 

@@ -10,7 +10,7 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dxf/DxfFile.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ void report(const char* what, Timing t, double megabytes)
 
 int main()
 {
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     ZcArray<ZcGePoint3d> points(kVertices);
     for (int i = 0; i < kVertices; ++i) points.append(ZcGePoint3d(i * 0.001, std::sin(i * 1e-4) * 50.0, i / 3.0));
     auto* poly = new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points);

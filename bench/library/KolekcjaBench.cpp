@@ -11,7 +11,7 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ namespace {
 const std::vector<ZcDbObjectId>& pointIds()
 {
     static const std::vector<ZcDbObjectId> ids = [] {
-        ZcDbDatabase* db = zcdbStandInNewDrawing();
+        ZcDbDatabase* db = zrx::newDrawing();
         std::vector<ZcDbObjectId> made;
         ZcDbBlockTableRecord* space = nullptr;
         zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite);

@@ -6,7 +6,7 @@
 // same file: reading its bytes and counting its lines, which is the least
 // any reader of the file has to do.
 
-#include "model/Seria.h"
+#include "Seria.h"
 
 #include "ui/Transcript.h"
 

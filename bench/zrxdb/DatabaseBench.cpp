@@ -6,7 +6,7 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ void BM_CreateIterateErase(benchmark::State& state)
     const long count = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        ZcDbDatabase* db = zcdbStandInNewDrawing();
+        ZcDbDatabase* db = zrx::newDrawing();
         state.ResumeTiming();
 
         fillModelSpace(db, count);
@@ -69,7 +69,7 @@ BENCHMARK(BM_CreateIterateErase)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMi
 
 void BM_OpenById(benchmark::State& state)
 {
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     std::vector<ZcDbObjectId> ids = fillModelSpace(db, state.range(0));
     // 256 ids spread at random over the whole drawing: a working set that
     // stays in the processor's cache at both sizes, so that the figure is

@@ -6,7 +6,7 @@
 #include "render/RenderDrawing.h"
 #include "zadscodes.h"
 #include "zceducs.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
 
@@ -22,7 +22,7 @@ dxf::DrawingView editorView()
         ZcGeVector3d z;
         ucs.getCoordSystem(view.ucsOrigin, view.ucsXAxis, view.ucsYAxis, z);
     }
-    ZcEdStandInView current = zcedStandInCurrentView();
+    zrx::View current = zrx::currentView();
     view.viewCenter = current.center;
     view.viewHeight = current.height;
     view.viewWidth = current.width;
@@ -31,16 +31,16 @@ dxf::DrawingView editorView()
 
 void setEditorView(const dxf::DrawingView& view)
 {
-    zcedStandInResetEditor();
+    zrx::resetEditor();
     ZcGeMatrix3d ucs;
     ucs.setCoordSystem(view.ucsOrigin, view.ucsXAxis, view.ucsYAxis, view.ucsXAxis.crossProduct(view.ucsYAxis));
     zcedSetCurrentUCS(ucs);
     if (view.hasView()) {
-        ZcEdStandInView current;
+        zrx::View current;
         current.center = view.viewCenter;
         current.width = view.viewWidth;
         current.height = view.viewHeight;
-        zcedStandInSetCurrentView(current);
+        zrx::setCurrentView(current);
     }
 }
 
@@ -48,7 +48,7 @@ void setEditorView(const dxf::DrawingView& view)
 // zoom or an opened drawing sets the view, a picture shows the extents.
 bool viewIsUntouchedSheet()
 {
-    ZcEdStandInView current = zcedStandInCurrentView(), sheet;
+    zrx::View current = zrx::currentView(), sheet;
     return current.center.x == sheet.center.x && current.center.y == sheet.center.y && current.width == sheet.width &&
            current.height == sheet.height;
 }
@@ -123,7 +123,7 @@ bool DrawingFiles::render(const std::string& path)
 {
     render::RenderOptions options;
     if (!viewIsUntouchedSheet()) {
-        ZcEdStandInView view = zcedStandInCurrentView();
+        zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};
     }
     try {

@@ -8,8 +8,8 @@
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
 
-#include "dbopencheck.h"
-#include "pvregistry.h"
+#include "zrx/OpenObjects.h"
+#include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
 
@@ -61,7 +61,7 @@ int Host::run(const std::vector<std::string>& arguments)
     }
     try {
         // Without a registry file of its own the host starts with an empty registry.
-        if (fs::is_regular_file(registry, ignored)) pv::useRegistryFile(registry);
+        if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
         if (options.script) {
             actions.useScriptFile(*options.script);
@@ -107,7 +107,7 @@ int Host::run(const std::vector<std::string>& arguments)
     // reported and closed, so that it does not lock objects for the rest
     // of the session.
     driver.addAfterCommandHook([](const std::string& command) {
-        for (const ZcDbOpenObjectReport& report : zcdbStandInCloseOpenObjects())
+        for (const zrx::OpenObjectReport& report : zrx::closeOpenObjects())
             zrx::printLine(command + " left " + report.describe() + "; it was closed.");
     });
     // Saving or rendering a drawing without a script is a conversion: no

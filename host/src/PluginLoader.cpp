@@ -2,7 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "afx.h"
-#include "pvmodule.h"
+#include "win/Modules.h"
 #include "rxdlinkr.h"
 #include "zccmd.h"
 #include "zrx/CommandLine.h"
@@ -72,7 +72,7 @@ bool PluginLoader::load(const std::string& requested)
         return false;
     }
     std::string refusing;
-    if (pvTakeModuleAttachFailure(refusing)) {
+    if (win::takeModuleAttachFailure(refusing)) {
         zrx::printLinef("Cannot load \"%s\": the module %s failed to initialise.", path.c_str(), refusing.c_str());
         dlclose(handle);
         return false;

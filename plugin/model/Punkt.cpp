@@ -1,4 +1,4 @@
-#include "model/Punkt.h"
+#include "Punkt.h"
 
 #include <cmath>
 #include <cstdio>

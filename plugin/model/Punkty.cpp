@@ -1,4 +1,4 @@
-#include "model/Punkty.h"
+#include "Punkty.h"
 
 #include "UI_File.h"
 #include "UI_Text.h"

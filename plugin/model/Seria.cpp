@@ -1,4 +1,4 @@
-#include "model/Seria.h"
+#include "Seria.h"
 
 #include "UI_File.h"
 
@@ -15,10 +15,10 @@ void Seria::appendPointsTo(Punkty& target) const
     target.Append(points);
 }
 
-BOOL Seria::saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark) const
+BOOL Seria::saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark, CString* reason) const
 {
     CStringArray lines;
     lines.SetSize(0, points.GetSize());
     for (INT_PTR i = 0; i < points.GetSize(); ++i) lines.Add(points[i].toText(separator, decimalMark));
-    return UI_File(path).writeLines(lines);
+    return UI_File(path).writeLines(lines, reason);
 }

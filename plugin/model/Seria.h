@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Punkty.h"
+#include "Punkty.h"
 
 // The host's point types, for toHostPoints only; the model needs no host
 // header.
@@ -37,8 +37,9 @@ public:
     void toHostPoints(ZcGePoint3dArray& list) const;
 
     // Writes the points as a series text file (see Punkt::toText for a
-    // line). FALSE, after telling the user, when the file cannot be written.
-    BOOL saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark) const;
+    // line). FALSE when the file cannot be written, with the text naming the
+    // file and the system's reason in reason (see UI_File::writeLines).
+    BOOL saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark, CString* reason = nullptr) const;
 
 protected:
     CString name;

@@ -1,6 +1,6 @@
 // The one place where the model meets the host's types: a series becomes
 // the vertex list of its polyline.
-#include "model/Seria.h"
+#include "Seria.h"
 
 #include "gept3dar.h"
 

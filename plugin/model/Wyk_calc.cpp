@@ -1,4 +1,4 @@
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 #include "UI_Text.h"
 #include "resource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Punkty.h"
-#include "model/Wyk_calc_Param.h"
+#include "Punkty.h"
+#include "Wyk_calc_Param.h"
 
 // A function generator: turns a range, a step and up to four coefficients
 // into points. Invalid values are reported by validate as a message for the

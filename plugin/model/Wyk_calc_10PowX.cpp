@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_10PowX.h"
+#include "Wyk_calc_10PowX.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = 10 to the power x.
 class Wyk_calc_10PowX : public Wyk_calc {

@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_AxB.h"
+#include "Wyk_calc_AxB.h"
 
 #include <cmath>
 

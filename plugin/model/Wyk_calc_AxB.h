@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = a * x + b over the range without its end.
 class Wyk_calc_AxB : public Wyk_calc {

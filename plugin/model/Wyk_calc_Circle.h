@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // A circle of radius r about the origin: points from angle 0 counter-
 // clockwise every step degrees, the first point not repeated. The range is

@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_Param.h"
+#include "Wyk_calc_Param.h"
 
 #include "UI_Text.h"
 #include "resource.h"

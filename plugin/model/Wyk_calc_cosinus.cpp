@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_cosinus.h"
+#include "Wyk_calc_cosinus.h"
 
 #include <cmath>
 

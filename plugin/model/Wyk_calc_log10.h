@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = log10(x); the range must begin above 0.
 class Wyk_calc_log10 : public Wyk_calc {

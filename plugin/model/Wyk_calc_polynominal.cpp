@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_polynominal.h"
+#include "Wyk_calc_polynominal.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = a*x^3 + b*x^2 + c*x + d.
 class Wyk_calc_polynominal : public Wyk_calc {

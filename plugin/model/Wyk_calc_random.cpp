@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_random.h"
+#include "Wyk_calc_random.h"
 
 #include <cstdlib>
 

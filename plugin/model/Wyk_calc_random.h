@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Pseudo-random points over the range: for each x, two draws of the C
 // library's rand() (never seeded here), each taken modulo 100: the first

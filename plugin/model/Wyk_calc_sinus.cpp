@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_sinus.h"
+#include "Wyk_calc_sinus.h"
 
 #include <cmath>
 

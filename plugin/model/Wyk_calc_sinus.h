@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = a * sin(b * x), x in radians.
 class Wyk_calc_sinus : public Wyk_calc {

@@ -1,4 +1,4 @@
-#include "model/Wyk_calc_xPowA.h"
+#include "Wyk_calc_xPowA.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wyk_calc.h"
+#include "Wyk_calc.h"
 
 // Y = x to the power a, as the C library's pow gives it.
 class Wyk_calc_xPowA : public Wyk_calc {

@@ -1,4 +1,4 @@
-#include "model/Wykres.h"
+#include "Wykres.h"
 
 #include "UI_File.h"
 
@@ -88,11 +88,11 @@ void Wykres::writeSettings(CStringArray& lines) const
     for (int slot : kSettingsGridOrder) grids[slot]->writeBlock(lines);
 }
 
-BOOL Wykres::saveSettings(LPCTSTR path) const
+BOOL Wykres::saveSettings(LPCTSTR path, CString* reason) const
 {
     CStringArray lines;
     writeSettings(lines);
-    return UI_File(path).writeLines(lines);
+    return UI_File(path).writeLines(lines, reason);
 }
 
 void Wykres::loadSettings(LPCTSTR path)

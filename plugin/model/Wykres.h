@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Wykres_Grid.h"
-#include "model/Wykres_ListaSerii.h"
-#include "model/Wykres_Os.h"
+#include "Wykres_Grid.h"
+#include "Wykres_ListaSerii.h"
+#include "Wykres_Os.h"
 
 // A graph: its series, three axes, twelve grids and the size unit.
 //
@@ -48,9 +48,10 @@ public:
 
     // Appends the 69 lines of the settings text (nothing before init).
     void writeSettings(CStringArray& lines) const;
-    // Writes the settings text, each line followed by "\r\n". FALSE, after
-    // telling the user, when the file cannot be written.
-    BOOL saveSettings(LPCTSTR path) const;
+    // Writes the settings text, each line followed by "\r\n". FALSE when
+    // the file cannot be written, with the reason as UI_File::writeLines
+    // gives it.
+    BOOL saveSettings(LPCTSTR path, CString* reason = nullptr) const;
     // Reads a settings text. A missing file, or a path whose file name has
     // no extension, is left alone. A text shorter than 69 lines stops with
     // the framework's invalid-argument error; what was read until then

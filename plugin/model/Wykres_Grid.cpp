@@ -1,6 +1,6 @@
-#include "model/Wykres_Grid.h"
+#include "Wykres_Grid.h"
 
-#include "model/Wykres_SettingsBlock.h"
+#include "Wykres_SettingsBlock.h"
 
 Wykres_Grid::Wykres_Grid(const Wykres_Grid& other)
 {

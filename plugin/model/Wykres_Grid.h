@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Punkt.h"
+#include "Punkt.h"
 
 #include <afxcoll.h>
 

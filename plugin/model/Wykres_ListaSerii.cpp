@@ -1,4 +1,4 @@
-#include "model/Wykres_ListaSerii.h"
+#include "Wykres_ListaSerii.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Wykres_Seria.h"
+#include "Wykres_Seria.h"
 
 #include <vector>
 

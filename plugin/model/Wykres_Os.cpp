@@ -1,6 +1,6 @@
-#include "model/Wykres_Os.h"
+#include "Wykres_Os.h"
 
-#include "model/Wykres_SettingsBlock.h"
+#include "Wykres_SettingsBlock.h"
 
 Wykres_Os::Wykres_Os(int axisIndex) : axisIndex(axisIndex)
 {

@@ -1,4 +1,4 @@
-#include "model/Wykres_Seria.h"
+#include "Wykres_Seria.h"
 
 void Wykres_Seria::drawSeries()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Seria.h"
-#include "model/Wykres_IdArray.h"
+#include "Seria.h"
+#include "Wykres_IdArray.h"
 
 // A series of a graph: a series with the lists of the entities drawn for it.
 class Wykres_Seria : public Seria {

@@ -1,4 +1,4 @@
-#include "model/Wykres_SettingsBlock.h"
+#include "Wykres_SettingsBlock.h"
 
 #include "UI_Text.h"
 

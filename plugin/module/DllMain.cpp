@@ -5,7 +5,7 @@
 #include <afxdllx.h>
 
 #include "PlotvikResources.h"
-#include "pvmodule.h"
+#include "win/Modules.h"
 
 static AFX_EXTENSION_MODULE PlotvikDLL = {FALSE, nullptr, nullptr};
 
@@ -36,10 +36,10 @@ namespace {
 class SystemLoader {
 public:
     SystemLoader()
-        : instance_(pvRegisterModule("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()))
+        : instance_(win::registerModule("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()))
     {
         attached_ = DllMain(instance_, DLL_PROCESS_ATTACH, nullptr) != 0;
-        pvReportModuleAttach(instance_, attached_ ? TRUE : FALSE);
+        win::reportModuleAttach(instance_, attached_ ? TRUE : FALSE);
     }
 
     ~SystemLoader()

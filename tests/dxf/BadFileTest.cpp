@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DxfTest.h"
 
 #include "dbapserv.h"
 
@@ -17,13 +17,13 @@ std::size_t lineAt(const std::string& text, std::size_t offset)
     return static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n')) + 1;
 }
 
-class BadFileTest : public DrawingFixture {
+class BadFileTest : public DxfTest {
 protected:
     void SetUp() override
     {
-        DrawingFixture::SetUp();
-        add(new ZcDbLine({1, 2, 0}, {3, 4, 0}));
-        good_ = dxf::writeDxfText(*db_, {});
+        DxfTest::SetUp();
+        append(new ZcDbLine({1, 2, 0}, {3, 4, 0}));
+        good_ = dxf::writeDxfText(*db, {});
         line_ = good_.find("\nLINE\n");
         ASSERT_NE(std::string::npos, line_);
     }
@@ -99,21 +99,21 @@ TEST_F(BadFileTest, TruncatedAnywhereIsRefusedNeverAccepted)
 TEST_F(BadFileTest, FailedOpenLeavesTheWorkingDrawingAndFailedSaveTheOldFile)
 {
     std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-kept.dxf";
-    dxf::saveDxf(*db_, {}, path);
+    dxf::saveDxf(*db, {}, path);
     EXPECT_THROW(dxf::openDxf(std::string(PLOTVIK_BINARY_DIR) + "/no-such-drawing.dxf"), dxf::DxfError);
     {
         std::ofstream broken(std::string(PLOTVIK_BINARY_DIR) + "/dxf-broken.dxf");
         broken << good_.substr(0, line_ + 20);
     }
     EXPECT_THROW(dxf::openDxf(std::string(PLOTVIK_BINARY_DIR) + "/dxf-broken.dxf"), dxf::DxfError);
-    EXPECT_EQ(db_, zcdbHostApplicationServices()->workingDatabase());
+    EXPECT_EQ(db, zcdbHostApplicationServices()->workingDatabase());
 
     // An entity open for write cannot be saved: the earlier file stays.
-    ZcDbObjectId id = add(new ZcDbCircle({0, 0, 0}, ZcGeVector3d::kZAxis, 1));
+    ZcDbObjectId id = append(new ZcDbCircle({0, 0, 0}, ZcGeVector3d::kZAxis, 1));
     ZcDbEntity* open = nullptr;
     zcdbOpenObject(open, id, ZcDb::kForWrite);
     try {
-        dxf::saveDxf(*db_, {}, path);
+        dxf::saveDxf(*db, {}, path);
         ADD_FAILURE() << "saved with an entity open for write";
     } catch (const dxf::DxfError& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("cannot be read")) << e.what();
@@ -124,7 +124,7 @@ TEST_F(BadFileTest, FailedOpenLeavesTheWorkingDrawingAndFailedSaveTheOldFile)
     content << kept.rdbuf();
     EXPECT_EQ(good_, content.str());
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    EXPECT_THROW(dxf::saveDxf(*db_, {}, std::string(PLOTVIK_BINARY_DIR) + "/no-such-folder/x.dxf"), dxf::DxfError);
+    EXPECT_THROW(dxf::saveDxf(*db, {}, std::string(PLOTVIK_BINARY_DIR) + "/no-such-folder/x.dxf"), dxf::DxfError);
 }
 
 TEST_F(BadFileTest, MinimalFileOfOnlyEntitiesIsRead)
@@ -150,7 +150,7 @@ TEST_F(BadFileTest, DamagedValuesAreReadOrRefusedButNeverCrash)
     // Every value line of a drawing with every kind of entity, in turn,
     // replaced by values a damaged file may hold.
     addEveryKind();
-    std::string text = dxf::writeDxfText(*db_, {});
+    std::string text = dxf::writeDxfText(*db, {});
     std::vector<std::size_t> valueLines;
     std::size_t line = 1;
     for (std::size_t pos = 0; pos < text.size(); pos = text.find('\n', pos) + 1, ++line)

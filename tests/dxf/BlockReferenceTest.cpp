@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DxfTest.h"
 
 #include "dbblkref.h"
 #include "zcutmem.h"
@@ -15,14 +15,14 @@ namespace {
 
 constexpr double kAngle = 1e-12;
 
-class BlockReferenceTest : public DrawingFixture {
+class BlockReferenceTest : public DxfTest {
 protected:
     // A block "Znak" of a line and a circle; returns the ids of the block,
     // the line and the circle.
     void addBlock(ZcDbObjectId& block, ZcDbObjectId& line, ZcDbObjectId& circle)
     {
         ZcDbBlockTable* blocks = nullptr;
-        ASSERT_EQ(Zcad::eOk, db_->getBlockTable(blocks, ZcDb::kForWrite));
+        ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
         auto* record = new ZcDbBlockTableRecord;
         record->setName("Znak");
         ASSERT_EQ(Zcad::eOk, blocks->add(block, record));
@@ -56,10 +56,10 @@ TEST_F(BlockReferenceTest, ReferenceAndItsBlockComeBackWithHandlesGeometryAndExt
     resbuf* tag = zcutBuildList(1001, "Plotvik", 1000, "punkt", 1040, 2.5, 0);
     reference->setXData(tag);
     zcutRelRb(tag);
-    ZcDbObjectId id = add(reference);
+    ZcDbObjectId id = append(reference);
 
     dxf::LeftOut leftOut;
-    dxf::writeDxfText(*db_, {}, &leftOut);
+    dxf::writeDxfText(*db, {}, &leftOut);
     EXPECT_TRUE(leftOut.empty()) << dxf::countsSummary(leftOut);
     dxf::OpenedDrawing back = roundTrip(); // also audited by the independent reader
     EXPECT_TRUE(back.skipped.empty()) << dxf::skippedSummary(back);
@@ -107,7 +107,7 @@ TEST_F(BlockReferenceTest, ReferenceInsideAnotherBlockComesBackInThatBlock)
     ZcDbObjectId block, line, circle;
     addBlock(block, line, circle);
     ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db_->getBlockTable(blocks, ZcDb::kForWrite));
+    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
     auto* frame = new ZcDbBlockTableRecord;
     frame->setName("Rama");
     ZcDbObjectId frameId;
@@ -118,7 +118,7 @@ TEST_F(BlockReferenceTest, ReferenceInsideAnotherBlockComesBackInThatBlock)
     frame->appendZcDbEntity(innerId, inner);
     inner->close();
     frame->close();
-    add(new ZcDbBlockReference({1, 1, 0}, frameId));
+    append(new ZcDbBlockReference({1, 1, 0}, frameId));
 
     dxf::OpenedDrawing back = roundTrip();
     EXPECT_TRUE(back.skipped.empty()) << dxf::skippedSummary(back);

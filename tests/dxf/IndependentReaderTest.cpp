@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DxfTest.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class IndependentReaderTest : public DrawingFixture {
+class IndependentReaderTest : public DxfTest {
 protected:
     std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/dxf-" + name; }
 };
@@ -18,7 +18,7 @@ protected:
 TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)
 {
     std::vector<std::string> files{path("empty.dxf"), path("every-kind.dxf"), path("resaved.dxf"), path("block.dxf")};
-    dxf::saveDxf(*db_, {}, files[0]);
+    dxf::saveDxf(*db, {}, files[0]);
 
     addEveryKind();
     dxf::DrawingView view;
@@ -26,14 +26,14 @@ TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)
     view.viewCenter.set(50, 25);
     view.viewHeight = 80;
     view.viewWidth = 120;
-    dxf::saveDxf(*db_, view, files[1]);
+    dxf::saveDxf(*db, view, files[1]);
 
     dxf::OpenedDrawing back = dxf::openDxf(files[1]);
     dxf::saveDxf(*back.database, back.view, files[2]);
 
     // A block definition besides model space, holding entities of its own.
     ZcDbBlockTable* blocks = nullptr;
-    db_->getBlockTable(blocks, ZcDb::kForWrite);
+    db->getBlockTable(blocks, ZcDb::kForWrite);
     auto* block = new ZcDbBlockTableRecord;
     block->setName("Znacznik");
     blocks->add(block);
@@ -42,9 +42,9 @@ TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)
     circle->close();
     block->close();
     blocks->close();
-    dxf::saveDxf(*db_, view, files[3]);
+    dxf::saveDxf(*db, view, files[3]);
 
-    CheckerRun run = runChecker(files);
+    IndependentReaderRun run = checkWithIndependentReader(files);
     ASSERT_EQ(0, run.status) << run.output;
     const std::string everyKind =
         "ARC=1 CIRCLE=1 ELLIPSE=1 HATCH=2 INSERT=1 LEADER=1 LINE=1 LWPOLYLINE=1 MTEXT=1 POINT=1 POLYLINE=1";

@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DxfTest.h"
 
 #include "zcutmem.h"
 
@@ -21,7 +21,7 @@ std::string stringOf(ZTCHAR* text)
     return s;
 }
 
-class RoundTripTest : public DrawingFixture {
+class RoundTripTest : public DxfTest {
 protected:
     // The entity of the reopened drawing with the handle of `id`, of the
     // same kind, open for read.
@@ -75,9 +75,9 @@ protected:
 
     ZcDbObjectId dashedLinetype()
     {
-        EXPECT_EQ(Zcad::eOk, db_->loadLineTypeFile("DASHED", "zwcad.lin"));
+        EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
         ZcDbLinetypeTable* table = nullptr;
-        db_->getLinetypeTable(table, ZcDb::kForRead);
+        db->getLinetypeTable(table, ZcDb::kForRead);
         ZcDbObjectId id;
         table->getAt("DASHED", id);
         table->close();
@@ -87,12 +87,12 @@ protected:
 
 TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 {
-    ZcDbObjectId layer = addLayer("Osie", 3);
+    ZcDbObjectId layer = addLayer("Osie", {.color = 3});
     ZcDbObjectId dashed = dashedLinetype();
     registerApp("Plotvik");
 
     // Reals that print long: thirds, tenths, tiny and huge values.
-    ZcDbObjectId line = add(new ZcDbLine({0.1, 1.0 / 3.0, -0.0}, {1e-300, 2.0 / 3.0 * 1e15, 7.25}));
+    ZcDbObjectId line = append(new ZcDbLine({0.1, 1.0 / 3.0, -0.0}, {1e-300, 2.0 / 3.0 * 1e15, 7.25}));
     {
         ZcDbLine* l = nullptr;
         zcdbOpenObject(l, line, ZcDb::kForWrite);
@@ -139,20 +139,20 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
         zcutRelRb(list);
         l->close();
     }
-    ZcDbObjectId point = add(new ZcDbPoint({1.5, 2.5, 3.5}));
-    ZcDbObjectId circle = add(new ZcDbCircle({1, 2, 3}, ZcGeVector3d(0, 0.6, 0.8), 4.5));
-    ZcDbObjectId arc = add(new ZcDbArc({5, 5, 0}, 3, 0.5, 5.0));
-    ZcDbObjectId ellipse = add(new ZcDbEllipse({1, 1, 0}, ZcGeVector3d::kZAxis, {4, 3, 0}, 0.5, 0.25, 4.0));
+    ZcDbObjectId point = append(new ZcDbPoint({1.5, 2.5, 3.5}));
+    ZcDbObjectId circle = append(new ZcDbCircle({1, 2, 3}, ZcGeVector3d(0, 0.6, 0.8), 4.5));
+    ZcDbObjectId arc = append(new ZcDbArc({5, 5, 0}, 3, 0.5, 5.0));
+    ZcDbObjectId ellipse = append(new ZcDbEllipse({1, 1, 0}, ZcGeVector3d::kZAxis, {4, 3, 0}, 0.5, 0.25, 4.0));
     auto* pline = new ZcDbPolyline;
     pline->addVertexAt(0, {0, 0}, 0.5, 0.1, 0.2);
     pline->addVertexAt(1, {10, 0}, -2.0);
     pline->addVertexAt(2, {10, 10});
     pline->setClosed(true);
     pline->setElevation(2.5);
-    ZcDbObjectId lw = add(pline);
+    ZcDbObjectId lw = append(pline);
     ZcArray<ZcGePoint3d> points;
     for (int i = 0; i < 5; ++i) points.append(ZcGePoint3d(i * 0.1, i / 3.0, -i * 1e-7));
-    ZcDbObjectId poly = add(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points, true));
+    ZcDbObjectId poly = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points, true));
     auto* leader = new ZcDbLeader;
     leader->appendVertex({0, 0, 0});
     leader->appendVertex({5, 5, 0});
@@ -160,7 +160,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
     leader->setDimasz(3.7);
     leader->setDimscale(1.25);
     leader->disableArrowHead();
-    ZcDbObjectId lead = add(leader);
+    ZcDbObjectId lead = append(leader);
 
     // Contents longer than one chunk, with paragraphs, formatting codes,
     // escaped backslashes and characters beyond ASCII.
@@ -173,7 +173,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
     mtext->setAttachment(ZcDbMText::kMiddleRight);
     mtext->setRotation(0.7);
     mtext->setContents(contents.c_str());
-    ZcDbObjectId text = add(mtext);
+    ZcDbObjectId text = append(mtext);
 
     auto* solid = new ZcDbHatch;
     ZcGePoint2dArray corners;
@@ -186,7 +186,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
     bulges.append(0.0);
     solid->appendLoop(ZcDbHatch::kExternal, corners, bulges);
     solid->setElevation(1.5);
-    ZcDbObjectId solidHatch = add(solid);
+    ZcDbObjectId solidHatch = append(solid);
     auto* pattern = new ZcDbHatch;
     pattern->setPattern(ZcDbHatch::kPreDefined, "ANSI31");
     pattern->setPatternScale(2.5);
@@ -195,7 +195,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
     ZcDbObjectIdArray boundary;
     boundary.append(lw);
     EXPECT_EQ(Zcad::eOk, pattern->appendLoop(ZcDbHatch::kExternal, boundary));
-    ZcDbObjectId patternHatch = add(pattern);
+    ZcDbObjectId patternHatch = append(pattern);
 
     dxf::OpenedDrawing back = roundTrip();
     EXPECT_EQ(11, back.entities);
@@ -348,7 +348,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 
 TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
 {
-    ZcDbObjectId layer = addLayer("Siatka", 8);
+    ZcDbObjectId layer = addLayer("Siatka", {.color = 8});
     ZcDbObjectId dashed = dashedLinetype();
     {
         ZcDbLayerTableRecord* record = nullptr;
@@ -358,7 +358,7 @@ TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
         record->setLinetypeObjectId(dashed);
         record->close();
         ZcDbTextStyleTable* styles = nullptr;
-        db_->getTextStyleTable(styles, ZcDb::kForWrite);
+        db->getTextStyleTable(styles, ZcDb::kForWrite);
         auto* style = new ZcDbTextStyleTableRecord;
         style->setName("Opisy");
         style->setTextSize(3.5);
@@ -368,19 +368,19 @@ TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
         styles->add(styleId, style);
         style->close();
         styles->close();
-        db_->setTextstyle(styleId);
+        db->setTextstyle(styleId);
     }
     registerApp("Plotvik");
-    db_->setClayer(layer);
-    db_->setTextsize(4.25);
-    db_->setDimasz(1.75);
-    db_->setCeltscale(0.5);
-    ZcDbObjectId first = add(new ZcDbLine({0, 0, 0}, {1, 0, 0}));
-    ZcDbObjectId second = add(new ZcDbLine({0, 1, 0}, {1, 1, 0}));
-    ZcDbObjectId third = add(new ZcDbLine({0, 2, 0}, {1, 2, 0}));
+    db->setClayer(layer);
+    db->setTextsize(4.25);
+    db->setDimasz(1.75);
+    db->setCeltscale(0.5);
+    ZcDbObjectId first = append(new ZcDbLine({0, 0, 0}, {1, 0, 0}));
+    ZcDbObjectId second = append(new ZcDbLine({0, 1, 0}, {1, 1, 0}));
+    ZcDbObjectId third = append(new ZcDbLine({0, 2, 0}, {1, 2, 0}));
     {
         ZcDbBlockTableRecord* space = nullptr;
-        zcdbOpenObject(space, db_->modelSpaceId(), ZcDb::kForWrite);
+        zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite);
         ZcDbSortentsTable* order = nullptr;
         space->getSortentsTable(order, ZcDb::kForWrite, true);
         ZcDbObjectIdArray top;
@@ -420,7 +420,7 @@ TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
     source->close();
     linetype->close();
 
-    auto* style = openByHandle<ZcDbTextStyleTableRecord>(db, db_->textstyle().handle());
+    auto* style = openByHandle<ZcDbTextStyleTableRecord>(db, db->textstyle().handle());
     ASSERT_NE(nullptr, style);
     EXPECT_EQ(3.5, style->textSize());
     EXPECT_EQ(0.8, style->xScale());
@@ -433,11 +433,11 @@ TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
     apps->close();
 
     EXPECT_EQ(layer.handle(), db->clayer().handle());
-    EXPECT_EQ(db_->textstyle().handle(), db->textstyle().handle());
+    EXPECT_EQ(db->textstyle().handle(), db->textstyle().handle());
     EXPECT_EQ(4.25, db->textsize());
     EXPECT_EQ(1.75, db->dimasz());
     EXPECT_EQ(0.5, db->celtscale());
-    EXPECT_GE(db->handseed().value(), db_->handseed().value());
+    EXPECT_GE(db->handseed().value(), db->handseed().value());
 
     EXPECT_EQ(view.ucsOrigin.y, back.view.ucsOrigin.y);
     EXPECT_EQ(view.ucsXAxis.y, back.view.ucsXAxis.y);
@@ -461,11 +461,11 @@ TEST_F(RoundTripTest, SavingTwiceWritesTheSameFile)
     ZcArray<ZcGePoint3d> points;
     points.append(ZcGePoint3d(0, 0, 0));
     points.append(ZcGePoint3d(1, 1, 1));
-    add(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+    append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
     auto* leader = new ZcDbLeader;
     leader->appendVertex({0, 0, 0});
     leader->appendVertex({1, 0, 0});
-    add(leader);
+    append(leader);
     dxf::DrawingView view;
     view.viewCenter.set(1, 1);
     view.viewHeight = 2;
@@ -482,10 +482,10 @@ TEST_F(RoundTripTest, LeaderWithoutASegmentIsLeftOutAndCounted)
     // says so instead.
     auto* leader = new ZcDbLeader;
     leader->appendVertex({0, 0, 0});
-    add(leader);
-    add(new ZcDbPoint({1, 1, 0}));
+    append(leader);
+    append(new ZcDbPoint({1, 1, 0}));
     dxf::LeftOut leftOut;
-    dxf::writeDxfText(*db_, {}, &leftOut);
+    dxf::writeDxfText(*db, {}, &leftOut);
     EXPECT_EQ("1 LEADER with fewer than two vertices", dxf::countsSummary(leftOut));
     EXPECT_EQ(1, roundTrip().entities);
 }
@@ -496,7 +496,7 @@ TEST(MTextChunks, LongContentsAreCutBetweenEscapesAndReadBack)
     for (int i = 0; i < 100; ++i) contents += "ab\xC3\xA9\n\\\\";
     std::vector<std::string> chunks;
     // Through the writer's own chunking, seen from outside by its result.
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     auto* mtext = new ZcDbMText;
     mtext->setContents(contents.c_str());
     ZcDbBlockTableRecord* space = nullptr;

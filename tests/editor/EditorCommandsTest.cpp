@@ -50,12 +50,12 @@ TEST_F(EditorCommandsTest, ZoomWindowSetsTheViewFromCornersInTheUcs)
     ASSERT_EQ(zcedCommand(RTSTR, "_UCS", RTSTR, "_O", RTSTR, "100,0", RTNONE), RTNORM);
     ASSERT_EQ(zcedCommand(RTSTR, "_Zoom", RTSTR, "_W", RTSTR, "-10.000000,0.000000", RTSTR, "30.000000,20.000000", RTNONE),
               RTNORM);
-    ZcEdStandInView view = zcedStandInCurrentView();
+    zrx::View view = zrx::currentView();
     EXPECT_DOUBLE_EQ(view.center.x, 110);
     EXPECT_DOUBLE_EQ(view.center.y, 10);
     EXPECT_DOUBLE_EQ(view.width, 40);
     EXPECT_DOUBLE_EQ(view.height, 20);
-    EXPECT_DOUBLE_EQ(zcedStandInPickBoxSize(), 0.2) << "the pick box follows the view";
+    EXPECT_DOUBLE_EQ(zrx::pickBoxSize(), 0.2) << "the pick box follows the view";
 }
 
 TEST_F(EditorCommandsTest, ZoomExtentsFitsTheDrawing)
@@ -63,7 +63,7 @@ TEST_F(EditorCommandsTest, ZoomExtentsFitsTheDrawing)
     line(-5, 0, 15, 4);
     circle(0, 0, 1);
     ASSERT_EQ(zcedCommand(RTSTR, "_Zoom", RTSTR, "_E", RTNONE), RTNORM);
-    ZcEdStandInView view = zcedStandInCurrentView();
+    zrx::View view = zrx::currentView();
     EXPECT_DOUBLE_EQ(view.center.x, 5);
     EXPECT_DOUBLE_EQ(view.center.y, 1.5);
     EXPECT_DOUBLE_EQ(view.width, 20);
@@ -72,10 +72,10 @@ TEST_F(EditorCommandsTest, ZoomExtentsFitsTheDrawing)
 
 TEST_F(EditorCommandsTest, RegenIsCounted)
 {
-    EXPECT_EQ(zcedStandInRegenCount(), 0);
+    EXPECT_EQ(zrx::regenCount(), 0);
     zcedCommand(RTSTR, "_REGEN", RTNONE);
     zcedCommand(RTSTR, "_REGEN", RTNONE);
-    EXPECT_EQ(zcedStandInRegenCount(), 2);
+    EXPECT_EQ(zrx::regenCount(), 2);
 }
 
 TEST_F(EditorCommandsTest, BadArgumentsFailTheCommandAndSaySo)
@@ -101,7 +101,7 @@ TEST_F(EditorCommandsTest, BadArgumentsFailTheCommandAndSaySo)
     EXPECT_EQ(zcedCommand(RTSTR, "_Zoom", RTSTR, "_W", RTSTR, "0,0", RTSTR, "0,10", RTNONE), RTERROR);
     EXPECT_NE(transcript().find("The window has no area"), std::string::npos) << transcript();
     EXPECT_EQ(zcedCommand(RTSTR, "_Zoom", RTSTR, "_W", RTSTR, "0,0", RTNONE), RTCAN) << "too few answers";
-    EXPECT_DOUBLE_EQ(zcedStandInCurrentView().height, 297) << "the view stayed";
+    EXPECT_DOUBLE_EQ(zrx::currentView().height, 297) << "the view stayed";
 }
 
 TEST_F(EditorCommandsTest, TypedCommandsTakeTheirAnswersFromTheScript)

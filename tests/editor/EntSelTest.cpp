@@ -18,7 +18,7 @@ protected:
 TEST_F(EntSelTest, APointPicksTheNearestEntityWithinThePickBox)
 {
     // The pick box of the sheet view reaches 2.97 units (1% of 297).
-    EXPECT_DOUBLE_EQ(zcedStandInPickBoxSize(), 2.97);
+    EXPECT_DOUBLE_EQ(zrx::pickBoxSize(), 2.97);
     struct Case {
         const char* answer;
         ZcDbObjectId expected;

@@ -10,8 +10,8 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        addLayer("Off", false, true);
-        addLayer("Frozen", true, false);
+        addLayer("Off", {.off = true});
+        addLayer("Frozen", {.frozen = true});
         lineId = line(0, 0, 10, 0);
         pointId = point(5, 5);
         circleId = circle(20, 0, 2);
@@ -28,18 +28,6 @@ protected:
         frozenPointId = pointOn("Frozen", 40, 40);
     }
 
-    void addLayer(const char* name, bool frozen, bool off)
-    {
-        ZcDbLayerTable* table = nullptr;
-        ASSERT_EQ(db->getLayerTable(table, ZcDb::kForWrite), Zcad::eOk);
-        auto* layer = new ZcDbLayerTableRecord();
-        layer->setName(name);
-        layer->setIsFrozen(frozen);
-        layer->setIsOff(off);
-        ASSERT_EQ(table->add(layer), Zcad::eOk);
-        layer->close();
-        table->close();
-    }
     ZcDbObjectId pointOn(const char* layer, double x, double y)
     {
         auto* entity = new ZcDbPoint(ZcGePoint3d(x, y, 0));

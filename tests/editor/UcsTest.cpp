@@ -99,7 +99,7 @@ TEST_F(UcsTest, RefusesMatricesThatAreNoCoordinateSystem)
 
 TEST_F(UcsTest, ResetBringsBackTheWorld)
 {
-    zcedStandInResetEditor();
+    zrx::resetEditor();
     EXPECT_TRUE(trans({1, 2, 3}, 1, 0).isEqualTo({1, 2, 3}));
 }
 

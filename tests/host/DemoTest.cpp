@@ -1,4 +1,4 @@
-#include "CadHost.h"
+#include "CadHostTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "UI_SysVar.h"
 #include "UI_Tables.h"
 
-#include "model/Punkty.h"
+#include "Punkty.h"
 
 #include "zced.h"
 
@@ -36,18 +36,6 @@ protected:
         ZcCmColor color;
         color.setRGB(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b));
         return color;
-    }
-    void addLayer(const char* name, bool frozen, bool off)
-    {
-        ZcDbLayerTable* table = nullptr;
-        ASSERT_EQ(db->getLayerTable(table, ZcDb::kForWrite), Zcad::eOk);
-        auto* layer = new ZcDbLayerTableRecord();
-        layer->setName(name);
-        layer->setIsFrozen(frozen);
-        layer->setIsOff(off);
-        ASSERT_EQ(table->add(layer), Zcad::eOk);
-        layer->close();
-        table->close();
     }
 };
 
@@ -109,7 +97,7 @@ TEST_F(EntityWrappersTest, EraseLeavesAnEntityOpenForWriteAsFound)
 
 TEST_F(EntityWrappersTest, TransformCopyPropertiesAndOwner)
 {
-    addLayer("Axes", false, false);
+    addLayer("Axes");
     auto* source = new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 0, 0));
     source->setColorIndex(3);
     source->setLayer("Axes");
@@ -198,9 +186,9 @@ TEST_F(EntityWrappersTest, MTextAttachmentRotationAndFont)
 
 TEST_F(EntityWrappersTest, LayersThatAreFrozenOrOffAreNotUsable)
 {
-    addLayer("Frozen", true, false);
-    addLayer("Off", false, true);
-    addLayer("Grid", false, false);
+    addLayer("Frozen", {.frozen = true});
+    addLayer("Off", {.off = true});
+    addLayer("Grid");
     struct Case {
         const char* name;
         bool exists, usable;

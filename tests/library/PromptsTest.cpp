@@ -99,9 +99,9 @@ TEST_F(PromptsTest, ZoomToBoxSendsTheCornersInUserCoordinatesWithEchoOff)
 
 TEST_F(PromptsTest, SetUcsOriginAndRegenSendTheirCommands)
 {
-    int regens = zcedStandInRegenCount();
+    int regens = zrx::regenCount();
     regen();
-    EXPECT_EQ(zcedStandInRegenCount(), regens + 1);
+    EXPECT_EQ(zrx::regenCount(), regens + 1);
 
     setUcsOrigin(UI_Point(3, 4, 5));
     UI_Point origin = UI_Point(0, 0, 0).toWorld();

@@ -3,7 +3,7 @@
 // position and size in dialog units, and the dialogs' sizes.
 
 #include "PlotvikResources.h"
-#include "pvresources.h"
+#include "mfc/Resources.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +23,14 @@ struct Row {
     int x, y, cx, cy;
 };
 
-const rc::DialogControl* controlOf(const rc::DialogTemplate& d, UINT id)
+const mfc::rc::DialogControl* controlOf(const mfc::rc::DialogTemplate& d, UINT id)
 {
-    for (const rc::DialogControl& c : d.controls)
+    for (const mfc::rc::DialogControl& c : d.controls)
         if (c.id == id) return &c;
     return nullptr;
 }
 
-bool hasKind(const rc::DialogControl& c, Kind kind)
+bool hasKind(const mfc::rc::DialogControl& c, Kind kind)
 {
     const DWORD type = c.style & 0xF;
     switch (kind) {
@@ -50,15 +50,15 @@ bool hasKind(const rc::DialogControl& c, Kind kind)
 
 TEST(PlotvikDialogTemplates, EveryControlStandsWhereTheLayoutTablesPutIt)
 {
-    pv::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
+    mfc::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
     ASSERT_TRUE(plotvik.ok());
-    const rc::ResourceScript* script = pv::moduleResources(plotvik.handle());
+    const mfc::rc::ResourceScript* script = mfc::moduleResources(plotvik.handle());
 
     const std::vector<std::pair<UINT, std::pair<int, int>>> sizes{
         {25000, {370, 333}}, {25001, {359, 283}}, {25002, {316, 239}},
         {25003, {454, 276}}, {25005, {357, 234}}, {25007, {161, 108}}};
     for (const auto& [id, size] : sizes) {
-        const rc::DialogTemplate* d = script->findDialog(id);
+        const mfc::rc::DialogTemplate* d = script->findDialog(id);
         ASSERT_NE(d, nullptr) << id;
         EXPECT_EQ(d->cx, size.first) << id;
         EXPECT_EQ(d->cy, size.second) << id;
@@ -105,7 +105,7 @@ TEST(PlotvikDialogTemplates, EveryControlStandsWhereTheLayoutTablesPutIt)
     };
     std::map<UINT, std::size_t> counted;
     for (const Row& r : rows) {
-        const rc::DialogControl* c = controlOf(*script->findDialog(r.dialog), r.id);
+        const mfc::rc::DialogControl* c = controlOf(*script->findDialog(r.dialog), r.id);
         ASSERT_NE(c, nullptr) << "dialog " << r.dialog << " control " << r.id;
         EXPECT_TRUE(hasKind(*c, r.kind)) << "dialog " << r.dialog << " control " << r.id << " is a " << c->className;
         EXPECT_EQ((std::vector<int>{c->x, c->y, c->cx, c->cy}), (std::vector<int>{r.x, r.y, r.cx, r.cy}))
@@ -116,7 +116,7 @@ TEST(PlotvikDialogTemplates, EveryControlStandsWhereTheLayoutTablesPutIt)
     for (const auto& [id, count] : counted) EXPECT_EQ(script->findDialog(id)->controls.size(), count) << id;
 
     // The details the tables name besides kind and place.
-    const rc::DialogTemplate& marking = *script->findDialog(25007);
+    const mfc::rc::DialogTemplate& marking = *script->findDialog(25007);
     EXPECT_TRUE(controlOf(marking, 25060)->style & 0x20u) << "the text stands left of the box";
     EXPECT_TRUE(controlOf(marking, 25064)->style & 0x100u) << "the precision list is sorted";
     EXPECT_FALSE(controlOf(*script->findDialog(25002), 25004)->style & 0x100u) << "the function list is not sorted";

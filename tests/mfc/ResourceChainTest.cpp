@@ -1,7 +1,7 @@
 #include "afxdllx.h"
 #include "afxwin.h"
-#include "pvmodule.h"
-#include "pvresources.h"
+#include "win/Modules.h"
+#include "mfc/Resources.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
@@ -29,7 +29,7 @@ CString loaded(UINT id)
 
 TEST_F(ResourceChain, StringsAreFoundFromInitUntilTerm)
 {
-    HMODULE module = pvRegisterModule("Chain.zrx", "STRINGTABLE BEGIN 7001 \"seven\" END\n", "");
+    HMODULE module = win::registerModule("Chain.zrx", "STRINGTABLE BEGIN 7001 \"seven\" END\n", "");
     AFX_EXTENSION_MODULE state{};
     EXPECT_EQ(loaded(7001), "<unchanged>");
 
@@ -40,14 +40,14 @@ TEST_F(ResourceChain, StringsAreFoundFromInitUntilTerm)
 
     AfxTermExtensionModule(state);
     EXPECT_EQ(loaded(7001), "<unchanged>");
-    EXPECT_TRUE(pv::resourceChain().empty());
+    EXPECT_TRUE(mfc::resourceChain().empty());
 }
 
 TEST_F(ResourceChain, NewestModuleIsAskedFirst)
 {
-    pv::ResourceModule older("Older.zrx", "STRINGTABLE BEGIN 7002 \"older\" 7003 \"only older\" END\n", "");
+    mfc::ResourceModule older("Older.zrx", "STRINGTABLE BEGIN 7002 \"older\" 7003 \"only older\" END\n", "");
     {
-        pv::ResourceModule newer("Newer.zrx", "STRINGTABLE BEGIN 7002 \"newer\" END\n", "");
+        mfc::ResourceModule newer("Newer.zrx", "STRINGTABLE BEGIN 7002 \"newer\" END\n", "");
         ASSERT_TRUE(newer.ok());
         EXPECT_EQ(loaded(7002), "newer");
         EXPECT_EQ(loaded(7003), "only older");
@@ -57,7 +57,7 @@ TEST_F(ResourceChain, NewestModuleIsAskedFirst)
 
 TEST_F(ResourceChain, ScriptThatDoesNotReadFailsTheInitAndSaysWhy)
 {
-    HMODULE module = pvRegisterModule("Broken.zrx", "STRINGTABLE\nBEGIN\n 1 \"x\"\n", "");
+    HMODULE module = win::registerModule("Broken.zrx", "STRINGTABLE\nBEGIN\n 1 \"x\"\n", "");
     AFX_EXTENSION_MODULE state{};
     EXPECT_FALSE(AfxInitExtensionModule(state, module));
     EXPECT_FALSE(state.bInitialized);
@@ -71,19 +71,19 @@ TEST_F(ResourceChain, ScriptThatDoesNotReadFailsTheInitAndSaysWhy)
 TEST_F(ResourceChain, AttachFailureIsTakenOnce)
 {
     std::string name;
-    EXPECT_FALSE(pvTakeModuleAttachFailure(name));
-    HMODULE module = pvRegisterModule("Refused.zrx", "", "");
-    pvReportModuleAttach(module, TRUE);
-    EXPECT_FALSE(pvTakeModuleAttachFailure(name));
-    pvReportModuleAttach(module, FALSE);
-    ASSERT_TRUE(pvTakeModuleAttachFailure(name));
+    EXPECT_FALSE(win::takeModuleAttachFailure(name));
+    HMODULE module = win::registerModule("Refused.zrx", "", "");
+    win::reportModuleAttach(module, TRUE);
+    EXPECT_FALSE(win::takeModuleAttachFailure(name));
+    win::reportModuleAttach(module, FALSE);
+    ASSERT_TRUE(win::takeModuleAttachFailure(name));
     EXPECT_EQ(name, "Refused.zrx");
-    EXPECT_FALSE(pvTakeModuleAttachFailure(name));
+    EXPECT_FALSE(win::takeModuleAttachFailure(name));
 }
 
 TEST_F(ResourceChain, AfxMessageBoxUsesTheApplicationsCaptionAndTheChainsStrings)
 {
-    pv::ResourceModule module("Boxes.zrx", "STRINGTABLE BEGIN 7010 \"From the table\" END\n", "");
+    mfc::ResourceModule module("Boxes.zrx", "STRINGTABLE BEGIN 7010 \"From the table\" END\n", "");
     ui::UserActions::instance().useText("@msgbox No\n", "test.scr");
     EXPECT_EQ(AfxMessageBox(7010, MB_YESNO), IDNO);
     EXPECT_EQ(AfxMessageBox("Plain", MB_OK), IDOK);

@@ -1,4 +1,4 @@
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ const char* const kHeader =
     "/* a block\n comment */\n"
     "#define IDS_HEX 0xAFC8\n";
 
-const std::string& text(const rc::ResourceScript& script, UINT id)
+const std::string& text(const mfc::rc::ResourceScript& script, UINT id)
 {
     static const std::string none = "<none>";
     const std::string* found = script.findString(id);
@@ -26,7 +26,7 @@ const std::string& text(const rc::ResourceScript& script, UINT id)
 
 TEST(ResourceScript, StringTableEntriesWithSymbolicAndNumericIds)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "#include \"resource.h\"\n"
         "#include \"afxres.h\"\n"
         "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n"
@@ -62,14 +62,14 @@ TEST(ResourceScript, EscapesOfTheResourceCompiler)
         {"Błąd", "Błąd"}, // bytes pass through unchanged
     };
     for (const auto& c : cases) {
-        auto script = rc::readResourceScript(std::string("STRINGTABLE BEGIN 1 \"") + c.written + "\" END\n", "t.rc");
+        auto script = mfc::rc::readResourceScript(std::string("STRINGTABLE BEGIN 1 \"") + c.written + "\" END\n", "t.rc");
         EXPECT_EQ(text(script, 1), c.expected) << c.written;
     }
 }
 
 TEST(ResourceScript, ResourcesOtherThanStringsAndDialogsAreSkippedWholeWithTheirNestedBlocks)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "IDD_MAIN DIALOGEX 0, 0, 370, 333\n"
         "STYLE DS_SETFONT | DS_MODALFRAME | WS_CAPTION | WS_SYSMENU\n"
         "CAPTION \"END of the world\"\n"
@@ -101,7 +101,7 @@ TEST(ResourceScript, ResourcesOtherThanStringsAndDialogsAreSkippedWholeWithTheir
 
 TEST(ResourceScript, ConditionalsChooseWhatIsRead)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "#define WITH_EXTRA\n"
         "#if !defined(AFX_RESOURCE_DLL) || defined(AFX_TARG_ENU)\n"
         "STRINGTABLE BEGIN 1 \"english\" END\n"
@@ -141,9 +141,9 @@ TEST(ResourceScript, ErrorsNameTheFileAndLine)
     };
     for (const auto& c : cases) {
         try {
-            rc::readResourceScript(c.script, "test.rc", kHeader);
+            mfc::rc::readResourceScript(c.script, "test.rc", kHeader);
             ADD_FAILURE() << "no error for: " << c.script;
-        } catch (const rc::ScriptError& e) {
+        } catch (const mfc::rc::ScriptError& e) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind(std::string(c.where) + ": expected ", 0), 0u) << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
@@ -154,9 +154,9 @@ TEST(ResourceScript, ErrorsNameTheFileAndLine)
 TEST(ResourceScript, HeaderErrorsNameTheHeader)
 {
     try {
-        rc::readResourceScript("", "test.rc", "#define A 1\nint x;\n", "resource.h");
+        mfc::rc::readResourceScript("", "test.rc", "#define A 1\nint x;\n", "resource.h");
         FAIL() << "no error";
-    } catch (const rc::ScriptError& e) {
+    } catch (const mfc::rc::ScriptError& e) {
         EXPECT_EQ(e.file(), "resource.h");
         EXPECT_EQ(e.line(), 2);
     }
@@ -168,7 +168,7 @@ namespace {
 
 TEST(ResourceScript, DialogTemplatesWithTheThreeFormsOfControls)
 {
-    auto script = rc::readResourceScript(
+    auto script = mfc::rc::readResourceScript(
         "IDD_MAIN DIALOGEX 0, 0, 161, 108\n"
         "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
         "CAPTION \"Main\"\n"
@@ -181,7 +181,7 @@ TEST(ResourceScript, DialogTemplatesWithTheThreeFormsOfControls)
         "    COMBOBOX 25064,92,71,62,63,CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL\n"
         "END\n",
         "test.rc", kHeader);
-    const rc::DialogTemplate* dialog = script.findDialog(25000);
+    const mfc::rc::DialogTemplate* dialog = script.findDialog(25000);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->caption, "Main");
     EXPECT_EQ(dialog->fontFace, "MS Shell Dlg");
@@ -207,7 +207,7 @@ TEST(ResourceScript, DialogTemplatesWithTheThreeFormsOfControls)
         {"ComboBox", "", 25064, 92, 71, 62, 63, child | tab | 0x3u | 0x100u | 0x00200000u},
     };
     for (std::size_t i = 0; i < 5; ++i) {
-        const rc::DialogControl& c = dialog->controls[i];
+        const mfc::rc::DialogControl& c = dialog->controls[i];
         const Expected& e = expected[i];
         EXPECT_EQ(c.className, e.className) << i;
         EXPECT_EQ(c.text, e.text) << i;
@@ -233,9 +233,9 @@ TEST(ResourceScript, DialogFaultsNameTheirLine)
     };
     for (const Case& c : cases) {
         try {
-            rc::readResourceScript(c.script, "test.rc");
+            mfc::rc::readResourceScript(c.script, "test.rc");
             ADD_FAILURE() << "read without an error: " << c.script;
-        } catch (const rc::ScriptError& e) {
+        } catch (const mfc::rc::ScriptError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }

@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include "PlotvikResources.h"
-#include "pvresources.h"
+#include "mfc/Resources.h"
 
 #include <fstream>
 #include <memory>
@@ -17,13 +17,13 @@ public:
     void SetUp() override
     {
         ui::Transcript::instance().setEcho(false);
-        module = std::make_unique<pv::ResourceModule>("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
+        module = std::make_unique<mfc::ResourceModule>("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
         ASSERT_TRUE(module->ok()) << ui::Transcript::instance().text();
     }
     void TearDown() override { module.reset(); }
 
 private:
-    std::unique_ptr<pv::ResourceModule> module;
+    std::unique_ptr<mfc::ResourceModule> module;
 };
 
 [[maybe_unused]] ::testing::Environment* const resources =

@@ -1,6 +1,6 @@
 // Points, point arrays and their runs, series.
 
-#include "model/Seria.h"
+#include "Seria.h"
 
 #include "ModelTestSupport.h"
 

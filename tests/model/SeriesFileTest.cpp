@@ -1,6 +1,6 @@
 // Series text files: one point per line, x, y, z and the label.
 
-#include "model/Seria.h"
+#include "Seria.h"
 
 #include "ModelTestSupport.h"
 

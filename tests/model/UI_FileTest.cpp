@@ -146,15 +146,19 @@ TEST_F(UI_FileOnDisk, WriteLinesEndsEveryLineWithCrLfAndReplacesTheFile)
     EXPECT_EQ(readBytes(path), "");
 }
 
-TEST_F(UI_FileOnDisk, AFileThatCannotBeWrittenIsReportedNamingIt)
+// The file layer shows no window: it gives the reason to the caller, which
+// knows what the user was doing.
+TEST_F(UI_FileOnDisk, AFileThatCannotBeWrittenGivesTheReasonNamingIt)
 {
     std::string path = pathOf("no such folder/out.csv");
     CStringArray lines;
     lines.Add("1");
-    EXPECT_FALSE(UI_File(path.c_str()).writeLines(lines));
-    EXPECT_NE(transcript().find("[Message box \"Error\", error]"), std::string::npos) << transcript();
-    EXPECT_NE(transcript().find("The file " + path + " could not be saved."), std::string::npos) << transcript();
+    CString reason;
+    EXPECT_FALSE(UI_File(path.c_str()).writeLines(lines, &reason));
+    EXPECT_NE(reason.str().find("The file " + path + " could not be saved."), std::string::npos) << reason.str();
+    EXPECT_EQ(transcript(), "") << "no message box";
     EXPECT_FALSE(std::filesystem::exists(folder / "no such folder"));
+    EXPECT_FALSE(UI_File(path.c_str()).writeLines(lines)) << "the reason is optional";
 }
 
 TEST_F(UI_FileOnDisk, AFolderOfThatNameIsNotReplaced)
@@ -163,9 +167,10 @@ TEST_F(UI_FileOnDisk, AFolderOfThatNameIsNotReplaced)
     writeBytes(pathOf("taken.csv/inside.txt"), "kept");
     CStringArray lines;
     lines.Add("1");
-    EXPECT_FALSE(UI_File(pathOf("taken.csv").c_str()).writeLines(lines));
+    CString reason;
+    EXPECT_FALSE(UI_File(pathOf("taken.csv").c_str()).writeLines(lines, &reason));
     EXPECT_EQ(readBytes(pathOf("taken.csv/inside.txt")), "kept");
-    EXPECT_NE(transcript().find("[Message box \"Error\""), std::string::npos);
+    EXPECT_NE(reason.str().find("taken.csv"), std::string::npos) << reason.str();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
 }
 
@@ -184,14 +189,15 @@ TEST_F(UI_FileOnDisk, AnInterruptedWriteKeepsTheEarlierFile)
     small.rlim_cur = 100;
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    BOOL written = UI_File(path.c_str()).writeLines(lines);
+    CString reason;
+    BOOL written = UI_File(path.c_str()).writeLines(lines, &reason);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(path), "Rysuj:+\r\n");
-    EXPECT_NE(transcript().find("The file " + path + " could not be saved."), std::string::npos) << transcript();
-    EXPECT_NE(transcript().find("Disk full while accessing " + path), std::string::npos) << transcript();
+    EXPECT_NE(reason.str().find("The file " + path + " could not be saved."), std::string::npos) << reason.str();
+    EXPECT_NE(reason.str().find("Disk full while accessing " + path), std::string::npos) << reason.str();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
 }
 

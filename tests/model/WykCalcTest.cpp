@@ -1,15 +1,15 @@
 // The function generators: points over a range, the circle, random points,
 // validation with its messages and repairs, and the fields they describe.
 
-#include "model/Wyk_calc_10PowX.h"
-#include "model/Wyk_calc_AxB.h"
-#include "model/Wyk_calc_Circle.h"
-#include "model/Wyk_calc_cosinus.h"
-#include "model/Wyk_calc_log10.h"
-#include "model/Wyk_calc_polynominal.h"
-#include "model/Wyk_calc_random.h"
-#include "model/Wyk_calc_sinus.h"
-#include "model/Wyk_calc_xPowA.h"
+#include "Wyk_calc_10PowX.h"
+#include "Wyk_calc_AxB.h"
+#include "Wyk_calc_Circle.h"
+#include "Wyk_calc_cosinus.h"
+#include "Wyk_calc_log10.h"
+#include "Wyk_calc_polynominal.h"
+#include "Wyk_calc_random.h"
+#include "Wyk_calc_sinus.h"
+#include "Wyk_calc_xPowA.h"
 
 #include "UI_Text.h"
 

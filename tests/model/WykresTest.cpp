@@ -1,6 +1,6 @@
 // The graph: axes, grids, series list and the settings text.
 
-#include "model/Wykres.h"
+#include "Wykres.h"
 
 #include "UI_File.h"
 

@@ -2,7 +2,7 @@
 #include "PlotvikCommands.h"
 #include "UI_AppSettings.h"
 
-#include "pvregistry.h"
+#include "win/RegistryFile.h"
 #include "rxregsvc.h"
 #include "zced.h"
 #include "zrx/HostCommands.h"
@@ -35,7 +35,7 @@ class PluginShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pv::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + kInstall + "\"\n", "test.reg");
+        win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + kInstall + "\"\n", "test.reg");
         zrx::SystemVariables::instance().resetToDefaults();
         zrx::MenuGroups::instance().clear();
         zrx::HostCommands::instance().clearSent();
@@ -121,7 +121,7 @@ TEST_F(PluginShellTest, LoadingWithTheMenuAlreadyThereSendsNoMenuLoad)
 // "\Menu\Plotvik.mnu" with no folder in front.
 TEST_F(PluginShellTest, WithoutAnInstallFolderTheMenuLoadAsksForTheBareMenuPath)
 {
-    pv::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL]\n", "no-path.reg");
+    win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL]\n", "no-path.reg");
     // The settings are read once per process; ctest runs each test alone,
     // but a whole-binary run may have read them with the folder already.
     if (!UI_AppSettings::getInstance().getPath().IsEmpty()) {

@@ -1,7 +1,9 @@
+#include "DrawingTest.h"
+
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dbsymtb.h"
 #include "render/RenderDrawing.h"
 
@@ -68,20 +70,12 @@ private:
     cairo_surface_t* surface_;
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public DrawingTest {
 protected:
-    void SetUp() override { db_ = zcdbStandInNewDrawing(); }
-
     ZcDbObjectId add(ZcDbEntity* entity, std::uint16_t color = 256)
     {
-        ZcDbBlockTableRecord* space = nullptr;
-        zcdbOpenObject(space, db_->modelSpaceId(), ZcDb::kForWrite);
-        ZcDbObjectId id;
-        space->appendZcDbEntity(id, entity);
-        space->close();
         entity->setColorIndex(color);
-        entity->close();
-        return id;
+        return append(entity);
     }
 
     ZcDbHatch* square(double x0, double y0, double x1, double y1, const char* pattern)
@@ -109,13 +103,12 @@ protected:
         return options;
     }
 
-    ZcDbDatabase* db_ = nullptr;
 };
 
 TEST_F(RenderTest, LineIsDrawnAcrossThePageInItsColourAndNothingElse)
 {
     add(new ZcDbLine({0, 50, 0}, {100, 50, 0}), 1);
-    render::PageMapping map = render::renderDrawing(*db_, path("line.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("line.png"), window());
     Picture picture(path("line.png"));
     int y = static_cast<int>(std::floor(map.pageY(50)));
     for (double x : {1.0, 25.0, 50.0, 75.0, 99.0}) {
@@ -134,7 +127,7 @@ TEST_F(RenderTest, ColourSevenAndByLayerOnLayerZeroAreBlack)
 {
     add(new ZcDbLine({10, 20, 0}, {90, 20, 0}), 7);
     add(new ZcDbLine({10, 80, 0}, {90, 80, 0}));
-    render::PageMapping map = render::renderDrawing(*db_, path("black.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("black.png"), window());
     Picture picture(path("black.png"));
     for (double y : {20.0, 80.0}) {
         int r, g, b;
@@ -146,7 +139,7 @@ TEST_F(RenderTest, ColourSevenAndByLayerOnLayerZeroAreBlack)
 TEST_F(RenderTest, SolidHatchFillsItsBoundaryOnly)
 {
     add(square(20, 20, 40, 40, "SOLID"), 5);
-    render::PageMapping map = render::renderDrawing(*db_, path("solid.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("solid.png"), window());
     Picture picture(path("solid.png"));
     int r, g, b;
     picture.rgb(static_cast<int>(map.pageX(30)), static_cast<int>(map.pageY(30)), r, g, b);
@@ -167,7 +160,7 @@ TEST_F(RenderTest, PatternHatchDrawsLinesClippedToItsBoundary)
     ZcDbHatch* hatch = square(20, 20, 80, 80, "ANSI31");
     hatch->setPatternScale(3.0);
     add(hatch, 3);
-    render::PageMapping map = render::renderDrawing(*db_, path("ansi31.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("ansi31.png"), window());
     Picture picture(path("ansi31.png"));
     int x0 = static_cast<int>(map.pageX(20)), x1 = static_cast<int>(map.pageX(80));
     int y0 = static_cast<int>(map.pageY(80)), y1 = static_cast<int>(map.pageY(20));
@@ -200,7 +193,7 @@ TEST_F(RenderTest, TextInkLiesInTheTextsBox)
     centred->setAttachment(ZcDbMText::kMiddleCenter);
     centred->setContents("{\\H2x;W}\\PW");
     add(centred, 7);
-    render::PageMapping map = render::renderDrawing(*db_, path("text.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("text.png"), window());
     Picture picture(path("text.png"));
 
     int left = static_cast<int>(map.pageX(10)), top = static_cast<int>(map.pageY(90));
@@ -225,7 +218,7 @@ TEST_F(RenderTest, ExtentsFitThePageWithAMargin)
     render::RenderOptions options;
     options.width = 400;
     options.height = 300;
-    render::PageMapping map = render::renderDrawing(*db_, path("extents.png"), options);
+    render::PageMapping map = render::renderDrawing(*db, path("extents.png"), options);
     Picture picture(path("extents.png"));
     EXPECT_NEAR(map.pageX(-500), 9.0, 0.5); // 3 % of the smaller side
     EXPECT_NEAR(map.pageX(1500), 391.0, 0.5);
@@ -239,17 +232,17 @@ TEST_F(RenderTest, SvgAndPdfAreWrittenAndOtherKindsRefused)
     add(new ZcDbCircle({50, 50, 0}, ZcGeVector3d::kZAxis, 20), 1);
     for (const char* name : {"circle.svg", "circle.pdf"}) {
         std::filesystem::remove(path(name));
-        render::renderDrawing(*db_, path(name), window());
+        render::renderDrawing(*db, path(name), window());
         EXPECT_GT(std::filesystem::file_size(path(name)), 200u) << name;
     }
     std::ifstream svg(path("circle.svg"));
     std::string first;
     std::getline(svg, first);
     EXPECT_NE(std::string::npos, first.find("<?xml"));
-    EXPECT_THROW(render::renderDrawing(*db_, path("circle.bmp"), window()), render::RenderError);
+    EXPECT_THROW(render::renderDrawing(*db, path("circle.bmp"), window()), render::RenderError);
     render::RenderOptions tiny = window();
     tiny.width = 8;
-    EXPECT_THROW(render::renderDrawing(*db_, path("tiny.png"), tiny), render::RenderError);
+    EXPECT_THROW(render::renderDrawing(*db, path("tiny.png"), tiny), render::RenderError);
 }
 
 } // namespace
@@ -258,9 +251,9 @@ namespace {
 
 TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 {
-    ASSERT_EQ(Zcad::eOk, db_->loadLineTypeFile("DASHED", "zwcad.lin"));
+    ASSERT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
     ZcDbLinetypeTable* table = nullptr;
-    db_->getLinetypeTable(table, ZcDb::kForRead);
+    db->getLinetypeTable(table, ZcDb::kForRead);
     ZcDbObjectId dashed;
     table->getAt("DASHED", dashed);
     table->close();
@@ -273,7 +266,7 @@ TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
     leader->appendVertex({60, 30, 0});
     leader->setDimasz(5.0);
     add(leader, 7);
-    render::PageMapping map = render::renderDrawing(*db_, path("dashes.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("dashes.png"), window());
     Picture picture(path("dashes.png"));
 
     int y = static_cast<int>(std::floor(map.pageY(70))), gaps = 0;
@@ -298,8 +291,8 @@ TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
 {
     ZcDbLinetypeTable* table = nullptr;
-    db_->loadLineTypeFile("DASHED", "zwcad.lin");
-    db_->getLinetypeTable(table, ZcDb::kForRead);
+    db->loadLineTypeFile("DASHED", "zwcad.lin");
+    db->getLinetypeTable(table, ZcDb::kForRead);
     ZcDbObjectId dashed;
     table->getAt("DASHED", dashed);
     table->close();
@@ -340,9 +333,9 @@ TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
     render::RenderOptions options;
     options.width = 900;
     options.height = 700;
-    render::PageMapping map = render::renderDrawing(*db_, path("graph.png"), options);
-    render::renderDrawing(*db_, path("graph.svg"), options);
-    render::renderDrawing(*db_, path("graph.pdf"), options);
+    render::PageMapping map = render::renderDrawing(*db, path("graph.png"), options);
+    render::renderDrawing(*db, path("graph.svg"), options);
+    render::renderDrawing(*db, path("graph.pdf"), options);
     Picture picture(path("graph.png"));
     int r, g, b;
     picture.rgb(static_cast<int>(map.pageX(65)), static_cast<int>(map.pageY(10)), r, g, b);
@@ -359,7 +352,7 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     // which only the painter's depth guard ends; both of colour ByBlock, so
     // every level draws in the outer reference's colour.
     ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db_->getBlockTable(blocks, ZcDb::kForWrite));
+    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
     auto* block = new ZcDbBlockTableRecord;
     block->setName("Znak");
     ZcDbObjectId blockId;
@@ -382,7 +375,7 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     reference->setScaleFactors(ZcGeScale3d(3, 3, 3));
     add(reference, 1);
 
-    render::PageMapping map = render::renderDrawing(*db_, path("block.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("block.png"), window());
     Picture picture(path("block.png"));
     int x = static_cast<int>(std::floor(map.pageX(50)));
     for (double y : {25.0, 35.0, 45.0}) {

@@ -1,4 +1,4 @@
-#include "pvregistry.h"
+#include "win/RegistryFile.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ class RegistryFile : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        pv::clearRegistry();
+        win::clearRegistry();
         std::filesystem::remove(path);
     }
     void write(const std::string& text)
@@ -51,7 +51,7 @@ TEST_F(RegistryFile, ExportFormReadsWithCommentsEscapesAndNamesWithoutCase)
           "@=\"default\"\r\n"
           "[HKCU\\Software\\Other]\r\n"
           "\"Count\"=dword:0000002a\r\n");
-    pv::useRegistryFile(path);
+    win::useRegistryFile(path);
 
     std::string value;
     ASSERT_EQ(readString(HKEY_LOCAL_MACHINE, "software\\torvel\\PLOTVIK", "path", value), ERROR_SUCCESS);
@@ -75,8 +75,8 @@ TEST_F(RegistryFile, ExportFormReadsWithCommentsEscapesAndNamesWithoutCase)
 
 TEST_F(RegistryFile, MissingFileIsAnEmptyRegistry)
 {
-    pv::useRegistryText("[HKLM\\SOFTWARE\\A]\n\"V\"=\"x\"\n");
-    pv::useRegistryFile(path + ".absent");
+    win::useRegistryText("[HKLM\\SOFTWARE\\A]\n\"V\"=\"x\"\n");
+    win::useRegistryFile(path + ".absent");
     std::string value;
     EXPECT_EQ(readString(HKEY_LOCAL_MACHINE, "SOFTWARE\\A", "V", value), ERROR_FILE_NOT_FOUND);
 }
@@ -103,10 +103,10 @@ TEST_F(RegistryFile, BadLinesNameTheFileAndLineAndLeaveTheRegistryAsItWas)
         {"[HKLM\\A]\nPath=x\n", 2, "a key in brackets"},
     };
     for (const auto& c : cases) {
-        pv::useRegistryText("[HKLM\\SOFTWARE\\Kept]\n\"V\"=\"still here\"\n");
+        win::useRegistryText("[HKLM\\SOFTWARE\\Kept]\n\"V\"=\"still here\"\n");
         write(c.text);
         try {
-            pv::useRegistryFile(path);
+            win::useRegistryFile(path);
             ADD_FAILURE() << "no error for: " << c.text;
         } catch (const std::runtime_error& e) {
             const std::string where = path + ":" + std::to_string(c.line) + ": expected ";
@@ -121,7 +121,7 @@ TEST_F(RegistryFile, BadLinesNameTheFileAndLineAndLeaveTheRegistryAsItWas)
 TEST_F(RegistryFile, FolderInsteadOfFileIsReported)
 {
     std::filesystem::create_directory(path);
-    EXPECT_THROW(pv::useRegistryFile(path), std::runtime_error);
+    EXPECT_THROW(win::useRegistryFile(path), std::runtime_error);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "pvregistry.h"
+#include "win/RegistryFile.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ class RegistryQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pv::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n"
+        win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n"
                             "\"Short\"=\"abc\"\n"
                             "\"Fits\"=\"" + std::string(1023, 'a') + "\"\n"
                             "\"TooLong\"=\"" + std::string(1024, 'b') + "\"\n"
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         if (key) RegCloseKey(key);
-        pv::clearRegistry();
+        win::clearRegistry();
     }
     HKEY key = nullptr;
 };
@@ -102,7 +102,7 @@ TEST_F(RegistryQuery, ErrorCodesOfOpenQueryAndClose)
 
 TEST_F(RegistryQuery, HandleOutlivesAReplacedRegistry)
 {
-    pv::useRegistryText("", "empty.reg");
+    win::useRegistryText("", "empty.reg");
     DWORD size = 16;
     BYTE data[16];
     EXPECT_EQ(RegQueryValueEx(key, "Short", nullptr, nullptr, data, &size), ERROR_KEY_DELETED);

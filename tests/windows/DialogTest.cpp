@@ -22,7 +22,7 @@ protected:
     static void script(const char* text) { ui::UserActions::instance().useText(text, "test.scr"); }
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 
-    pv::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
+    mfc::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
 };
 
 TEST_F(DialogTest, TemplateUnitsBecomePixelsWithTheFixedBaseUnit)

@@ -8,7 +8,7 @@ namespace {
 
 class ExpectedDialogsTest : public WindowTest {
 protected:
-    pv::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
+    mfc::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
 };
 
 // OK asks whether to go on before the dialog closes.

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(MessageRoutingTest, ClickOnAButtonReachesItsHandlersInTheFrameworkOrder)
 {
-    pv::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
+    mfc::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
 
     const std::vector<std::string> expected{
         "button pre-translate", "parent pre-translate", "button mouse down", "edit kill focus",
@@ -103,7 +103,7 @@ TEST_F(MessageRoutingTest, ClickOnAButtonReachesItsHandlersInTheFrameworkOrder)
 TEST_F(MessageRoutingTest, AParentThatEatsTheMessageInPreTranslationKeepsItFromTheButton)
 {
     parent.eat = true;
-    pv::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
+    mfc::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
 
     // The button-up still arrives (it is not a button-down), but without the
     // press no click follows.
@@ -118,7 +118,7 @@ TEST_F(MessageRoutingTest, SendingIsSynchronousAndPostingWaitsForThePump)
     EXPECT_TRUE(trace.empty());
     button.SendMessage(BM_CLICK);
     EXPECT_EQ(trace, (std::vector<std::string>{"button reflected click", "parent clicked"}));
-    pv::pumpMessages(parent.m_hWnd);
+    mfc::pumpMessages(parent.m_hWnd);
     EXPECT_EQ(trace.size(), 4u);
 }
 

@@ -3,7 +3,7 @@
 // A small resource module with the dialogs the window tests open.
 
 #include "afxwin.h"
-#include "pvresources.h"
+#include "mfc/Resources.h"
 
 #include <memory>
 

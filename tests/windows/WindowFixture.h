@@ -1,8 +1,8 @@
 #pragma once
 
 #include "afxwin.h"
-#include "pvwindows.h"
-#include "wnd/MessagePump.h"
+#include "win/Windows.h"
+#include "mfc/MessagePump.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
@@ -22,7 +22,7 @@ protected:
         ui::Transcript::instance().clear();
         ui::UserActions::instance().clear();
     }
-    void TearDown() override { pv::destroyAllWindows(); }
+    void TearDown() override { win::destroyAllWindows(); }
 
     // The centre of a window in screen coordinates.
     static POINT centreOf(HWND window)

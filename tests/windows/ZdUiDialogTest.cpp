@@ -32,7 +32,7 @@ protected:
 
 class ZdUiDialogTest : public WindowTest {
 protected:
-    pv::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
+    mfc::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
 };
 
 TEST_F(ZdUiDialogTest, AnEditorCommandHidesTheDialogAndItsPromptTakesTheNextLine)

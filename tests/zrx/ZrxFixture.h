@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostState.h"
+
 #include "zrx/HostCommands.h"
 #include "zrx/MenuGroups.h"
 #include "zrx/SystemVariables.h"
@@ -13,15 +15,7 @@
 // no commands sent, an empty transcript and no user input.
 class ZrxTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        zrx::SystemVariables::instance().resetToDefaults();
-        zrx::MenuGroups::instance().clear();
-        zrx::HostCommands::instance().clearSent();
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
-        ui::UserActions::instance().clear();
-    }
+    void SetUp() override { resetHostState(); }
 
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 };

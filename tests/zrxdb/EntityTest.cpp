@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DrawingTest.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DrawingTest.h"
 #include "zcdbads.h"
 
 // Read access is shared, write access exclusive; a violation returns the
@@ -51,7 +51,7 @@ TEST_F(DrawingTest, BadIdsAndWrongClassesGiveStatuses)
     point->close();
 
     // An id of a drawing that is gone.
-    zcdbStandInNewDrawing();
+    zrx::newDrawing();
     EXPECT_EQ(zcdbOpenObject(object, id, ZcDb::kForRead), Zcad::eWrongDatabase);
     EXPECT_FALSE(id.isValid());
     db = zcdbHostApplicationServices()->workingDatabase();
@@ -114,7 +114,7 @@ TEST_F(DrawingTest, HandlesFindTheirObjects)
 // The host's end-of-command check names each object left open and closes it.
 TEST(OpenObjectCheck, ReportsAndClosesWhatACommandLeftOpen)
 {
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     ZcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
     auto* line = new ZcDbLine;
@@ -125,13 +125,13 @@ TEST(OpenObjectCheck, ReportsAndClosesWhatACommandLeftOpen)
     zcdbOpenObject(reader, db->layerTableId(), ZcDb::kForRead);
     zcdbOpenObject(reader, db->layerTableId(), ZcDb::kForRead);
 
-    auto reports = zcdbStandInCloseOpenObjects(db);
+    auto reports = zrx::closeOpenObjects(db);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].describe(), "ZcDbLayerTable 2 open for read (2 readers)");
     char hex[17];
     id.handle().getIntoAsciiBuffer(hex);
     EXPECT_EQ(reports[1].describe(), std::string("ZcDbLine ") + hex + " open for write");
-    EXPECT_TRUE(zcdbStandInCloseOpenObjects(db).empty());
+    EXPECT_TRUE(zrx::closeOpenObjects(db).empty());
     ZcDbObject* again = nullptr;
     EXPECT_EQ(zcdbOpenObject(again, id, ZcDb::kForWrite), Zcad::eOk);
     again->close();

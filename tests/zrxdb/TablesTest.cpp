@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "DrawingTest.h"
 #include "zcdbads.h"
 
 #include <string>
@@ -24,18 +24,6 @@ std::vector<std::string> layerNames(ZcDbDatabase* db)
     return names;
 }
 
-ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name)
-{
-    ZcDbLayerTable* table = nullptr;
-    db->getLayerTable(table, ZcDb::kForWrite);
-    auto* record = new ZcDbLayerTableRecord;
-    record->setName(name);
-    ZcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Zcad::eOk);
-    record->close();
-    table->close();
-    return id;
-}
 
 } // namespace
 
@@ -53,8 +41,8 @@ TEST_F(DrawingTest, ANewDrawingHasModelSpaceAndTheDefaultRecords)
 
 TEST_F(DrawingTest, TablesSkipErasedRecordsAndNamesIgnoreCase)
 {
-    ZcDbObjectId grid = addLayer(db, "Grid");
-    addLayer(db, "Axes");
+    ZcDbObjectId grid = addLayer("Grid");
+    addLayer("Axes");
     ZcDbLayerTableRecord* record = nullptr;
     ASSERT_EQ(zcdbOpenObject(record, grid, ZcDb::kForWrite), Zcad::eOk);
     record->erase();
@@ -70,13 +58,13 @@ TEST_F(DrawingTest, TablesSkipErasedRecordsAndNamesIgnoreCase)
     EXPECT_TRUE(table->has("axes"));
     table->close();
     // The name of an erased record is free again.
-    addLayer(db, "grid");
+    addLayer("grid");
     EXPECT_EQ(layerNames(db), (std::vector<std::string>{"0", "Axes", "grid"}));
 }
 
 TEST_F(DrawingTest, RecordsNeedValidUniqueNames)
 {
-    addLayer(db, "Series");
+    addLayer("Series");
     ZcDbLayerTable* table = nullptr;
     db->getLayerTable(table, ZcDb::kForWrite);
     auto* duplicate = new ZcDbLayerTableRecord;
@@ -98,7 +86,7 @@ TEST_F(DrawingTest, RecordsNeedValidUniqueNames)
 
 TEST_F(DrawingTest, LayerPropertiesAreKept)
 {
-    ZcDbObjectId id = addLayer(db, "Frozen");
+    ZcDbObjectId id = addLayer("Frozen");
     ZcDbLayerTableRecord* record = nullptr;
     zcdbOpenObject(record, id, ZcDb::kForWrite);
     EXPECT_EQ(record->setIsFrozen(true), Zcad::eOk);

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Drawing.h"
+#include "CommandHelpers.h"
 
 #include "zcdbads.h"
 #include "zcedss.h"

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Drawing.h"
+#include "CommandHelpers.h"
 
 #include "zcedinput.h"
 

@@ -1,7 +1,7 @@
 #include "afx.h"
 #include "afxdllx.h"
-#include "pvmodule.h"
-#include "pvresources.h"
+#include "win/Modules.h"
+#include "mfc/Resources.h"
 
 #include "ui/Transcript.h"
 
@@ -11,9 +11,9 @@
 namespace {
 
 // The read scripts of initialised modules, by module handle.
-std::map<HMODULE, std::unique_ptr<rc::ResourceScript>>& readModules()
+std::map<HMODULE, std::unique_ptr<mfc::rc::ResourceScript>>& readModules()
 {
-    static std::map<HMODULE, std::unique_ptr<rc::ResourceScript>> modules;
+    static std::map<HMODULE, std::unique_ptr<mfc::rc::ResourceScript>> modules;
     return modules;
 }
 
@@ -36,17 +36,17 @@ std::string scriptNameOf(const std::string& moduleName)
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
 {
     if (state.bInitialized) return TRUE; // a module initialises once
-    const PvModuleTexts* texts = pvModuleTexts(module);
+    const win::ModuleTexts* texts = win::moduleTexts(module);
     auto& transcript = ui::Transcript::instance();
     if (!texts) {
         transcript.write("\nAfxInitExtensionModule: the handle is not a loaded module\n");
         return FALSE;
     }
     try {
-        auto script = std::make_unique<rc::ResourceScript>(
-            rc::readResourceScript(texts->resourceScript, scriptNameOf(texts->name), texts->resourceHeader, "resource.h"));
+        auto script = std::make_unique<mfc::rc::ResourceScript>(
+            mfc::rc::readResourceScript(texts->resourceScript, scriptNameOf(texts->name), texts->resourceHeader, "resource.h"));
         readModules()[module] = std::move(script);
-    } catch (const rc::ScriptError& error) {
+    } catch (const mfc::rc::ScriptError& error) {
         transcript.write("\n" + texts->name + ": the resources cannot be read: " + error.what() + "\n");
         return FALSE;
     }
@@ -88,7 +88,7 @@ CDynLinkLibrary::~CDynLinkLibrary()
 BOOL AfxLoadStringResource(UINT id, CString& text)
 {
     for (CDynLinkLibrary* entry = chainHead(); entry; entry = entry->m_pNextDLL) {
-        const rc::ResourceScript* script = pv::moduleResources(entry->m_hResource);
+        const mfc::rc::ResourceScript* script = mfc::moduleResources(entry->m_hResource);
         if (!script) continue;
         if (const std::string* found = script->findString(id)) {
             text = CString(*found);
@@ -98,9 +98,9 @@ BOOL AfxLoadStringResource(UINT id, CString& text)
     return FALSE;
 }
 
-namespace pv {
+namespace mfc {
 
-const rc::ResourceScript* moduleResources(HMODULE module)
+const mfc::rc::ResourceScript* moduleResources(HMODULE module)
 {
     auto found = readModules().find(module);
     return found == readModules().end() ? nullptr : found->second.get();
@@ -114,7 +114,7 @@ std::vector<HMODULE> resourceChain()
 }
 
 ResourceModule::ResourceModule(const char* name, const char* script, const char* header)
-    : handle_(pvRegisterModule(name, script, header))
+    : handle_(win::registerModule(name, script, header))
 {
     if (AfxInitExtensionModule(state_, handle_)) new CDynLinkLibrary(state_);
 }
@@ -124,4 +124,4 @@ ResourceModule::~ResourceModule()
     if (state_.bInitialized) AfxTermExtensionModule(state_);
 }
 
-} // namespace pv
+} // namespace mfc

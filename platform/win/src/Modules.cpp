@@ -1,4 +1,4 @@
-#include "pvmodule.h"
+#include "win/Modules.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +9,7 @@ namespace {
 struct Modules {
     // Handles are indexes into this list plus one, so that no handle is NULL
     // and a handle never changes its module.
-    std::vector<std::unique_ptr<PvModuleTexts>> list;
+    std::vector<std::unique_ptr<win::ModuleTexts>> list;
     std::string failedAttach;
     bool attachFailed = false;
 
@@ -27,7 +27,7 @@ HMODULE handleOf(std::size_t index)
 
 } // namespace
 
-HMODULE pvRegisterModule(const char* name, const char* resourceScript, const char* resourceHeader)
+HMODULE win::registerModule(const char* name, const char* resourceScript, const char* resourceHeader)
 {
     auto& modules = Modules::instance();
     const std::string wanted = name ? name : "";
@@ -38,12 +38,12 @@ HMODULE pvRegisterModule(const char* name, const char* resourceScript, const cha
             return handleOf(i);
         }
     }
-    modules.list.push_back(std::make_unique<PvModuleTexts>(
-        PvModuleTexts{wanted, resourceScript ? resourceScript : "", resourceHeader ? resourceHeader : ""}));
+    modules.list.push_back(std::make_unique<win::ModuleTexts>(
+        win::ModuleTexts{wanted, resourceScript ? resourceScript : "", resourceHeader ? resourceHeader : ""}));
     return handleOf(modules.list.size() - 1);
 }
 
-const PvModuleTexts* pvModuleTexts(HMODULE module)
+const win::ModuleTexts* win::moduleTexts(HMODULE module)
 {
     auto value = reinterpret_cast<std::uintptr_t>(module);
     auto& modules = Modules::instance();
@@ -52,16 +52,16 @@ const PvModuleTexts* pvModuleTexts(HMODULE module)
     return index < modules.list.size() ? modules.list[index].get() : nullptr;
 }
 
-void pvReportModuleAttach(HMODULE module, BOOL attached)
+void win::reportModuleAttach(HMODULE module, BOOL attached)
 {
     if (attached) return;
     auto& modules = Modules::instance();
-    const PvModuleTexts* texts = pvModuleTexts(module);
+    const win::ModuleTexts* texts = win::moduleTexts(module);
     modules.failedAttach = texts ? texts->name : "(unknown module)";
     modules.attachFailed = true;
 }
 
-bool pvTakeModuleAttachFailure(std::string& moduleName)
+bool win::takeModuleAttachFailure(std::string& moduleName)
 {
     auto& modules = Modules::instance();
     if (!modules.attachFailed) return false;

@@ -1,6 +1,6 @@
 #include "RegistryTree.h"
 
-#include "pvregistry.h"
+#include "win/RegistryFile.h"
 #include "winbase.h"
 #include "winreg.h"
 
@@ -22,7 +22,7 @@ struct OpenKey {
 };
 
 struct Registry {
-    pv::reg::Tree tree;
+    win::reg::Tree tree;
     std::map<ULONG_PTR, OpenKey> handles;
     ULONG_PTR nextHandle = 0x1000;
 
@@ -34,14 +34,14 @@ struct Registry {
 
     static bool isRoot(ULONG_PTR handle) { return handle >= 0x80000000u && handle <= 0x80000003u; }
 
-    pv::reg::Key* resolve(ULONG_PTR root, const std::vector<std::string>& path)
+    win::reg::Key* resolve(ULONG_PTR root, const std::vector<std::string>& path)
     {
         auto r = tree.roots.find(root);
         if (r == tree.roots.end()) {
             if (!path.empty()) return nullptr;
-            r = tree.roots.emplace(root, pv::reg::Key{}).first; // roots always exist
+            r = tree.roots.emplace(root, win::reg::Key{}).first; // roots always exist
         }
-        pv::reg::Key* key = &r->second;
+        win::reg::Key* key = &r->second;
         for (const auto& name : path) {
             auto next = key->subKeys.find(name);
             if (next == key->subKeys.end()) return nullptr;
@@ -87,13 +87,13 @@ LONG RegOpenKeyEx(HKEY key, LPCTSTR subKey, DWORD, REGSAM access, PHKEY result)
         std::string_view part = rest.substr(0, slash);
         // An empty name (a leading, doubled or trailing backslash) names no key.
         if (part.empty()) return ERROR_FILE_NOT_FOUND;
-        path.push_back(pv::reg::lower(part));
+        path.push_back(win::reg::lower(part));
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
         if (rest.empty()) return ERROR_FILE_NOT_FOUND;
     }
 
-    const pv::reg::Key* found = registry.resolve(root, path);
+    const win::reg::Key* found = registry.resolve(root, path);
     if (!found) return ERROR_FILE_NOT_FOUND;
     if ((found->denyRead && (access & readRights)) || (found->denyWrite && (access & writeRights)))
         return ERROR_ACCESS_DENIED;
@@ -115,9 +115,9 @@ LONG RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD reserved, LPDWORD type
     if (!registry.describe(key, root, path)) return ERROR_INVALID_HANDLE;
     if (!Registry::isRoot(value) && !(registry.handles.at(value).access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
 
-    const pv::reg::Key* found = registry.resolve(root, path);
+    const win::reg::Key* found = registry.resolve(root, path);
     if (!found) return ERROR_KEY_DELETED;
-    auto it = found->values.find(pv::reg::lower(valueName ? valueName : ""));
+    auto it = found->values.find(win::reg::lower(valueName ? valueName : ""));
     if (it == found->values.end()) return ERROR_FILE_NOT_FOUND;
 
     const auto& stored = it->second;
@@ -145,7 +145,7 @@ LONG RegCloseKey(HKEY key)
     return registry.handles.erase(value) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-namespace pv {
+namespace win {
 
 void useRegistryText(std::string_view text, const std::string& name)
 {
@@ -174,4 +174,4 @@ void clearRegistry()
     Registry::instance().tree = reg::Tree{};
 }
 
-} // namespace pv
+} // namespace win

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace pv::reg {
+namespace win::reg {
 
 std::string lower(std::string_view text)
 {
@@ -178,4 +178,4 @@ Tree parseRegistry(std::string_view text, const std::string& name)
     return Reader(text, name).read();
 }
 
-} // namespace pv::reg
+} // namespace win::reg

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace pv::reg {
+namespace win::reg {
 
 struct Value {
     DWORD type = 1;    // REG_SZ or REG_DWORD
@@ -36,4 +36,4 @@ ULONG_PTR rootNamed(std::string_view name);
 // "name:line: what was expected" at the first line that does not fit.
 Tree parseRegistry(std::string_view text, const std::string& name);
 
-} // namespace pv::reg
+} // namespace win::reg

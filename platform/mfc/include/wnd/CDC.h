@@ -45,7 +45,7 @@ private:
     HWND window_;
 };
 
-namespace pv {
+namespace mfc {
 
 // What a window last painted through a device context.
 struct PaintRecord {
@@ -58,4 +58,4 @@ struct PaintRecord {
 PaintRecord paintRecord(HWND window);
 void forgetPaintRecord(HWND window);
 
-} // namespace pv
+} // namespace mfc

@@ -26,7 +26,7 @@ public:
     [[noreturn]] void Fail(const CString& message);
 };
 
-namespace pv {
+namespace mfc {
 
 // What UpdateData catches: one failed exchange, with its message.
 class DataExchangeFailure : public std::runtime_error {
@@ -34,7 +34,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace pv
+} // namespace mfc
 
 void DDX_Text(CDataExchange* exchange, int id, int& value);
 void DDX_Text(CDataExchange* exchange, int id, double& value);

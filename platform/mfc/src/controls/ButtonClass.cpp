@@ -9,7 +9,7 @@ struct ButtonState {
     bool pressed = false;
 };
 
-pv::StateTable<ButtonState> states;
+mfc::StateTable<ButtonState> states;
 
 UINT kind(HWND button) { return static_cast<UINT>(::GetWindowLongPtr(button, GWL_STYLE)) & BS_TYPEMASK; }
 
@@ -20,12 +20,12 @@ void clicked(HWND button)
         s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         ::InvalidateRect(button, nullptr, TRUE);
     }
-    pv::notifyParent(button, BN_CLICKED);
+    mfc::notifyParent(button, BN_CLICKED);
 }
 
 } // namespace
 
-namespace pv {
+namespace mfc {
 
 LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -68,7 +68,7 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(button, message, wParam, lParam);
 }
 
-} // namespace pv
+} // namespace mfc
 
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -26,7 +26,7 @@ struct ComboState {
     bool dropped = false;
 };
 
-pv::StateTable<ComboState> states;
+mfc::StateTable<ComboState> states;
 
 DWORD styleOf(HWND combo) { return static_cast<DWORD>(::GetWindowLongPtr(combo, GWL_STYLE)); }
 bool isList(HWND combo) { return (styleOf(combo) & 0x3u) == CBS_DROPDOWNLIST; }
@@ -71,13 +71,13 @@ LRESULT editKey(HWND combo, UINT message, WPARAM wParam)
     else return 0;
     ::DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     states.of(combo).selected = CB_ERR;
-    pv::notifyParent(combo, CBN_EDITCHANGE);
+    mfc::notifyParent(combo, CBN_EDITCHANGE);
     return 0;
 }
 
 } // namespace
 
-namespace pv {
+namespace mfc {
 
 LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -172,4 +172,4 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(combo, message, wParam, lParam);
 }
 
-} // namespace pv
+} // namespace mfc

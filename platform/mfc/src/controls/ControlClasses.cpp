@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
 #include "ControlWindows.h"
 
-namespace pv {
+namespace mfc {
 
 LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -24,4 +24,4 @@ void registerControlClasses()
     for (const WNDCLASS& c : classes) ::RegisterClass(&c);
 }
 
-} // namespace pv
+} // namespace mfc

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace pv {
+namespace mfc {
 
 // Registers the system's control classes ("Button", "Edit", "Static",
 // "ComboBox", the list, tree and tab controls and the dialog class) once.
 void registerControlClasses();
 
-} // namespace pv
+} // namespace mfc

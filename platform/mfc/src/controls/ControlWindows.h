@@ -7,7 +7,7 @@
 
 #include <unordered_map>
 
-namespace pv {
+namespace mfc {
 
 template <class State> class StateTable {
 public:
@@ -37,4 +37,4 @@ LRESULT editProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT comboProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 
-} // namespace pv
+} // namespace mfc

@@ -16,7 +16,7 @@ struct EditState {
     int limit = 30000;
 };
 
-pv::StateTable<EditState> states;
+mfc::StateTable<EditState> states;
 
 std::string textOf(HWND edit)
 {
@@ -43,8 +43,8 @@ void store(HWND edit, EditState& s, const std::string& text, int caret)
     ::DefWindowProc(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     s.anchor = s.caret = caret;
     scrollToCaret(edit, s);
-    pv::notifyParent(edit, EN_UPDATE);
-    pv::notifyParent(edit, EN_CHANGE);
+    mfc::notifyParent(edit, EN_UPDATE);
+    mfc::notifyParent(edit, EN_CHANGE);
 }
 
 void replaceSelection(HWND edit, EditState& s, const std::string& with)
@@ -95,7 +95,7 @@ LRESULT character(HWND edit, EditState& s, UINT ch)
 
 } // namespace
 
-namespace pv {
+namespace mfc {
 
 LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -106,8 +106,8 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
         LRESULT r = ::DefWindowProc(edit, message, wParam, lParam);
         s = EditState{0, 0, 0, s.limit};
-        pv::notifyParent(edit, EN_UPDATE);
-        pv::notifyParent(edit, EN_CHANGE);
+        mfc::notifyParent(edit, EN_UPDATE);
+        mfc::notifyParent(edit, EN_CHANGE);
         return r;
     }
     case WM_LBUTTONDOWN:
@@ -145,4 +145,4 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(edit, message, wParam, lParam);
 }
 
-} // namespace pv
+} // namespace mfc

@@ -9,7 +9,7 @@
 
 #include <map>
 
-namespace rc {
+namespace mfc::rc {
 
 namespace {
 
@@ -185,4 +185,4 @@ void ScriptReader::readDialogControl(DialogTemplate& dialog, const Token& keywor
     dialog.controls.push_back(std::move(control));
 }
 
-} // namespace rc
+} // namespace mfc::rc

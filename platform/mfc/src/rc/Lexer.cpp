@@ -1,11 +1,11 @@
 #include "Lexer.h"
 #include "ui/CaselessText.h"
 
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <cctype>
 
-namespace rc {
+namespace mfc::rc {
 
 namespace {
 
@@ -177,4 +177,4 @@ Token Lexer::readDirective(int line)
     return Token{TokenKind::Directive, out, 0, line};
 }
 
-} // namespace rc
+} // namespace mfc::rc

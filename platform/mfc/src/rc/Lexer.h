@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace rc {
+namespace mfc::rc {
 
 enum class TokenKind { Name, Number, String, Punct, Directive, End };
 
@@ -43,4 +43,4 @@ private:
     bool atLineStart_ = true;
 };
 
-} // namespace rc
+} // namespace mfc::rc

@@ -1,10 +1,10 @@
 #include "TokenStream.h"
 
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <cctype>
 
-namespace rc {
+namespace mfc::rc {
 
 LineTokens::LineTokens(const std::string& text, const std::string& file, int line) : file_(file)
 {
@@ -227,4 +227,4 @@ bool evaluateCondition(TokenStream& in, const Symbols& symbols)
     return condition(in, symbols);
 }
 
-} // namespace rc
+} // namespace mfc::rc

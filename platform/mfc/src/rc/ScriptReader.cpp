@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-namespace rc {
+namespace mfc::rc {
 
 namespace {
 
@@ -171,4 +171,4 @@ ResourceScript readResourceScript(std::string_view script, const std::string& sc
     return out;
 }
 
-} // namespace rc
+} // namespace mfc::rc

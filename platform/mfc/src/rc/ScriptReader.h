@@ -2,13 +2,13 @@
 
 #include "TokenStream.h"
 
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <functional>
 #include <map>
 #include <string>
 
-namespace rc {
+namespace mfc::rc {
 
 // Reads the statements of a script into its model. Each resource type has
 // its reader in one table; a type this reader does not model yet is passed
@@ -45,4 +45,4 @@ private:
     std::map<UINT, int> stringLines_;
 };
 
-} // namespace rc
+} // namespace mfc::rc

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace rc {
+namespace mfc::rc {
 
 void addSystemSymbols(Symbols& symbols)
 {
@@ -33,4 +33,4 @@ void addSystemSymbols(Symbols& symbols)
     for (const auto& [name, value] : names) symbols.numbers[name] = value;
 }
 
-} // namespace rc
+} // namespace mfc::rc

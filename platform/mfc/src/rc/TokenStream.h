@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace rc {
+namespace mfc::rc {
 
 // The names the preprocessor knows: numbers from #define lines, and names
 // defined without a number (include guards, text macros).
@@ -79,12 +79,12 @@ long evaluate(TokenStream& in, const Symbols& symbols);
 // defined(NAME), !, &&, ||, ( ).
 bool evaluateCondition(TokenStream& in, const Symbols& symbols);
 
-} // namespace rc
+} // namespace mfc::rc
 
-namespace rc {
+namespace mfc::rc {
 
 // The names the system headers of a real build give every script: the
 // standard button ids and the window, dialog and control styles.
 void addSystemSymbols(Symbols& symbols);
 
-} // namespace rc
+} // namespace mfc::rc

@@ -5,9 +5,9 @@
 
 namespace {
 
-std::unordered_map<HWND, pv::PaintRecord>& records()
+std::unordered_map<HWND, mfc::PaintRecord>& records()
 {
-    static std::unordered_map<HWND, pv::PaintRecord> all;
+    static std::unordered_map<HWND, mfc::PaintRecord> all;
     return all;
 }
 
@@ -78,7 +78,7 @@ int CDC::SetBkMode(int mode)
     return old;
 }
 
-namespace pv {
+namespace mfc {
 
 PaintRecord paintRecord(HWND window)
 {
@@ -91,4 +91,4 @@ void forgetPaintRecord(HWND window)
     records().erase(window);
 }
 
-} // namespace pv
+} // namespace mfc

@@ -50,13 +50,13 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent)
 {
     templateId_ = templateId;
     if (m_hWnd) return FALSE;
-    const rc::DialogTemplate* found = pv::findDialogTemplate(templateId);
+    const mfc::rc::DialogTemplate* found = mfc::findDialogTemplate(templateId);
     if (!found) {
         ui::Transcript::instance().write("\nDialog template " + std::to_string(templateId) +
                                          " is in no module of the resource chain.\n");
         return FALSE;
     }
-    if (!pv::createDialogWindow(*found, parent ? parent->m_hWnd : nullptr, *this)) return FALSE;
+    if (!mfc::createDialogWindow(*found, parent ? parent->m_hWnd : nullptr, *this)) return FALSE;
     std::vector<HWND> stops;
     collectTabStops(m_hWnd, stops);
     HWND first = stops.empty() ? nullptr : stops.front();
@@ -74,8 +74,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 
 INT_PTR CDialog::DoModal()
 {
-    if (!pv::findDialogTemplate(templateId_)) return createFromTemplate(templateId_, m_pParentWnd) ? 0 : -1;
-    pv::expectDialog(templateId_);
+    if (!mfc::findDialogTemplate(templateId_)) return createFromTemplate(templateId_, m_pParentWnd) ? 0 : -1;
+    mfc::expectDialog(templateId_);
     modal_ = true;
     ended_ = false;
     result_ = IDCANCEL;
@@ -86,7 +86,7 @@ INT_PTR CDialog::DoModal()
     }
     ShowWindow(SW_SHOW);
     try {
-        pv::runModalLoop(*this);
+        mfc::runModalLoop(*this);
     } catch (...) {
         DestroyWindow();
         modal_ = false;
@@ -134,7 +134,7 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
     try {
         DoDataExchange(&exchange);
         return TRUE;
-    } catch (const pv::DataExchangeFailure& failure) {
+    } catch (const mfc::DataExchangeFailure& failure) {
         AfxMessageBox(failure.what(), MB_OK | MB_ICONEXCLAMATION);
         if (HWND control = ::GetDlgItem(m_hWnd, exchange.m_idLastControl)) {
             ::SetFocus(control);

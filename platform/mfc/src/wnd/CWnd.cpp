@@ -1,5 +1,5 @@
 #include "afxwin.h"
-#include "pvwindows.h"
+#include "win/Windows.h"
 #include "WindowMaps.h"
 #include "../controls/ControlClasses.h"
 
@@ -38,26 +38,26 @@ CWnd* CWnd::FromHandle(HWND window)
     if (!window) return nullptr;
     if (CWnd* permanent = FromHandlePermanent(window)) return permanent;
     if (!::IsWindow(window)) return nullptr;
-    return pv::temporaryWindow(window);
+    return mfc::temporaryWindow(window);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND window)
 {
-    return pv::permanentWindow(window);
+    return mfc::permanentWindow(window);
 }
 
 BOOL CWnd::Attach(HWND window)
 {
     if (!window || m_hWnd || FromHandlePermanent(window)) return FALSE;
     m_hWnd = window;
-    pv::mapWindow(window, this);
+    mfc::mapWindow(window, this);
     return TRUE;
 }
 
 HWND CWnd::Detach()
 {
     HWND window = std::exchange(m_hWnd, nullptr);
-    if (window) pv::unmapWindow(window, this);
+    if (window) mfc::unmapWindow(window, this);
     return window;
 }
 
@@ -74,7 +74,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
     HWND control = parent ? ::GetDlgItem(parent->m_hWnd, static_cast<int>(id)) : nullptr;
     if (!control) return FALSE;
     // A temporary object of the control gives way to this one.
-    pv::dropTemporaryWindow(control);
+    mfc::dropTemporaryWindow(control);
     return SubclassWindow(control);
 }
 
@@ -94,11 +94,11 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
                     UINT id, LPVOID param)
 {
     if (m_hWnd) return FALSE;
-    pv::registerControlClasses();
-    pv::hookNextCreation(&attachOnCreation, this);
+    mfc::registerControlClasses();
+    win::hookNextCreation(&attachOnCreation, this);
     HWND window = ::CreateWindowEx(exStyle, className, text, style, rect.left, rect.top, rect.right - rect.left,
                                    rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr, id, nullptr, param);
-    pv::hookNextCreation(nullptr, nullptr);
+    win::hookNextCreation(nullptr, nullptr);
     return window && m_hWnd == window ? TRUE : FALSE;
 }
 

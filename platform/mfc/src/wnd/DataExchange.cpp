@@ -55,7 +55,7 @@ HWND CDataExchange::PrepareEditCtrl(int id)
 
 void CDataExchange::Fail(const CString& message)
 {
-    throw pv::DataExchangeFailure(message.str());
+    throw mfc::DataExchangeFailure(message.str());
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value)

@@ -11,8 +11,8 @@
 #include "DialogActions.h"
 
 #include "afxwin.h"
-#include "wnd/MessagePump.h"
-#include "wnd/WindowSnapshot.h"
+#include "mfc/MessagePump.h"
+#include "mfc/WindowSnapshot.h"
 
 #include "ui/CaselessText.h"
 
@@ -21,7 +21,7 @@
 #include <functional>
 #include <map>
 
-namespace pv {
+namespace mfc {
 
 namespace {
 
@@ -215,4 +215,4 @@ void performDialogAction(CDialog& dialog, const ui::Action& action)
     handlers().at(tagOf(action))(line);
 }
 
-} // namespace pv
+} // namespace mfc

@@ -4,7 +4,7 @@
 
 class CDialog;
 
-namespace pv {
+namespace mfc {
 
 // A dialog line that cannot be done: the line, the dialog's id and what was
 // expected. The dialog stays open and the loop goes on.
@@ -20,4 +20,4 @@ bool isDialogAction(const ui::Action& action);
 // produce, delivered through the modal loop's pump.
 void performDialogAction(CDialog& dialog, const ui::Action& action);
 
-} // namespace pv
+} // namespace mfc

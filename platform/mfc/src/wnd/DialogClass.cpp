@@ -3,7 +3,7 @@
 
 #include "../controls/ControlWindows.h"
 
-namespace pv {
+namespace mfc {
 
 LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -19,4 +19,4 @@ LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(dialog, message, wParam, lParam);
 }
 
-} // namespace pv
+} // namespace mfc

@@ -2,16 +2,16 @@
 
 #include "../controls/ControlClasses.h"
 #include "afxwin.h"
-#include "pvresources.h"
-#include "pvwindows.h"
+#include "mfc/Resources.h"
+#include "win/Windows.h"
 
-namespace pv {
+namespace mfc {
 
-const rc::DialogTemplate* findDialogTemplate(UINT id)
+const mfc::rc::DialogTemplate* findDialogTemplate(UINT id)
 {
     for (HMODULE module : resourceChain()) {
-        if (const rc::ResourceScript* script = moduleResources(module)) {
-            if (const rc::DialogTemplate* found = script->findDialog(id)) return found;
+        if (const mfc::rc::ResourceScript* script = moduleResources(module)) {
+            if (const mfc::rc::DialogTemplate* found = script->findDialog(id)) return found;
         }
     }
     return nullptr;
@@ -30,19 +30,19 @@ HFONT dialogFont() { return reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(
 
 } // namespace
 
-HWND createDialogWindow(const rc::DialogTemplate& t, HWND parent, CWnd& dialog)
+HWND createDialogWindow(const mfc::rc::DialogTemplate& t, HWND parent, CWnd& dialog)
 {
     registerControlClasses();
     CRect rect(t.x, t.y, t.x + t.cx, t.y + t.cy);
     CDialog::MapDialogRect(rect);
     const DWORD style = t.style & ~WS_VISIBLE;
-    hookNextCreation(&attach, &dialog);
+    win::hookNextCreation(&attach, &dialog);
     HWND window = ::CreateWindowEx(t.exStyle, "#32770", t.caption.c_str(), style, rect.left, rect.top, rect.Width(),
                                    rect.Height(), parent, 0, nullptr, nullptr);
-    hookNextCreation(nullptr, nullptr);
+    win::hookNextCreation(nullptr, nullptr);
     if (!window) return nullptr;
     ::SendMessage(window, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont()), FALSE);
-    for (const rc::DialogControl& c : t.controls) {
+    for (const mfc::rc::DialogControl& c : t.controls) {
         CRect r(c.x, c.y, c.x + c.cx, c.y + c.cy);
         CDialog::MapDialogRect(r);
         HWND control = ::CreateWindowEx(c.exStyle, c.className.c_str(), c.text.c_str(), c.style, r.left, r.top,
@@ -56,4 +56,4 @@ HWND createDialogWindow(const rc::DialogTemplate& t, HWND parent, CWnd& dialog)
     return window;
 }
 
-} // namespace pv
+} // namespace mfc

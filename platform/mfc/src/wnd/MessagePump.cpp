@@ -1,11 +1,11 @@
-#include "wnd/MessagePump.h"
+#include "mfc/MessagePump.h"
 
 #include "WindowMaps.h"
 
 #include <cctype>
 #include <stdexcept>
 
-namespace pv {
+namespace mfc {
 
 namespace {
 
@@ -119,4 +119,4 @@ UINT keyOfCharacter(char c)
     }
 }
 
-} // namespace pv
+} // namespace mfc

@@ -3,14 +3,14 @@
 #include "DialogActions.h"
 #include "WindowMaps.h"
 #include "afxwin.h"
-#include "wnd/MessagePump.h"
+#include "mfc/MessagePump.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
 #include <charconv>
 
-namespace pv {
+namespace mfc {
 
 namespace {
 
@@ -74,4 +74,4 @@ void runModalLoop(CDialog& dialog)
     say("  [" + nameOf(dialog) + " closed with " + std::to_string(dialog.result()) + "]\n");
 }
 
-} // namespace pv
+} // namespace mfc

@@ -4,7 +4,7 @@
 
 class CDialog;
 
-namespace pv {
+namespace mfc {
 
 // A dialog opens: the next line may name it ("@dialog 25007"); a line that
 // names another dialog is a script error, and so, in strict mode, is a
@@ -17,4 +17,4 @@ void expectDialog(UINT templateId);
 // is closed as by its close box (in strict mode that is a script error).
 void runModalLoop(CDialog& dialog);
 
-} // namespace pv
+} // namespace mfc

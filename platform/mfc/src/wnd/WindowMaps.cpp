@@ -21,7 +21,7 @@ std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporary()
 
 } // namespace
 
-namespace pv {
+namespace mfc {
 
 CWnd* permanentWindow(HWND window)
 {
@@ -64,4 +64,4 @@ void deleteTemporaryWindows()
     temporary().clear();
 }
 
-} // namespace pv
+} // namespace mfc

@@ -4,7 +4,7 @@
 
 class CWnd;
 
-namespace pv {
+namespace mfc {
 
 // The permanent handle map: windows with an object attached.
 CWnd* permanentWindow(HWND window);
@@ -17,4 +17,4 @@ CWnd* temporaryWindow(HWND window);
 void dropTemporaryWindow(HWND window);
 void deleteTemporaryWindows();
 
-} // namespace pv
+} // namespace mfc

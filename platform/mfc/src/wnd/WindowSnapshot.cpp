@@ -1,8 +1,8 @@
-#include "wnd/WindowSnapshot.h"
+#include "mfc/WindowSnapshot.h"
 
 #include "afxwin.h"
 
-namespace pv {
+namespace mfc {
 
 namespace {
 
@@ -35,4 +35,4 @@ WindowPicture pictureOf(HWND window)
     return picture;
 }
 
-} // namespace pv
+} // namespace mfc

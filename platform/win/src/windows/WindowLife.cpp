@@ -1,7 +1,7 @@
 // Creating and destroying windows.
 
 #include "WindowTable.h"
-#include "pvwindows.h"
+#include "win/Windows.h"
 #include "ui/CaselessText.h"
 
 #include <algorithm>
@@ -13,18 +13,18 @@ using win::WindowTable;
 
 namespace {
 
-pv::CreationHook creationHook = nullptr;
+win::CreationHook creationHook = nullptr;
 void* creationContext = nullptr;
 
 } // namespace
 
-void pv::hookNextCreation(CreationHook hook, void* context)
+void win::hookNextCreation(CreationHook hook, void* context)
 {
     creationHook = hook;
     creationContext = context;
 }
 
-void pv::destroyAllWindows()
+void win::destroyAllWindows()
 {
     auto& table = WindowTable::instance();
     std::vector<HWND> tops;
@@ -71,7 +71,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
     w.classProc = w.proc = cls->second;
     HWND handle = table.add(std::move(w)).handle;
     if (parentWindow) parentWindow->children.push_back(handle);
-    if (pv::CreationHook hook = std::exchange(creationHook, nullptr)) hook(handle, creationContext);
+    if (win::CreationHook hook = std::exchange(creationHook, nullptr)) hook(handle, creationContext);
 
     CREATESTRUCT create{param, parent, id, x, y, width, height, style, text, className, exStyle};
     if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {

@@ -14,6 +14,9 @@ public:
     ~PromptInputScope();
     PromptInputScope(const PromptInputScope&) = delete;
     PromptInputScope& operator=(const PromptInputScope&) = delete;
+
+    // The input of the innermost scope, or nullptr outside every scope.
+    static CommandInput* innermost();
 };
 
 } // namespace zrx

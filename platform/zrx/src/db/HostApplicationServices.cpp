@@ -1,6 +1,6 @@
 #include "dbapserv.h"
 #include "dbdatabase.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ ZcDbHostApplicationServices* zcdbHostApplicationServices()
     return &instance;
 }
 
-ZcDbDatabase* zcdbStandInNewDrawing()
+ZcDbDatabase* zrx::newDrawing()
 {
     Services& s = services();
     s.working = nullptr;

@@ -1,8 +1,8 @@
 #include "ZcDbInternals.h"
 #include "dbapserv.h"
-#include "dbopencheck.h"
+#include "zrx/OpenObjects.h"
 
-std::string ZcDbOpenObjectReport::describe() const
+std::string zrx::OpenObjectReport::describe() const
 {
     char hex[17] = "";
     handle.getIntoAsciiBuffer(hex, sizeof hex);
@@ -11,12 +11,12 @@ std::string ZcDbOpenObjectReport::describe() const
     return text + " open for read" + (readers > 1 ? " (" + std::to_string(readers) + " readers)" : "");
 }
 
-std::vector<ZcDbOpenObjectReport> zcdbStandInCloseOpenObjects(ZcDbDatabase* db)
+std::vector<zrx::OpenObjectReport> zrx::closeOpenObjects(ZcDbDatabase* db)
 {
     if (db == nullptr) db = zcdbHostApplicationServices()->workingDatabase();
-    std::vector<ZcDbOpenObjectReport> reports;
+    std::vector<zrx::OpenObjectReport> reports;
     for (ZcDbObject* object : ZcDbInternals::openObjects(db)) {
-        ZcDbOpenObjectReport report;
+        zrx::OpenObjectReport report;
         report.handle = object->handle();
         report.className = object->isA()->name();
         report.readers = ZcDbInternals::readers(object);

@@ -5,7 +5,7 @@
 
 #include "zcedinput.h"
 #include "zceducs.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
 #include "zrx/PromptInput.h"
@@ -42,11 +42,11 @@ int zoomToWindow(const zds_point first)
     EditorState& state = EditorState::instance();
     ZcGePoint3d a = state.toWorld({first[0], first[1], first[2]});
     ZcGePoint3d b = state.toWorld({second[0], second[1], second[2]});
-    ZcEdStandInView view;
+    zrx::View view;
     view.center.set((a.x + b.x) / 2, (a.y + b.y) / 2);
     view.width = std::abs(b.x - a.x);
     view.height = std::abs(b.y - a.y);
-    if (!zcedStandInSetCurrentView(view)) {
+    if (!zrx::setCurrentView(view)) {
         printLine("The window has no area: its corners must differ in x and in y.");
         return RTERROR;
     }
@@ -60,14 +60,14 @@ int zoomToExtents()
         printLine("The drawing is empty: the view stays.");
         return RTNORM;
     }
-    ZcEdStandInView view;
+    zrx::View view;
     view.center.set((box->min.x + box->max.x) / 2, (box->min.y + box->max.y) / 2);
     // A drawing of one point, or of one horizontal line, still gets a view.
     double size = std::max(box->max.x - box->min.x, box->max.y - box->min.y);
     if (size <= 0.0) size = 1.0;
     view.width = std::max(box->max.x - box->min.x, size / 100);
     view.height = std::max(box->max.y - box->min.y, size / 100);
-    zcedStandInSetCurrentView(view);
+    zrx::setCurrentView(view);
     return RTNORM;
 }
 

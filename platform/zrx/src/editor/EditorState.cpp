@@ -26,7 +26,7 @@ InitGet EditorState::takeInitGet()
 void EditorState::reset()
 {
     setUcs(ZcGeMatrix3d::kIdentity);
-    view = ZcEdStandInView{{210.0, 148.5}, 420.0, 297.0};
+    view = zrx::View{{210.0, 148.5}, 420.0, 297.0};
     regenCount = 0;
     lastPoint = ZcGePoint3d::kOrigin;
     lastInput.clear();

@@ -7,7 +7,7 @@
 #include "Keywords.h"
 
 #include "gemat3d.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ public:
     ZcGePoint3d toWorld(const ZcGePoint3d& ucsPoint) const { return ucsToWorld_ * ucsPoint; }
     ZcGePoint3d toUcs(const ZcGePoint3d& worldPoint) const { return worldToUcs_ * worldPoint; }
 
-    ZcEdStandInView view;
+    zrx::View view;
     int regenCount = 0;
     ZcGePoint3d lastPoint; // user coordinates, the base of "@dx,dy" without one
     std::string lastInput; // the keyword (as listed) or arbitrary text last typed

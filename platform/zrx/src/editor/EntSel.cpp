@@ -6,7 +6,7 @@
 
 #include "zcdbads.h"
 #include "zcedinput.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/CommandLine.h"
 
 using namespace zrx::editor;
@@ -46,7 +46,7 @@ int zcedEntSel(const ZTCHAR* str, zds_name entres, zds_point ptres)
         } else if (auto point = readPoint(answer.text, state.lastPoint)) {
             state.lastPoint = *point;
             ZcGePoint3d world = state.toWorld(*point);
-            picked = EntityFinder::pick({world.x, world.y}, zcedStandInPickBoxSize());
+            picked = EntityFinder::pick({world.x, world.y}, zrx::pickBoxSize());
             if (picked.isNull()) return Verdict::accept(RTERROR);
             where = *point;
         } else if (auto keyword = initGet.keywords.match(answer.text)) {

@@ -6,35 +6,14 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
-#include <vector>
-
-namespace zrx {
-
-namespace {
-
-std::vector<CommandInput*>& scopes()
-{
-    static std::vector<CommandInput*> stack;
-    return stack;
-}
-
-} // namespace
-
-PromptInputScope::PromptInputScope(CommandInput& input) { scopes().push_back(&input); }
-
-PromptInputScope::~PromptInputScope() { scopes().pop_back(); }
-
-} // namespace zrx
-
 namespace zrx::editor {
 
 namespace {
 
 CommandInput* programInput()
 {
-    auto& stack = zrx::scopes();
-    if (stack.empty() || !stack.back()->fromProgram()) return nullptr;
-    return stack.back();
+    CommandInput* input = PromptInputScope::innermost();
+    return input != nullptr && input->fromProgram() ? input : nullptr;
 }
 
 // A prompt begins on a line of its own; one that brings its own line break

@@ -10,7 +10,7 @@
 #include "dbentity.h"
 #include "zcdbads.h"
 #include "zcedss.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 #include "zrx/CommandLine.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ Verdict selectionStep(const Answer& answer, Selection& selection)
     } else if (auto point = readPoint(text, state.lastPoint)) {
         state.lastPoint = *point;
         ZcGePoint3d world = state.toWorld(*point);
-        selection.addOne(EntityFinder::pick({world.x, world.y}, zcedStandInPickBoxSize()));
+        selection.addOne(EntityFinder::pick({world.x, world.y}, zrx::pickBoxSize()));
     } else if (!selectByWindow(text, selection)) {
         return Verdict::refuse(kSelectionExpected);
     }

@@ -2,21 +2,21 @@
 
 #include "EditorState.h"
 
-#include "zcedview.h"
+#include "zrx/View.h"
 
 using namespace zrx::editor;
 
-ZcEdStandInView zcedStandInCurrentView() { return EditorState::instance().view; }
+zrx::View zrx::currentView() { return EditorState::instance().view; }
 
-bool zcedStandInSetCurrentView(const ZcEdStandInView& view)
+bool zrx::setCurrentView(const zrx::View& view)
 {
     if (!(view.width > 0.0) || !(view.height > 0.0)) return false;
     EditorState::instance().view = view;
     return true;
 }
 
-int zcedStandInRegenCount() { return EditorState::instance().regenCount; }
+int zrx::regenCount() { return EditorState::instance().regenCount; }
 
-double zcedStandInPickBoxSize() { return EditorState::instance().view.height / 100.0; }
+double zrx::pickBoxSize() { return EditorState::instance().view.height / 100.0; }
 
-void zcedStandInResetEditor() { EditorState::instance().reset(); }
+void zrx::resetEditor() { EditorState::instance().reset(); }

@@ -9,14 +9,16 @@
 // The system calls a module's entry with the attach reason when the module
 // is mapped; if the entry answers FALSE the load fails. Here a static
 // object in the module plays the system's call (dlopen runs it) and reports
-// the entry's answer with pvReportModuleAttach; the host asks
-// pvTakeModuleAttachFailure right after dlopen.
+// the entry's answer with reportModuleAttach; the host asks
+// takeModuleAttachFailure right after dlopen.
 
 #include "windef.h"
 
 #include <string>
 
-struct PvModuleTexts {
+namespace win {
+
+struct ModuleTexts {
     std::string name;           // "Plotvik.zrx"
     std::string resourceScript; // the .rc text
     std::string resourceHeader; // the resource.h text
@@ -25,14 +27,16 @@ struct PvModuleTexts {
 // Returns the module's instance handle; the same name gives the same handle
 // again (a module that is unloaded and loaded again), with the texts
 // replaced by the ones given now.
-HMODULE pvRegisterModule(const char* name, const char* resourceScript, const char* resourceHeader);
+HMODULE registerModule(const char* name, const char* resourceScript, const char* resourceHeader);
 
 // The texts of a registered module, or nullptr for an unknown handle.
-const PvModuleTexts* pvModuleTexts(HMODULE module);
+const ModuleTexts* moduleTexts(HMODULE module);
 
 // What the module's entry answered to the attach call.
-void pvReportModuleAttach(HMODULE module, BOOL attached);
+void reportModuleAttach(HMODULE module, BOOL attached);
 
 // True when some module's entry refused to attach since the last call; its
 // name is put into moduleName. The host then treats the load as failed.
-bool pvTakeModuleAttachFailure(std::string& moduleName);
+bool takeModuleAttachFailure(std::string& moduleName);
+
+} // namespace win

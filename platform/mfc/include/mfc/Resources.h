@@ -3,9 +3,9 @@
 // Stand-in only: the class library's view of module resources.
 
 #include "afxdllx.h"
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
-namespace pv {
+namespace mfc {
 
 // The read resources of a module whose extension-module state is
 // initialised, or nullptr. Dialog templates will be looked up here.
@@ -19,7 +19,7 @@ std::vector<HMODULE> resourceChain();
 // module's entry would on attach. ok() is false when the script does not
 // read (the reason is on the transcript).
 //
-//   pv::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
+//   mfc::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
 class ResourceModule {
 public:
     ResourceModule(const char* name, const char* script, const char* header);
@@ -35,4 +35,4 @@ private:
     HMODULE handle_;
 };
 
-} // namespace pv
+} // namespace mfc

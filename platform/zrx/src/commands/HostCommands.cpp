@@ -2,7 +2,7 @@
 
 #include "zrx/CommandLine.h"
 
-#include "MenuCommands.h"
+#include "../menus/MenuCommands.h"
 #include "../editor/EditorCommands.h"
 #include "ui/CaselessText.h"
 

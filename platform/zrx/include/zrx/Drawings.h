@@ -5,7 +5,11 @@
 
 class ZcDbDatabase;
 
+namespace zrx {
+
 // Replaces the services' own drawing by a new empty default drawing and
 // makes it the working drawing; the earlier one and all its objects are
 // deleted. Returns the new drawing.
-ZcDbDatabase* zcdbStandInNewDrawing();
+ZcDbDatabase* newDrawing();
+
+} // namespace zrx

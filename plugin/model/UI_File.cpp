@@ -1,7 +1,6 @@
 #include "UI_File.h"
 
 #include "UI_Text.h"
-#include "resource.h"
 
 #include <afxdlgs.h>
 
@@ -129,7 +128,7 @@ void UI_File::readLines(const std::function<void(const CString& line)>& eachLine
     if (!pending.empty()) handOver(pending.data(), pending.size(), false);
 }
 
-BOOL UI_File::writeLines(const CStringArray& lines)
+BOOL UI_File::writeLines(const CStringArray& lines, CString* reason)
 {
     CString temporary = path + ".~tmp";
     try {
@@ -162,7 +161,7 @@ BOOL UI_File::writeLines(const CStringArray& lines)
             }
         }
         SetFilePath(path);
-        reportWriteFailure(e);
+        if (reason) *reason = writeFailure(e);
         e->Delete();
         return FALSE;
     }
@@ -202,15 +201,13 @@ void UI_File::replaceWith(const CString& temporary) const
     }
 }
 
-void UI_File::reportWriteFailure(CFileException* error) const
+CString UI_File::writeFailure(CFileException* error) const
 {
     // The system's reason names the file the user chose, not the temporary one.
     error->m_strFileName = path;
     CString text;
     text.Format("The file %s could not be saved.\n%s", path.GetString(), error->GetMessageText().GetString());
-    CString caption = loadText(IDS_ERROR);
-    if (caption.IsEmpty()) caption = "Error";
-    MessageBox(nullptr, text, caption, MB_OK | MB_ICONERROR);
+    return text;
 }
 
 BOOL UI_File::chooseFile(LPCTSTR extension, BOOL forOpening, LPCTSTR initialFolder)

@@ -1,89 +1,50 @@
 #pragma once
 
-// A fresh working drawing for each test, with helpers that add entities
-// the way the plug-in does (append to model space, then close) and that
-// find entities of a drawing again by handle.
+// The drawing tests of the DXF files: a fresh drawing for each test (with
+// the check that nothing is left open), a drawing of every kind, the round
+// trip through a saved file that the independent reader checks, and finding
+// entities of a drawing again by handle.
+
+#include "DrawingTest.h"
+#include "IndependentReader.h"
 
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dbsymtb.h"
 #include "dxf/DxfFile.h"
 #include "zcutmem.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-class DrawingFixture : public ::testing::Test {
+class DxfTest : public DrawingTest {
 protected:
-    void SetUp() override { db_ = zcdbStandInNewDrawing(); }
-
-    // Appends the entity to model space and closes it; returns its id.
-    ZcDbObjectId add(ZcDbEntity* entity)
-    {
-        ZcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(Zcad::eOk, zcdbOpenObject(space, db_->modelSpaceId(), ZcDb::kForWrite));
-        ZcDbObjectId id;
-        EXPECT_EQ(Zcad::eOk, space->appendZcDbEntity(id, entity));
-        space->close();
-        entity->close();
-        return id;
-    }
-
-    ZcDbObjectId addLayer(const char* name, std::uint16_t color)
-    {
-        ZcDbLayerTable* table = nullptr;
-        db_->getLayerTable(table, ZcDb::kForWrite);
-        auto* layer = new ZcDbLayerTableRecord;
-        layer->setName(name);
-        ZcCmColor c;
-        c.setColorIndex(color);
-        layer->setColor(c);
-        layer->setLinetypeObjectId(db_->continuousLinetype());
-        ZcDbObjectId id;
-        table->add(id, layer);
-        layer->close();
-        table->close();
-        return id;
-    }
-
-    void registerApp(const char* name)
-    {
-        ZcDbRegAppTable* table = nullptr;
-        db_->getRegAppTable(table, ZcDb::kForWrite);
-        auto* app = new ZcDbRegAppTableRecord;
-        app->setName(name);
-        table->add(app);
-        app->close();
-        table->close();
-    }
-
     // One entity of each kind the database holds, on a layer of its own,
     // with extended data of "Plotvik" on the 3D polyline; the hatch keeps
     // the lightweight polyline as its boundary, the block reference draws
     // a block "Strzalka" of one line.
     void addEveryKind()
     {
-        ZcDbObjectId layer = addLayer("Wykres", 5);
+        ZcDbObjectId layer = addLayer("Wykres", {.color = 5});
         registerApp("Plotvik");
-        add(new ZcDbLine({0, 0, 0}, {100, 0, 0}));
-        add(new ZcDbPoint({10, 20, 0}));
-        add(new ZcDbCircle({50, 50, 0}, ZcGeVector3d::kZAxis, 10));
-        add(new ZcDbArc({50, 50, 0}, 20, 0.0, 1.5));
-        add(new ZcDbEllipse({0, 0, 0}, ZcGeVector3d::kZAxis, {10, 0, 0}, 0.5));
+        append(new ZcDbLine({0, 0, 0}, {100, 0, 0}));
+        append(new ZcDbPoint({10, 20, 0}));
+        append(new ZcDbCircle({50, 50, 0}, ZcGeVector3d::kZAxis, 10));
+        append(new ZcDbArc({50, 50, 0}, 20, 0.0, 1.5));
+        append(new ZcDbEllipse({0, 0, 0}, ZcGeVector3d::kZAxis, {10, 0, 0}, 0.5));
         auto* outline = new ZcDbPolyline;
         outline->addVertexAt(0, ZcGePoint2d(0, 0), 0.3);
         outline->addVertexAt(1, ZcGePoint2d(20, 0));
         outline->addVertexAt(2, ZcGePoint2d(20, 10));
         outline->setClosed(true);
-        ZcDbObjectId boundary = add(outline);
+        ZcDbObjectId boundary = append(outline);
         ZcArray<ZcGePoint3d> points;
         for (int i = 0; i < 10; ++i) points.append(ZcGePoint3d(i, i * i * 0.1, 0));
-        ZcDbObjectId series = add(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+        ZcDbObjectId series = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
         ZcDbEntity* entity = nullptr;
         zcdbOpenObject(entity, series, ZcDb::kForWrite);
         entity->setLayer(layer);
@@ -94,27 +55,27 @@ protected:
         auto* leader = new ZcDbLeader;
         leader->appendVertex({100, 0, 0});
         leader->appendVertex({95, 0, 0});
-        add(leader);
+        append(leader);
         auto* text = new ZcDbMText;
         text->setContents("\\A1;{\\H0.7x;x\\S2^;}\\P\xC5\xBC\xC3\xB3\xC5\x82w");
-        add(text);
+        append(text);
         auto* hatch = new ZcDbHatch;
         hatch->setPattern(ZcDbHatch::kPreDefined, "ANSI31");
         hatch->setAssociative(true);
         ZcDbObjectIdArray ids;
         ids.append(boundary);
         hatch->appendLoop(ZcDbHatch::kExternal, ids);
-        add(hatch);
+        append(hatch);
         auto* solid = new ZcDbHatch;
         ZcGePoint2dArray corners;
         corners.append(ZcGePoint2d(60, 0));
         corners.append(ZcGePoint2d(70, 0));
         corners.append(ZcGePoint2d(70, 10));
         solid->appendLoop(ZcDbHatch::kExternal, corners, ZcGeDoubleArray());
-        add(solid);
+        append(solid);
         // A block of its own, drawn once by a turned and scaled reference.
         ZcDbBlockTable* blocks = nullptr;
-        db_->getBlockTable(blocks, ZcDb::kForWrite);
+        db->getBlockTable(blocks, ZcDb::kForWrite);
         auto* arrow = new ZcDbBlockTableRecord;
         arrow->setName("Strzalka");
         ZcDbObjectId arrowId;
@@ -127,7 +88,7 @@ protected:
         auto* reference = new ZcDbBlockReference({30, 40, 0}, arrowId);
         reference->setRotation(0.25);
         reference->setScaleFactors(ZcGeScale3d(2, 2, 2));
-        add(reference);
+        append(reference);
     }
 
     // Saves the working drawing, has the independent reader check the
@@ -136,31 +97,11 @@ protected:
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-" + test->name() + ".dxf";
-        dxf::saveDxf(*db_, view, path);
-        CheckerRun run = runChecker({path});
+        dxf::saveDxf(*db, view, path);
+        IndependentReaderRun run = checkWithIndependentReader({path});
         EXPECT_EQ(0, run.status) << run.output;
-        text_ = dxf::writeDxfText(*db_, view);
+        text_ = dxf::writeDxfText(*db, view);
         return dxf::readDxfText(text_, "roundtrip.dxf");
-    }
-
-    struct CheckerRun {
-        int status = -1;
-        std::string output;
-    };
-
-    // Runs the independent reader (ezdxf_check.py beside the tests) on the
-    // files: exit status 0 when it found no error and made no fix.
-    static CheckerRun runChecker(const std::vector<std::string>& files)
-    {
-        std::string command = "/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/dxf/ezdxf_check.py";
-        for (const std::string& file : files) command += " '" + file + "'";
-        CheckerRun run;
-        std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-        run.status = pclose(pipe);
-        return run;
     }
 
     // The entity with this handle in another drawing, open for read (the
@@ -175,6 +116,5 @@ protected:
         return object;
     }
 
-    ZcDbDatabase* db_ = nullptr;
     std::string text_;
 };

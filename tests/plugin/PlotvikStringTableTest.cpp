@@ -1,5 +1,5 @@
 #include "PlotvikResources.h"
-#include "pvresources.h"
+#include "mfc/Resources.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 // misspellings included.
 TEST(PlotvikStringTable, BoundScriptReadsAndHoldsTheShownTexts)
 {
-    pv::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
+    mfc::ResourceModule plotvik("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
     ASSERT_TRUE(plotvik.ok());
     const std::pair<UINT, const char*> cases[] = {
         {IDS_DATA, "Data"},
@@ -33,7 +33,7 @@ TEST(PlotvikStringTable, BoundScriptReadsAndHoldsTheShownTexts)
         EXPECT_EQ(text, expected) << id;
     }
     // Every string lies in the module's range.
-    const rc::ResourceScript* script = pv::moduleResources(plotvik.handle());
+    const mfc::rc::ResourceScript* script = mfc::moduleResources(plotvik.handle());
     ASSERT_NE(script, nullptr);
     for (const auto& [id, text] : script->strings) {
         EXPECT_GE(id, 45004u);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rc {
+namespace mfc::rc {
 
 // A resource the reader passes over: kept so that messages and later
 // readers can say what the script holds.
@@ -84,4 +84,4 @@ private:
 ResourceScript readResourceScript(std::string_view script, const std::string& scriptName,
                                   std::string_view header = {}, const std::string& headerName = "resource.h");
 
-} // namespace rc
+} // namespace mfc::rc

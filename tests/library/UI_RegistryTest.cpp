@@ -1,6 +1,6 @@
 #include "UI_Registry.h"
 
-#include "pvregistry.h"
+#include "win/RegistryFile.h"
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
@@ -33,11 +33,11 @@ protected:
                "\"TooLong\"=\"" << std::string(1024, 'y') << "\"\n"
                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Locked]\n"
                "!deny=read\n";
-        pv::useRegistryFile(path);
+        win::useRegistryFile(path);
     }
     void TearDown() override
     {
-        pv::clearRegistry();
+        win::clearRegistry();
         std::filesystem::remove(path);
     }
 
@@ -144,7 +144,7 @@ TEST_F(UIRegistry, WithoutShowErrorsEveryFailureIsSilent)
 
 TEST_F(UIRegistry, EmptyRegistryFileGivesOneBoxAndAnEmptyPath)
 {
-    pv::useRegistryFile(path + ".absent");
+    win::useRegistryFile(path + ".absent");
     EXPECT_EQ(readStringValue(kPlotvikKey, "Path"), "");
     EXPECT_EQ(boxes(), 1);
 }

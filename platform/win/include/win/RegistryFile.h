@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-namespace pv {
+namespace win {
 
 // Replaces the registry with the contents of the file. A missing file is an
 // empty registry. A file that cannot be read, or a line that does not fit
@@ -36,4 +36,4 @@ void useRegistryText(std::string_view text, const std::string& name = "registry"
 // An empty registry. Handles that are open stay valid; their keys are gone.
 void clearRegistry();
 
-} // namespace pv
+} // namespace win

@@ -1,4 +1,4 @@
-#include "Drawing.h"
+#include "CommandHelpers.h"
 
 #include "dbapserv.h"
 #include "dbdatabase.h"

@@ -5,7 +5,7 @@
 
 #include "windows.h"
 
-namespace pv {
+namespace win {
 
 // Called once, by the next CreateWindowEx, with the new handle before the
 // window gets WM_CREATE, so that a class library object can attach to it
@@ -16,4 +16,4 @@ void hookNextCreation(CreationHook hook, void* context);
 // Drops every window and queued message, the focus and the capture (tests).
 void destroyAllWindows();
 
-} // namespace pv
+} // namespace win

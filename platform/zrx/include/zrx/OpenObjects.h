@@ -12,7 +12,9 @@
 
 class ZcDbDatabase;
 
-struct ZcDbOpenObjectReport {
+namespace zrx {
+
+struct OpenObjectReport {
     ZcDbHandle handle;
     std::string className;
     int readers = 0;     // readers that had it open
@@ -23,4 +25,6 @@ struct ZcDbOpenObjectReport {
 
 // The objects of `db` (the working drawing when none) left open, in handle
 // order; each is closed.
-std::vector<ZcDbOpenObjectReport> zcdbStandInCloseOpenObjects(ZcDbDatabase* db = nullptr);
+std::vector<OpenObjectReport> closeOpenObjects(ZcDbDatabase* db = nullptr);
+
+} // namespace zrx

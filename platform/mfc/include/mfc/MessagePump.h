@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace pv {
+namespace mfc {
 
 // Delivers every queued message: first PreTranslateMessage of its window
 // and of each parent up to `root` (innermost first; TRUE eats it), then
@@ -42,4 +42,4 @@ private:
 // The key code of a character's key on the stand-in keyboard.
 UINT keyOfCharacter(char c);
 
-} // namespace pv
+} // namespace mfc

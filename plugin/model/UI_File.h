@@ -36,9 +36,10 @@ public:
     // Writes every line followed by "\r\n". The text goes to a temporary
     // file in the same folder first and replaces the file only when it is
     // complete, so a failed write leaves the earlier file as it was. A
-    // failure is shown to the user in a message box naming the file and
-    // gives FALSE.
-    BOOL writeLines(const CStringArray& lines);
+    // failure gives FALSE and, when reason is given, the text that names the
+    // file and the system's reason; telling the user is the caller's part,
+    // since only the caller knows what the user was doing.
+    BOOL writeLines(const CStringArray& lines, CString* reason = nullptr);
 
     // Shows the file dialog for files with the given extension (no dot). On
     // OK the chosen path becomes the path and the result is TRUE; on Cancel
@@ -55,7 +56,7 @@ private:
     // file until the new one is there.
     void replaceWith(const CString& temporary) const;
     CString childPattern(LPCTSTR pattern) const;
-    void reportWriteFailure(CFileException* error) const;
+    CString writeFailure(CFileException* error) const;
 
     CString path;
 };

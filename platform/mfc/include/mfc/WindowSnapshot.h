@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace pv {
+namespace mfc {
 
 struct Shape {
     enum Kind { Fill, Frame, Text, Line, Check };
@@ -40,4 +40,4 @@ void setSnapshotWriter(SnapshotWriter writer);
 // Writes the picture of the window; an empty text on success.
 std::string writeSnapshot(HWND window, const std::string& path);
 
-} // namespace pv
+} // namespace mfc

@@ -1,0 +1,83 @@
+#include "CadHostTest.h"
+
+#include "dbents.h"
+#include "dbmain.h"
+#include "zrx/Drawings.h"
+#include "dxf/DxfFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+// The host program opens, saves and renders drawings from its options and
+// from its commands OPEN, SAVEAS and RENDER.
+
+namespace {
+
+class HostFilesTest : public CadHostTest {
+protected:
+    std::string folder() const { return folder_.string(); }
+    // cadhost without the plug-in, on the options and, when given, a script.
+    Run session(std::vector<std::string> arguments, const std::string& script = "")
+    {
+        arguments.insert(arguments.begin(), "--no-plugin");
+        return script.empty() ? cadhost(arguments) : runScript(script, arguments);
+    }
+};
+
+std::size_t modelSpaceCount(const dxf::OpenedDrawing& drawing)
+{
+    ZcDbBlockTableRecord* space = nullptr;
+    zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead);
+    std::size_t count = space->entityIds().size();
+    space->close();
+    return count;
+}
+
+TEST_F(HostFilesTest, ScriptDrawsSavesRendersTheZoomedViewAndABadOpenLosesNothing)
+{
+    std::string saved = folder() + "/drawn.dxf";
+    std::string picture = folder() + "/drawn.png";
+    write("broken.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n");
+    Run run = session({}, "LINE\n0,0\n100,0\n\nCIRCLE\n50,0\n10\n_Zoom\n_W\n0,-50\n100,50\n"
+                                  "OPEN\n" + folder() + "/broken.dxf\nSAVEAS\n" + saved + "\nRENDER\n" + picture + "\n");
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Cannot open the drawing: " + folder() + "/broken.dxf, line 7"))
+        << run.output;
+
+    dxf::OpenedDrawing drawing = dxf::openDxf(saved);
+    EXPECT_EQ(2u, modelSpaceCount(drawing)) << "the failed OPEN left the drawing as it was";
+    EXPECT_EQ(50.0, drawing.view.viewCenter.x);
+    EXPECT_EQ(100.0, drawing.view.viewHeight);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(HostFilesTest, OptionsConvertADrawingWithoutATerminal)
+{
+    std::string source = folder() + "/source.dxf";
+    std::string copy = folder() + "/copy.dxf";
+    std::string picture = folder() + "/copy.pdf";
+    {
+        ZcDbDatabase* db = zrx::newDrawing();
+        ZcDbBlockTableRecord* space = nullptr;
+        zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite);
+        auto* line = new ZcDbLine({0, 0, 0}, {10, 10, 0});
+        space->appendZcDbEntity(line);
+        line->close();
+        space->close();
+        dxf::saveDxf(*db, {}, source);
+    }
+    Run run = session({"--open", source, "--save", copy, "--render", picture});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Opened " + source + ": 1 entities.")) << run.output;
+    EXPECT_EQ(1u, modelSpaceCount(dxf::openDxf(copy)));
+    EXPECT_GT(std::filesystem::file_size(picture), 100u);
+
+    Run refused = session({"--open", folder() + "/no-such.dxf", "--save", copy});
+    EXPECT_NE(0, refused.exitCode);
+    EXPECT_NE(std::string::npos, refused.output.find("Cannot open the drawing")) << refused.output;
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "DrawingTest.h"
+
+#include "HostState.h"
+
+#include "zrx/OpenObjects.h"
+#include "zrx/Drawings.h"
+#include "dbsymtb.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name, LayerLook look)
+{
+    ZcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db->getLayerTable(table, ZcDb::kForWrite), Zcad::eOk);
+    if (table == nullptr) return {};
+    auto* layer = new ZcDbLayerTableRecord;
+    layer->setName(name);
+    ZcCmColor color;
+    color.setColorIndex(look.color);
+    layer->setColor(color);
+    layer->setIsFrozen(look.frozen);
+    layer->setIsOff(look.off);
+    layer->setLinetypeObjectId(db->continuousLinetype());
+    ZcDbObjectId id;
+    EXPECT_EQ(table->add(id, layer), Zcad::eOk) << name;
+    layer->close();
+    table->close();
+    return id;
+}
+
+void DrawingTest::SetUp()
+{
+    db = zrx::newDrawing();
+}
+
+void DrawingTest::TearDown()
+{
+    for (const auto& report : zrx::closeOpenObjects(db)) ADD_FAILURE() << "left open: " << report.describe();
+}
+
+ZcDbObjectId DrawingTest::append(ZcDbEntity* entity)
+{
+    ZcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
+    ZcDbObjectId id;
+    EXPECT_EQ(space->appendZcDbEntity(id, entity), Zcad::eOk);
+    entity->close();
+    space->close();
+    return id;
+}
+
+ZcDbObjectId DrawingTest::line(double x1, double y1, double x2, double y2)
+{
+    return append(new ZcDbLine(ZcGePoint3d(x1, y1, 0), ZcGePoint3d(x2, y2, 0)));
+}
+
+ZcDbObjectId DrawingTest::point(double x, double y, double z)
+{
+    return append(new ZcDbPoint(ZcGePoint3d(x, y, z)));
+}
+
+void DrawingTest::registerApp(const char* name)
+{
+    ZcDbRegAppTable* table = nullptr;
+    ASSERT_EQ(db->getRegAppTable(table, ZcDb::kForWrite), Zcad::eOk);
+    auto* app = new ZcDbRegAppTableRecord;
+    app->setName(name);
+    table->add(app);
+    app->close();
+    table->close();
+}
+
+void DrawingTest::erase(ZcDbObjectId id)
+{
+    ZcDbObject* object = nullptr;
+    ASSERT_EQ(zcdbOpenObject(object, id, ZcDb::kForWrite), Zcad::eOk);
+    object->erase();
+    object->close();
+}
+
+std::string DrawingTest::handleText(ZcDbObjectId id)
+{
+    char hex[17];
+    id.handle().getIntoAsciiBuffer(hex);
+    return std::string("handle ") + hex;
+}
+
+void SessionTest::SetUp()
+{
+    DrawingTest::SetUp();
+    resetHostState();
+}
+
+void SessionTest::TearDown()
+{
+    ui::UserActions::instance().clear();
+    DrawingTest::TearDown();
+}
+
+void SessionTest::answers(const std::string& lines)
+{
+    ui::UserActions::instance().useText(lines, "test");
+}
+
+const std::string& SessionTest::transcript()
+{
+    return ui::Transcript::instance().text();
+}
