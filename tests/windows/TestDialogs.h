@@ -15,6 +15,11 @@
 #define IDC_CHOICE 105
 #define IDD_PAGE 200
 #define IDC_PAGE_EDIT 201
+#define IDD_CONTROLS 300
+#define IDC_LIST 301
+#define IDC_TREE 302
+#define IDC_TABS 303
+#define IDC_NARROW_EDIT 304
 
 inline const char* testDialogScript()
 {
@@ -33,6 +38,16 @@ BEGIN
     COMBOBOX        IDC_CHOICE,100,30,60,60,CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 END
 
+IDD_CONTROLS DIALOGEX 0, 0, 300, 200
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "Controls"
+BEGIN
+    CONTROL         "",IDC_LIST,"SysListView32",LVS_REPORT | WS_BORDER | WS_TABSTOP,4,4,120,100
+    CONTROL         "",IDC_TREE,"SysTreeView32",TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER,130,4,100,100
+    CONTROL         "",IDC_TABS,"SysTabControl32",0,4,110,200,60
+    EDITTEXT        IDC_NARROW_EDIT,240,4,40,14,ES_AUTOHSCROLL
+END
+
 IDD_PAGE DIALOGEX 0, 0, 100, 40
 STYLE DS_SETFONT | DS_CONTROL | WS_CHILD
 FONT 8, "MS Shell Dlg"
@@ -45,7 +60,9 @@ END
 inline const char* testDialogHeader()
 {
     return "#define IDD_TEST 100\n#define IDC_NAME 101\n#define IDC_COUNT 102\n#define IDC_RATIO 103\n"
-           "#define IDC_FLAG 104\n#define IDC_CHOICE 105\n#define IDD_PAGE 200\n#define IDC_PAGE_EDIT 201\n";
+           "#define IDC_FLAG 104\n#define IDC_CHOICE 105\n#define IDD_PAGE 200\n#define IDC_PAGE_EDIT 201\n"
+           "#define IDD_CONTROLS 300\n#define IDC_LIST 301\n#define IDC_TREE 302\n#define IDC_TABS 303\n"
+           "#define IDC_NARROW_EDIT 304\n";
 }
 
 // The dialog of template 100 with one field of each kind of exchange.

@@ -20,6 +20,9 @@ void registerControlClasses()
         {"Edit", &editProc},
         {"ComboBox", &comboProc},
         {"#32770", &dialogProc},
+        {"SysListView32", &listViewProc},
+        {"SysTreeView32", &treeViewProc},
+        {"SysTabControl32", &tabProc},
     };
     for (const WNDCLASS& c : classes) ::RegisterClass(&c);
 }

@@ -10,7 +10,7 @@
 
 #include "DialogActions.h"
 
-#include "afxwin.h"
+#include "afxcmn.h"
 #include "mfc/MessagePump.h"
 #include "mfc/WindowSnapshot.h"
 
@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -159,6 +160,98 @@ void select(Line& line)
     pumpMessages(line.dialog.m_hWnd);
 }
 
+POINT toScreen(HWND window, RECT r)
+{
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(window, &p);
+    return p;
+}
+
+void requireClass(Line& line, HWND control, const char* className, const char* what)
+{
+    if (classOf(control) != className) line.fail(std::string(what) + ", not control " + std::to_string(::GetDlgCtrlID(control)));
+}
+
+void clickListCell(Line& line)
+{
+    HWND list = line.control();
+    requireClass(line, list, WC_LISTVIEW, "a list");
+    const int row = line.number("a row"), column = line.number("a column");
+    const int rows = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    const int columns = static_cast<int>(::SendMessage(list, LVM_PV_GETCOLUMNCOUNT, 0, 0));
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        line.fail("a cell of list " + std::to_string(::GetDlgCtrlID(list)) + " (" + std::to_string(rows) + " rows, " +
+                  std::to_string(columns) + " columns)");
+    // What a person does first: scroll the cell into view.
+    ::SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT cell{column, column, 0, 0};
+    ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    RECT client;
+    ::GetClientRect(list, &client);
+    if (cell.left < 0 || cell.right > client.right) {
+        ::SendMessage(list, LVM_SCROLL, static_cast<WPARAM>(cell.left < 0 ? cell.left : std::min<LONG>(cell.left, cell.right - client.right)), 0);
+        cell = RECT{column, column, 0, 0};
+        ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    }
+    cell.left = std::max<LONG>(cell.left, 0);
+    cell.right = std::min<LONG>(cell.right, client.right);
+    Input(line.dialog.m_hWnd).click(toScreen(list, cell));
+}
+
+bool sameLabel(const std::string& text, const std::string& wanted)
+{
+    return ui::sameNoCase(text, wanted) || ui::sameNoCase(text.substr(0, text.find(':')), wanted);
+}
+
+void clickTreeItem(Line& line)
+{
+    HWND handle = line.control();
+    requireClass(line, handle, WC_TREEVIEW, "a tree");
+    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(handle));
+    const std::string path = line.remainder();
+    if (path.empty()) line.fail("a path of item labels (Settings/X Axis/Unit)");
+    HTREEITEM item = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string label = path.substr(start, end - start);
+        HTREEITEM child = item ? tree->GetChildItem(item) : tree->GetRootItem();
+        while (child && !sameLabel(tree->GetItemText(child).str(), label)) child = tree->GetNextSiblingItem(child);
+        if (!child) line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(handle)));
+        item = child;
+        start = end + 1;
+    }
+    // A person opens the branches on the way first.
+    for (HTREEITEM p = tree->GetParentItem(item); p; p = tree->GetParentItem(p)) tree->Expand(p, TVE_EXPAND);
+    RECT text;
+    tree->GetItemRect(item, &text, TRUE);
+    Input(line.dialog.m_hWnd).click(toScreen(handle, text));
+}
+
+void clickTab(Line& line)
+{
+    HWND handle = line.control();
+    requireClass(line, handle, WC_TABCONTROL, "a tab control");
+    auto* tabs = static_cast<CTabCtrl*>(CWnd::FromHandle(handle));
+    std::string wanted = line.remainder();
+    int index = -1;
+    if (wanted.size() >= 2 && wanted.front() == '"') {
+        wanted = wanted.substr(1, wanted.size() - 2);
+        for (int i = 0; i < tabs->GetItemCount(); ++i)
+            if (ui::sameNoCase(tabs->caption(i).str(), wanted)) index = i;
+    } else {
+        auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
+        if (wanted.empty() || error != std::errc() || end != wanted.data() + wanted.size()) index = -1;
+    }
+    if (index < 0 || index >= tabs->GetItemCount())
+        line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(handle)) +
+                  ", not " + (wanted.empty() ? std::string("nothing") : wanted));
+    RECT r;
+    tabs->GetItemRect(index, &r);
+    Input(line.dialog.m_hWnd).click(toScreen(handle, r));
+}
+
 using Handler = std::function<void(Line&)>;
 
 const std::map<std::string, Handler>& handlers()
@@ -179,6 +272,9 @@ const std::map<std::string, Handler>& handlers()
         {"SELECT", &select},
         {"TICK", [](Line& l) { tick(l, BST_CHECKED); }},
         {"UNTICK", [](Line& l) { tick(l, BST_UNCHECKED); }},
+        {"CELL", &clickListCell},
+        {"TREE", &clickTreeItem},
+        {"TAB", &clickTab},
         {"CLOSE",
          [](Line& l) {
              l.dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
