@@ -144,7 +144,6 @@ private:
     BOOL reflect(UINT message, UINT code, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     WNDPROC superProc_ = nullptr;
-    MSG current_{};
 };
 
 // The window procedure of every window with an object: the object's WindowProc.

@@ -4,6 +4,7 @@
 #include "../controls/ControlClasses.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,7 +18,7 @@ void attachOnCreation(HWND window, void* context)
 LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* object = CWnd::FromHandlePermanent(window);
-    if (!object) return ::DefWindowProc(window, message, wParam, lParam);
+    if (!object) return ::CallWindowProc(win::classProcedure(window), window, message, wParam, lParam);
     LRESULT result = object->WindowProc(message, wParam, lParam);
     if (message == WM_NCDESTROY && object->m_hWnd == window) {
         object->Detach();
@@ -30,7 +31,9 @@ LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 CWnd::~CWnd()
 {
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
-    if (m_hWnd) Detach();
+    // A window that is being destroyed already (its parent's destruction is
+    // under way) keeps only its class's behaviour.
+    if (m_hWnd) UnsubclassWindow();
 }
 
 CWnd* CWnd::FromHandle(HWND window)
@@ -122,13 +125,31 @@ BOOL CWnd::PreTranslateMessage(MSG*)
     return FALSE;
 }
 
+namespace {
+
+// The messages being handled, innermost last. Kept outside the objects: a
+// handler may destroy and delete the window it handles a message of (an
+// in-place editor its owner removes), and nothing after the handler may
+// touch the object then.
+std::vector<MSG>& handling()
+{
+    static std::vector<MSG> stack;
+    return stack;
+}
+
+struct Handling {
+    Handling(const MSG& m) { handling().push_back(m); }
+    ~Handling() { handling().pop_back(); }
+};
+
+} // namespace
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    MSG saved = std::exchange(current_, MSG{m_hWnd, message, wParam, lParam});
+    Handling now(MSG{m_hWnd, message, wParam, lParam});
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
-    current_ = saved;
-    return result;
+    if (OnWndMsg(message, wParam, lParam, &result)) return result;
+    return DefWindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -139,7 +160,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    return DefWindowProc(current_.message, current_.wParam, current_.lParam);
+    for (auto it = handling().rbegin(); it != handling().rend(); ++it)
+        if (it->hwnd == m_hWnd) return DefWindowProc(it->message, it->wParam, it->lParam);
+    return 0;
 }
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const

@@ -13,6 +13,9 @@ namespace win {
 using CreationHook = void (*)(HWND window, void* context);
 void hookNextCreation(CreationHook hook, void* context);
 
+// The procedure of the window's class, below any subclass.
+WNDPROC classProcedure(HWND window);
+
 // Drops every window and queued message, the focus and the capture (tests).
 void destroyAllWindows();
 

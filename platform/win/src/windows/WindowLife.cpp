@@ -24,6 +24,12 @@ void win::hookNextCreation(CreationHook hook, void* context)
     creationContext = context;
 }
 
+WNDPROC win::classProcedure(HWND window)
+{
+    Window* w = WindowTable::instance().find(window);
+    return w ? w->classProc : nullptr;
+}
+
 void win::destroyAllWindows()
 {
     auto& table = WindowTable::instance();
