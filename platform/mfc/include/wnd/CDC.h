@@ -44,18 +44,3 @@ public:
 private:
     HWND window_;
 };
-
-namespace mfc {
-
-// What a window last painted through a device context.
-struct PaintRecord {
-    bool filled = false;
-    COLORREF fill = 0;
-    COLORREF textColour = 0;
-    COLORREF backColour = 0xFFFFFF;
-    int backMode = OPAQUE;
-};
-PaintRecord paintRecord(HWND window);
-void forgetPaintRecord(HWND window);
-
-} // namespace mfc

@@ -1,4 +1,5 @@
 #include "afxwin.h"
+#include "mfc/PaintRecord.h"
 
 #include <map>
 #include <unordered_map>

@@ -1,6 +1,7 @@
 #include "afxwin.h"
 #include "win/Windows.h"
 #include "WindowMaps.h"
+#include "mfc/PaintRecord.h"
 #include "../controls/ControlClasses.h"
 
 #include <utility>
@@ -20,6 +21,7 @@ LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     CWnd* object = CWnd::FromHandlePermanent(window);
     if (!object) return ::CallWindowProc(win::classProcedure(window), window, message, wParam, lParam);
     LRESULT result = object->WindowProc(message, wParam, lParam);
+    if (message == WM_NCDESTROY) mfc::forgetPaintRecord(window);
     if (message == WM_NCDESTROY && object->m_hWnd == window) {
         object->Detach();
         object->superProc_ = nullptr;
