@@ -16,10 +16,14 @@ namespace mfc {
 struct Shape {
     enum Kind { Fill, Frame, Text, Line, Check };
     Kind kind = Fill;
-    RECT rect{};           // Fill, Frame, Check: the box; Text: the box the text starts in; Line: from top-left to bottom-right
+    // Fill, Frame, Check: the box; Text: the box the text is fitted in
+    // (vertically centred, cut at its edges); Line: from the top-left to the
+    // bottom-right corner.
+    RECT rect{};
     COLORREF colour = 0;
-    std::string text;      // Text
-    bool on = false;       // Check: ticked
+    std::string text; // Text
+    bool centred = false; // Text: centred across the box, else from its left edge
+    bool on = false;      // Check: ticked
 };
 
 struct WindowPicture {

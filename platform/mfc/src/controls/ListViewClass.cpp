@@ -220,6 +220,18 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         for (Row& r : s.rows)
             if (static_cast<int>(r.texts.size()) > index) r.texts.erase(r.texts.begin() + index);
         return TRUE;
+    case LVM_GETCOLUMN: {
+        auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
+        if (!column || index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+        const Column& c = s.columns[static_cast<std::size_t>(index)];
+        column->cx = c.width;
+        if (column->pszText && column->cchTextMax > 0) {
+            const std::size_t n = std::min<std::size_t>(c.heading.size(), static_cast<std::size_t>(column->cchTextMax - 1));
+            std::copy_n(c.heading.begin(), n, column->pszText);
+            column->pszText[n] = '\0';
+        }
+        return TRUE;
+    }
     case LVM_PV_GETCOLUMNCOUNT: return static_cast<LRESULT>(s.columns.size());
     case LVM_GETCOLUMNWIDTH:
         return index >= 0 && index < static_cast<int>(s.columns.size()) ? s.columns[static_cast<std::size_t>(index)].width : 0;

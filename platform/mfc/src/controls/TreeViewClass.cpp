@@ -8,6 +8,7 @@
 #include "commctrl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -229,7 +230,9 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     case TVM_GETITEMRECT: {
         auto* rect = reinterpret_cast<RECT*>(lParam);
-        Node* n = nodeOf(s, *reinterpret_cast<HTREEITEM*>(lParam));
+        HTREEITEM asked = nullptr;
+        std::memcpy(&asked, rect, sizeof asked);
+        Node* n = nodeOf(s, asked);
         const int row = n ? rowOf(s, n) : -1;
         if (row < 0) return FALSE;
         const int y = (row - s.top) * PV_TREE_ROW_HEIGHT;

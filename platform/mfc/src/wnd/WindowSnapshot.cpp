@@ -25,14 +25,4 @@ std::string writeSnapshot(HWND window, const std::string& path)
     return writer()(pictureOf(window), path);
 }
 
-WindowPicture pictureOf(HWND window)
-{
-    WindowPicture picture;
-    RECT r;
-    ::GetWindowRect(window, &r);
-    picture.width = r.right - r.left;
-    picture.height = r.bottom - r.top;
-    return picture;
-}
-
 } // namespace mfc
