@@ -272,11 +272,26 @@ TEST_F(UI_FileDialog, ANameIsTakenInTheInitialFolderWithTheDefaultExtension)
     EXPECT_EQ(file.getPath(), "wyniki.csv");
 }
 
-TEST_F(UI_FileDialog, AnActionThatIsNoFileAnswerIsAScriptError)
+// Like every modal window, an unanswered file dialog takes its default,
+// Cancel, and leaves the line to what comes next; in strict mode it is a
+// script error naming the line.
+TEST_F(UI_FileDialog, AnActionThatIsNoFileAnswerCancelsOrInStrictModeIsAScriptError)
 {
     userDoes("LINE\n");
     UI_File file;
-    EXPECT_THROW(file.chooseFile("csv", TRUE, ""), ui::ScriptError);
+    EXPECT_FALSE(file.chooseFile("csv", TRUE, ""));
+    ASSERT_NE(ui::UserActions::instance().peek(), nullptr);
+    EXPECT_EQ(ui::UserActions::instance().peek()->text, "LINE");
+
+    ui::UserActions::instance().setStrict(true);
+    try {
+        file.chooseFile("csv", TRUE, "");
+        ADD_FAILURE() << "the unanswered dialog passed in strict mode";
+    } catch (const ui::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find(":1: file dialog \"Open\" opened, but the script does not answer it"),
+                  std::string::npos) << e.what();
+    }
+    ui::UserActions::instance().setStrict(false);
 }
 
 } // namespace
