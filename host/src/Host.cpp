@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "host/DialogPreview.h"
 #include "host/DrawingCommands.h"
 #include "host/DrawingFiles.h"
 #include "host/HelpCommand.h"
@@ -8,6 +9,8 @@
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
 
+#include "mfc/WindowSnapshot.h"
+#include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
@@ -68,6 +71,7 @@ int Host::run(const std::vector<std::string>& arguments)
         } else {
             actions.useTerminal(std::cin);
         }
+        actions.setStrict(options.strict);
     } catch (const std::exception& e) {
         transcript.write(std::string("cadhost: ") + e.what() + "\n");
         return 2;
@@ -79,6 +83,8 @@ int Host::run(const std::vector<std::string>& arguments)
     addHelpCommand(commands);
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
+    addDialogPreviewCommand(commands);
+    mfc::setSnapshotWriter(&render::writeWindowPicture);
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;

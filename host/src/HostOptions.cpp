@@ -35,6 +35,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             parsed.options.help = true;
             continue;
         }
+        if (argument == "--strict") {
+            parsed.options.strict = true;
+            continue;
+        }
         if (argument == "--no-plugin") {
             parsed.options.noPlugin = true;
             continue;
@@ -67,10 +71,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 
 std::string usageText()
 {
-    return "Usage: cadhost [--script FILE] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
+    return "Usage: cadhost [--script FILE] [--strict] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
            "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf]\n"
            "  --script FILE    run the command lines of FILE, then end; without it the\n"
            "                   commands are read from the terminal (\"Command: \" prompt)\n"
+           "  --strict         a message box, file chooser, colour dialog or dialog that\n"
+           "                   the script does not answer is a script error\n"
            "  --plugin PATH    load this application at the start (may be repeated);\n"
            "                   by default Plotvik.zrx beside cadhost is loaded\n"
            "  --no-plugin      start without loading any application\n"

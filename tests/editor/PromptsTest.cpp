@@ -248,14 +248,21 @@ TEST_F(PromptsTest, ColourDialogAnswers)
         EXPECT_EQ(color, c.color) << c.answer;
     }
     int color = 3;
-    for (const char* bad : {"@color 0", "@color 256", "@color red", "5"}) {
+    for (const char* bad : {"@color 0", "@color 256", "@color red"}) {
         answers(bad);
         EXPECT_THROW(zcedSetColorDialog(color, false, 7), ui::ScriptError) << bad;
     }
-    answers("");
-    ui::UserActions::instance().clear();
-    EXPECT_FALSE(zcedSetColorDialog(color, false, 7)) << "the end of the input cancels the dialog";
-    EXPECT_EQ(color, 3);
+    // A line that does not answer the dialog, and the end of the input,
+    // leave it with Cancel, its default; in strict mode both are errors.
+    for (const char* unanswered : {"5", ""}) {
+        answers(unanswered);
+        if (!*unanswered) ui::UserActions::instance().clear();
+        EXPECT_FALSE(zcedSetColorDialog(color, false, 7)) << unanswered;
+        EXPECT_EQ(color, 3);
+        ui::UserActions::instance().setStrict(true);
+        EXPECT_THROW(zcedSetColorDialog(color, false, 7), ui::ScriptError) << unanswered;
+        ui::UserActions::instance().setStrict(false);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(ResourceScript, EscapesOfTheResourceCompiler)
     }
 }
 
-TEST(ResourceScript, OtherResourcesAreSkippedWholeWithTheirNestedBlocks)
+TEST(ResourceScript, ResourcesOtherThanStringsAndDialogsAreSkippedWholeWithTheirNestedBlocks)
 {
     auto script = mfc::rc::readResourceScript(
         "IDD_MAIN DIALOGEX 0, 0, 370, 333\n"
@@ -86,14 +87,16 @@ TEST(ResourceScript, OtherResourcesAreSkippedWholeWithTheirNestedBlocks)
         "STRINGTABLE BEGIN IDS_FIRST \"after the others\" END\n",
         "test.rc", kHeader);
     EXPECT_EQ(text(script, 45004), "after the others");
-    ASSERT_EQ(script.skipped.size(), 5u);
-    EXPECT_EQ(script.skipped[0].type, "DIALOGEX");
-    EXPECT_EQ(script.skipped[0].name, "IDD_MAIN");
-    EXPECT_EQ(script.skipped[0].line, 1);
-    EXPECT_EQ(script.skipped[1].type, "VERSIONINFO");
-    EXPECT_EQ(script.skipped[2].type, "MENU");
-    EXPECT_EQ(script.skipped[3].type, "ICON");
-    EXPECT_EQ(script.skipped[4].type, "MYDATA");
+    ASSERT_NE(script.findDialog(25000), nullptr);
+    EXPECT_EQ(script.findDialog(25000)->caption, "END of the world");
+    EXPECT_EQ(script.findDialog(25000)->controls.size(), 2u);
+    ASSERT_EQ(script.skipped.size(), 4u);
+    EXPECT_EQ(script.skipped[0].type, "VERSIONINFO");
+    EXPECT_EQ(script.skipped[0].name, "1");
+    EXPECT_EQ(script.skipped[0].line, 9);
+    EXPECT_EQ(script.skipped[1].type, "MENU");
+    EXPECT_EQ(script.skipped[2].type, "ICON");
+    EXPECT_EQ(script.skipped[3].type, "MYDATA");
 }
 
 TEST(ResourceScript, ConditionalsChooseWhatIsRead)
@@ -127,8 +130,8 @@ TEST(ResourceScript, ErrorsNameTheFileAndLine)
         {"STRINGTABLE BEGIN\n 1 \"open\nEND\n", "test.rc:2", "a closing quote"},
         {"STRINGTABLE BEGIN\n 1 \"bad \\q\"\nEND\n", "test.rc:2", "not \\q"},
         {"STRINGTABLE BEGIN 70000 \"big\" END\n", "test.rc:1", "between 0 and 65535"},
-        {"\n\nIDD_MAIN DIALOGEX 0, 0, 10, 10\nBEGIN\n  CONTROL \"\",1,\"Button\",0,1,1,1,1\n", "test.rc:4", "to close the block"},
-        {"IDD_MAIN DIALOGEX 0, 0, 10, 10\nCAPTION \"x\"\n", "test.rc:1", "BEGIN or {"},
+        {"\n\nIDD_MAIN DIALOGEX 0, 0, 10, 10\nBEGIN\n  CONTROL \"\",1,\"Button\",0,1,1,1,1\n", "test.rc:4", "END or } to close the DIALOGEX IDD_MAIN opened here"},
+        {"IDD_MAIN DIALOGEX 0, 0, 10, 10\nCAPTION \"x\"\n", "test.rc:3", "or BEGIN in the DIALOGEX IDD_MAIN, not the end of the script"},
         {"IDI_ICON ICON\n", "test.rc:2", "the file name in quotes"},
         {"#ifdef X\n", "test.rc:1", "#endif"},
         {"#endif\n", "test.rc:1", "before #endif"},
@@ -156,6 +159,85 @@ TEST(ResourceScript, HeaderErrorsNameTheHeader)
     } catch (const mfc::rc::ScriptError& e) {
         EXPECT_EQ(e.file(), "resource.h");
         EXPECT_EQ(e.line(), 2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResourceScript, DialogTemplatesWithTheThreeFormsOfControls)
+{
+    auto script = mfc::rc::readResourceScript(
+        "IDD_MAIN DIALOGEX 0, 0, 161, 108\n"
+        "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\n"
+        "CAPTION \"Main\"\n"
+        "FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\n"
+        "BEGIN\n"
+        "    DEFPUSHBUTTON \"Mark\",IDOK,8,92,50,14\n"
+        "    LTEXT \"Prefix\",IDC_STATIC,8,11,78,8\n"
+        "    EDITTEXT 25058,92,8,62,14,ES_AUTOHSCROLL | NOT WS_TABSTOP\n"
+        "    CONTROL \"Tick\",25060,\"Button\",BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP,8,41,146,10\n"
+        "    COMBOBOX 25064,92,71,62,63,CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL\n"
+        "END\n",
+        "test.rc", kHeader);
+    const mfc::rc::DialogTemplate* dialog = script.findDialog(25000);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "Main");
+    EXPECT_EQ(dialog->fontFace, "MS Shell Dlg");
+    EXPECT_EQ(dialog->fontSize, 8);
+    EXPECT_EQ(dialog->cx, 161);
+    EXPECT_EQ(dialog->cy, 108);
+    EXPECT_EQ(dialog->style, 0x40u | 0x80u | 0x80000000u | 0x00C00000u | 0x00080000u);
+    ASSERT_EQ(dialog->controls.size(), 5u);
+
+    struct Expected {
+        const char* className;
+        const char* text;
+        UINT id;
+        int x, y, cx, cy;
+        DWORD style; // where it comes from: the keyword's own style, WS_CHILD | WS_VISIBLE, and the line's
+    };
+    const DWORD child = 0x40000000u | 0x10000000u, tab = 0x00010000u;
+    const Expected expected[] = {
+        {"Button", "Mark", 1, 8, 92, 50, 14, child | tab | 0x1u},
+        {"Static", "Prefix", 0xFFFF, 8, 11, 78, 8, child | 0x00020000u},
+        {"Edit", "", 25058, 92, 8, 62, 14, (child | 0x00800000u | 0x80u)},
+        {"Button", "Tick", 25060, 8, 41, 146, 10, child | tab | 0x3u | 0x20u},
+        {"ComboBox", "", 25064, 92, 71, 62, 63, child | tab | 0x3u | 0x100u | 0x00200000u},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        const mfc::rc::DialogControl& c = dialog->controls[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(c.className, e.className) << i;
+        EXPECT_EQ(c.text, e.text) << i;
+        EXPECT_EQ(c.id, e.id) << i;
+        EXPECT_EQ((std::vector<int>{c.x, c.y, c.cx, c.cy}), (std::vector<int>{e.x, e.y, e.cx, e.cy})) << i;
+        EXPECT_EQ(c.style, e.style) << i;
+    }
+}
+
+TEST(ResourceScript, DialogFaultsNameTheirLine)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  SLIDER 1,2,3,4,5\nEND\n", "test.rc:3: expected a control (CONTROL, LTEXT"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  EDITTEXT 5,1,2,3,4,ES_NOSUCH\nEND\n",
+         "test.rc:3: expected a style name or number, not the unknown name ES_NOSUCH"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  PUSHBUTTON OK,1,2,3,4,5\nEND\n", "test.rc:3: expected the text of the PUSHBUTTON in quotes"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\nEND\n1 DIALOGEX 0,0,10,10\nBEGIN\nEND\n", "test.rc:4: expected each dialog id once"},
+        {"1 DIALOGEX 0,0,10,10\nBEGIN\n  LTEXT \"a\",1,2,3,4,5\n", "test.rc:2: expected END or } to close the DIALOGEX 1"},
+    };
+    for (const Case& c : cases) {
+        try {
+            mfc::rc::readResourceScript(c.script, "test.rc");
+            ADD_FAILURE() << "read without an error: " << c.script;
+        } catch (const mfc::rc::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
     }
 }
 

@@ -63,4 +63,29 @@ TEST_F(MessageBoxAnswers, ButtonTheBoxDoesNotHaveIsAScriptError)
     EXPECT_THROW(MessageBox(nullptr, "Sure?", "Caption", MB_YESNO), ui::ScriptError);
 }
 
+TEST_F(MessageBoxAnswers, InStrictModeAnUnansweredBoxIsAScriptErrorNamingTheLineAndTheBox)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"LINE\n", "test.scr:1: message box \"Caption\" opened, but the script does not answer it (expected \"@msgbox ...\", got \"LINE\")"},
+        {"", "the end of the script: message box \"Caption\" opened, but the script does not answer it"},
+    };
+    ui::UserActions::instance().setStrict(true);
+    for (const Case& c : cases) {
+        ui::UserActions::instance().useText(c.script, "test.scr");
+        try {
+            MessageBox(nullptr, "Sure?", "Caption", MB_YESNO);
+            ADD_FAILURE() << "the box passed unanswered: " << c.script;
+        } catch (const ui::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    ui::UserActions::instance().useText("@msgbox No\n", "test.scr");
+    EXPECT_EQ(MessageBox(nullptr, "Sure?", "Caption", MB_YESNO), IDNO) << "an answered box is fine";
+    ui::UserActions::instance().setStrict(false);
+}
+
 } // namespace

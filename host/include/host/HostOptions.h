@@ -13,6 +13,7 @@ struct HostOptions {
     bool noPlugin = false;                // --no-plugin: start without any application
     std::optional<std::string> registry;  // --registry FILE; cadhost.reg above bin/ otherwise
     bool help = false;                    // --help
+    bool strict = false;                  // --strict: a modal window the script does not answer is an error
     std::optional<std::string> open;      // --open FILE: the drawing to start with (DXF)
     std::optional<std::string> save;      // --save FILE: save the drawing as DXF at the end
     std::optional<std::string> render;    // --render FILE: a picture of it at the end (.png, .svg, .pdf)

@@ -1,9 +1,16 @@
 #pragma once
 
-// The window half of the class library. For now: the application's message
-// boxes; windows, dialogs and controls join later.
+// The window half of the class library: windows with message maps,
+// dialogs from the resource script's templates with data exchange, the
+// controls, and the application's message boxes.
 
 #include "afx.h"
+#include "wnd/CWnd.h"
+#include "wnd/CButton.h"
+#include "wnd/CEdit.h"
+#include "wnd/CStatic.h"
+#include "wnd/CComboBox.h"
+#include "wnd/CDialog.h"
 
 // The application's name, the caption of its message boxes.
 LPCTSTR AfxGetAppName();

@@ -88,9 +88,9 @@ INT_PTR CFileDialog::DoModal()
 
 BOOL CFileDialog::takeAnswer(CString& path)
 {
-    auto answer = ui::UserActions::instance().expectTagged("file", "a file dialog answer \"@file <path>\" or \"@file *cancel*\"");
+    auto answer = ui::UserActions::instance().answerFor("file", open_ ? "file dialog \"Open\"" : "file dialog \"Save As\"");
     if (!answer) {
-        ui::Transcript::instance().write("  -> cancelled (end of input)\n");
+        ui::Transcript::instance().write("  -> Cancel (no answer)\n");
         return FALSE;
     }
     std::string chosen = answer->payload();

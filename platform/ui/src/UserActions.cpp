@@ -127,11 +127,25 @@ std::optional<Action> UserActions::takeTagged(std::string_view tag)
     return next();
 }
 
-std::optional<Action> UserActions::expectTagged(std::string_view tag, std::string_view expected)
+
+} // namespace ui
+
+namespace ui {
+
+std::string UserActions::whereNext()
 {
-    std::optional<Action> a = next();
-    if (a && !a->hasTag(tag)) throw ScriptError(*a, expected);
-    return a;
+    const Action* a = peek();
+    return a ? a->where : std::string("the end of the script");
+}
+
+std::optional<Action> UserActions::answerFor(std::string_view tag, std::string_view window)
+{
+    if (auto answer = takeTagged(tag)) return answer;
+    if (!strict_) return std::nullopt;
+    const Action* a = peek();
+    std::string got = a ? ", got \"" + a->text + "\"" : std::string();
+    throw ScriptError(whereNext() + ": " + std::string(window) + " opened, but the script does not answer it (expected \"@" +
+                      std::string(tag) + " ...\"" + got + ")");
 }
 
 } // namespace ui

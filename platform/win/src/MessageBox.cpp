@@ -59,7 +59,7 @@ int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
     transcript.write(shown);
 
     auto& actions = ui::UserActions::instance();
-    if (auto answer = actions.takeTagged("msgbox")) {
+    if (auto answer = actions.answerFor("msgbox", std::string("message box \"") + (caption ? caption : "") + "\"")) {
         std::string wanted = answer->payload();
         for (const auto& b : buttons) {
             if (ui::sameNoCase(wanted, b.name)) return b.id;

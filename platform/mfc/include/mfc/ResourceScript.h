@@ -22,9 +22,34 @@ struct SkippedResource {
     int line = 0;
 };
 
+// One control of a dialog template, in dialog units.
+struct DialogControl {
+    std::string className; // "Button", "Edit", "Static", "ComboBox", "SysListView32", ...
+    std::string text;
+    UINT id = 0;           // 0xFFFF for IDC_STATIC
+    int x = 0, y = 0, cx = 0, cy = 0;
+    DWORD style = 0;       // with WS_CHILD and WS_VISIBLE unless NOT-ed
+    DWORD exStyle = 0;
+    int line = 0;
+};
+
+// A DIALOG or DIALOGEX resource.
+struct DialogTemplate {
+    UINT id = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string caption;
+    std::string fontFace;
+    int fontSize = 0;
+    std::vector<DialogControl> controls; // in the script's order, the tab order
+    int line = 0;
+};
+
 struct ResourceScript {
     std::string name;                   // "Plotvik.rc", for messages
     std::map<UINT, std::string> strings; // the string table, all blocks together
+    std::map<UINT, DialogTemplate> dialogs;
     std::vector<SkippedResource> skipped;
     std::map<std::string, long> symbols; // numbers of the header's and script's #defines
 
@@ -32,6 +57,11 @@ struct ResourceScript {
     {
         auto found = strings.find(id);
         return found == strings.end() ? nullptr : &found->second;
+    }
+    const DialogTemplate* findDialog(UINT id) const
+    {
+        auto found = dialogs.find(id);
+        return found == dialogs.end() ? nullptr : &found->second;
     }
 };
 

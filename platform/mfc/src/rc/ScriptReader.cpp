@@ -23,7 +23,8 @@ ScriptReader::ScriptReader(TokenStream& in, const Symbols& symbols, ResourceScri
 {
     auto block = [this](const Token& n, const Token& t) { skipBlockResource(n, t); };
     auto file = [this](const Token& n, const Token& t) { skipFileResource(n, t); };
-    for (const char* type : {"DIALOG", "DIALOGEX", "MENU", "MENUEX", "VERSIONINFO", "ACCELERATORS", "TOOLBAR",
+    types_["DIALOG"] = types_["DIALOGEX"] = [this](const Token& n, const Token& t) { readDialog(n, t); };
+    for (const char* type : {"MENU", "MENUEX", "VERSIONINFO", "ACCELERATORS", "TOOLBAR",
                              "DESIGNINFO", "TEXTINCLUDE", "RCDATA", "DLGINIT", "AFX_DIALOG_LAYOUT", "MESSAGETABLE"})
         types_[type] = block;
     for (const char* type : {"ICON", "BITMAP", "CURSOR", "FONT", "HTML", "PNG", "RT_MANIFEST", "TYPELIB", "REGISTRY"})
@@ -158,9 +159,7 @@ ResourceScript readResourceScript(std::string_view script, const std::string& sc
     out.name = scriptName;
     Symbols symbols;
     // The names the system headers of a real build give every script.
-    for (auto [name, value] : {std::pair<const char*, long>{"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4},
-                               {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7}, {"IDC_STATIC", -1}})
-        symbols.numbers[name] = value;
+    addSystemSymbols(symbols);
 
     Preprocessor headerTokens(header, headerName, symbols);
     if (Token stray = headerTokens.next(); stray.kind != TokenKind::End)

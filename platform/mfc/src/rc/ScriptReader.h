@@ -28,6 +28,12 @@ private:
 
     void readStringTable(const Token& keyword);
     void readLanguage();
+    void readDialog(const Token& name, const Token& type);
+    void readDialogControl(DialogTemplate& dialog, const Token& keyword);
+    DWORD readStyle(DWORD defaults);
+    long readStylePart();
+    int readNumber(const char* what);
+    bool comma();
     void skipBlockResource(const Token& name, const Token& type);
     void skipFileResource(const Token& name, const Token& type);
     void skipBlock(const Token& opener, const std::string& what);

@@ -80,3 +80,11 @@ long evaluate(TokenStream& in, const Symbols& symbols);
 bool evaluateCondition(TokenStream& in, const Symbols& symbols);
 
 } // namespace mfc::rc
+
+namespace mfc::rc {
+
+// The names the system headers of a real build give every script: the
+// standard button ids and the window, dialog and control styles.
+void addSystemSymbols(Symbols& symbols);
+
+} // namespace mfc::rc

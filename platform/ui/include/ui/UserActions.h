@@ -58,9 +58,18 @@ public:
     const Action* peek();
     // Take the next action only if it is "@tag ...".
     std::optional<Action> takeTagged(std::string_view tag);
-    // Take the next action, which must be "@tag ..."; throws ScriptError
-    // otherwise, and returns nothing at the end of the input.
-    std::optional<Action> expectTagged(std::string_view tag, std::string_view expected);
+    // The one rule of every modal window (message box, file chooser, colour
+    // dialog, dialog): it takes the next line when that line is its answer
+    // ("@tag ..."). Otherwise the window takes its default (nothing is
+    // returned), except in strict mode, where a window the script does not
+    // answer is a script error naming the line (or the end of the script)
+    // and the window.
+    std::optional<Action> answerFor(std::string_view tag, std::string_view window);
+    void setStrict(bool strict) { strict_ = strict; }
+    bool strict() const { return strict_; }
+    // "demo.scr:12" of the next line, or "the end of the script".
+    std::string whereNext();
+
     // Drop lines up to (not including) the first for which isCommand holds;
     // used after a script error to go on with the next command.
     template <class Pred> void skipUntil(Pred isCommand)
@@ -78,6 +87,7 @@ private:
     std::deque<Action> pending_;
     std::istream* terminal_ = nullptr;
     int terminalLine_ = 0;
+    bool strict_ = false;
 };
 
 } // namespace ui

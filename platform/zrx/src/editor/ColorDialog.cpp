@@ -35,9 +35,9 @@ bool zcedSetColorDialog(int& nColor, bool bAllowMetaColor, int nCurLayerColor)
                                      (bAllowMetaColor ? ", ByLayer and ByBlock offered\n" : "\n"));
     const char* expected = bAllowMetaColor ? "a colour dialog answer \"@color 0..256\", ByLayer, ByBlock or \"@color *cancel*\""
                                            : "a colour dialog answer \"@color 1..255\" or \"@color *cancel*\"";
-    std::optional<ui::Action> answer = ui::UserActions::instance().expectTagged("color", expected);
+    std::optional<ui::Action> answer = ui::UserActions::instance().answerFor("color", "colour dialog");
     if (!answer) {
-        ui::Transcript::instance().write("  -> cancelled (end of input)\n");
+        ui::Transcript::instance().write("  -> Cancel (no answer)\n");
         return false;
     }
     std::string chosen = answer->payload();

@@ -29,7 +29,7 @@ std::optional<std::string> askForMenuFile(CommandInput& input)
 {
     if (!fileDialogsOn()) return input.answer("Enter name of menu file to load: ");
     printLine("[File chooser \"Select Menu File\"] menu files (*.mnu)");
-    if (auto chosen = ui::UserActions::instance().takeTagged("file")) return chosen->payload();
+    if (auto chosen = ui::UserActions::instance().answerFor("file", "file chooser \"Select Menu File\"")) return chosen->payload();
     printLine("  -> Cancel");
     return std::nullopt;
 }

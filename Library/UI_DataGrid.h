@@ -1,0 +1,68 @@
+#pragma once
+
+#include "UI_DG_Cell.h"
+
+#include <afxcmn.h>
+
+class UI_Edit;
+class UI_Combo;
+class UI_CheckBox;
+class UI_DG_B_InsertRow;
+
+// The library's editable table: a report list whose cells are edited in
+// place. A click on a cell opens its editor over it; the editor reports a
+// commit or a cancel through the registered messages and the grid writes
+// the text back into the cell or restores it. The last row is the
+// insertion row with the "*" button in its first cell.
+class UI_DataGrid : public CListCtrl {
+public:
+    UI_DataGrid() = default;
+    ~UI_DataGrid() override;
+
+    virtual void createInsertButton();
+    // Inserts a row and writes into its columns, one format character each:
+    // "D" a double ("%.4f"), "I" an int ("%i"), "S" a string; any other
+    // character copies the previous column's text (empty for the first).
+    // The new row's index, or a negative number.
+    virtual int insertRowFormatted(int row, LPCTSTR format, ...);
+    virtual int insertRow(int row, LPCTSTR text);
+
+    BOOL deleteRow(int row);
+    void makeTextCell(int row, int column);
+    void makeNumericCell(int row, int column);
+    UI_DG_Cell* cellOf(int row, int column);
+    int columnCount();
+    // The rectangle of a cell for an editor, scrolling it into view when
+    // allowed.
+    CRect cellRect(int row, int column, BOOL mayScroll);
+    BOOL openCellEditor(int row, int column);
+    void commitEditors();
+
+    UI_Edit* editEditor = nullptr;
+    UI_Combo* comboEditor = nullptr;
+    UI_CheckBox* checkEditor = nullptr;
+    UI_DG_B_InsertRow* insertButton = nullptr;
+    CString savedText;
+    int currentRow = 0;
+    int currentColumn = 0;
+
+protected:
+    void PreSubclassWindow() override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnDeleteItem(NMHDR* header, LRESULT* result);
+    void OnDestroy();
+    LRESULT OnEditCommit(WPARAM, LPARAM);
+    LRESULT OnEditCancel(WPARAM, LPARAM);
+    LRESULT OnComboCommit(WPARAM, LPARAM);
+    LRESULT OnComboCancel(WPARAM, LPARAM);
+    LRESULT OnCheckCommit(WPARAM, LPARAM);
+    void moveInsertButton();
+    void setCurrentText(LPCTSTR text);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    template <class Editor> void destroyEditor(Editor*& editor);
+    void dropEditors();
+    bool prepareEditor(int row, int column);
+};

@@ -1,0 +1,106 @@
+#include "render/RenderWindow.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace render {
+
+namespace {
+
+void source(cairo_t* cr, COLORREF c)
+{
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+void drawText(cairo_t* cr, const mfc::Shape& s)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, s.rect.left, s.rect.top, s.rect.right - s.rect.left, s.rect.bottom - s.rect.top);
+    cairo_clip(cr);
+    source(cr, s.colour);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, s.text.c_str(), &extents);
+    double x = s.rect.left;
+    if (s.centred) x = (s.rect.left + s.rect.right - extents.x_advance) / 2.0;
+    // The baseline a little below the middle of the box, as the dialog font sits.
+    const double y = (s.rect.top + s.rect.bottom) / 2.0 + 4.0;
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s.text.c_str());
+    cairo_restore(cr);
+}
+
+void drawShape(cairo_t* cr, const mfc::Shape& s)
+{
+    const double w = s.rect.right - s.rect.left, h = s.rect.bottom - s.rect.top;
+    switch (s.kind) {
+    case mfc::Shape::Fill:
+        source(cr, s.colour);
+        cairo_rectangle(cr, s.rect.left, s.rect.top, w, h);
+        cairo_fill(cr);
+        break;
+    case mfc::Shape::Frame:
+        source(cr, s.colour);
+        cairo_rectangle(cr, s.rect.left + 0.5, s.rect.top + 0.5, w - 1, h - 1);
+        cairo_stroke(cr);
+        break;
+    case mfc::Shape::Line:
+        source(cr, s.colour);
+        cairo_move_to(cr, s.rect.left + 0.5, s.rect.top + 0.5);
+        cairo_line_to(cr, s.rect.right + 0.5, s.rect.bottom + 0.5);
+        cairo_stroke(cr);
+        break;
+    case mfc::Shape::Check:
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, s.rect.left, s.rect.top, w, h);
+        cairo_fill(cr);
+        source(cr, RGB(96, 96, 96));
+        cairo_rectangle(cr, s.rect.left + 0.5, s.rect.top + 0.5, w - 1, h - 1);
+        cairo_stroke(cr);
+        if (s.on) {
+            source(cr, s.colour);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, s.rect.left + 3, s.rect.top + h / 2);
+            cairo_line_to(cr, s.rect.left + w / 2 - 1, s.rect.bottom - 3);
+            cairo_line_to(cr, s.rect.right - 3, s.rect.top + 3);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 1);
+        }
+        break;
+    case mfc::Shape::Text: drawText(cr, s); break;
+    }
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+
+} // namespace
+
+std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::string& path)
+{
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) return path + ": a snapshot is a .png file";
+    if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
+        return path + ": the window has no size to show";
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 11);
+    for (const mfc::Shape& s : picture.shapes) drawShape(cr, s);
+    cairo_destroy(cr);
+    const std::string temporary = path + ".tmp";
+    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), temporary.c_str());
+    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return path + ": cannot be written (" +
+               (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : "the file cannot be replaced") + ")";
+    }
+    return {};
+}
+
+} // namespace render

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "wnd/CWnd.h"
+
+// A push button, check box or group box of the system's "Button" class.
+// A click (left button down and up inside it) gives it the focus, ticks an
+// automatic check box and sends BN_CLICKED to the parent.
+class CButton : public CWnd {
+public:
+    BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    int GetCheck() const;
+    void SetCheck(int check);
+    UINT GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// A device context of a window, and a solid brush. Headless: what a
+// window paints is kept as a record that the snapshot and the tests read
+// (the last solid fill, the text and background colours and mode).
+
+#include "windows.h"
+
+class CBrush {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF colour) { CreateSolidBrush(colour); }
+    BOOL CreateSolidBrush(COLORREF colour);
+    BOOL DeleteObject();
+    COLORREF colour() const { return colour_; }
+    operator HBRUSH() const { return handle_; }
+    static CBrush* FromHandle(HBRUSH brush);
+
+private:
+    COLORREF colour_ = 0;
+    HBRUSH handle_ = nullptr;
+};
+
+// A font: the stand-in keeps only its handle; every text is measured with
+// the dialog font's fixed character cell.
+class CFont {
+public:
+    HFONT m_hObject = nullptr;
+    operator HFONT() const { return m_hObject; }
+    static CFont* FromHandle(HFONT font);
+};
+
+class CDC {
+public:
+    explicit CDC(HWND window) : window_(window) {}
+    HWND window() const { return window_; }
+
+    void FillSolidRect(LPCRECT rect, COLORREF colour);
+    void FillRect(LPCRECT rect, CBrush* brush);
+    COLORREF SetTextColor(COLORREF colour);
+    COLORREF SetBkColor(COLORREF colour);
+    int SetBkMode(int mode);
+
+private:
+    HWND window_;
+};

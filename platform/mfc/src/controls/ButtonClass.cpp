@@ -1,0 +1,79 @@
+// The behaviour of the system's "Button" class.
+
+#include "ControlWindows.h"
+
+namespace {
+
+struct ButtonState {
+    int check = BST_UNCHECKED;
+    bool pressed = false;
+};
+
+mfc::StateTable<ButtonState> states;
+
+UINT kind(HWND button) { return static_cast<UINT>(::GetWindowLongPtr(button, GWL_STYLE)) & BS_TYPEMASK; }
+
+void clicked(HWND button)
+{
+    if (kind(button) == BS_AUTOCHECKBOX) {
+        ButtonState& s = states.of(button);
+        s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+        ::InvalidateRect(button, nullptr, TRUE);
+    }
+    mfc::notifyParent(button, BN_CLICKED);
+}
+
+} // namespace
+
+namespace mfc {
+
+LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NCDESTROY: states.forget(button); break;
+    case WM_GETDLGCODE: {
+        UINT k = kind(button);
+        if (k == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        if (k == BS_PUSHBUTTON || k == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        return DLGC_BUTTON;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (kind(button) == BS_GROUPBOX) return 0;
+        ::SetFocus(button);
+        ::SetCapture(button);
+        states.of(button).pressed = true;
+        return 0;
+    case WM_LBUTTONUP: {
+        if (!states.of(button).pressed) return 0;
+        states.of(button).pressed = false;
+        if (::GetCapture() == button) ::ReleaseCapture();
+        RECT client;
+        ::GetClientRect(button, &client);
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (p.x >= client.left && p.x < client.right && p.y >= client.top && p.y < client.bottom) clicked(button);
+        return 0;
+    }
+    case WM_CHAR:
+        if (wParam == VK_SPACE && kind(button) != BS_GROUPBOX) clicked(button);
+        return 0;
+    case BM_CLICK: clicked(button); return 0;
+    case BM_GETCHECK: return states.of(button).check;
+    case BM_SETCHECK:
+        states.of(button).check = static_cast<int>(wParam);
+        ::InvalidateRect(button, nullptr, TRUE);
+        return 0;
+    default: break;
+    }
+    return ::DefWindowProc(button, message, wParam, lParam);
+}
+
+} // namespace mfc
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create("Button", caption, style, rect, parent, id);
+}
+
+int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }

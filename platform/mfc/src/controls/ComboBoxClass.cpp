@@ -1,0 +1,175 @@
+// The behaviour of the system's "ComboBox" class.
+
+#include "ControlWindows.h"
+#include "ui/CaselessText.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The selection field of the dialog font: a 15-pixel item and its frame.
+constexpr int kItemHeight = 15;
+constexpr int kFieldHeight = 21;
+
+struct Item {
+    std::string text;
+    DWORD_PTR data = 0;
+};
+
+struct ComboState {
+    std::vector<Item> items;
+    int selected = CB_ERR;
+    int droppedHeight = 0;
+    int itemHeight = kItemHeight;
+    bool dropped = false;
+};
+
+mfc::StateTable<ComboState> states;
+
+DWORD styleOf(HWND combo) { return static_cast<DWORD>(::GetWindowLongPtr(combo, GWL_STYLE)); }
+bool isList(HWND combo) { return (styleOf(combo) & 0x3u) == CBS_DROPDOWNLIST; }
+
+void showSelection(HWND combo, ComboState& s)
+{
+    std::string text = s.selected >= 0 ? s.items[static_cast<std::size_t>(s.selected)].text : std::string();
+    ::DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int insert(HWND combo, ComboState& s, int index, const char* text)
+{
+    Item item{text ? text : "", 0};
+    if (index < 0 || index > static_cast<int>(s.items.size())) index = static_cast<int>(s.items.size());
+    if (styleOf(combo) & CBS_SORT) {
+        auto at = std::upper_bound(s.items.begin(), s.items.end(), item,
+                                   [](const Item& a, const Item& b) { return ui::upperCase(a.text) < ui::upperCase(b.text); });
+        index = static_cast<int>(at - s.items.begin());
+    }
+    s.items.insert(s.items.begin() + index, std::move(item));
+    if (s.selected >= index) ++s.selected;
+    return index;
+}
+
+int findExact(const ComboState& s, int startAfter, const char* text)
+{
+    const int n = static_cast<int>(s.items.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = (startAfter + k + n) % n;
+        if (startAfter < 0) i = k - 1;
+        if (ui::sameNoCase(s.items[static_cast<std::size_t>(i)].text, text ? text : "")) return i;
+    }
+    return CB_ERR;
+}
+
+LRESULT editKey(HWND combo, UINT message, WPARAM wParam)
+{
+    // A drop-down takes typed text into its selection field.
+    std::string text = CWnd::FromHandle(combo)->windowText().str();
+    if (message == WM_CHAR && wParam == VK_BACK && !text.empty()) text.pop_back();
+    else if (message == WM_CHAR && wParam >= 0x20 && wParam < 0x100) text += static_cast<char>(wParam);
+    else return 0;
+    ::DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    states.of(combo).selected = CB_ERR;
+    mfc::notifyParent(combo, CBN_EDITCHANGE);
+    return 0;
+}
+
+} // namespace
+
+namespace mfc {
+
+LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ComboState& s = states.of(combo);
+    const auto count = static_cast<int>(s.items.size());
+    const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    auto valid = [&](int i) { return i >= 0 && i < count; };
+    switch (message) {
+    case WM_CREATE: {
+        auto* create = reinterpret_cast<CREATESTRUCT*>(lParam);
+        s.droppedHeight = create->cy;
+        ::MoveWindow(combo, create->x, create->y, create->cx, kFieldHeight, FALSE);
+        return 0;
+    }
+    case WM_NCDESTROY: states.forget(combo); break;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN: ::SetFocus(combo); s.dropped = !s.dropped; return 0;
+    case WM_SETFOCUS: notifyParent(combo, CBN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: s.dropped = false; notifyParent(combo, CBN_KILLFOCUS); return 0;
+    case WM_CHAR: return isList(combo) ? 0 : editKey(combo, message, wParam);
+    case WM_SETTEXT:
+        if (isList(combo)) return CB_ERR;
+        break;
+    case CB_ADDSTRING: return insert(combo, s, -1, reinterpret_cast<const char*>(lParam));
+    case CB_INSERTSTRING: return insert(combo, s, index, reinterpret_cast<const char*>(lParam));
+    case CB_DELETESTRING:
+        if (!valid(index)) return CB_ERR;
+        s.items.erase(s.items.begin() + index);
+        if (s.selected == index) { s.selected = CB_ERR; showSelection(combo, s); }
+        else if (s.selected > index) --s.selected;
+        return count - 1;
+    case CB_RESETCONTENT: s.items.clear(); s.selected = CB_ERR; showSelection(combo, s); return 0;
+    case CB_GETCOUNT: return count;
+    case CB_GETCURSEL: return s.selected;
+    case CB_SETCURSEL:
+        s.selected = valid(index) ? index : CB_ERR;
+        showSelection(combo, s);
+        return s.selected;
+    case CB_GETLBTEXTLEN: return valid(index) ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].text.size()) : CB_ERR;
+    case CB_GETLBTEXT: {
+        if (!valid(index)) return CB_ERR;
+        const std::string& text = s.items[static_cast<std::size_t>(index)].text;
+        std::copy(text.begin(), text.end(), reinterpret_cast<char*>(lParam));
+        reinterpret_cast<char*>(lParam)[text.size()] = '\0';
+        return static_cast<LRESULT>(text.size());
+    }
+    case CB_FINDSTRINGEXACT: return findExact(s, index, reinterpret_cast<const char*>(lParam));
+    case CB_SELECTSTRING: {
+        int found = findExact(s, index, reinterpret_cast<const char*>(lParam));
+        if (found != CB_ERR) { s.selected = found; showSelection(combo, s); }
+        return found;
+    }
+    case CB_GETITEMDATA: return valid(index) ? static_cast<LRESULT>(s.items[static_cast<std::size_t>(index)].data) : CB_ERR;
+    case CB_SETITEMDATA:
+        if (!valid(index)) return CB_ERR;
+        s.items[static_cast<std::size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
+        return 0;
+    case CB_GETITEMHEIGHT: return index == -1 ? kFieldHeight - 6 : s.itemHeight;
+    case CB_SETITEMHEIGHT: if (index != -1) s.itemHeight = static_cast<int>(lParam); return 0;
+    case CB_GETDROPPEDCONTROLRECT: {
+        RECT r;
+        ::GetWindowRect(combo, &r);
+        r.bottom = r.top + s.droppedHeight;
+        *reinterpret_cast<RECT*>(lParam) = r;
+        return TRUE;
+    }
+    case CB_PV_PICKITEM:
+        if (!valid(index)) return CB_ERR;
+        s.selected = index;
+        s.dropped = false;
+        showSelection(combo, s);
+        notifyParent(combo, CBN_SELCHANGE);
+        return index;
+    case CB_SHOWDROPDOWN: s.dropped = wParam != 0; return TRUE;
+    case CB_GETDROPPEDSTATE: return s.dropped ? TRUE : FALSE;
+    case WM_SIZE: {
+        // The height a program gives the window is the height of the open
+        // list; the window itself stays as high as its selection field.
+        const int height = GET_Y_LPARAM(lParam);
+        if (height != kFieldHeight) {
+            s.droppedHeight = height;
+            RECT r;
+            ::GetWindowRect(combo, &r);
+            POINT topLeft{r.left, r.top};
+            ::ScreenToClient(::GetParent(combo), &topLeft);
+            ::MoveWindow(combo, topLeft.x, topLeft.y, r.right - r.left, kFieldHeight, FALSE);
+        }
+        return 0;
+    }
+    default: break;
+    }
+    return ::DefWindowProc(combo, message, wParam, lParam);
+}
+
+} // namespace mfc

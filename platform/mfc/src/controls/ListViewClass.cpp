@@ -1,0 +1,352 @@
+// The behaviour of the report list view ("SysListView32"): columns with
+// widths, rows of texts with item data and a selected state, the selection
+// mark, a vertical position (the top row) and a horizontal scroll, hit
+// tests and rectangles. Rows live in one vector: inserting or deleting a
+// row moves the rows after it once, and nothing walks all rows except the
+// operations that must (deleting all, clearing the selection).
+
+#include "ControlWindows.h"
+
+#include "commctrl.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Column {
+    std::string heading;
+    int width = 0;
+};
+
+struct Row {
+    std::vector<std::string> texts; // one per column, shorter when the last are empty
+    LPARAM data = 0;
+    bool selected = false;
+};
+
+struct ListState {
+    std::vector<Column> columns;
+    std::vector<Row> rows;
+    int selectedCount = 0;
+    int selectionMark = -1;
+    int top = 0;
+    int scrollX = 0;
+    DWORD extended = 0;
+};
+
+mfc::StateTable<ListState> states;
+
+int clientWidth(HWND list)
+{
+    RECT r;
+    ::GetClientRect(list, &r);
+    return r.right - r.left;
+}
+
+int rowsPerPage(HWND list)
+{
+    RECT r;
+    ::GetClientRect(list, &r);
+    return std::max(1, (r.bottom - r.top - PV_LIST_HEADER_HEIGHT) / PV_LIST_ROW_HEIGHT);
+}
+
+int totalWidth(const ListState& s)
+{
+    int w = 0;
+    for (const Column& c : s.columns) w += c.width;
+    return w;
+}
+
+void notify(HWND list, UINT code, int item, int subItem, LPARAM data = 0, UINT newState = 0, UINT oldState = 0)
+{
+    NMLISTVIEW nm{};
+    nm.hdr = NMHDR{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), code};
+    nm.iItem = item;
+    nm.iSubItem = subItem;
+    nm.uNewState = newState;
+    nm.uOldState = oldState;
+    nm.uChanged = LVIF_STATE;
+    nm.lParam = data;
+    if (HWND parent = ::GetParent(list))
+        ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(::GetDlgCtrlID(list)), reinterpret_cast<LPARAM>(&nm));
+}
+
+bool validRow(const ListState& s, int row) { return row >= 0 && row < static_cast<int>(s.rows.size()); }
+
+void setSelected(HWND list, ListState& s, int row, bool on)
+{
+    Row& r = s.rows[static_cast<std::size_t>(row)];
+    if (r.selected == on) return;
+    r.selected = on;
+    s.selectedCount += on ? 1 : -1;
+    notify(list, LVN_ITEMCHANGED, row, 0, r.data, on ? LVIS_SELECTED : 0, on ? 0 : LVIS_SELECTED);
+}
+
+void selectOnly(HWND list, ListState& s, int row)
+{
+    if (s.selectedCount > (validRow(s, row) && s.rows[static_cast<std::size_t>(row)].selected ? 1 : 0)) {
+        for (int i = 0; i < static_cast<int>(s.rows.size()) && s.selectedCount > 0; ++i)
+            if (i != row) setSelected(list, s, i, false);
+    }
+    if (validRow(s, row)) setSelected(list, s, row, true);
+}
+
+// The bounds of a row, in client coordinates.
+RECT rowRect(const ListState& s, int row)
+{
+    const int y = PV_LIST_HEADER_HEIGHT + (row - s.top) * PV_LIST_ROW_HEIGHT;
+    return RECT{-s.scrollX, y, totalWidth(s) - s.scrollX, y + PV_LIST_ROW_HEIGHT};
+}
+
+void hitTest(HWND list, const ListState& s, LVHITTESTINFO& info)
+{
+    info.iItem = info.iSubItem = -1;
+    info.flags = LVHT_NOWHERE;
+    if (info.pt.y < PV_LIST_HEADER_HEIGHT || info.pt.x < 0 || info.pt.x >= clientWidth(list)) return;
+    const int row = s.top + (info.pt.y - PV_LIST_HEADER_HEIGHT) / PV_LIST_ROW_HEIGHT;
+    if (!validRow(s, row)) return;
+    int x = info.pt.x + s.scrollX;
+    for (int c = 0; c < static_cast<int>(s.columns.size()); ++c) {
+        if (x < s.columns[static_cast<std::size_t>(c)].width) {
+            info.iItem = row;
+            info.iSubItem = c;
+            info.flags = LVHT_ONITEMLABEL;
+            return;
+        }
+        x -= s.columns[static_cast<std::size_t>(c)].width;
+    }
+}
+
+void clampScroll(HWND list, ListState& s)
+{
+    s.scrollX = std::clamp(s.scrollX, 0, std::max(0, totalWidth(s) - clientWidth(list)));
+    s.top = std::clamp(s.top, 0, std::max(0, static_cast<int>(s.rows.size()) - rowsPerPage(list)));
+}
+
+int insertRow(ListState& s, const LVITEM& item)
+{
+    const int count = static_cast<int>(s.rows.size());
+    const int at = std::clamp(item.iItem, 0, count);
+    Row row;
+    if (item.mask & LVIF_TEXT) row.texts.emplace_back(item.pszText ? item.pszText : "");
+    if (item.mask & LVIF_PARAM) row.data = item.lParam;
+    s.rows.insert(s.rows.begin() + at, std::move(row));
+    if (s.selectionMark >= at) ++s.selectionMark;
+    return at;
+}
+
+void deleteRow(HWND list, ListState& s, int row)
+{
+    notify(list, LVN_DELETEITEM, row, 0, s.rows[static_cast<std::size_t>(row)].data);
+    ListState* again = states.find(list); // the handler may not destroy the list, but be safe
+    if (!again || !validRow(*again, row)) return;
+    if (again->rows[static_cast<std::size_t>(row)].selected) --again->selectedCount;
+    again->rows.erase(again->rows.begin() + row);
+    if (again->selectionMark == row) again->selectionMark = -1;
+    else if (again->selectionMark > row) --again->selectionMark;
+    clampScroll(list, *again);
+}
+
+std::string& cell(Row& row, int column)
+{
+    if (static_cast<int>(row.texts.size()) <= column) row.texts.resize(static_cast<std::size_t>(column) + 1);
+    return row.texts[static_cast<std::size_t>(column)];
+}
+
+LRESULT copyText(const std::string& text, LVITEM* item)
+{
+    if (!item || !item->pszText || item->cchTextMax <= 0) return static_cast<LRESULT>(text.size());
+    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(item->cchTextMax - 1));
+    std::copy_n(text.begin(), n, item->pszText);
+    item->pszText[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT mouse(HWND list, ListState& s, UINT message, LPARAM lParam)
+{
+    ::SetFocus(list);
+    LVHITTESTINFO info{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0, -1, -1};
+    hitTest(list, s, info);
+    if (info.iItem >= 0) {
+        selectOnly(list, s, info.iItem);
+        s.selectionMark = info.iItem;
+    }
+    notify(list, message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_CLICK, info.iItem, info.iSubItem);
+    return 0;
+}
+
+} // namespace
+
+namespace mfc {
+
+LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ListState& s = states.of(list);
+    const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    auto* item = reinterpret_cast<LVITEM*>(lParam);
+    switch (message) {
+    case WM_NCDESTROY: states.forget(list); break;
+    case WM_DESTROY:
+        for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) deleteRow(list, s, row);
+        break;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return mouse(list, s, message, lParam);
+    case WM_KEYDOWN: {
+        const int count = static_cast<int>(s.rows.size());
+        int row = s.selectionMark;
+        if (wParam == VK_DOWN) row = std::min(row + 1, count - 1);
+        else if (wParam == VK_UP) row = std::max(row - 1, 0);
+        else return 0;
+        if (validRow(s, row)) {
+            selectOnly(list, s, row);
+            s.selectionMark = row;
+        }
+        return 0;
+    }
+    case LVM_INSERTCOLUMN: {
+        auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
+        const int at = std::clamp(index, 0, static_cast<int>(s.columns.size()));
+        s.columns.insert(s.columns.begin() + at, Column{column->pszText ? column->pszText : "", column->cx});
+        for (Row& r : s.rows)
+            if (static_cast<int>(r.texts.size()) > at) r.texts.insert(r.texts.begin() + at, std::string());
+        return at;
+    }
+    case LVM_DELETECOLUMN:
+        if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+        s.columns.erase(s.columns.begin() + index);
+        for (Row& r : s.rows)
+            if (static_cast<int>(r.texts.size()) > index) r.texts.erase(r.texts.begin() + index);
+        return TRUE;
+    case LVM_GETCOLUMN: {
+        auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
+        if (!column || index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+        const Column& c = s.columns[static_cast<std::size_t>(index)];
+        column->cx = c.width;
+        if (column->pszText && column->cchTextMax > 0) {
+            const std::size_t n = std::min<std::size_t>(c.heading.size(), static_cast<std::size_t>(column->cchTextMax - 1));
+            std::copy_n(c.heading.begin(), n, column->pszText);
+            column->pszText[n] = '\0';
+        }
+        return TRUE;
+    }
+    case LVM_PV_GETCOLUMNCOUNT: return static_cast<LRESULT>(s.columns.size());
+    case LVM_GETCOLUMNWIDTH:
+        return index >= 0 && index < static_cast<int>(s.columns.size()) ? s.columns[static_cast<std::size_t>(index)].width : 0;
+    case LVM_SETCOLUMNWIDTH:
+        if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
+        s.columns[static_cast<std::size_t>(index)].width = static_cast<int>(lParam);
+        return TRUE;
+    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(s.rows.size());
+    case LVM_INSERTITEM: return item ? insertRow(s, *item) : -1;
+    case LVM_DELETEITEM:
+        if (!validRow(s, index)) return FALSE;
+        deleteRow(list, s, index);
+        return TRUE;
+    case LVM_DELETEALLITEMS:
+        for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) {
+            notify(list, LVN_DELETEITEM, row, 0, s.rows[static_cast<std::size_t>(row)].data);
+        }
+        if (ListState* again = states.find(list)) {
+            again->rows.clear();
+            again->selectedCount = 0;
+            again->selectionMark = -1;
+            again->top = 0;
+        }
+        return TRUE;
+    case LVM_SETITEMTEXT:
+        if (!validRow(s, index) || !item) return FALSE;
+        cell(s.rows[static_cast<std::size_t>(index)], item->iSubItem) = item->pszText ? item->pszText : "";
+        return TRUE;
+    case LVM_GETITEMTEXT: {
+        if (!validRow(s, index) || !item) return copyText({}, item);
+        const Row& r = s.rows[static_cast<std::size_t>(index)];
+        return copyText(item->iSubItem < static_cast<int>(r.texts.size()) ? r.texts[static_cast<std::size_t>(item->iSubItem)] : "", item);
+    }
+    case LVM_SETITEM:
+        if (!item || !validRow(s, item->iItem)) return FALSE;
+        if (item->mask & LVIF_PARAM) s.rows[static_cast<std::size_t>(item->iItem)].data = item->lParam;
+        if (item->mask & LVIF_TEXT) cell(s.rows[static_cast<std::size_t>(item->iItem)], item->iSubItem) = item->pszText ? item->pszText : "";
+        return TRUE;
+    case LVM_GETITEM:
+        if (!item || !validRow(s, item->iItem)) return FALSE;
+        item->lParam = s.rows[static_cast<std::size_t>(item->iItem)].data;
+        item->state = s.rows[static_cast<std::size_t>(item->iItem)].selected ? LVIS_SELECTED : 0;
+        return TRUE;
+    case LVM_SETITEMSTATE:
+        if (item && (item->stateMask & LVIS_SELECTED)) {
+            const bool on = (item->state & LVIS_SELECTED) != 0;
+            if (index == -1)
+                for (int row = 0; row < static_cast<int>(s.rows.size()); ++row) setSelected(list, s, row, on);
+            else if (validRow(s, index))
+                setSelected(list, s, index, on);
+        }
+        return TRUE;
+    case LVM_GETITEMSTATE:
+        return validRow(s, index) && s.rows[static_cast<std::size_t>(index)].selected ? (LVIS_SELECTED & lParam) : 0;
+    case LVM_GETNEXTITEM: {
+        const auto flags = static_cast<UINT>(lParam);
+        for (int row = index + 1; row < static_cast<int>(s.rows.size()); ++row) {
+            if (!(flags & LVNI_SELECTED) || s.rows[static_cast<std::size_t>(row)].selected) return row;
+            if (s.selectedCount == 0) break;
+        }
+        return -1;
+    }
+    case LVM_GETSELECTIONMARK: return s.selectionMark;
+    case LVM_SETSELECTIONMARK: {
+        int old = s.selectionMark;
+        s.selectionMark = static_cast<int>(lParam);
+        return old;
+    }
+    case LVM_SUBITEMHITTEST: {
+        auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
+        hitTest(list, s, *info);
+        return info->iItem;
+    }
+    case LVM_GETITEMRECT: {
+        if (!validRow(s, index)) return FALSE;
+        *reinterpret_cast<RECT*>(lParam) = rowRect(s, index);
+        return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!validRow(s, index) || rect->top < 0 || rect->top >= static_cast<int>(s.columns.size())) return FALSE;
+        const int column = rect->top;
+        RECT r = rowRect(s, index);
+        if (column > 0) {
+            int x = r.left;
+            for (int c = 0; c < column; ++c) x += s.columns[static_cast<std::size_t>(c)].width;
+            r.left = x;
+            r.right = x + s.columns[static_cast<std::size_t>(column)].width;
+        }
+        *rect = r;
+        return TRUE;
+    }
+    case LVM_SCROLL:
+        s.scrollX += static_cast<int>(static_cast<LONG_PTR>(wParam));
+        s.top += static_cast<int>(lParam) / PV_LIST_ROW_HEIGHT;
+        clampScroll(list, s);
+        return TRUE;
+    case LVM_PV_GETSCROLLX: return s.scrollX;
+    case LVM_ENSUREVISIBLE:
+        if (!validRow(s, index)) return FALSE;
+        if (index < s.top) s.top = index;
+        else if (index >= s.top + rowsPerPage(list)) s.top = index - rowsPerPage(list) + 1;
+        return TRUE;
+    case LVM_GETTOPINDEX: return s.top;
+    case LVM_GETCOUNTPERPAGE: return rowsPerPage(list);
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+        DWORD old = s.extended;
+        const auto mask = static_cast<DWORD>(wParam);
+        s.extended = mask ? (s.extended & ~mask) | (static_cast<DWORD>(lParam) & mask) : static_cast<DWORD>(lParam);
+        return static_cast<LRESULT>(old);
+    }
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return static_cast<LRESULT>(s.extended);
+    default: break;
+    }
+    return ::DefWindowProc(list, message, wParam, lParam);
+}
+
+} // namespace mfc

@@ -1,0 +1,95 @@
+#include "afxwin.h"
+#include "mfc/PaintRecord.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<HWND, mfc::PaintRecord>& records()
+{
+    static std::unordered_map<HWND, mfc::PaintRecord> all;
+    return all;
+}
+
+// Brushes by handle, so that a brush returned from a colour handler leads
+// back to its colour. A brush lives in the table until it is deleted.
+std::map<HBRUSH, CBrush*>& brushes()
+{
+    static std::map<HBRUSH, CBrush*> all;
+    return all;
+}
+
+} // namespace
+
+BOOL CBrush::CreateSolidBrush(COLORREF colour)
+{
+    DeleteObject();
+    static std::uintptr_t next = 1;
+    colour_ = colour;
+    handle_ = reinterpret_cast<HBRUSH>(next++);
+    brushes()[handle_] = this;
+    return TRUE;
+}
+
+BOOL CBrush::DeleteObject()
+{
+    if (!handle_) return FALSE;
+    brushes().erase(handle_);
+    handle_ = nullptr;
+    return TRUE;
+}
+
+CBrush* CBrush::FromHandle(HBRUSH brush)
+{
+    auto found = brushes().find(brush);
+    return found == brushes().end() ? nullptr : found->second;
+}
+
+void CDC::FillSolidRect(LPCRECT, COLORREF colour)
+{
+    auto& r = records()[window_];
+    r.filled = true;
+    r.fill = colour;
+}
+
+void CDC::FillRect(LPCRECT rect, CBrush* brush)
+{
+    if (brush) FillSolidRect(rect, brush->colour());
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    COLORREF old = records()[window_].textColour;
+    records()[window_].textColour = colour;
+    return old;
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    COLORREF old = records()[window_].backColour;
+    records()[window_].backColour = colour;
+    return old;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    int old = records()[window_].backMode;
+    records()[window_].backMode = mode;
+    return old;
+}
+
+namespace mfc {
+
+PaintRecord paintRecord(HWND window)
+{
+    auto found = records().find(window);
+    return found == records().end() ? PaintRecord{} : found->second;
+}
+
+void forgetPaintRecord(HWND window)
+{
+    records().erase(window);
+}
+
+} // namespace mfc

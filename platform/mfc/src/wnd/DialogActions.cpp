@@ -1,0 +1,314 @@
+// The lines of the user-action stream that are done in an open dialog.
+//
+//   @click CONTROL          @dblclick CONTROL       @type TEXT
+//   @key NAME               @select CONTROL ITEM    @tick CONTROL / @untick CONTROL
+//   @cell CONTROL ROW COL   @tree CONTROL A/B/C     @tab CONTROL TAB
+//   @close                  @snapshot FILE
+//
+// CONTROL is a control id (25022) or the control's text in quotes ("Draw
+// graph"); only visible controls of the dialog and its pages count.
+
+#include "DialogActions.h"
+
+#include "afxcmn.h"
+#include "mfc/MessagePump.h"
+#include "mfc/WindowSnapshot.h"
+
+#include "ui/CaselessText.h"
+
+#include <cctype>
+#include <charconv>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace mfc {
+
+namespace {
+
+struct Line {
+    CDialog& dialog;
+    const ui::Action& action;
+    std::string rest; // the payload not yet read
+
+    [[noreturn]] void fail(const std::string& expected) const
+    {
+        throw DialogActionError(action, expected + " in dialog " + std::to_string(dialog.templateId()));
+    }
+
+    std::string word()
+    {
+        std::size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string::npos) return {};
+        std::size_t end;
+        std::string w;
+        if (rest[start] == '"') {
+            end = rest.find('"', start + 1);
+            if (end == std::string::npos) fail("a closing quote");
+            w = rest.substr(start, end + 1 - start);
+            ++end;
+        } else {
+            end = rest.find_first_of(" \t", start);
+            if (end == std::string::npos) end = rest.size();
+            w = rest.substr(start, end - start);
+        }
+        rest = rest.substr(end);
+        return w;
+    }
+
+    std::string remainder() const
+    {
+        std::size_t start = rest.find_first_not_of(" \t");
+        return start == std::string::npos ? std::string() : rest.substr(start);
+    }
+
+    int number(const char* what)
+    {
+        std::string w = word();
+        int value = 0;
+        auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (w.empty() || error != std::errc() || end != w.data() + w.size()) fail(std::string(what) + " (a number)");
+        return value;
+    }
+
+    HWND control();
+};
+
+std::string withoutAccelerator(std::string text)
+{
+    std::erase(text, '&');
+    return text;
+}
+
+HWND findControl(HWND parent, bool byText, int id, const std::string& text)
+{
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        bool match = byText ? ui::sameNoCase(withoutAccelerator(CWnd::FromHandle(child)->windowText().str()), text)
+                            : ::GetDlgCtrlID(child) == id;
+        if (match) return child;
+        if (HWND inner = findControl(child, byText, id, text)) return inner;
+    }
+    return nullptr;
+}
+
+HWND Line::control()
+{
+    std::string w = word();
+    if (w.empty()) fail("a control id or a control's text in quotes");
+    const bool byText = w.front() == '"';
+    int id = 0;
+    if (!byText) {
+        auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), id);
+        if (error != std::errc() || end != w.data() + w.size()) fail("a control id or a control's text in quotes, not " + w);
+    }
+    HWND found = findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
+    if (!found) fail("a visible control " + w);
+    return found;
+}
+
+POINT centre(HWND window)
+{
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::string classOf(HWND window)
+{
+    char name[32] = {};
+    ::GetClassName(window, name, sizeof name);
+    return name;
+}
+
+struct Key {
+    UINT code;
+    char character;
+};
+
+const std::map<std::string, Key>& keys()
+{
+    static const std::map<std::string, Key> all{
+        {"ENTER", {VK_RETURN, '\r'}}, {"ESCAPE", {VK_ESCAPE, 0x1B}}, {"TAB", {VK_TAB, '\t'}},
+        {"BACK", {VK_BACK, 0x08}},    {"DELETE", {VK_DELETE, 0}},   {"LEFT", {VK_LEFT, 0}},
+        {"RIGHT", {VK_RIGHT, 0}},     {"UP", {VK_UP, 0}},           {"DOWN", {VK_DOWN, 0}},
+        {"HOME", {VK_HOME, 0}},       {"END", {VK_END, 0}},         {"SPACE", {VK_SPACE, ' '}},
+        {"F2", {VK_F2, 0}},           {"LCONTROL", {VK_LCONTROL, 0}}};
+    return all;
+}
+
+void tick(Line& line, int wanted)
+{
+    HWND box = line.control();
+    const auto style = static_cast<UINT>(::GetWindowLongPtr(box, GWL_STYLE)) & BS_TYPEMASK;
+    if (classOf(box) != "Button" || (style != BS_AUTOCHECKBOX && style != BS_CHECKBOX))
+        line.fail("a check box, not control " + std::to_string(::GetDlgCtrlID(box)));
+    if (static_cast<int>(::SendMessage(box, BM_GETCHECK, 0, 0)) != wanted) Input(line.dialog.m_hWnd).click(centre(box));
+}
+
+void select(Line& line)
+{
+    HWND combo = line.control();
+    if (classOf(combo) != "ComboBox") line.fail("a combo box, not control " + std::to_string(::GetDlgCtrlID(combo)));
+    std::string item = line.remainder();
+    if (item.size() >= 2 && item.front() == '"' && item.back() == '"') item = item.substr(1, item.size() - 2);
+    const int index = static_cast<int>(::SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                     reinterpret_cast<LPARAM>(item.c_str())));
+    if (index < 0) line.fail("an item \"" + item + "\" of combo box " + std::to_string(::GetDlgCtrlID(combo)));
+    Input(line.dialog.m_hWnd).click(centre(combo));
+    ::SendMessage(combo, CB_PV_PICKITEM, static_cast<WPARAM>(index), 0);
+    pumpMessages(line.dialog.m_hWnd);
+}
+
+POINT toScreen(HWND window, RECT r)
+{
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(window, &p);
+    return p;
+}
+
+void requireClass(Line& line, HWND control, const char* className, const char* what)
+{
+    if (classOf(control) != className) line.fail(std::string(what) + ", not control " + std::to_string(::GetDlgCtrlID(control)));
+}
+
+void clickListCell(Line& line)
+{
+    HWND list = line.control();
+    requireClass(line, list, WC_LISTVIEW, "a list");
+    const int row = line.number("a row"), column = line.number("a column");
+    const int rows = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    const int columns = static_cast<int>(::SendMessage(list, LVM_PV_GETCOLUMNCOUNT, 0, 0));
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        line.fail("a cell of list " + std::to_string(::GetDlgCtrlID(list)) + " (" + std::to_string(rows) + " rows, " +
+                  std::to_string(columns) + " columns)");
+    // What a person does first: scroll the cell into view.
+    ::SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT cell{column, column, 0, 0};
+    ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    RECT client;
+    ::GetClientRect(list, &client);
+    if (cell.left < 0 || cell.right > client.right) {
+        ::SendMessage(list, LVM_SCROLL, static_cast<WPARAM>(cell.left < 0 ? cell.left : std::min<LONG>(cell.left, cell.right - client.right)), 0);
+        cell = RECT{column, column, 0, 0};
+        ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    }
+    cell.left = std::max<LONG>(cell.left, 0);
+    cell.right = std::min<LONG>(cell.right, client.right);
+    Input(line.dialog.m_hWnd).click(toScreen(list, cell));
+}
+
+bool sameLabel(const std::string& text, const std::string& wanted)
+{
+    return ui::sameNoCase(text, wanted) || ui::sameNoCase(text.substr(0, text.find(':')), wanted);
+}
+
+void clickTreeItem(Line& line)
+{
+    HWND handle = line.control();
+    requireClass(line, handle, WC_TREEVIEW, "a tree");
+    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(handle));
+    const std::string path = line.remainder();
+    if (path.empty()) line.fail("a path of item labels (Settings/X Axis/Unit)");
+    HTREEITEM item = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string label = path.substr(start, end - start);
+        HTREEITEM child = item ? tree->GetChildItem(item) : tree->GetRootItem();
+        while (child && !sameLabel(tree->GetItemText(child).str(), label)) child = tree->GetNextSiblingItem(child);
+        if (!child) line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(handle)));
+        item = child;
+        start = end + 1;
+    }
+    // A person opens the branches on the way first.
+    for (HTREEITEM p = tree->GetParentItem(item); p; p = tree->GetParentItem(p)) tree->Expand(p, TVE_EXPAND);
+    RECT text;
+    tree->GetItemRect(item, &text, TRUE);
+    Input(line.dialog.m_hWnd).click(toScreen(handle, text));
+}
+
+void clickTab(Line& line)
+{
+    HWND handle = line.control();
+    requireClass(line, handle, WC_TABCONTROL, "a tab control");
+    auto* tabs = static_cast<CTabCtrl*>(CWnd::FromHandle(handle));
+    std::string wanted = line.remainder();
+    int index = -1;
+    if (wanted.size() >= 2 && wanted.front() == '"') {
+        wanted = wanted.substr(1, wanted.size() - 2);
+        for (int i = 0; i < tabs->GetItemCount(); ++i)
+            if (ui::sameNoCase(tabs->caption(i).str(), wanted)) index = i;
+    } else {
+        auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
+        if (wanted.empty() || error != std::errc() || end != wanted.data() + wanted.size()) index = -1;
+    }
+    if (index < 0 || index >= tabs->GetItemCount())
+        line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(handle)) +
+                  ", not " + (wanted.empty() ? std::string("nothing") : wanted));
+    RECT r;
+    tabs->GetItemRect(index, &r);
+    Input(line.dialog.m_hWnd).click(toScreen(handle, r));
+}
+
+using Handler = std::function<void(Line&)>;
+
+const std::map<std::string, Handler>& handlers()
+{
+    static const std::map<std::string, Handler> all{
+        {"CLICK", [](Line& l) { Input(l.dialog.m_hWnd).click(centre(l.control())); }},
+        {"DBLCLICK", [](Line& l) { Input(l.dialog.m_hWnd).doubleClick(centre(l.control())); }},
+        {"TYPE", [](Line& l) { Input(l.dialog.m_hWnd).type(l.remainder()); }},
+        {"KEY",
+         [](Line& l) {
+             std::string name = ui::upperCase(l.remainder());
+             auto key = keys().find(name);
+             if (key == keys().end())
+                 l.fail("a key name (Enter, Escape, Tab, Back, Delete, Left, Right, Up, Down, Home, End, Space, F2, "
+                        "LControl)");
+             Input(l.dialog.m_hWnd).key(key->second.code, key->second.character);
+         }},
+        {"SELECT", &select},
+        {"TICK", [](Line& l) { tick(l, BST_CHECKED); }},
+        {"UNTICK", [](Line& l) { tick(l, BST_UNCHECKED); }},
+        {"CELL", &clickListCell},
+        {"TREE", &clickTreeItem},
+        {"TAB", &clickTab},
+        {"CLOSE",
+         [](Line& l) {
+             l.dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+             pumpMessages(l.dialog.m_hWnd);
+         }},
+        {"SNAPSHOT",
+         [](Line& l) {
+             std::string file = l.remainder();
+             if (file.empty()) l.fail("a file name after @snapshot");
+             std::string problem = writeSnapshot(l.dialog.m_hWnd, file);
+             if (!problem.empty()) l.fail("a snapshot file that can be written (" + problem + ")");
+         }},
+    };
+    return all;
+}
+
+std::string tagOf(const ui::Action& action)
+{
+    if (action.text.size() < 2 || action.text.front() != '@') return {};
+    std::size_t end = action.text.find_first_of(" \t");
+    return ui::upperCase(action.text.substr(1, end == std::string::npos ? std::string::npos : end - 1));
+}
+
+} // namespace
+
+bool isDialogAction(const ui::Action& action)
+{
+    return handlers().count(tagOf(action)) != 0;
+}
+
+void performDialogAction(CDialog& dialog, const ui::Action& action)
+{
+    Line line{dialog, action, action.payload()};
+    handlers().at(tagOf(action))(line);
+}
+
+} // namespace mfc

@@ -1,0 +1,22 @@
+// The behaviour of the system's dialog class ("#32770") below the
+// framework's dialog object.
+
+#include "../controls/ControlWindows.h"
+
+namespace mfc {
+
+LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        // The close box is the cancel button, whether or not there is one.
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+        return 0;
+    case WM_INITDIALOG: return TRUE;
+    default: break;
+    }
+    return ::DefWindowProc(dialog, message, wParam, lParam);
+}
+
+} // namespace mfc

@@ -1,0 +1,77 @@
+#include "ModalLoop.h"
+
+#include "DialogActions.h"
+#include "WindowMaps.h"
+#include "afxwin.h"
+#include "mfc/MessagePump.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+#include <charconv>
+
+namespace mfc {
+
+namespace {
+
+void say(const std::string& text) { ui::Transcript::instance().write(text); }
+
+std::string nameOf(CDialog& dialog)
+{
+    CString caption = dialog.windowText();
+    return "dialog " + std::to_string(dialog.templateId()) + (caption.IsEmpty() ? "" : " \"" + caption.str() + "\"");
+}
+
+void closeAtEnd(CDialog& dialog)
+{
+    say("  (end of the script: the " + nameOf(dialog) + " is closed by its close box)\n");
+    dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    pumpMessages(dialog.m_hWnd);
+    if (!dialog.hasEnded()) {
+        // A dialog that refuses its close box must not keep the host waiting.
+        say("  (the dialog did not close; it is ended with Cancel)\n");
+        dialog.EndDialog(IDCANCEL);
+    }
+    if (ui::UserActions::instance().strict())
+        throw ui::ScriptError("the end of the script: the " + nameOf(dialog) + " was still open");
+}
+
+} // namespace
+
+void expectDialog(UINT templateId)
+{
+    auto named = ui::UserActions::instance().answerFor("dialog", "dialog " + std::to_string(templateId));
+    if (!named) return;
+    const std::string id = named->payload();
+    unsigned expected = 0;
+    auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), expected);
+    if (error != std::errc() || end != id.data() + id.size() || expected != templateId)
+        throw ui::ScriptError(*named, "the dialog that opened here, \"@dialog " + std::to_string(templateId) + "\"");
+}
+
+void runModalLoop(CDialog& dialog)
+{
+    auto& actions = ui::UserActions::instance();
+    say("\n[" + nameOf(dialog) + "]\n");
+    while (!dialog.hasEnded() && dialog.m_hWnd) {
+        pumpMessages(dialog.m_hWnd);
+        deleteTemporaryWindows();
+        if (dialog.hasEnded()) break;
+        if (!actions.peek()) {
+            closeAtEnd(dialog);
+            break;
+        }
+        ui::Action action = *actions.next();
+        try {
+            if (!isDialogAction(action))
+                throw DialogActionError(action, "an action in the open dialog " + std::to_string(dialog.templateId()) +
+                                                    " (@click, @type, @key, @select, @tick, @cell, @tree, @tab, @close, ...)");
+            performDialogAction(dialog, action);
+        } catch (const DialogActionError& e) {
+            say(std::string("Script error: ") + e.what() + "\n");
+        }
+    }
+    say("  [" + nameOf(dialog) + " closed with " + std::to_string(dialog.result()) + "]\n");
+}
+
+} // namespace mfc

@@ -1,0 +1,22 @@
+#pragma once
+
+// Stand-in only: what the class library needs of the window manager beyond
+// the system's own functions.
+
+#include "windows.h"
+
+namespace win {
+
+// Called once, by the next CreateWindowEx, with the new handle before the
+// window gets WM_CREATE, so that a class library object can attach to it
+// and see its creation (the framework's creation hook).
+using CreationHook = void (*)(HWND window, void* context);
+void hookNextCreation(CreationHook hook, void* context);
+
+// The procedure of the window's class, below any subclass.
+WNDPROC classProcedure(HWND window);
+
+// Drops every window and queued message, the focus and the capture (tests).
+void destroyAllWindows();
+
+} // namespace win

@@ -1,0 +1,44 @@
+#include "WindowTable.h"
+
+namespace win {
+
+WindowTable& WindowTable::instance()
+{
+    static WindowTable table;
+    return table;
+}
+
+Window* WindowTable::find(HWND handle)
+{
+    auto found = windows_.find(handle);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+Window& WindowTable::add(Window window)
+{
+    auto owned = std::make_unique<Window>(std::move(window));
+    Window& added = *owned;
+    windows_.emplace(added.handle, std::move(owned));
+    return added;
+}
+
+void WindowTable::remove(HWND handle)
+{
+    windows_.erase(handle);
+}
+
+// Handles are never reused in a process, so a stale handle can never
+// reach a newer window.
+HWND WindowTable::newHandle()
+{
+    return reinterpret_cast<HWND>(nextHandle_++);
+}
+
+Window* windowOf(HWND handle)
+{
+    Window* window = handle ? WindowTable::instance().find(handle) : nullptr;
+    if (!window) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return window;
+}
+
+} // namespace win

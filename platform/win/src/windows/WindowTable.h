@@ -1,0 +1,63 @@
+#pragma once
+
+#include "windows.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace win {
+
+// The system's record of one window.
+struct Window {
+    HWND handle = nullptr;
+    HWND parent = nullptr;
+    std::vector<HWND> children; // in creation order, which is the tab order
+    std::string className;
+    std::string text;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    RECT rect{}; // in the parent's coordinates
+    WNDPROC classProc = nullptr;
+    WNDPROC proc = nullptr;
+    LONG_PTR userData = 0;
+    HFONT font = nullptr;
+    bool invalid = false;
+    bool eraseNeeded = false;
+    bool dying = false;
+};
+
+// Every window of the process by its handle, the class table, the focus,
+// the capture and the posted-message queue. One thread, so no locks.
+class WindowTable {
+public:
+    static WindowTable& instance();
+
+    Window* find(HWND handle);
+    Window& add(Window window);
+    void remove(HWND handle);
+    HWND newHandle();
+    template <class F> void forEach(F f) const
+    {
+        for (const auto& [handle, window] : windows_) f(*window);
+    }
+
+    std::map<std::string, WNDPROC> classes; // upper-case names
+    std::deque<MSG> queue;
+    HWND focus = nullptr;
+    HWND capture = nullptr;
+
+private:
+    WindowTable() = default;
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
+    std::uintptr_t nextHandle_ = 0x10000;
+};
+
+// The window, or nullptr with ERROR_INVALID_WINDOW_HANDLE.
+Window* windowOf(HWND handle);
+
+} // namespace win

@@ -1,0 +1,56 @@
+// Dialogs of the plug-in's resources run through the host on a script: the
+// dialog lines work their controls, a snapshot is written, and strict mode
+// refuses a dialog the script does not name.
+
+#include "CadHostTest.h"
+
+#include <cairo.h>
+
+#include <fstream>
+
+namespace {
+
+class DialogScriptTest : public CadHostTest {};
+
+TEST_F(DialogScriptTest, AScriptWorksTheMarkingDialogAndSnapshotsIt)
+{
+    const std::string picture = (folder_ / "marking.png").string();
+    Run run = runScript("DIALOG\n25007\n"
+                        "@dialog 25007\n"
+                        "@click 25058\n@type Pt\n"
+                        "@untick \"Autonumeration on/off\"\n"
+                        "@click 25099\n"
+                        "@snapshot " + picture + "\n"
+                        "@click \"Mark\"\n",
+                        {"--strict"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("[dialog 25007]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("test.scr:7: expected a visible control 25099 in dialog 25007"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("[dialog 25007 closed with 1]"), std::string::npos) << "Mark is the OK button";
+
+    // The picture has the dialog's size (161 x 108 units) and its caption bar.
+    cairo_surface_t* png = cairo_image_surface_create_from_png(picture.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << picture;
+    EXPECT_EQ(cairo_image_surface_get_width(png), 161 * 6 / 4);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 108 * 13 / 8 + 22);
+    cairo_surface_destroy(png);
+}
+
+TEST_F(DialogScriptTest, InStrictModeADialogTheScriptDoesNotNameIsAScriptErrorOfTheCommand)
+{
+    Run run = runScript("DIALOG\n25007\n@click \"Mark\"\nDIALOG\n25001\n@dialog 25001\n@close\n", {"--strict"});
+    EXPECT_NE(run.output.find("Script error in DIALOG: test.scr:3: dialog 25007 opened, but the script does not answer it"),
+              std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[dialog 25001 closed with 2]"), std::string::npos) << run.output;
+}
+
+TEST_F(DialogScriptTest, WithoutStrictModeTheEndOfTheScriptClosesAnOpenDialog)
+{
+    Run run = runScript("DIALOG\n25007\n@type x\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("end of the script: the dialog 25007 is closed by its close box"), std::string::npos)
+        << run.output;
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The controls as a person works them through the dialog lines: list
+// cells, tree items by path, tabs, the edit keys and combo lists.
+
+#include "TestDialogs.h"
+#include "WindowFixture.h"
+#include "afxcmn.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+// Three columns of 60 pixels in a list 180 pixels wide (120 units), a tree
+// Settings > X Axis > Draw:+ / Unit:1.0000, and tabs One, Two, Three.
+class ControlsDialog : public CDialog {
+public:
+    ControlsDialog() : CDialog(IDD_CONTROLS) {}
+    CListCtrl list;
+    CTreeCtrl tree;
+    CTabCtrl tabs;
+    HTREEITEM unit = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_LIST, list);
+        DDX_Control(dx, IDC_TREE, tree);
+        DDX_Control(dx, IDC_TABS, tabs);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (int c = 0; c < 4; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 60);
+        for (int r = 0; r < 30; ++r) {
+            CString text;
+            text.Format("r%d", r);
+            list.InsertItem(r, text);
+            list.SetItemText(r, 3, text + "c3");
+        }
+        HTREEITEM root = tree.InsertItem("Settings");
+        HTREEITEM axis = tree.InsertItem("X Axis", root);
+        tree.InsertItem("Draw:+", axis);
+        unit = tree.InsertItem("Unit:1.0000", axis);
+        for (const char* caption : {"One", "Two", "Three"}) tabs.InsertItem(tabs.GetItemCount(), caption);
+        return TRUE;
+    }
+    void OnListClick(NMHDR* header, LRESULT*)
+    {
+        auto* nm = reinterpret_cast<NMLISTVIEW*>(header);
+        events.push_back("list click " + std::to_string(nm->iItem) + "," + std::to_string(nm->iSubItem));
+    }
+    void OnTreeSelection(NMHDR* header, LRESULT*)
+    {
+        events.push_back("tree select " + tree.GetItemText(reinterpret_cast<NMTREEVIEW*>(header)->itemNew).str());
+    }
+    void OnTabChange(NMHDR*, LRESULT*) { events.push_back("tab " + std::to_string(tabs.GetCurSel())); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
+    ON_NOTIFY(NM_CLICK, IDC_LIST, OnListClick)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnTreeSelection)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_TABS, OnTabChange)
+END_MESSAGE_MAP()
+
+class ControlsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        events.clear();
+    }
+    static void script(const std::string& text) { ui::UserActions::instance().useText(text, "test.scr"); }
+    static const std::string& transcript() { return ui::Transcript::instance().text(); }
+    mfc::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
+};
+
+TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
+{
+    // Row 25 lies below the first page and column 3 right of the client
+    // area: both are scrolled into view before the click.
+    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@close\n");
+    ControlsDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3"}));
+    EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
+              std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);
+}
+
+TEST_F(ControlsTest, AListKnowsItsCellsByPointAndByRectangle)
+{
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
+    for (int c = 0; c < 3; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 70);
+    for (int r = 0; r < 3; ++r) list.InsertItem(r, "x");
+    EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 3);
+
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(1, 2, LVIR_BOUNDS, cell));
+    EXPECT_EQ(cell, CRect(140, PV_LIST_HEADER_HEIGHT + PV_LIST_ROW_HEIGHT, 210, PV_LIST_HEADER_HEIGHT + 2 * PV_LIST_ROW_HEIGHT));
+    LVHITTESTINFO hit{POINT{145, PV_LIST_HEADER_HEIGHT + PV_LIST_ROW_HEIGHT + 3}, 0, 0, 0};
+    EXPECT_EQ(list.SubItemHitTest(&hit), 1);
+    EXPECT_EQ(hit.iSubItem, 2);
+
+    // Scrolled right by 60 pixels (the most there is: 210 - 150), the cell
+    // moves left by as much and the same point hits further right.
+    list.Scroll(CSize(100, 0));
+    EXPECT_EQ(list.horizontalScroll(), 60);
+    list.GetSubItemRect(1, 2, LVIR_BOUNDS, cell);
+    EXPECT_EQ(cell.left, 80);
+    // Of column 0's 70 pixels, 60 are scrolled away: 10 are left.
+    hit.pt = POINT{9, PV_LIST_HEADER_HEIGHT + 3};
+    list.SubItemHitTest(&hit);
+    EXPECT_EQ(hit.iSubItem, 0);
+    hit.pt.x = 10;
+    list.SubItemHitTest(&hit);
+    EXPECT_EQ(hit.iSubItem, 1);
+    hit.pt.y = PV_LIST_HEADER_HEIGHT + 3 * PV_LIST_ROW_HEIGHT + 1;
+    EXPECT_EQ(list.SubItemHitTest(&hit), -1) << "below the last row";
+}
+
+TEST_F(ControlsTest, ListRowsKeepTheirDataAcrossInsertionsAndDeletionsAndTellTheParentOfEachDeletion)
+{
+    struct Owner : CWnd {};
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
+    list.InsertColumn(0, "C", LVCFMT_LEFT, 70);
+    for (int r = 0; r < 5; ++r) {
+        list.InsertItem(r, std::to_string(r).c_str());
+        list.SetItemData(r, static_cast<DWORD_PTR>(100 + r));
+    }
+    list.InsertItem(0, "new");
+    list.SetSelectionMark(3);
+    list.DeleteItem(1); // the row that held "0"
+    EXPECT_EQ(list.GetItemText(0, 0), "new");
+    EXPECT_EQ(list.GetItemText(1, 0), "1");
+    EXPECT_EQ(list.GetItemData(1), 101u);
+    EXPECT_EQ(list.GetSelectionMark(), 2) << "the mark stays on its row";
+    EXPECT_EQ(list.GetItemCount(), 5);
+}
+
+TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
+{
+    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n@close\n");
+    ControlsDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000"}));
+    EXPECT_NE(transcript().find("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302"),
+              std::string::npos) << transcript();
+}
+
+TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
+{
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 200), &parent, 1));
+    HTREEITEM root = tree.InsertItem("Settings");
+    HTREEITEM leaf = tree.InsertItem("Unit:2", root);
+    CRect text;
+    EXPECT_FALSE(tree.GetItemRect(leaf, text, TRUE)) << "a collapsed branch shows no rows";
+    tree.Expand(root, TVE_EXPAND);
+    ASSERT_TRUE(tree.GetItemRect(leaf, text, TRUE));
+    // Second level with lines at the root: 2 + 2 * 19; six characters of 6 pixels and 6 of margin.
+    EXPECT_EQ(text, CRect(40, PV_TREE_ROW_HEIGHT, 40 + 42, 2 * PV_TREE_ROW_HEIGHT));
+    CRect row;
+    tree.GetItemRect(leaf, row, FALSE);
+    EXPECT_EQ(row.Width(), 200);
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest(CPoint(50, PV_TREE_ROW_HEIGHT + 2), &flags), leaf);
+    EXPECT_EQ(flags, TVHT_ONITEMLABEL);
+    EXPECT_EQ(tree.HitTest(CPoint(30, 2), &flags), root);
+    EXPECT_EQ(flags, TVHT_ONITEMLABEL);
+    EXPECT_EQ(tree.HitTest(CPoint(50, 3 * PV_TREE_ROW_HEIGHT), &flags), nullptr);
+    tree.DeleteItem(root);
+    EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_EQ(tree.GetItemText(leaf), "") << "a deleted item's handle leads nowhere";
+}
+
+TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
+{
+    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@close\n");
+    ControlsDialog dialog;
+    dialog.DoModal();
+    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0"}));
+    EXPECT_NE(transcript().find("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
+              std::string::npos) << transcript();
+}
+
+TEST_F(ControlsTest, TheEditKeysMoveTheCaretDeleteAndScrollTheTextIntoView)
+{
+    struct Case {
+        const char* lines; // after a click at the end of the empty edit
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"@type abc\n@key Delete\n", "abc", 3},           // Delete at the end changes nothing
+        {"@type abc\n@key Left\n@key Delete\n", "ab", 2},  // before the last character it removes it
+        {"@type abc\n@key Home\n@key Right\n@key Back\n", "bc", 0},
+        {"@type abc\n@key Home\n@key End\n@key Back\n", "ab", 2},
+    };
+    for (const Case& c : cases) {
+        script(std::string("@dialog 300\n@click 304\n") + c.lines + "@close\n");
+        struct Watch : ControlsDialog {
+            CString text;
+            int caret = -1;
+            void OnCancel() override
+            {
+                CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_NARROW_EDIT));
+                text = edit->windowText();
+                int start = 0;
+                edit->GetSel(start, caret);
+                ControlsDialog::OnCancel();
+            }
+        } dialog;
+        dialog.DoModal();
+        EXPECT_EQ(dialog.text, c.text) << c.lines;
+        EXPECT_EQ(dialog.caret, c.caret) << c.lines;
+    }
+}
+
+TEST_F(ControlsTest, ANarrowEditScrollsToKeepTheCaretInView)
+{
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 64, 20), &parent, 1)); // room for 10 characters
+    edit.SetFocus();
+    mfc::Input(parent.m_hWnd).type("0123456789abcdef");
+    EXPECT_EQ(edit.firstVisibleChar(), 6);
+    mfc::Input(parent.m_hWnd).key(VK_HOME);
+    EXPECT_EQ(edit.firstVisibleChar(), 0);
+    edit.SetLimitText(4);
+    edit.SetWindowText("");
+    mfc::Input(parent.m_hWnd).type("123456");
+    EXPECT_EQ(edit.windowText(), "1234") << "the limit stops typing";
+}
+
+TEST_F(ControlsTest, AComboBoxSortsWithoutCaseAndItsOpenListTakesTheHeightItIsGiven)
+{
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(10, 10, 110, 200), &parent, 1));
+    for (const char* item : {"beta", "Alpha", "gamma"}) combo.AddString(item);
+    CString first;
+    combo.GetLBText(0, first);
+    EXPECT_EQ(first, "Alpha");
+    CRect field, open;
+    combo.GetWindowRect(field);
+    combo.GetDroppedControlRect(open);
+    EXPECT_EQ(field.Height(), combo.GetItemHeight(-1) + 6) << "the window is the selection field";
+    EXPECT_EQ(open.Height(), 190) << "the height given at creation is the open list's";
+    combo.MoveWindow(10, 10, 100, field.Height() + 3 * combo.GetItemHeight(-1));
+    combo.GetDroppedControlRect(open);
+    EXPECT_EQ(open.Height(), field.Height() + 3 * combo.GetItemHeight(-1));
+    combo.GetWindowRect(field);
+    EXPECT_EQ(field.Height(), combo.GetItemHeight(-1) + 6) << "moving it keeps the field's height";
+    EXPECT_EQ(combo.SelectString(-1, "GAMMA"), 2);
+    EXPECT_EQ(combo.windowText(), "gamma");
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// Dialogs from templates, run modally on the lines of the user-action
+// stream: data exchange both ways, its failures, the dialog keyboard, the
+// close box, the end of the stream and the script errors of dialog lines.
+
+#include "TestDialogs.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class DialogTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(module.ok());
+    }
+    void TearDown() override
+    {
+        ui::UserActions::instance().setStrict(false);
+        WindowTest::TearDown();
+    }
+    static void script(const char* text) { ui::UserActions::instance().useText(text, "test.scr"); }
+    static const std::string& transcript() { return ui::Transcript::instance().text(); }
+
+    mfc::ResourceModule module{"Test.zrx", testDialogScript(), testDialogHeader()};
+};
+
+TEST_F(DialogTest, TemplateUnitsBecomePixelsWithTheFixedBaseUnit)
+{
+    TestPage page;
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 300));
+    ASSERT_TRUE(page.Create(IDD_PAGE, &parent));
+    CRect rect;
+    page.GetClientRect(rect);
+    EXPECT_EQ(rect, CRect(0, 0, 150, 65)); // 100 x 40 units: 100*6/4, 40*13/8
+    CWnd* edit = page.GetDlgItem(IDC_PAGE_EDIT);
+    edit->GetWindowRect(rect);
+    EXPECT_EQ(rect, CRect(6, 6, 96, 29)); // 4,4 60x14 units: 6,6 (4*13/8 = 6.5) to 64*6/4, 18*13/8 = 29.25
+    EXPECT_EQ(page.initialised, 1);
+    EXPECT_FALSE(page.IsWindowVisible()) << "a page without WS_VISIBLE waits to be shown";
+}
+
+TEST_F(DialogTest, OkReadsEveryFieldBackFromTheControls)
+{
+    script("@dialog 100\n"
+           "@click 101\n@key End\n@type -second\n"
+           "@click 102\n@key Home\n@key Delete\n@type 42\n"
+           "@tick \"Flag\"\n"
+           "@select 105 two\n"
+           "@click \"OK\"\n");
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.name, "first-second");
+    EXPECT_EQ(dialog.count, 42);
+    EXPECT_EQ(dialog.flag, 1);
+    EXPECT_EQ(dialog.choice, 2);
+    EXPECT_EQ(dialog.initialised, 1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr) << "DoModal destroys the window";
+    EXPECT_EQ(dialog.choices.m_hWnd, nullptr) << "and the bound control goes with it";
+}
+
+TEST_F(DialogTest, TextThatDoesNotConvertIsReportedAndTheFocusGoesBackToItsControl)
+{
+    struct Case {
+        const char* lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"@click 102\n@key End\n@type x\n", "Please enter an integer."},
+        {"@click 103\n@key End\n@type abc\n", "Please enter a number."},
+        {"@click 103\n@key Home\n@key Delete\n@key Delete\n@key Delete\n@type 1001\n",
+         "Please enter a number between 0.001 and 1000."},
+    };
+    for (const Case& c : cases) {
+        ui::Transcript::instance().clear();
+        script((std::string("@dialog 100\n") + c.lines + "@key Enter\n@close\n").c_str());
+        TestDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.lines;
+        EXPECT_NE(transcript().find(c.message), std::string::npos) << transcript();
+        EXPECT_EQ(dialog.count, 3) << "nothing after the failure is read: " << c.lines;
+    }
+}
+
+TEST_F(DialogTest, AFailedExchangeKeepsTheDialogOpenWithTheFocusOnTheWholeTextOfTheControl)
+{
+    // After the failure the focus is back on the count with all of its text
+    // selected, so what is typed next replaces it.
+    script("@dialog 100\n@click 102\n@type x\n@click \"OK\"\n@type 7\n@click \"OK\"\n");
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_NE(transcript().find("Please enter an integer."), std::string::npos);
+    EXPECT_EQ(dialog.count, 7);
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    script("@dialog 100\n@click 101\n@key Enter\n");
+    TestDialog ok;
+    EXPECT_EQ(ok.DoModal(), IDOK);
+
+    script("@dialog 100\n@click 101\n@key Escape\n");
+    TestDialog cancel;
+    EXPECT_EQ(cancel.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancel.name, "first");
+}
+
+TEST_F(DialogTest, AKeyboardFilterThatClearsTheKeyCodeNeutralisesEnterAndEscape)
+{
+    script("@dialog 100\n@click 101\n@key Enter\n@key Escape\n@type !\n@click \"OK\"\n");
+    TestDialog dialog;
+    dialog.swallowEnterAndEscape = true;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.name, "first!") << "neither key closed the dialog nor typed a character";
+}
+
+TEST_F(DialogTest, TheEndOfTheStreamClosesTheDialogAsByItsCloseBox)
+{
+    script("@dialog 100\n@type ignored\n");
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_NE(transcript().find("closed by its close box"), std::string::npos);
+
+    // A dialog that refuses the close box is ended all the same.
+    script("@dialog 100\n");
+    TestDialog stubborn;
+    stubborn.refuseToClose = true;
+    EXPECT_EQ(stubborn.DoModal(), IDCANCEL);
+    EXPECT_NE(transcript().find("did not close"), std::string::npos);
+}
+
+TEST_F(DialogTest, ALineTheDialogCannotDoIsAnErrorNamingTheLineAndTheDialogAndTheDialogStaysOpen)
+{
+    script("@dialog 100\n"
+           "@click 999\n"
+           "@select 105 seven\n"
+           "@tick \"OK\"\n"
+           "LINE\n"
+           "@key Hyper\n"
+           "@click \"OK\"\n");
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK) << "the last line still reached the dialog";
+    for (const char* expected : {"test.scr:2: expected a visible control 999 in dialog 100",
+                                 "test.scr:3: expected an item \"seven\" of combo box 105 in dialog 100",
+                                 "test.scr:4: expected a check box, not control 1 in dialog 100",
+                                 "test.scr:5: expected an action in the open dialog 100",
+                                 "test.scr:6: expected a key name"})
+        EXPECT_NE(transcript().find(expected), std::string::npos) << expected << "\n" << transcript();
+}
+
+TEST_F(DialogTest, ADialogNamedByTheScriptMustBeTheOneThatOpens)
+{
+    script("@dialog 101\n@click \"OK\"\n");
+    TestDialog dialog;
+    try {
+        dialog.DoModal();
+        FAIL() << "the wrong dialog opened without an error";
+    } catch (const ui::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "test.scr:1: expected the dialog that opened here, \"@dialog 100\", got \"@dialog 101\"");
+    }
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, InStrictModeADialogTheScriptDoesNotNameIsAnError)
+{
+    ui::UserActions::instance().setStrict(true);
+    script("@click \"OK\"\n");
+    TestDialog dialog;
+    try {
+        dialog.DoModal();
+        FAIL() << "an unexpected dialog passed";
+    } catch (const ui::ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("test.scr:1: dialog 100 opened, but the script does not answer it"),
+                  std::string::npos) << e.what();
+    }
+}
+
+TEST_F(DialogTest, InStrictModeADialogLeftOpenAtTheEndIsAnError)
+{
+    ui::UserActions::instance().setStrict(true);
+    script("@dialog 100\n@type x\n");
+    TestDialog dialog;
+    EXPECT_THROW(dialog.DoModal(), ui::ScriptError);
+    EXPECT_EQ(dialog.m_hWnd, nullptr) << "the window is gone after the error";
+}
+
+TEST_F(DialogTest, AModelessPageIsAChildOfItsParentAndDiesWithIt)
+{
+    script("@dialog 100\n@close\n");
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 300));
+    TestPage page;
+    ASSERT_TRUE(page.Create(IDD_PAGE, &parent));
+    EXPECT_EQ(page.GetParent(), &parent);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page.IsWindowVisible());
+    parent.DestroyWindow();
+    EXPECT_EQ(page.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, AMissingTemplateGivesMinusOne)
+{
+    CDialog missing(4242);
+    EXPECT_EQ(missing.DoModal(), -1);
+    EXPECT_NE(transcript().find("Dialog template 4242 is in no module"), std::string::npos);
+}
+
+} // namespace

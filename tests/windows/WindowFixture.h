@@ -1,0 +1,48 @@
+#pragma once
+
+#include "afxwin.h"
+#include "win/Windows.h"
+#include "mfc/MessagePump.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Every test starts and ends with no windows, no queued input and a quiet
+// transcript.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::Transcript::instance().setEcho(false);
+        ui::Transcript::instance().clear();
+        ui::UserActions::instance().clear();
+    }
+    void TearDown() override { win::destroyAllWindows(); }
+
+    // The centre of a window in screen coordinates.
+    static POINT centreOf(HWND window)
+    {
+        RECT r;
+        ::GetWindowRect(window, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+// A top-level window of a plain class, for tests that need a parent.
+inline HWND plainWindow(CWnd& object, const RECT& rect)
+{
+    static const WNDCLASS plain{"PvTestPlain", &::DefWindowProc};
+    ::RegisterClass(&plain);
+    object.CreateEx(0, "PvTestPlain", "", WS_VISIBLE, rect, nullptr, 0);
+    return object.m_hWnd;
+}
+
+inline void PrintTo(const CRect& r, std::ostream* out)
+{
+    *out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
