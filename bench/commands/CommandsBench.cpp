@@ -16,9 +16,9 @@
 #include "db3dpoly.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
 #include "dbsymtb.h"
-#include "zcedview.h"
+#include "zrx/Drawings.h"
+#include "zrx/View.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
@@ -105,8 +105,8 @@ void print(const Row& row)
 // Aproksymacja on count point entities scattered about a line.
 Row approximation(long count, int repeats)
 {
-    zcdbStandInNewDrawing();
-    zcedStandInResetEditor();
+    zrx::newDrawing();
+    zrx::resetEditor();
     ZcDbBlockTableRecord* space = nullptr;
     zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
     for (long i = 0; i < count; ++i) {
@@ -141,8 +141,8 @@ Row area(long vertices, long crossings, int repeats)
 {
     std::vector<double> command, baseline;
     for (int r = 0; r < repeats; ++r) {
-        zcdbStandInNewDrawing();
-        zcedStandInResetEditor();
+        zrx::newDrawing();
+        zrx::resetEditor();
         ZcArray<ZcGePoint3d> points;
         for (long i = 0; i < vertices; ++i) {
             double x = static_cast<double>(i);
