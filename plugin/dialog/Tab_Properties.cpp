@@ -11,12 +11,33 @@ END_MESSAGE_MAP()
 
 void Tab_Props_Button::OnClicked()
 {
-    if (page) (page->*action)();
+    if (page) act(*page);
+}
+
+void Tab_Props_colapse_btn::act(Tab_Properties& target)
+{
+    target.collapseAll();
+}
+
+void Tab_Props_expand_btn::act(Tab_Properties& target)
+{
+    target.expandAll();
+}
+
+void Tab_Props_saveProfile_btn::act(Tab_Properties& target)
+{
+    target.saveProfile();
+}
+
+void Tab_Props_loadProfile_btn::act(Tab_Properties& target)
+{
+    target.loadProfile();
 }
 
 Tab_Properties::Tab_Properties()
 {
-    for (Tab_Props_Button* button : {&collapseButton, &expandButton, &saveButton, &loadButton}) button->page = this;
+    Tab_Props_Button* buttons[] = {&collapseButton, &expandButton, &saveButton, &loadButton};
+    for (Tab_Props_Button* button : buttons) button->page = this;
 }
 
 void Tab_Properties::DoDataExchange(CDataExchange* exchange)

@@ -11,15 +11,29 @@ class Tab_Properties;
 // The page's four buttons each handle their own click and call the page.
 class Tab_Props_Button : public CButton {
 public:
-    explicit Tab_Props_Button(void (Tab_Properties::*action)()) : action(action) {}
     Tab_Properties* page = nullptr;
 
 protected:
+    virtual void act(Tab_Properties& target) = 0;
     void OnClicked();
     DECLARE_MESSAGE_MAP()
+};
 
-private:
-    void (Tab_Properties::*action)();
+// "Colapse all"
+class Tab_Props_colapse_btn : public Tab_Props_Button {
+    void act(Tab_Properties& target) override;
+};
+// "Axpand all"
+class Tab_Props_expand_btn : public Tab_Props_Button {
+    void act(Tab_Properties& target) override;
+};
+// "Save"
+class Tab_Props_saveProfile_btn : public Tab_Props_Button {
+    void act(Tab_Properties& target) override;
+};
+// "Load"
+class Tab_Props_loadProfile_btn : public Tab_Props_Button {
+    void act(Tab_Properties& target) override;
 };
 
 // The settings page of the graph dialog (dialog 25003): the settings tree of
@@ -47,10 +61,10 @@ public:
     // cannot be written is reported in a message box.
     void saveProfile();
 
-    Tab_Props_Button collapseButton{&Tab_Properties::collapseAll};
-    Tab_Props_Button expandButton{&Tab_Properties::expandAll};
-    Tab_Props_Button saveButton{&Tab_Properties::saveProfile};
-    Tab_Props_Button loadButton{&Tab_Properties::loadProfile};
+    Tab_Props_colapse_btn collapseButton;
+    Tab_Props_expand_btn expandButton;
+    Tab_Props_saveProfile_btn saveButton;
+    Tab_Props_loadProfile_btn loadButton;
     W_Props_Tree settingsTree;
     W_Props_Profiles_Lst profileList;
 
