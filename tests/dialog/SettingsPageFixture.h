@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings page created as a child of a plain parent window, as the
-// graph dialog's tab control holds it, with a fresh graph shown. The
+// The settings page created as a child of a dialog (the graph dialog's
+// template, run as a plain dialog), with a fresh graph shown. The
 // install folder is one test folder for the whole process (the install
 // settings are read once); its "Profile" folder is emptied for every test.
 
@@ -39,9 +39,8 @@ protected:
                              "settings-page.reg");
         std::filesystem::remove_all(profileFolder());
         std::filesystem::create_directories(profileFolder());
-        static const WNDCLASS plain{"PvSettingsParent", &::DefWindowProc};
-        ::RegisterClass(&plain);
-        parent.CreateEx(0, "PvSettingsParent", "Graph", WS_POPUP | WS_VISIBLE, CRect(0, 0, 720, 480), nullptr, 0);
+        ASSERT_TRUE(parent.Create(IDD_WYKRES_DLG, nullptr));
+        parent.ShowWindow(SW_SHOW);
         page = std::make_unique<Tab_Properties>();
         ASSERT_TRUE(page->Create(Tab_Properties::IDD, &parent));
         page->ShowWindow(SW_SHOW);
@@ -160,6 +159,6 @@ protected:
     }
 
     mfc::ResourceModule plotvik{"Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()};
-    CWnd parent;
+    CDialog parent{IDD_WYKRES_DLG};
     std::unique_ptr<Tab_Properties> page;
 };

@@ -270,3 +270,38 @@ TEST_F(SettingsPageTest, APageWithoutItsWindowLeavesTheGraphAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Escape and Enter reach the page from the tree and from its buttons;
+// neither closes the dialog the page stands in nor presses a button.
+TEST_F(SettingsPageTest, EscapeAndEnterNeitherCloseTheDialogNorPressAButton)
+{
+    clickItem(node("Y Axis"));
+    for (const auto& [key, character] : {std::pair{VK_ESCAPE, '\x1B'}, std::pair{VK_RETURN, '\r'}}) {
+        input().key(key, character);
+        EXPECT_FALSE(parent.hasEnded()) << key;
+    }
+    page->GetDlgItem(IDC_TAB_PROPS_LOADPROFILE_BTN)->SetFocus();
+    page->showGraph(changedGraph());
+    for (const auto& [key, character] : {std::pair{VK_ESCAPE, '\x1B'}, std::pair{VK_RETURN, '\r'}}) {
+        input().key(key, character);
+        EXPECT_FALSE(parent.hasEnded()) << key;
+    }
+    EXPECT_EQ(settingsText(collected()), settingsText(changedGraph())) << "Enter on \"Load\" does not press it";
+}
+
+// "Load" rebuilds the tree; an editor still open on an old leaf goes first.
+TEST_F(SettingsPageTest, LoadingWhileAnEditorIsOpenClosesIt)
+{
+    clickItem(leaf("Base grid Z", "Color"));
+    ASSERT_NE(page->settingsTree.colourEditor, nullptr);
+    click(IDC_TAB_PROPS_LOADPROFILE_BTN);
+    EXPECT_EQ(page->settingsTree.colourEditor, nullptr);
+    EXPECT_EQ(page->settingsTree.currentItem, nullptr);
+    EXPECT_EQ(text(leaf("Base grid Z", "Color")), "Color:250");
+    clickItem(leaf("Base grid Z", "Layer"));
+    EXPECT_NE(page->settingsTree.comboEditor, nullptr) << "the new leaves edit as before";
+}
+
+} // namespace
