@@ -20,6 +20,7 @@
 #include "win/RegistryFile.h"
 #include "win/Windows.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -305,3 +305,27 @@ TEST_F(SettingsPageTest, LoadingWhileAnEditorIsOpenClosesIt)
 }
 
 } // namespace
+
+namespace {
+
+// Only files with the profile extension count, named without it, and the
+// list is filled when the page opens.
+TEST_F(SettingsPageTest, TheProfileListShowsTheProfileFilesWhenThePageOpens)
+{
+    for (const char* file : {"Default.swd", "notes.txt", "Wide.swd"}) std::ofstream(profileFolder() / file) << "\n";
+    std::filesystem::create_directories(profileFolder() / "Old.swd");
+    Tab_Properties opened;
+    ASSERT_TRUE(opened.Create(Tab_Properties::IDD, &parent));
+    std::vector<std::string> names;
+    for (int row = 0; row < opened.profileList.GetItemCount(); ++row) names.emplace_back(opened.profileList.GetItemText(row, 0));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Default", "Wide"}));
+    EXPECT_EQ(opened.profileList.GetHeaderCtrl()->GetItemCount(), 1) << "one column";
+    CRect client;
+    opened.profileList.GetClientRect(client);
+    EXPECT_EQ(opened.profileList.GetColumnWidth(0), client.Width() - 5);
+    EXPECT_EQ(opened.profileList.selectedProfile(), "") << "nothing selected";
+    opened.DestroyWindow();
+}
+
+} // namespace
