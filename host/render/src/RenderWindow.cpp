@@ -1,8 +1,10 @@
 #include "render/RenderWindow.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace render {
@@ -72,6 +74,15 @@ void drawShape(cairo_t* cr, const mfc::Shape& s)
     }
 }
 
+// Cairo and fontconfig keep their font caches for the whole process; they
+// are given back when the program ends, so that a leak checker sees only
+// what the program itself lost.
+void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -85,6 +96,8 @@ std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::str
         return path + ": the window has no size to show";
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
+    static const bool releasedAtExit = std::atexit(releaseFontCaches) == 0;
+    (void)releasedAtExit;
     cairo_t* cr = cairo_create(surface.get());
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
