@@ -12,6 +12,9 @@
 #include "dbsymtb.h"
 #include "dxf/DxfFile.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -243,6 +246,31 @@ TEST_F(OznaczTest, SnapshotOfTheDialog)
                         {"--strict"});
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_TRUE(std::filesystem::exists(picture)) << run.output;
+}
+
+} // namespace
+
+namespace {
+
+// The example of `make demo`: two dialogs, three "Mark" runs, one of them in
+// a moved and turned user system, read back from the saved drawing.
+TEST_F(OznaczTest, TheExampleScript)
+{
+    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/oznacz.scr");
+    std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    Saved saved = runAndSave(script);
+    expectClean(saved);
+    std::vector<std::string> expected = {
+        "P1a \nx = 0.00\ny = 0.00\nz = 0.00",        "P2a \nx = 40.00\ny = 18.00\nz = 1.25",
+        "P3a \nx = 80.00\ny = 6.00\nz = 2.50",       "P4a \nx = 120.00\ny = 30.00\nz = 0.75",
+        "P5a \nx = 160.00\ny = 21.00\nz = -1.50",    "BM-A \nx = 0.000\ny = 0.000\nz = 0.000",
+        "BM-B \nx = 50.000\ny = 0.000\nz = 0.000",
+    };
+    EXPECT_EQ(expected, texts(saved));
+    ASSERT_EQ(7u, saved.labels.size());
+    expectPoint({10, -45, 0}, saved.labels[5].at);
+    expectPoint({10 + 50 * 0.8660254037844387, -45 + 50 * 0.5, 0}, saved.labels[6].at);
 }
 
 } // namespace
