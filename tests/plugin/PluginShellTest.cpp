@@ -1,7 +1,9 @@
 #include "PlotvikApp.h"
 #include "PlotvikCommands.h"
+#include "PlotvikResources.h"
 #include "UI_AppSettings.h"
 
+#include "mfc/Resources.h"
 #include "win/RegistryFile.h"
 #include "rxregsvc.h"
 #include "zced.h"
@@ -237,6 +239,7 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
         EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");
     }
     // The marking command opens its dialog (25007), which the user closes.
+    mfc::ResourceModule resources("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
     ui::UserActions::instance().setStrict(true);
     ui::UserActions::instance().useText("@dialog 25007\n@close\n", "test.scr");
     zcedRegCmds->lookupGlobalCmd("Oznacz")->functionAddr()();
