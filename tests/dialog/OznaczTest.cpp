@@ -125,6 +125,9 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
          {"A-b \nx = 1.0\ny = 2.0\nz = 3.0", "A-b \nx = 4.0\ny = 5.0\nz = 6.0"}},
         {"whole numbers; nothing rounds to minus zero", "@select 25064 0\n",
          {{1.6, -0.4, -0.04}}, {"1 \nx = 2\ny = 0\nz = 0"}},
+        {"the number stops at the largest integer rather than overflow", startNumber("2147483647"),
+         {{1, 1, 0}, {2, 2, 0}},
+         {"2147483647 \nx = 1.0\ny = 1.0\nz = 0.0", "2147483647 \nx = 2.0\ny = 2.0\nz = 0.0"}},
         {"five decimals", "@select 25064 0.00000\n", {{1.234567, -0.000001, 0}},
          {"1 \nx = 1.23457\ny = 0.00000\nz = 0.00000"}},
     };
