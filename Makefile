@@ -36,6 +36,8 @@ demo: build
 	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
 	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
 	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
+	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
+	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

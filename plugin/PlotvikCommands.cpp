@@ -3,6 +3,7 @@
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
 #include "Aproksymacja.h"
+#include "Oznacz_dlg.h"
 #include "Powierzchnia_calc.h"
 
 #include "UI_Box.h"
@@ -57,7 +58,12 @@ void cmdPlotvikMenu() { toggleMenu(); }
 
 void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
 
-void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
+// The marking dialog, with no parent window; its result is not used.
+void cmdOznacz()
+{
+    Oznacz_dlg dialog(nullptr);
+    dialog.DoModal();
+}
 
 namespace {
 

@@ -40,8 +40,8 @@ TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
 
 TEST_F(DemoTest, CommandsNotBuiltYetSaySo)
 {
-    Run run = runScript("Wykres\nOznacz\n");
-    for (const char* command : {"Wykres", "Oznacz"}) {
+    Run run = runScript("Wykres\n");
+    for (const char* command : {"Wykres"}) {
         EXPECT_NE(run.output.find(std::string("The command ") + command + " is not built yet."), std::string::npos)
             << command << "\n" << run.output;
     }
