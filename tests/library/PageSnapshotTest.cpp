@@ -15,10 +15,24 @@
 #include "resource.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <filesystem>
 
 namespace {
+
+// Cairo and fontconfig keep font caches for the life of the process; they
+// are given back at the end so that the leak checker of sanitizer builds
+// sees only leaks of our own.
+class FontCaches : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 class PageSnapshotTest : public LibraryTest {
 protected:
@@ -72,8 +86,6 @@ TEST_F(PageSnapshotTest, ASeriesPageWithPointsAnEditorAndItsColourButton)
     }
     grid.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     colour.setColour(3);
-    for (int id : {IDC_SERIA_LINE_GROUP, IDC_COORDINATES_GROUP}) (void)id;
-    ControlsHost::screen(grid, client);
     CRect cell;
     grid.GetSubItemRect(2, 2, LVIR_BOUNDS, cell);
     mfc::Input(page.m_hWnd).click(ControlsHost::screen(grid, cell));

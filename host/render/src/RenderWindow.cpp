@@ -1,6 +1,7 @@
 #include "render/RenderWindow.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <memory>
@@ -101,6 +102,12 @@ std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::str
                (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : "the file cannot be replaced") + ")";
     }
     return {};
+}
+
+void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 } // namespace render
