@@ -1,6 +1,9 @@
 # The two commands of the Quick start, and the targets behind them.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 600
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 
@@ -11,7 +14,7 @@ LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build demo test test-sanitize bench clean
+.PHONY: all setup build demo test test-sanitize fuzz bench clean
 
 all: build
 
@@ -29,6 +32,10 @@ demo: build
 	@mkdir -p $(BUILD)/demo
 	$(BUILD)/bin/cadhost --no-plugin --script examples/drawing.scr \
 	  --save $(BUILD)/demo/drawing.dxf --render $(BUILD)/demo/drawing.png
+	$(BUILD)/bin/cadhost --script examples/aproksymacja.scr \
+	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
+	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
+	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -40,9 +47,24 @@ test-sanitize: setup
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Every reader under libFuzzer (clang from Debian), one target after the
+# other for FUZZ_SECONDS each, at the lowest priority. New inputs collect in
+# $(FUZZ_BUILD)/corpus, faults in $(FUZZ_BUILD)/findings, logs in
+# $(FUZZ_BUILD)/logs; an input that found a fault belongs in
+# tests/fuzz/corpus/<target>/ once it is mended.
+fuzz: setup
+	@command -v clang++ >/dev/null && [ -n "$$(ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a 2>/dev/null)" ] || \
+	  (export DEBIAN_FRONTEND=noninteractive; apt-get update -qq && apt-get install -y -qq --no-install-recommends clang libclang-rt-dev)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPLOTVIK_FUZZ=ON -DPLOTVIK_WERROR=OFF \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" $(LAUNCHER)
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	./scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # Benchmarks run on demand; each prints its figures with a baseline.
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

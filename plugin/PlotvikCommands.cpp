@@ -2,6 +2,12 @@
 
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
+#include "Aproksymacja.h"
+#include "Powierzchnia_calc.h"
+
+#include "UI_Box.h"
+#include "UI_CommandLine.h"
+#include "UI_HostCommands.h"
 
 #include <afx.h>
 #include <rxregsvc.h>
@@ -53,6 +59,35 @@ void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
 
 void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
 
-void cmdAproksymacja() { printNotBuiltYet(_T("Aproksymacja")); }
+namespace {
 
-void cmdPowierzchnia() { printNotBuiltYet(_T("Powierzchnia")); }
+void printRemarks(const CStringArray& remarks)
+{
+    for (INT_PTR i = 0; i < remarks.GetSize(); ++i) printLine(remarks[i]);
+}
+
+} // namespace
+
+void cmdAproksymacja()
+{
+    Aproksymacja approximation;
+    if (!approximation.selectPoints()) return;
+    bool fitted = approximation.compute();
+    if (fitted) {
+        ZcGePoint3dArray list;
+        approximation.copyPoints(list);
+        approximation.draw(boxOfPoints(list));
+    }
+    printRemarks(approximation.remarks);
+}
+
+void cmdPowierzchnia()
+{
+    Powierzchnia_calc area;
+    if (area.selectLine() && area.pickBoundaryPoints() && area.buildOutlines()) {
+        area.hatchOutlines(_T("ANSI31"));
+        area.writeAreas();
+        regen();
+    }
+    printRemarks(area.remarks);
+}

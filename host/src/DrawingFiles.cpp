@@ -126,13 +126,17 @@ bool DrawingFiles::render(const std::string& path)
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};
     }
+    render::PageMapping drawn;
     try {
-        render::renderDrawing(*zcdbHostApplicationServices()->workingDatabase(), path, options);
+        drawn = render::renderDrawing(*zcdbHostApplicationServices()->workingDatabase(), path, options);
     } catch (const render::RenderError& e) {
         zrx::printLine(std::string("Cannot render the drawing: ") + e.what());
         return false;
     }
     zrx::printLine("Rendered " + path + ".");
+    if (drawn.referencesLeftOut > 0)
+        zrx::printLinef("Left out of the picture: %ld nested block references (deeper than 16 or too many).",
+                        drawn.referencesLeftOut);
     return true;
 }
 

@@ -122,7 +122,6 @@ int Host::run(const std::vector<std::string>& arguments)
                    (!options.render || DrawingFiles::instance().render(*options.render));
     zrx::startLine();
     loader.unloadAll();
-    render::releaseFontCaches();
     return written ? 0 : 2;
 }
 

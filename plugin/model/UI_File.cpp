@@ -22,14 +22,6 @@ CString nameOf(const CString& path)
     return separator == std::string::npos ? path : path.Mid(static_cast<int>(separator) + 1);
 }
 
-bool isFile(LPCTSTR path)
-{
-    CFileFind finder;
-    if (!finder.FindFile(path)) return false;
-    finder.FindNextFile();
-    return !finder.IsDirectory();
-}
-
 } // namespace
 
 UI_File::UI_File(LPCTSTR path) : path(normalised(path))
@@ -130,11 +122,10 @@ void UI_File::readLines(const std::function<void(const CString& line)>& eachLine
 
 BOOL UI_File::writeLines(const CStringArray& lines, CString* reason)
 {
-    CString temporary = path + ".~tmp";
     try {
         CFileException error;
-        if (!Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
-            AfxThrowFileException(error.m_cause, error.m_lOsError, temporary);
+        if (!Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
+            AfxThrowFileException(error.m_cause, error.m_lOsError, path);
         }
         std::string chunk;
         chunk.reserve(1 << 20);
@@ -147,58 +138,14 @@ BOOL UI_File::writeLines(const CStringArray& lines, CString* reason)
             }
         }
         Write(chunk.data(), static_cast<UINT>(chunk.size()));
-        Flush();
         Close();
-        replaceWith(temporary);
     } catch (CFileException* e) {
         Abort();
-        CFileFind leftover;
-        if (leftover.FindFile(temporary)) {
-            try {
-                CFile::Remove(temporary);
-            } catch (CFileException* ignored) {
-                ignored->Delete();
-            }
-        }
-        SetFilePath(path);
         if (reason) *reason = writeFailure(e);
         e->Delete();
         return FALSE;
     }
-    SetFilePath(path);
     return TRUE;
-}
-
-void UI_File::replaceWith(const CString& temporary) const
-{
-    CFileFind target;
-    if (!target.FindFile(path)) {
-        CFile::Rename(temporary, path);
-        return;
-    }
-    target.FindNextFile();
-    if (target.IsDirectory()) AfxThrowFileException(CFileException::accessDenied, -1, path);
-
-    // The earlier file steps aside under a second name and is removed only
-    // when the new one has taken its place; if that fails it comes back.
-    CString previous = path + ".~old";
-    if (isFile(previous)) CFile::Remove(previous);
-    CFile::Rename(path, previous);
-    try {
-        CFile::Rename(temporary, path);
-    } catch (CFileException*) {
-        try {
-            CFile::Rename(previous, path);
-        } catch (CFileException* lost) {
-            lost->Delete();
-        }
-        throw;
-    }
-    try {
-        CFile::Remove(previous);
-    } catch (CFileException* ignored) {
-        ignored->Delete();
-    }
 }
 
 CString UI_File::writeFailure(CFileException* error) const

@@ -33,8 +33,8 @@ public:
     // The same lines handed one by one to eachLine, for files too large to
     // hold as lines; the text passed is valid during the call only.
     void readLines(const std::function<void(const CString& line)>& eachLine);
-    // Writes every line followed by "\r\n". The text goes to a temporary
-    // file in the same folder first and replaces the file only when it is
+    // Writes every line followed by "\r\n". The class library's file
+    // created for writing replaces the earlier file only when it is closed
     // complete, so a failed write leaves the earlier file as it was. A
     // failure gives FALSE and, when reason is given, the text that names the
     // file and the system's reason; telling the user is the caller's part,
@@ -52,9 +52,6 @@ public:
 
 private:
     static CString normalised(const CString& path);
-    // Moves the complete temporary file into place, keeping the earlier
-    // file until the new one is there.
-    void replaceWith(const CString& temporary) const;
     CString childPattern(LPCTSTR pattern) const;
     CString writeFailure(CFileException* error) const;
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "Wyk_calc.h"
+#include "Wyk_calc_AB.h"
 
 // Y = a * cos(b * x), x in radians.
-class Wyk_calc_cosinus : public Wyk_calc {
+class Wyk_calc_cosinus : public Wyk_calc_AB {
 public:
     Wyk_calc_cosinus();
     void generate(Punkty& points) const override;
-    void setParameters(double begin, double end, double c1 = 1.0, double c2 = 1.0, double c3 = 1.0,
-        double c4 = 1.0, double c5 = 1.0, double c6 = 1.0) override;
-    Wyk_calc_Param* describeParameters() const override;
-
-protected:
-    double a = 1.0;
-    double b = 1.0;
 };

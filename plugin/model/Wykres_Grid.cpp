@@ -1,6 +1,7 @@
 #include "Wykres_Grid.h"
 
 #include "Wykres_SettingsBlock.h"
+#include "Wykres_SettingsBlockWriter.h"
 
 Wykres_Grid::Wykres_Grid(const Wykres_Grid& other)
 {
@@ -21,20 +22,15 @@ void Wykres_Grid::copySettingsFrom(const Wykres_Grid& other)
 
 void Wykres_Grid::writeBlock(CStringArray& lines) const
 {
-    CString line;
-    lines.Add(Wykres_SettingsBlock::flagLine("Rysuj:", draw));
-    lines.Add(Wykres_SettingsBlock::flagLine("RysujEtykiete:", drawLabel));
-    line.Format("Kolor:%d", colour);
-    lines.Add(line);
-    line.Format("Warstwa:%s", layer.GetString());
-    lines.Add(line);
-    line.Format("TypLinii:%s", linetype.GetString());
-    lines.Add(line);
-    line.Format("DokladnoscOpisu:%d", precision);
-    lines.Add(line);
-    line.Format("Jednostka:%.4f", unit);
-    lines.Add(line);
-    lines.Add("---");
+    Wykres_SettingsBlockWriter block(lines);
+    block.writeFlag("Rysuj:", draw);
+    block.writeFlag("RysujEtykiete:", drawLabel);
+    block.writeInt("Kolor:", colour);
+    block.writeText("Warstwa:", layer);
+    block.writeText("TypLinii:", linetype);
+    block.writeInt("DokladnoscOpisu:", precision);
+    block.writeDouble("Jednostka:", unit);
+    block.closeBlock();
 }
 
 void Wykres_Grid::readBlock(const CStringArray& lines, INT_PTR& cursor)

@@ -1,6 +1,7 @@
 #include "Wykres_Os.h"
 
 #include "Wykres_SettingsBlock.h"
+#include "Wykres_SettingsBlockWriter.h"
 
 Wykres_Os::Wykres_Os(int axisIndex) : axisIndex(axisIndex)
 {
@@ -14,18 +15,14 @@ Wykres_Os::Wykres_Os(int axisIndex) : axisIndex(axisIndex)
 
 void Wykres_Os::writeBlock(CStringArray& lines) const
 {
-    CString line;
-    lines.Add(Wykres_SettingsBlock::flagLine("Rysuj:", draw));
-    lines.Add(Wykres_SettingsBlock::flagLine("RysujEtykiete:", drawLabel));
-    line.Format("Kolor:%d", colour);
-    lines.Add(line);
-    line.Format("Warstwa:%s", layer.GetString());
-    lines.Add(line);
-    line.Format("DokladnoscOpisu:%d", precision);
-    lines.Add(line);
-    line.Format("Jednostka:%.4f", unit);
-    lines.Add(line);
-    lines.Add("---");
+    Wykres_SettingsBlockWriter block(lines);
+    block.writeFlag("Rysuj:", draw);
+    block.writeFlag("RysujEtykiete:", drawLabel);
+    block.writeInt("Kolor:", colour);
+    block.writeText("Warstwa:", layer);
+    block.writeInt("DokladnoscOpisu:", precision);
+    block.writeDouble("Jednostka:", unit);
+    block.closeBlock();
 }
 
 void Wykres_Os::readBlock(const CStringArray& lines, INT_PTR& cursor)

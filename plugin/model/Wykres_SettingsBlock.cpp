@@ -35,8 +35,3 @@ void Wykres_SettingsBlock::readText(CString& field)
     CString value;
     if (nextValue(value)) field = value;
 }
-
-CString Wykres_SettingsBlock::flagLine(LPCTSTR key, bool value)
-{
-    return CString(key) + (value ? "+" : "-");
-}

@@ -2,7 +2,7 @@
 
 #include <afxcoll.h>
 
-// Reads and writes the value lines of one block of the settings text. Each
+// Reads the value lines of one block of the settings text. Each
 // value line is a key, ":" and the value; reading goes strictly by position
 // and never compares the key, so a misspelt key still reads. A value that
 // is missing or does not read leaves its field unchanged.
@@ -18,8 +18,6 @@ public:
     void readText(CString& field);
     // The line that closes a block, whatever it holds.
     void skipLine() { ++cursor; }
-
-    static CString flagLine(LPCTSTR key, bool value);
 
 private:
     // The second ":"-separated part of the line at the cursor.

@@ -493,7 +493,8 @@ TEST_F(RoundTripTest, LeaderWithoutASegmentIsLeftOutAndCounted)
 TEST(MTextChunks, LongContentsAreCutBetweenEscapesAndReadBack)
 {
     std::string contents;
-    for (int i = 0; i < 100; ++i) contents += "ab\xC3\xA9\n\\\\";
+    // "é" is in the file's code page, "ą" is not and takes an escape.
+    for (int i = 0; i < 100; ++i) contents += "ab\xC3\xA9\xC4\x85\n\\\\";
     std::vector<std::string> chunks;
     // Through the writer's own chunking, seen from outside by its result.
     ZcDbDatabase* db = zrx::newDrawing();
@@ -518,7 +519,8 @@ TEST(MTextChunks, LongContentsAreCutBetweenEscapesAndReadBack)
         pos = end;
     }
     EXPECT_GE(chunkCount, 4u);
-    EXPECT_EQ(std::string::npos, text.find("\xC3\xA9")) << "no byte beyond ASCII in the file";
+    EXPECT_EQ(std::string::npos, text.find("\xC3\xA9")) << "no UTF-8 in a file of code page 1252";
+    EXPECT_NE(std::string::npos, text.find("ab\xE9\\U+0105\\P")) << "the code page's byte, an escape for the rest";
     dxf::OpenedDrawing back = dxf::readDxfText(text, "chunks.dxf");
     ZcDbBlockTableRecord* reopened = nullptr;
     zcdbOpenObject(reopened, back.database->modelSpaceId(), ZcDb::kForRead);

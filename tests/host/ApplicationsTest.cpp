@@ -81,6 +81,8 @@ TEST_F(ApplicationsTest, WithoutTheInstallFolderTheMenuIsLookedForBelowNothing)
     Run run = runScript("PlotvikMenu\n", {"--registry", registry});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(count(run.output, "[Message box"), 1u) << "the settings are read once\n" << run.output;
+    EXPECT_LT(run.output.find("[Message box"), run.output.find("Command: _MENULOAD"))
+        << "the missing key is reported as the module loads, before it loads its menu\n" << run.output;
     EXPECT_NE(run.output.find("Enter name of menu file to load: \\Menu\\Plotvik.mnu\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Cannot open the menu file \"\\Menu\\Plotvik.mnu\"."), std::string::npos) << run.output;
 }

@@ -40,8 +40,8 @@ TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
 
 TEST_F(DemoTest, CommandsNotBuiltYetSaySo)
 {
-    Run run = runScript("Wykres\nOznacz\nAproksymacja\nPowierzchnia\n");
-    for (const char* command : {"Wykres", "Oznacz", "Aproksymacja", "Powierzchnia"}) {
+    Run run = runScript("Wykres\nOznacz\n");
+    for (const char* command : {"Wykres", "Oznacz"}) {
         EXPECT_NE(run.output.find(std::string("The command ") + command + " is not built yet."), std::string::npos)
             << command << "\n" << run.output;
     }

@@ -15,24 +15,10 @@
 #include "resource.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <filesystem>
 
 namespace {
-
-// Cairo and fontconfig keep font caches for the life of the process; they
-// are given back at the end so that the leak checker of sanitizer builds
-// sees only leaks of our own.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 class PageSnapshotTest : public LibraryTest {
 protected:

@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "UI_Colors.h"
+#include "dbcolor.h"
 #include "UI_DoubleArray.h"
 #include "UI_ModelSpace.h"
 #include "UI_Tables.h"
@@ -40,8 +41,22 @@ TEST(IndexColorToRgbTest, HueRowsAreDistinctAndOutOfRangeIsHarmless)
     std::set<COLORREF> fullColours;
     for (int hue = 0; hue < 24; ++hue) fullColours.insert(indexColorToRgb(10 + hue * 10));
     EXPECT_EQ(fullColours.size(), 24u);
-    indexColorToRgb(-1);
-    indexColorToRgb(256);
+    EXPECT_EQ(indexColorToRgb(-1), RGB(0, 0, 0));
+    EXPECT_EQ(indexColorToRgb(256), RGB(0, 0, 0));
+}
+
+// The library's palette is a table of its own (the colour buttons paint
+// from it); the host computes its palette. Both must give every index the
+// same colour, or a button would show another colour than the drawing.
+// Index 0 (by block) has no colour in the host; the library paints it
+// almost black, checked above.
+TEST(IndexColorToRgbTest, TheLibrarysTableIsTheHostsPalette)
+{
+    for (int index = 1; index < 256; ++index) {
+        std::uint8_t red = 0, green = 0, blue = 0;
+        ZcCmEntityColor::lookUpRGB(static_cast<std::uint16_t>(index), red, green, blue);
+        EXPECT_EQ(indexColorToRgb(index), RGB(red, green, blue)) << "index " << index;
+    }
 }
 
 TEST(UI_DoubleArrayTest, MinimumTruncatedKeepsTheSignOfTheSmallestMagnitude)

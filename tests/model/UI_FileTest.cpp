@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 #include <vector>
 
@@ -293,3 +295,33 @@ TEST_F(UI_FileDialog, AnActionThatIsNoFileAnswerCancelsOrInStrictModeIsAScriptEr
 }
 
 } // namespace
+
+// Series and profile files are replaced as every file of the program is:
+// the user's own files beside them stay, a link stays a link, the mode
+// stays.
+TEST(UI_FileReplacement, TheUsersFilesBesideItALinkAndTheModeAreKept)
+{
+    std::filesystem::path folder = std::filesystem::path(PLOTVIK_BINARY_DIR) / "ui-file-replacement";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "profiles");
+    auto put = [](const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; };
+    auto get = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    put(folder / "profiles/Mine.swd", "old");
+    std::filesystem::permissions(folder / "profiles/Mine.swd", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("profiles/Mine.swd", folder / "Mine.swd");
+    for (const char* name : {"Mine.swd.~old", "Mine.swd.~tmp"}) put(folder / "profiles" / name, "the user's own");
+
+    CStringArray lines;
+    lines.Add("Rysuj:+");
+    EXPECT_TRUE(UI_File((folder / "Mine.swd").string().c_str()).writeLines(lines));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Mine.swd"));
+    EXPECT_EQ("Rysuj:+\r\n", get(folder / "profiles/Mine.swd"));
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(folder / "profiles/Mine.swd").permissions());
+    for (const char* name : {"Mine.swd.~old", "Mine.swd.~tmp"}) EXPECT_EQ("the user's own", get(folder / "profiles" / name)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "profiles"), {}), 3) << "no temporary file is left";
+    std::filesystem::remove_all(folder);
+}

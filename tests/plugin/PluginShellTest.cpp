@@ -116,23 +116,8 @@ TEST_F(PluginShellTest, LoadingWithTheMenuAlreadyThereSendsNoMenuLoad)
     EXPECT_EQ(plotvikCommands(), kSixCommands);
 }
 
-// Without the install folder in the registry the menu load still runs, with
-// the menu file named from the menu folder on: the host is asked for
-// "\Menu\Plotvik.mnu" with no folder in front.
-TEST_F(PluginShellTest, WithoutAnInstallFolderTheMenuLoadAsksForTheBareMenuPath)
-{
-    win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL]\n", "no-path.reg");
-    // The settings are read once per process; ctest runs each test alone,
-    // but a whole-binary run may have read them with the folder already.
-    if (!UI_AppSettings::getInstance().getPath().IsEmpty()) {
-        GTEST_SKIP() << "install settings were read earlier in this process";
-    }
-    load();
-    EXPECT_EQ(sent(), (std::vector<Sent>{{"_MENULOAD", {"\\Menu\\Plotvik.mnu"}}}));
-    // The missing key was reported once, by the registry access, before the banner.
-    EXPECT_NE(transcript().find("Błąd podczas operacji na rejestrach"), std::string::npos) << transcript();
-    EXPECT_NE(transcript().find(kBanner), std::string::npos) << transcript();
-}
+// Without the install folder the module reads its settings once per
+// process, so that case runs through the host (tests/host, Applications).
 
 TEST_F(PluginShellTest, UnloadingRemovesTheCommandsAndLeavesTheMenu)
 {
@@ -246,9 +231,16 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    for (const char* name : {"Wykres", "Oznacz", "Aproksymacja", "Powierzchnia"}) {
+    for (const char* name : {"Wykres", "Oznacz"}) {
         ui::Transcript::instance().clear();
         zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
         EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");
+    }
+    // The analysis commands ask for their input first; with none they end.
+    for (auto [name, prompt] : {std::pair{"Aproksymacja", "Select objects:"},
+                                std::pair{"Powierzchnia", "\nError selecting the entity!"}}) {
+        ui::Transcript::instance().clear();
+        zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
+        EXPECT_NE(transcript().find(prompt), std::string::npos) << name << ": " << transcript();
     }
 }

@@ -8,28 +8,15 @@
 #include "render/RenderDrawing.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
-
-// Cairo and fontconfig keep font caches for the life of the process; they
-// are given back at the end so that the leak checker of sanitizer builds
-// sees only leaks of our own.
-class FontCaches : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 // A picture read back from its PNG file, pixel by pixel.
 class Picture {
@@ -72,6 +59,12 @@ private:
 
 class RenderTest : public DrawingTest {
 protected:
+    static std::string readAll(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     ZcDbObjectId add(ZcDbEntity* entity, std::uint16_t color = 256)
     {
         entity->setColorIndex(color);
@@ -235,10 +228,35 @@ TEST_F(RenderTest, SvgAndPdfAreWrittenAndOtherKindsRefused)
         render::renderDrawing(*db, path(name), window());
         EXPECT_GT(std::filesystem::file_size(path(name)), 200u) << name;
     }
-    std::ifstream svg(path("circle.svg"));
-    std::string first;
-    std::getline(svg, first);
-    EXPECT_NE(std::string::npos, first.find("<?xml"));
+    // The SVG holds the page at its size and the circle as a red path whose
+    // points all lie 20 units (112.8 pixels at 5.64 a unit) from the page's
+    // centre.
+    std::string svg = readAll(path("circle.svg"));
+    EXPECT_EQ(0u, svg.find("<?xml"));
+    EXPECT_NE(std::string::npos, svg.find("width=\"600pt\" height=\"600pt\""));
+    std::size_t style = svg.find("stroke:rgb(100%,0%,0%)");
+    ASSERT_NE(std::string::npos, style) << "a red stroke";
+    std::size_t from = svg.find(" d=\"", style), to = svg.find('"', from + 4);
+    ASSERT_NE(std::string::npos, from);
+    std::istringstream outline(svg.substr(from + 4, to - from - 4));
+    std::string command;
+    double x = 0, y = 0, nearest = 1e9, farthest = 0;
+    int points = 0;
+    while (outline >> command >> x >> y) {
+        double r = std::hypot(x - 300, y - 300);
+        nearest = std::min(nearest, r);
+        farthest = std::max(farthest, r);
+        ++points;
+    }
+    EXPECT_GT(points, 40);
+    EXPECT_NEAR(nearest, 112.8, 1.0);
+    EXPECT_NEAR(farthest, 112.8, 1.0);
+
+    // The PDF has one page of the picture's size.
+    std::string pdf = readAll(path("circle.pdf"));
+    EXPECT_EQ(0u, pdf.find("%PDF-"));
+    EXPECT_NE(std::string::npos, pdf.find("/MediaBox [ 0 0 600 600 ]"));
+    EXPECT_NE(std::string::npos, pdf.find("/Count 1"));
     EXPECT_THROW(render::renderDrawing(*db, path("circle.bmp"), window()), render::RenderError);
     render::RenderOptions tiny = window();
     tiny.width = 8;
@@ -387,6 +405,45 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     // Nothing where the block's own coordinates would put the line.
     int y0 = static_cast<int>(std::floor(map.pageY(0)));
     EXPECT_EQ(0, picture.ink(static_cast<int>(map.pageX(1)), y0 - 2, static_cast<int>(map.pageX(9)), y0 + 2));
+}
+
+// Texts that once put cairo in its error state, after which it drew
+// nothing more while the picture was reported as made: the line drawn after
+// each text must be on the page.
+TEST_F(RenderTest, ATextCairoCannotTakeLeavesWhatIsDrawnAfterIt)
+{
+    const char* contents[] = {
+        "A\\U+D800B",       // an unpaired surrogate
+        "x\\\xC3\xA9y",     // a backslash before a character of two bytes
+        "caf\xE9 \xFF",     // bytes that are no UTF-8
+        "\\H1e300x;big",    // a height no font is made at
+        "\\H1e-300x;small", // nor this one
+    };
+    for (const char* text : contents) {
+        db = zcdbStandInNewDrawing();
+        auto* mtext = new ZcDbMText;
+        mtext->setLocation({10, 60, 0});
+        mtext->setTextHeight(5.0);
+        mtext->setContents(text);
+        add(mtext, 7);
+        add(new ZcDbLine({0, 20, 0}, {100, 20, 0}), 1);
+        render::PageMapping map = render::renderDrawing(*db, path("hostile-text.png"), window());
+        Picture picture(path("hostile-text.png"));
+        int y = static_cast<int>(std::floor(map.pageY(20)));
+        EXPECT_GT(picture.ink(0, y - 1, 599, y + 1), 500) << "the line after \"" << text << "\"";
+    }
+}
+
+TEST_F(RenderTest, APatternHatchFarBeyondTheViewShowsItsLinesInTheView)
+{
+    // A square 2e15 units wide around a 100-unit view: its pattern lines
+    // once overflowed their count, and its boundary cairo's coordinates.
+    add(square(-1e15, -1e15, 1e15, 1e15, "ANSI31"), 3);
+    render::PageMapping map = render::renderDrawing(*db, path("huge-hatch.png"), window());
+    Picture picture(path("huge-hatch.png"));
+    EXPECT_GT(picture.ink(0, 0, 599, 599), 2000) << "the pattern's lines cross the page";
+    EXPECT_LT(picture.ink(0, 0, 599, 599), 600 * 600 / 4) << "lines, not a fill";
+    (void)map;
 }
 
 } // namespace

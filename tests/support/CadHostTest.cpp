@@ -39,7 +39,7 @@ std::string CadHostTest::write(const std::string& name, const std::string& text)
 
 CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
 {
-    std::string command = quoted(binary("cadhost"));
+    std::string command = prefix_ + " " + quoted(binary("cadhost"));
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " </dev/null 2>&1";
     if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;

@@ -30,4 +30,7 @@ protected:
     std::filesystem::path folder_;
     // The folder cadhost runs in; the build folder when empty.
     std::filesystem::path runIn_;
+    // Shell words put before cadhost: a limit ("ulimit -f 8;") or another
+    // user ("setpriv --reuid=65534 ...").
+    std::string prefix_;
 };

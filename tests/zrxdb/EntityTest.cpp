@@ -214,6 +214,17 @@ TEST_F(DrawingTest, ClonesBelongToNoDrawing)
     auto* polyCopy = ZcDb3dPolyline::cast(poly->clone());
     EXPECT_EQ(polyCopy->vertexPositions().length(), 2);
     delete polyCopy;
+
+    // A kind without a copy of its own says so instead of giving null.
+    ZcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, ZcDb::kForRead), Zcad::eOk);
+    try {
+        delete layers->clone();
+        ADD_FAILURE() << "a table has no copy";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "clone() is not defined for ZcDbLayerTable");
+    }
+    layers->close();
 }
 
 TEST_F(DrawingTest, ThreeDPolylineVerticesAreObjectsOfTheDrawing)

@@ -3,45 +3,27 @@
 #include "DxfReader.h"
 #include "DxfWriter.h"
 #include "dbmain.h"
+#include "ui/FileReplacement.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dxf {
 
 LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path)
 {
     DxfWriter writer(db, view, path);
-    // The drawing goes to a file beside the target first: a write that
-    // fails half-way leaves the earlier file as it was.
-    std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) throw DxfError(path, 0, std::string("cannot be written: ") + std::strerror(errno));
-    GroupWriter out(file);
     try {
+        ui::FileReplacement file(path);
+        GroupWriter out(&file);
         writer.write(out);
-    } catch (...) {
-        std::fclose(file);
-        std::remove(temporary.c_str());
-        throw;
-    }
-    bool written = out.flush();
-    int error = written ? 0 : errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        std::remove(temporary.c_str());
-        throw DxfError(path, 0, std::string("cannot be written: ") + std::strerror(error));
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-        std::remove(temporary.c_str());
-        throw DxfError(path, 0, std::string("cannot be replaced: ") + std::strerror(error));
+        out.flush();
+        file.commit();
+    } catch (const ui::FileWriteError& e) {
+        throw DxfError(path, 0, "cannot be written: " + e.reason());
     }
     return writer.leftOut();
 }
@@ -72,11 +54,31 @@ OpenedDrawing readDxfText(const std::string& text, const std::string& name)
 
 OpenedDrawing openDxf(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DxfError(path, 0, std::string("cannot be opened: ") + std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    return readDxfText(content.str(), path);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw DxfError(path, 0, std::string("cannot be opened: ") + std::strerror(errno));
+    std::string content;
+    int error = 0;
+    struct stat status;
+    // A device, a pipe or a folder never ends the way a file does (think of
+    // /dev/zero); only a regular file is a drawing.
+    if (::fstat(fd, &status) != 0) error = errno;
+    else if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw DxfError(path, 0, "cannot be opened: not a regular file");
+    } else {
+        content.reserve(static_cast<std::size_t>(status.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) error = errno;
+            if (got <= 0) break;
+            content.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (error != 0) throw DxfError(path, 0, std::string("cannot be read: ") + std::strerror(error));
+    return readDxfText(content, path);
 }
 
 std::string skippedSummary(const OpenedDrawing& drawing) { return countsSummary(drawing.skipped); }

@@ -143,7 +143,7 @@ void DxfReader::header()
         else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
-            header_.handseed = parseHandle(g.value, ok);
+            header_.handseed = parseHexadecimal(g.value, ok);
             if (!ok) in_.fail(g.line + 1, "$HANDSEED must be a hexadecimal handle");
         } else if (variable == "$CLAYER" && g.code == 8) header_.clayer = std::string(g.value);
         else if (variable == "$CELTYPE" && g.code == 6) header_.celtype = std::string(g.value);
@@ -221,7 +221,7 @@ void DxfReader::setHandleFrom(const Record& record, int code)
     if (g == nullptr) return;
     bool ok = false;
     std::uint64_t handle = parseHandle(g->value, ok);
-    if (!ok) in_.fail(g->line + 1, "handle \"" + std::string(g->value) + "\" is not a hexadecimal number");
+    if (!ok) in_.fail(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange);
     db_->setHandseed(ZcDbHandle(handle));
     highestHandle_ = std::max(highestHandle_, handle);
 }

@@ -1,5 +1,7 @@
 #include "DxfText.h"
 
+#include "ui/Utf8.h"
+
 #include <cstdio>
 
 namespace dxf {
@@ -72,28 +74,18 @@ unsigned fromCodePage1252(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
 }
 
+// The byte of code page 1252 for a code point beyond ASCII, or -1.
+int toCodePage1252(unsigned cp)
+{
+    if (cp >= 0xA0 && cp <= 0xFF) return static_cast<int>(cp);
+    for (unsigned byte = 0x80; byte < 0xA0; ++byte)
+        if (fromCodePage1252(static_cast<unsigned char>(byte)) == cp) return static_cast<int>(byte);
+    return -1;
+}
+
 bool caretSensitive(unsigned char c) { return c == ' ' || (c >= '@' && c <= '_') || c < 0x20; }
 
 } // namespace
-
-void appendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 std::string encodeText(std::string_view s)
 {
@@ -115,7 +107,12 @@ std::string encodeText(std::string_view s)
             ++i;
         } else {
             unsigned cp = nextCodePoint(s, i);
-            if (cp >= 0x10000) {
+            // What the file's code page holds is written as its byte, as
+            // other programs write it and expect it; only the rest is
+            // escaped.
+            if (int byte = toCodePage1252(cp); byte >= 0) {
+                out.push_back(static_cast<char>(byte));
+            } else if (cp >= 0x10000) {
                 cp -= 0x10000;
                 appendEscape(out, 0xD800 + (cp >> 10));
                 appendEscape(out, 0xDC00 + (cp & 0x3FF));
@@ -149,7 +146,7 @@ std::string decodeText(std::string_view s, bool utf8File)
                     i += 7;
                 }
             }
-            appendUtf8(out, cp);
+            ui::appendUtf8(out, cp);
         } else if (c == '^' && i + 1 < s.size() && s[i + 1] == ' ') {
             out.push_back('^');
             i += 2;
@@ -157,7 +154,7 @@ std::string decodeText(std::string_view s, bool utf8File)
             out.push_back(static_cast<char>(s[i + 1] - 64));
             i += 2;
         } else if (static_cast<unsigned char>(c) >= 0x80 && !utf8File) {
-            appendUtf8(out, fromCodePage1252(static_cast<unsigned char>(c)));
+            ui::appendUtf8(out, fromCodePage1252(static_cast<unsigned char>(c)));
             ++i;
         } else {
             out.push_back(c);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Texts in DXF files. Values are single lines of ASCII in a release-2000
-// file: a character beyond ASCII is written as a Unicode escape (\U+00E9),
+// Texts in DXF files. Values are single lines in the file's code page
+// (1252) in a release-2000 file: a character the code page holds is
+// written as its byte, any other as a Unicode escape (\U+0105),
 // a control character in caret notation (^J for a line feed, ^I for a tab,
 // "^ " for a caret that would otherwise read as one). The drawing keeps
 // its texts in UTF-8.
@@ -21,7 +22,5 @@ std::string decodeText(std::string_view value, bool utf8File);
 // and 1 (the last): line breaks become the paragraph code \P, and no chunk
 // is longer than 250 characters or ends inside an escape.
 std::vector<std::string> mtextChunks(std::string_view contents);
-
-void appendUtf8(std::string& out, unsigned codePoint);
 
 } // namespace dxf

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace dxf {
 
@@ -81,7 +82,18 @@ void DxfWriter::survey()
                 }
             }
             ZcDbExtents box;
-            if (block.recordId == db_.modelSpaceId() && entity->getGeomExtents(box) == Zcad::eOk) extents_.addExt(box);
+            if (block.recordId == db_.modelSpaceId() && entity->getGeomExtents(box) == Zcad::eOk) {
+                // Writing 0 in place of such a number would move the
+                // geometry without a word.
+                auto finite = [](const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+                if (!box.isEmpty() && !(finite(box.minPoint()) && finite(box.maxPoint()))) {
+                    std::string handle = handleText(id.handle().value());
+                    entity->close();
+                    throw DxfError(fileName_, 0,
+                                   "entity " + handle + " holds a coordinate that is not a finite number; the drawing is not saved");
+                }
+                extents_.addExt(box);
+            }
             entity->close();
         }
         block.entities = std::move(kept);
@@ -134,12 +146,20 @@ void DxfWriter::survey()
 void DxfWriter::write(GroupWriter& out)
 {
     out_ = &out;
-    header();
-    classes();
-    tables();
-    blocks();
-    entities();
-    objects();
+    try {
+        header();
+        classes();
+        tables();
+        blocks();
+        entities();
+        objects();
+    } catch (const GroupWriter::NonFiniteNumber& number) {
+        // Entities name themselves (writeEntities); this is a setting of
+        // the drawing or one of its table records.
+        throw DxfError(fileName_, 0,
+                       "a setting of the drawing holds a number that is not finite (group " + std::to_string(number.code) +
+                           "); the drawing is not saved");
+    }
     out_->text(0, "EOF");
 }
 

@@ -59,7 +59,15 @@ void DxfWriter::writeEntities(const Block& block)
     for (ZcDbObjectId id : block.entities) {
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue; // checked by the survey
-        bool known = writer.write(*entity, block.handle);
+        bool known = false;
+        try {
+            known = writer.write(*entity, block.handle);
+        } catch (const GroupWriter::NonFiniteNumber& number) {
+            entity->close();
+            throw DxfError(fileName_, 0,
+                           "entity " + handleText(id.handle().value()) + " holds a number that is not finite (group " +
+                               std::to_string(number.code) + "); the drawing is not saved");
+        }
         entity->close();
         if (!known) throw DxfError(fileName_, 0, "entity " + handleText(id.handle().value()) + " is of a kind drawing files cannot hold");
     }

@@ -10,6 +10,7 @@
 #include "dbsymtb.h"
 #include "zadsdef.h"
 #include "zcutmem.h"
+#include "ui/Utf8.h"
 
 #include <cctype>
 #include <cmath>
@@ -29,9 +30,9 @@ std::string singleLineToMText(const std::string& text)
         char c = text[i];
         if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
             char code = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
-            if (code == 'd') appendUtf8(out, 0x00B0);
-            else if (code == 'p') appendUtf8(out, 0x00B1);
-            else if (code == 'c') appendUtf8(out, 0x2300);
+            if (code == 'd') ui::appendUtf8(out, 0x00B0);
+            else if (code == 'p') ui::appendUtf8(out, 0x00B1);
+            else if (code == 'c') ui::appendUtf8(out, 0x2300);
             else if (code == '%') out.push_back('%');
             else if (code != 'u' && code != 'o' && code != 'k') {
                 out.append(text, i, 3);
@@ -82,7 +83,7 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 5: {
             bool ok = false;
             c.handle = parseHandle(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not a hexadecimal number");
+            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not " + kHandleRange);
             break;
         }
         case 330:

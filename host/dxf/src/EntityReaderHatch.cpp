@@ -74,12 +74,16 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                         start = -start;
                         finish = -finish;
                     }
-                    double sweep = finish - start;
-                    if (ccw) {
-                        while (sweep <= 0.0) sweep += 2.0 * kPi;
-                    } else {
-                        while (sweep >= 0.0) sweep -= 2.0 * kPi;
+                    // The sweep runs from the start to the end angle in the
+                    // edge's direction, within one turn (fmod: angles of any
+                    // size take the same few steps).
+                    double sweep = std::fmod(finish - start, 2.0 * kPi);
+                    if (!std::isfinite(sweep)) {
+                        why = "HATCH with an arc edge whose angles are out of range";
+                        return nullptr;
                     }
+                    if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
+                    if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
                     loop.vertices.emplace_back(cx + radius * std::cos(start), cy + radius * std::sin(start));
                     loop.bulges.push_back(bulgeOfArc(sweep));
                 } else {

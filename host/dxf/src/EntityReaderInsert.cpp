@@ -8,7 +8,9 @@
 #include "dbblocktable.h"
 #include "dbmain.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace dxf {
@@ -21,25 +23,58 @@ namespace {
 // damaged file would be, by leaving the reference out.
 constexpr int kDeepestNesting = 64;
 
-// Whether the block `from`, or a block it references at any depth, is
-// `to`. A reference that closed such a cycle would make every walk of the
-// block (its extents, its picture) endless.
-bool reaches(ZcDbObjectId from, ZcDbObjectId to, int depth)
+// The blocks that a block references, each once.
+std::vector<ZcDbObjectId> referencedBlocks(ZcDbObjectId block)
 {
-    if (from == to || depth > kDeepestNesting) return true;
-    ZcDbBlockTableRecord* block = nullptr;
-    if (zcdbOpenObject(block, from, ZcDb::kForRead) != Zcad::eOk) return false;
-    std::vector<ZcDbObjectId> ids = block->entityIds();
-    block->close();
+    std::vector<ZcDbObjectId> inner;
+    ZcDbBlockTableRecord* record = nullptr;
+    if (zcdbOpenObject(record, block, ZcDb::kForRead) != Zcad::eOk) return inner;
+    std::vector<ZcDbObjectId> ids = record->entityIds();
+    record->close();
     for (ZcDbObjectId id : ids) {
         ZcDbBlockReference* reference = nullptr;
         if (zcdbOpenObject(reference, id, ZcDb::kForRead) != Zcad::eOk) continue;
-        ZcDbObjectId inner = reference->blockTableRecord();
+        inner.push_back(reference->blockTableRecord());
         reference->close();
-        if (reaches(inner, to, depth + 1)) return true;
     }
-    return false;
+    std::sort(inner.begin(), inner.end());
+    inner.erase(std::unique(inner.begin(), inner.end()), inner.end());
+    return inner;
 }
+
+// How deep `block` nests references (0 for a block without any), and
+// whether the block `owner` is among them: a reference that closed such a
+// cycle would make every walk of the block (its extents, its picture)
+// endless. Each block is looked at once, so that blocks which reference
+// the one before them twice over, thirty deep, take thirty steps and not
+// a billion.
+class Nesting {
+public:
+    explicit Nesting(ZcDbObjectId owner) : owner_(owner) {}
+
+    int depth(ZcDbObjectId block)
+    {
+        if (block == owner_) cycle_ = true;
+        auto known = depth_.find(block);
+        if (known != depth_.end()) return known->second;
+        // A block being walked that comes round again is a cycle the file
+        // itself holds; it counts as one more than any limit.
+        depth_[block] = kDeepestNesting + 1;
+        int deepest = 0;
+        for (ZcDbObjectId inner : referencedBlocks(block)) {
+            deepest = std::max(deepest, 1 + depth(inner));
+            if (cycle_ || deepest > kDeepestNesting) break;
+        }
+        depth_[block] = deepest;
+        return deepest;
+    }
+    bool cycle() const { return cycle_; }
+
+private:
+    ZcDbObjectId owner_;
+    std::map<ZcDbObjectId, int> depth_;
+    bool cycle_ = false;
+};
 
 } // namespace
 
@@ -50,8 +85,14 @@ ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId
     // A block the file does not define leaves the reference out, counted
     // under its type as every record the drawing cannot hold.
     if (block.isNull()) return nullptr;
-    if (reaches(block, ownerBlock, 0)) {
+    Nesting nesting(ownerBlock);
+    int depth = nesting.depth(block);
+    if (nesting.cycle()) {
         why = "INSERT of a block that holds the reference";
+        return nullptr;
+    }
+    if (depth >= kDeepestNesting) {
+        why = "INSERT of blocks nested deeper than " + std::to_string(kDeepestNesting);
         return nullptr;
     }
     ZcGeVector3d normal = s.vector(210, ZcGeVector3d::kZAxis);

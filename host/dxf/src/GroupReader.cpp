@@ -25,6 +25,19 @@ std::string quoted(std::string_view s)
     return "\"" + shown + (s.size() > 40 ? "..." : "") + "\"";
 }
 
+// The range of a whole-number group: 16 bits (colours, flags, counts of
+// few), 32 bits (counts, colours as RGB), or 64.
+bool inRangeOf(int code, long long value)
+{
+    auto within = [&](long long lo, long long hi) { return value >= lo && value <= hi; };
+    if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
+        (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
+        return within(-32768, 32767);
+    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071)
+        return within(-2147483648LL, 2147483647LL);
+    return true;
+}
+
 } // namespace
 
 GroupType groupType(int code)
@@ -44,12 +57,19 @@ GroupType groupType(int code)
     return GroupType::Text;
 }
 
-std::uint64_t parseHandle(std::string_view text, bool& ok)
+std::uint64_t parseHexadecimal(std::string_view text, bool& ok)
 {
     text = trim(text);
     std::uint64_t value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     ok = !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+    return ok ? value : 0;
+}
+
+std::uint64_t parseHandle(std::string_view text, bool& ok)
+{
+    std::uint64_t value = parseHexadecimal(text, ok);
+    ok = ok && value != 0 && value < kHandleLimit;
     return ok ? value : 0;
 }
 
@@ -117,6 +137,8 @@ void GroupReader::next()
         auto r = std::from_chars(first, last, current_.integer);
         if (number.empty() || r.ec != std::errc() || r.ptr != last)
             fail(lineNumber_, "group " + std::to_string(code) + " needs a whole number, found " + quoted(value));
+        if (!inRangeOf(code, current_.integer))
+            fail(lineNumber_, "group " + std::to_string(code) + " needs a whole number of its range, found " + quoted(value));
         break;
     }
     case GroupType::Handle:

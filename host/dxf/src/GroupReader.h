@@ -48,6 +48,14 @@ private:
     bool atEnd_ = false;
 };
 
+// Handles of a file are hexadecimal numbers from 1 to FFFFFFFFFFFF: the
+// range the drawing gives out (ZcDbDatabase::kHandleLimit), so that a
+// handle read never leaves the drawing without handles to give.
+constexpr std::uint64_t kHandleLimit = std::uint64_t(1) << 48;
+constexpr const char* kHandleRange = "a hexadecimal handle from 1 to FFFFFFFFFFFF";
 std::uint64_t parseHandle(std::string_view text, bool& ok);
+// Any 64-bit hexadecimal number (the file's handle seed, which the reader
+// weighs itself).
+std::uint64_t parseHexadecimal(std::string_view text, bool& ok);
 
 } // namespace dxf

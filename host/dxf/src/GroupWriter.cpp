@@ -1,5 +1,7 @@
 #include "GroupWriter.h"
 
+#include "ui/FileReplacement.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -19,10 +21,9 @@ void GroupWriter::writeCode(int code)
 
 void GroupWriter::real(int code, double value)
 {
+    // Writing 0 in its place would move the geometry without a word.
+    if (!std::isfinite(value)) throw NonFiniteNumber{code};
     writeCode(code);
-    // A drawing never holds infinities or NaN on purpose; should one come,
-    // 0 keeps the file readable.
-    if (!std::isfinite(value)) value = 0.0;
     char digits[32];
     auto result = std::to_chars(digits, digits + sizeof digits, value);
     buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
@@ -55,7 +56,7 @@ void GroupWriter::handle(int code, std::uint64_t value)
 bool GroupWriter::flush()
 {
     if (file_ == nullptr || buffer_.empty()) return !failed_;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+    if (!file_->write(buffer_.data(), buffer_.size())) failed_ = true;
     buffer_.clear();
     return !failed_;
 }

@@ -3,18 +3,27 @@
 #include "gept3d.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+namespace ui {
+class FileReplacement;
+}
 
 namespace dxf {
 
 // Writes DXF groups (a code line and a value line) into a buffer that goes
 // to a file in large blocks, or stays in memory when there is no file.
-// Reals are written in the shortest form that reads back to the same double.
+// Reals are written in the shortest form that reads back to the same double;
+// one that is not finite has no form a reader takes, and throws
+// NonFiniteNumber.
 class GroupWriter {
 public:
-    explicit GroupWriter(std::FILE* file = nullptr) : file_(file) { buffer_.reserve(kBlock + 512); }
+    struct NonFiniteNumber {
+        int code;
+    };
+
+    explicit GroupWriter(ui::FileReplacement* file = nullptr) : file_(file) { buffer_.reserve(kBlock + 512); }
 
     void text(int code, std::string_view value)
     {
@@ -53,7 +62,7 @@ private:
         if (file_ != nullptr && buffer_.size() >= kBlock) flush();
     }
 
-    std::FILE* file_;
+    ui::FileReplacement* file_;
     std::string buffer_;
     bool failed_ = false;
 };

@@ -1,13 +1,11 @@
 #pragma once
 
 // The object coordinate system of planar entities in drawing files (the
-// arbitrary-axis rule): its X axis is Y x N when the normal N lies close to
-// the world Z axis and Z x N otherwise, its Y axis N x X.
+// arbitrary-axis rule of ge::planeAxes), with points to it and back.
 
+#include "ge/ArbitraryAxis.h"
 #include "gept3d.h"
 #include "gevec3d.h"
-
-#include <cmath>
 
 namespace dxf {
 
@@ -15,12 +13,7 @@ struct Ocs {
     explicit Ocs(const ZcGeVector3d& n)
     {
         normal = n.isZeroLength() ? ZcGeVector3d::kZAxis : n.normal();
-        const double limit = 1.0 / 64.0;
-        if (std::fabs(normal.x) < limit && std::fabs(normal.y) < limit)
-            xAxis = ZcGeVector3d::kYAxis.crossProduct(normal).normal();
-        else
-            xAxis = ZcGeVector3d::kZAxis.crossProduct(normal).normal();
-        yAxis = normal.crossProduct(xAxis).normal();
+        ge::planeAxes(normal, xAxis, yAxis);
     }
     bool isWorld() const { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
     // World to OCS and back; the world Z normal leaves points untouched so

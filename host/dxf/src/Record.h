@@ -8,9 +8,34 @@
 
 namespace dxf {
 
+// The values of groups looked up by code, for a run of groups that can
+// find its first group of a code (a whole record, or a part of one).
+template <class Groups>
+struct GroupValues {
+    bool has(int code) const { return self().find(code) != nullptr; }
+    double real(int code, double fallback = 0.0) const
+    {
+        const Group* g = self().find(code);
+        return g != nullptr ? g->real : fallback;
+    }
+    long long integer(int code, long long fallback = 0) const
+    {
+        const Group* g = self().find(code);
+        return g != nullptr ? g->integer : fallback;
+    }
+    std::string_view text(int code, std::string_view fallback = {}) const
+    {
+        const Group* g = self().find(code);
+        return g != nullptr ? g->value : fallback;
+    }
+
+private:
+    const Groups& self() const { return static_cast<const Groups&>(*this); }
+};
+
 // The groups of one record of a DXF file: from its type (group 0) up to
 // the next record. Values point into the file's text.
-struct Record {
+struct Record : GroupValues<Record> {
     std::string_view type;
     std::size_t line = 0;
     std::vector<Group> groups;
@@ -20,21 +45,6 @@ struct Record {
         for (const Group& g : groups)
             if (g.code == code) return &g;
         return nullptr;
-    }
-    double real(int code, double fallback = 0.0) const
-    {
-        const Group* g = find(code);
-        return g != nullptr ? g->real : fallback;
-    }
-    long long integer(int code, long long fallback = 0) const
-    {
-        const Group* g = find(code);
-        return g != nullptr ? g->integer : fallback;
-    }
-    std::string_view text(int code, std::string_view fallback = {}) const
-    {
-        const Group* g = find(code);
-        return g != nullptr ? g->value : fallback;
     }
 };
 

@@ -17,7 +17,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadians = kPi / 180.0;
 
 // The groups of a record between two positions, looked up by code.
-struct Span {
+struct Span : GroupValues<Span> {
+    Span(const Record& record, std::size_t from, std::size_t to) : r(record), from(from), to(to) {}
+
     const Record& r;
     std::size_t from, to;
 
@@ -26,17 +28,6 @@ struct Span {
         for (std::size_t i = from; i < to; ++i)
             if (r.groups[i].code == code) return &r.groups[i];
         return nullptr;
-    }
-    bool has(int code) const { return find(code) != nullptr; }
-    double real(int code, double fallback = 0.0) const
-    {
-        const Group* g = find(code);
-        return g != nullptr ? g->real : fallback;
-    }
-    long long integer(int code, long long fallback = 0) const
-    {
-        const Group* g = find(code);
-        return g != nullptr ? g->integer : fallback;
     }
     ZcGePoint3d point(int code, const ZcGePoint3d& fallback = ZcGePoint3d::kOrigin) const
     {

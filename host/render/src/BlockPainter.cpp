@@ -14,14 +14,21 @@ namespace render {
 namespace {
 
 // Nesting deeper than this is a cycle of blocks (or a drawing no one can
-// read); the references below it are not drawn.
+// read); the references below it are not drawn. Nor are those beyond this
+// many entities drawn for one outermost reference: blocks that each hold
+// the one before them twice, thirty deep, would take a billion.
 constexpr int kDeepestNesting = 16;
+constexpr long kMostNestedEntities = 200000;
 
 } // namespace
 
 void Painter::blockReference(const ZcDbBlockReference& reference, const Rgb& color)
 {
-    if (depth_ >= kDeepestNesting) return;
+    if (depth_ == 0) nestedEntities_ = 0;
+    if (depth_ >= kDeepestNesting || nestedEntities_ >= kMostNestedEntities) {
+        ++referencesLeftOut_;
+        return;
+    }
     ZcDbBlockTableRecord* block = nullptr;
     if (zcdbOpenObject(block, reference.blockTableRecord(), ZcDb::kForRead) != Zcad::eOk) return;
     std::vector<ZcDbObjectId> ids;
@@ -35,6 +42,10 @@ void Painter::blockReference(const ZcDbBlockReference& reference, const Rgb& col
     byBlock_ = color;
     ++depth_;
     for (ZcDbObjectId id : ids) {
+        if (++nestedEntities_ > kMostNestedEntities) {
+            ++referencesLeftOut_;
+            break;
+        }
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
         std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(entity->clone()));

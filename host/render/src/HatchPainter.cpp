@@ -8,6 +8,50 @@
 
 namespace render {
 
+namespace {
+
+constexpr double kMostPatternLines = 20000;
+
+// The part of a closed polygon inside a rectangle (Sutherland and
+// Hodgman): cairo holds page coordinates of about eight million units, so
+// a boundary far beyond the page is cut to a little more than the page
+// first. The even-odd rule fills the cut loops as it filled the whole ones.
+std::vector<ZcGePoint3d> clipToWindow(const std::vector<ZcGePoint3d>& polygon, const Window& w)
+{
+    std::vector<ZcGePoint3d> current = polygon, next;
+    for (int side = 0; side < 4; ++side) {
+        auto inside = [&](const ZcGePoint3d& p) {
+            switch (side) {
+            case 0: return p.x >= w.minX;
+            case 1: return p.x <= w.maxX;
+            case 2: return p.y >= w.minY;
+            default: return p.y <= w.maxY;
+            }
+        };
+        auto crossing = [&](const ZcGePoint3d& a, const ZcGePoint3d& b) {
+            double edge = side == 0 ? w.minX : side == 1 ? w.maxX : side == 2 ? w.minY : w.maxY;
+            double t = side < 2 ? (edge - a.x) / (b.x - a.x) : (edge - a.y) / (b.y - a.y);
+            return ZcGePoint3d(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0);
+        };
+        next.clear();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            const ZcGePoint3d& a = current[i];
+            const ZcGePoint3d& b = current[(i + 1) % current.size()];
+            if (inside(a)) {
+                next.push_back(a);
+                if (!inside(b)) next.push_back(crossing(a, b));
+            } else if (inside(b)) {
+                next.push_back(crossing(a, b));
+            }
+        }
+        current.swap(next);
+        if (current.empty()) break;
+    }
+    return current;
+}
+
+} // namespace
+
 void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
 {
     // The boundary: every loop as one closed path; the even-odd rule makes
@@ -25,6 +69,10 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
             double bulge = k < bulges.length() ? bulges[k] : 0.0;
             bulgePoints(vertices[k], vertices[(k + 1) % vertices.length()], bulge, 0.0, points);
         }
+        const Window& view = map_.window;
+        double marginX = view.maxX - view.minX, marginY = view.maxY - view.minY;
+        points = clipToWindow(points, {view.minX - marginX, view.minY - marginY, view.maxX + marginX, view.maxY + marginY});
+        if (points.size() < 3) continue;
         cairo_move_to(cr_, map_.pageX(points[0].x), map_.pageY(points[0].y));
         for (const ZcGePoint3d& p : points) {
             cairo_line_to(cr_, map_.pageX(p.x), map_.pageY(p.y));
@@ -43,6 +91,10 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
         return;
     }
 
+    // Pattern lines are needed only where the hatch meets the page: the
+    // loops were cut to the view (with a margin) above, so a pattern far
+    // larger than the view, or a view zoomed deep into one, asks for no
+    // more lines than the page shows.
     cairo_save(cr_);
     cairo_clip(cr_);
     const double corners[4][2] = {{minX, minY}, {maxX, minY}, {minX, maxY}, {maxX, maxY}};
@@ -64,9 +116,17 @@ void Painter::hatch(const ZcDbHatch& h, const Rgb& color)
             lo = std::min(lo, across);
             hi = std::max(hi, across);
         }
-        long first = static_cast<long>(std::floor(std::min(lo / spacing, hi / spacing)));
-        long last = static_cast<long>(std::ceil(std::max(lo / spacing, hi / spacing)));
-        if (last - first > 20000) continue;
+        double lowest = std::floor(std::min(lo / spacing, hi / spacing));
+        double highest = std::ceil(std::max(lo / spacing, hi / spacing));
+        // More lines than this across the page read as a fill too; the
+        // check comes before the numbers become whole numbers.
+        if (!std::isfinite(lowest) || !std::isfinite(highest) || highest - lowest > kMostPatternLines) {
+            cairo_paint_with_alpha(cr_, 0.5);
+            continue;
+        }
+        if (std::fabs(lowest) > 1e15 || std::fabs(highest) > 1e15) continue; // beyond what a double places exactly
+        auto first = static_cast<long>(lowest);
+        auto last = static_cast<long>(highest);
         std::vector<double> pattern(dashes.asArrayPtr(), dashes.asArrayPtr() + dashes.length());
         double patternLength = 0.0;
         for (double d : pattern) patternLength += std::fabs(d);

@@ -1,28 +1,23 @@
 #include "MTextFormat.h"
 
+#include "ui/Utf8.h"
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace render {
 
 namespace {
 
-void appendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+// A height code may set any number; text far taller or smaller than the
+// text's own height cannot be drawn, so heights stay within this factor of
+// it either way.
+constexpr double kHeightRange = 1e4;
 
 class Parser {
 public:
-    Parser(std::string_view s, double height) : s_(s) { style_.height = height; }
+    Parser(std::string_view s, double height) : s_(s), base_(height) { style_.height = height; }
 
     std::vector<TextParagraph> parse()
     {
@@ -55,6 +50,13 @@ public:
                 ++i_;
             }
         }
+        // Whatever bytes the contents held, the runs are valid UTF-8.
+        for (TextParagraph& paragraph : paragraphs_)
+            for (TextRun& run : paragraph.runs) {
+                run.text = ui::validUtf8(run.text);
+                run.over = ui::validUtf8(run.over);
+                run.under = ui::validUtf8(run.under);
+            }
         return std::move(paragraphs_);
     }
 
@@ -95,7 +97,11 @@ private:
             if (relative) a.remove_suffix(1);
             double value = 0.0;
             auto r = std::from_chars(a.data(), a.data() + a.size(), value);
-            if (r.ec == std::errc() && value > 0.0) style_.height = relative ? style_.height * value : value;
+            if (r.ec == std::errc() && value > 0.0 && std::isfinite(value)) {
+                double height = relative ? style_.height * value : value;
+                if (base_ > 0.0) height = std::clamp(height, base_ / kHeightRange, base_ * kHeightRange);
+                style_.height = height;
+            }
             break;
         }
         case 'f':
@@ -119,7 +125,7 @@ private:
                 auto r = std::from_chars(s_.data() + i_ + 1, s_.data() + i_ + 5, cp, 16);
                 if (r.ec == std::errc() && r.ptr == s_.data() + i_ + 5) {
                     std::string utf8;
-                    appendUtf8(utf8, cp);
+                    ui::appendUtf8(utf8, cp);
                     text(utf8);
                     i_ += 5;
                 }
@@ -130,7 +136,11 @@ private:
         case 'Q':
         case 'W':
         case 'p': argument(); break;
-        default: break; // \L \l \O \o \K \k and unknown codes
+        default:
+            // A backslash before a character beyond ASCII is no code; the
+            // character stays whole.
+            if ((static_cast<unsigned char>(k) & 0x80) != 0) --i_;
+            break; // \L \l \O \o \K \k and unknown codes
         }
     }
 
@@ -168,6 +178,7 @@ private:
     }
 
     std::string_view s_;
+    double base_;
     std::size_t i_ = 0;
     RunStyle style_;
     std::vector<RunStyle> stack_;

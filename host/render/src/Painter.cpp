@@ -1,5 +1,7 @@
 #include "Painter.h"
 
+#include "ge/ArbitraryAxis.h"
+
 #include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -13,17 +15,6 @@ namespace render {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// The plane axes of a normal by the arbitrary-axis rule, as the database
-// measures arc angles.
-void planeAxes(const ZcGeVector3d& n, ZcGeVector3d& x, ZcGeVector3d& y)
-{
-    ZcGeVector3d normal = n.isZeroLength() ? ZcGeVector3d::kZAxis : n.normal();
-    const double limit = 1.0 / 64.0;
-    if (std::fabs(normal.x) < limit && std::fabs(normal.y) < limit) x = ZcGeVector3d::kYAxis.crossProduct(normal).normal();
-    else x = ZcGeVector3d::kZAxis.crossProduct(normal).normal();
-    y = normal.crossProduct(x).normal();
-}
 
 Rgb colorOf(const ZcCmColor& color)
 {
@@ -131,7 +122,7 @@ void Painter::arcPoints(const ZcGePoint3d& c, const ZcGeVector3d& normal, double
                         std::vector<ZcGePoint3d>& out) const
 {
     ZcGeVector3d x, y;
-    planeAxes(normal, x, y);
+    ge::planeAxes(normal, x, y);
     // About two device units per segment keeps curves smooth at any zoom.
     int segments = std::clamp(static_cast<int>(std::fabs(sweep) * r * map_.scale / 2.0), 8, 4000);
     for (int i = 0; i <= segments; ++i) {

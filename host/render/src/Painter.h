@@ -29,6 +29,9 @@ public:
     // False when the entity is not drawn (its layer is off or frozen, or
     // it is invisible).
     bool paint(const ZcDbEntity& entity);
+    // Block references (or parts of them) not drawn because they lie too
+    // deep in other references or beyond what one reference may cost.
+    long referencesLeftOut() const { return referencesLeftOut_; }
 
 private:
     struct Stroke {
@@ -70,6 +73,8 @@ private:
     // in references the painter is.
     std::optional<Rgb> byBlock_;
     int depth_ = 0;
+    long nestedEntities_ = 0;
+    long referencesLeftOut_ = 0;
 };
 
 } // namespace render

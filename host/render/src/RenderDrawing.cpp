@@ -1,10 +1,13 @@
 #include "render/RenderDrawing.h"
 
+#include "FontCaches.h"
+
 #include "Painter.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsortents.h"
 #include "dbsymtb.h"
+#include "ui/FileReplacement.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -12,8 +15,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace render {
@@ -52,6 +56,12 @@ std::vector<ZcDbObjectId> drawOrder(ZcDbDatabase& db)
     return ids;
 }
 
+// Where cairo sends the bytes of a picture.
+cairo_status_t toFile(void* closure, const unsigned char* data, unsigned int length)
+{
+    return static_cast<ui::FileReplacement*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -77,6 +87,7 @@ Window drawingExtents(ZcDbDatabase& db)
 
 PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const RenderOptions& options)
 {
+    releaseFontCachesAtExit();
     Format format = formatOf(path);
     if (options.width < 16 || options.height < 16 || options.width > 20000 || options.height > 20000)
         throw RenderError(path + ": the page must be 16 to 20000 units wide and high");
@@ -103,16 +114,21 @@ PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const Rende
     map.left = (options.width - (w.maxX - w.minX) * map.scale) / 2.0;
     map.bottom = options.height - (options.height - (w.maxY - w.minY) * map.scale) / 2.0;
 
-    // The picture goes to a file beside the target first, so that a failed
-    // write leaves the earlier picture.
-    std::string temporary = path + ".tmp";
+    // The picture goes through the safe replacement of files: the earlier
+    // picture stays until the new one is complete on the disk.
+    std::optional<ui::FileReplacement> file;
+    try {
+        file.emplace(path);
+    } catch (const ui::FileWriteError& e) {
+        throw RenderError(path + ": cannot be written (" + e.reason() + ")");
+    }
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
     switch (format) {
     case Format::Png:
         surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, options.width, options.height));
         break;
-    case Format::Svg: surface.reset(cairo_svg_surface_create(temporary.c_str(), options.width, options.height)); break;
-    case Format::Pdf: surface.reset(cairo_pdf_surface_create(temporary.c_str(), options.width, options.height)); break;
+    case Format::Svg: surface.reset(cairo_svg_surface_create_for_stream(toFile, &*file, options.width, options.height)); break;
+    case Format::Pdf: surface.reset(cairo_pdf_surface_create_for_stream(toFile, &*file, options.width, options.height)); break;
     }
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw RenderError(path + ": cannot be written (" + cairo_status_to_string(cairo_surface_status(surface.get())) + ")");
@@ -125,22 +141,35 @@ PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const Rende
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
         painter.paint(*entity);
+        std::uint64_t handle = entity->handle().value();
         entity->close();
+        // A drawing call that failed puts the context in an error state in
+        // which everything after it is silently dropped: the picture would
+        // be wrong without a word.
+        if (cairo_status_t status = cairo_status(cr.get()); status != CAIRO_STATUS_SUCCESS) {
+            char name[17];
+            ZcDbHandle(handle).getIntoAsciiBuffer(name);
+            throw RenderError(path + ": entity " + name + " could not be drawn (" + cairo_status_to_string(status) + ")");
+        }
     }
+    map.referencesLeftOut = painter.referencesLeftOut();
+    cairo_status_t status = cairo_status(cr.get());
     cr.reset();
+    if (status != CAIRO_STATUS_SUCCESS) throw RenderError(path + ": the picture could not be drawn (" + cairo_status_to_string(status) + ")");
 
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
     if (format == Format::Png) {
-        status = cairo_surface_write_to_png(surface.get(), temporary.c_str());
+        status = cairo_surface_write_to_png_stream(surface.get(), toFile, &*file);
     } else {
         cairo_surface_finish(surface.get());
         status = cairo_surface_status(surface.get());
     }
     surface.reset();
-    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw RenderError(path + ": cannot be written (" +
-                          (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : "the file cannot be replaced") + ")");
+    if (status != CAIRO_STATUS_SUCCESS && !file->failed())
+        throw RenderError(path + ": cannot be written (" + cairo_status_to_string(status) + ")");
+    try {
+        file->commit();
+    } catch (const ui::FileWriteError& e) {
+        throw RenderError(path + ": cannot be written (" + e.reason() + ")");
     }
     return map;
 }

@@ -16,6 +16,11 @@ namespace {
 constexpr double kCapHeight = 0.729;
 constexpr double kLinePitch = 5.0 / 3.0;
 constexpr double kStackScale = 0.6;
+// Page units: text heights drawn, and how far from the page a text may
+// start (cairo's coordinates hold about 8 million units).
+constexpr double kSmallestPageHeight = 1e-3;
+constexpr double kLargestPageHeight = 1e4; // FreeType fails on fonts much larger
+constexpr double kFarthest = 1e6;
 
 void selectFont(cairo_t* cr, const RunStyle& style, double height, double widthFactor)
 {
@@ -48,9 +53,20 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     double widthFactor = 1.0;
     ZcDbTextStyleTableRecord* style = nullptr;
     if (zcdbOpenObject(style, t.textStyle(), ZcDb::kForRead) == Zcad::eOk) {
-        widthFactor = style->xScale() > 0.0 ? style->xScale() : 1.0;
+        // Width factors beyond what the host's style dialog takes (0.01 to
+        // 100) draw nothing readable and drive the font machinery into
+        // sizes it cannot hold.
+        widthFactor = style->xScale() > 0.0 ? std::clamp(style->xScale(), 0.01, 100.0) : 1.0;
         style->close();
     }
+    // A text whose height on the page is beyond what fonts are made at
+    // (or too small to see, or off any page) is not drawn: asking cairo
+    // for it puts the whole picture in an error state.
+    double pageHeight = t.textHeight() * map_.scale * std::max(1.0, widthFactor);
+    double x0 = map_.pageX(t.location().x), y0 = map_.pageY(t.location().y);
+    if (!(pageHeight >= kSmallestPageHeight && pageHeight <= kLargestPageHeight) || !(std::fabs(x0) < kFarthest) ||
+        !(std::fabs(y0) < kFarthest))
+        return;
     std::vector<TextParagraph> paragraphs = parseMText(t.contentsText(), t.textHeight());
 
     cairo_save(cr_);
@@ -61,7 +77,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     double dx = length > 1e-12 ? d.x / length : 1.0, dy = length > 1e-12 ? d.y / length : 0.0;
     double s = map_.scale;
     cairo_matrix_t m;
-    cairo_matrix_init(&m, s * dx, -s * dy, s * dy, s * dx, map_.pageX(t.location().x), map_.pageY(t.location().y));
+    cairo_matrix_init(&m, s * dx, -s * dy, s * dy, s * dx, x0, y0);
     cairo_set_matrix(cr_, &m);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -69,6 +85,10 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     cairo_set_font_options(cr_, options);
     cairo_font_options_destroy(options);
 
+    // Heights the formatting codes set stay within what can be drawn too.
+    auto drawnHeight = [&](const TextRun& run) {
+        return std::clamp(run.style.height, kSmallestPageHeight / s, kLargestPageHeight / (s * std::max(1.0, widthFactor)));
+    };
     std::vector<Line> lines(paragraphs.size());
     double baseline = 0.0;
     double blockWidth = 0.0;
@@ -76,7 +96,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         Line& line = lines[i];
         line.height = 0.0;
         for (const TextRun& run : paragraphs[i].runs) {
-            double h = run.style.height;
+            double h = drawnHeight(run);
             double w = 0.0;
             if (run.stacked) {
                 selectFont(cr_, run.style, h * kStackScale, widthFactor);
@@ -105,7 +125,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
             const TextRun& run = paragraphs[i].runs[k];
             Rgb c = run.style.color >= 0 ? aciColor(run.style.color) : color;
             cairo_set_source_rgb(cr_, c.r, c.g, c.b);
-            double h = run.style.height;
+            double h = drawnHeight(run);
             double lift = run.style.align == 1 ? (line.height - h) / 2.0 : run.style.align == 2 ? line.height - h : 0.0;
             double y = line.baseline + shift - lift;
             if (run.stacked) {

@@ -7,10 +7,19 @@
 
 #include "afx.h"
 
+#include "ui/FileReplacement.h"
+
+#include <memory>
 #include <vector>
 
 // A file on disk, opened in binary mode. The object closes a file that is
 // still open when it is destroyed.
+//
+// A file created for writing (modeCreate | modeWrite, without
+// modeNoTruncate) replaces the earlier file only when it is closed: its
+// bytes go to a temporary file beside it (ui/FileReplacement.h), which
+// Close moves into place after syncing it, and Abort (or the destructor)
+// throws away. A failed write thus never costs the earlier file.
 class CFile : public CObject {
 public:
     enum OpenFlags : UINT {
@@ -63,6 +72,7 @@ protected:
 
 private:
     int handle_ = -1;
+    std::unique_ptr<ui::FileReplacement> replacement_;
 };
 
 // Searches a folder for the entries that match a name with the wildcards

@@ -1,4 +1,6 @@
 #include "afx.h"
+#include "ui/Format.h"
+#include <optional>
 
 #include <algorithm>
 #include <cctype>
@@ -250,14 +252,9 @@ CString& CString::TrimRight(LPCTSTR chars)
 
 void CString::FormatV(LPCTSTR format, va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length < 0) AfxThrowInvalidArgException();
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    s_.assign(buffer.data(), static_cast<std::size_t>(length));
+    std::optional<std::string> text = ui::formatV(format, args);
+    if (!text) AfxThrowInvalidArgException();
+    s_ = std::move(*text);
 }
 
 void CString::Format(LPCTSTR format, ...)

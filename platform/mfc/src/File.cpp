@@ -1,6 +1,7 @@
 #include "afx.h"
 
 #include "NativePath.h"
+#include "ui/FileReplacement.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -54,6 +55,21 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
     Abort();
     m_strFileName = fileName;
+    if ((openFlags & 0x3u) == CFile::modeWrite && (openFlags & CFile::modeCreate) != 0 &&
+        (openFlags & CFile::modeNoTruncate) == 0) {
+        try {
+            replacement_ = std::make_unique<ui::FileReplacement>(nativePath(fileName));
+        } catch (const ui::FileWriteError& e) {
+            if (error != nullptr) {
+                int osError = e.systemError() != 0 ? e.systemError() : EIO;
+                error->m_cause = mfc_detail::fileCauseOf(osError);
+                error->m_lOsError = osError;
+                error->m_strFileName = fileName;
+            }
+            return FALSE;
+        }
+        return TRUE;
+    }
     int handle = ::open(nativePath(fileName).c_str(), systemFlagsOf(openFlags), 0666);
     if (handle < 0) {
         if (error != nullptr) {
@@ -69,7 +85,7 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 
 UINT CFile::Read(void* buffer, UINT count)
 {
-    if (handle_ < 0) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
+    if (handle_ < 0 || replacement_ != nullptr) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
     auto* bytes = static_cast<char*>(buffer);
     UINT done = 0;
     while (done < count) {
@@ -86,6 +102,10 @@ UINT CFile::Read(void* buffer, UINT count)
 
 void CFile::Write(const void* buffer, UINT count)
 {
+    if (replacement_ != nullptr) {
+        if (!replacement_->write(buffer, count)) throwFileError(replacement_->error(), m_strFileName);
+        return;
+    }
     if (handle_ < 0) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
     const auto* bytes = static_cast<const char*>(buffer);
     UINT done = 0;
@@ -101,12 +121,22 @@ void CFile::Write(const void* buffer, UINT count)
 
 void CFile::Flush()
 {
+    // A replacement reaches the disk, synced, when it is closed.
     if (handle_ < 0) return;
     if (::fsync(handle_) != 0 && errno != EINVAL) throwFileError(errno, m_strFileName);
 }
 
 void CFile::Close()
 {
+    if (replacement_ != nullptr) {
+        std::unique_ptr<ui::FileReplacement> replacement = std::move(replacement_);
+        try {
+            replacement->commit();
+        } catch (const ui::FileWriteError& e) {
+            throwFileError(e.systemError() != 0 ? e.systemError() : EIO, m_strFileName);
+        }
+        return;
+    }
     if (handle_ < 0) return;
     int handle = handle_;
     handle_ = -1;
@@ -115,6 +145,7 @@ void CFile::Close()
 
 void CFile::Abort()
 {
+    replacement_.reset();
     if (handle_ < 0) return;
     ::close(handle_);
     handle_ = -1;

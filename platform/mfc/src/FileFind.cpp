@@ -1,6 +1,7 @@
 #include "afx.h"
 
 #include "NativePath.h"
+#include "ui/CaselessText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,34 +13,11 @@ using mfc_detail::nativePath;
 
 namespace {
 
-char lower(char c)
-{
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// Wildcard match without regard to case: "*" any run of characters, "?" one
-// character. "*.*" matches every name, with or without a dot, as the
-// system's search has it.
+// "*.*" matches every name, with or without a dot, as the system's search
+// has it; other patterns are the usual wildcards.
 bool matches(const std::string& pattern, const std::string& name)
 {
-    if (pattern == "*.*") return true;
-    std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+    return pattern == "*.*" || ui::matchesWildcard(name, pattern);
 }
 
 bool isDirectory(const std::string& nativeName)

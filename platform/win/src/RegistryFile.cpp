@@ -28,6 +28,8 @@ ULONG_PTR rootNamed(std::string_view name)
 
 namespace {
 
+constexpr std::size_t kDeepestKey = 512;
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -86,6 +88,9 @@ private:
             if (slash == std::string_view::npos) break;
             pos = slash + 1;
         }
+        // The system nests keys no deeper than 512 levels below a root; a
+        // deeper key is a damaged (or hostile) file.
+        if (parts.size() - 1 > kDeepestKey) fail("a key at most " + std::to_string(kDeepestKey) + " levels below its root");
         ULONG_PTR root = rootNamed(parts.front());
         if (root == 0) fail("a root key (HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER, HKEY_CLASSES_ROOT or HKEY_USERS), not \"" + std::string(parts.front()) + "\"");
         Key* key = &tree_.roots[root];

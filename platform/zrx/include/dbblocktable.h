@@ -50,8 +50,6 @@ public:
 private:
     friend class ZcDbBlockTableRecord;
     ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning, bool skipDeleted);
-    void skipErased(bool forward);
 
-    const ZcDbBlockTableRecord* record_;
-    long position_ = 0;
+    zrx::IdCursor cursor_;
 };

@@ -22,7 +22,7 @@ class ZcDbObject;
 
 class ZcDbDatabase {
 public:
-    explicit ZcDbDatabase(bool buildDefaultDrawing = true);
+    ZcDbDatabase();
     ~ZcDbDatabase();
     ZcDbDatabase(const ZcDbDatabase&) = delete;
     ZcDbDatabase& operator=(const ZcDbDatabase&) = delete;
@@ -48,7 +48,10 @@ public:
     Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId = ZcDbObjectId::kNull);
     // The next handle the drawing gives out. Setting it lets a drawing
     // reader give objects the handles of the file; a handle in use is
-    // skipped when it comes up.
+    // skipped when it comes up. Handles stay below 2^48 (a seed at or
+    // beyond it is ignored), so that giving them out never wraps round to
+    // 0, the handle of nothing.
+    static constexpr std::uint64_t kHandleLimit = std::uint64_t(1) << 48;
     ZcDbHandle handseed() const;
     void setHandseed(const ZcDbHandle& next);
     // Number of objects ever added, erased ones included.

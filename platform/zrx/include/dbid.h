@@ -57,6 +57,17 @@ public:
     bool operator>(const ZcDbObjectId& other) const { return other < *this; }
     std::size_t hashValue() const { return (static_cast<std::size_t>(db_) << 32) ^ index_; }
 
+    // The id as one integer, for code that keeps ids without the database's
+    // headers (the graph model), and back. An integer that no id gave names
+    // no object: opening it fails.
+    std::int64_t asOldId() const { return (static_cast<std::int64_t>(db_) << 32) | index_; }
+    ZcDbObjectId& setFromOldId(std::int64_t oldId)
+    {
+        db_ = static_cast<std::uint32_t>(static_cast<std::uint64_t>(oldId) >> 32);
+        index_ = static_cast<std::uint32_t>(oldId);
+        return *this;
+    }
+
 private:
     friend class ZcDbInternals;
     ZcDbObjectId(std::uint32_t db, std::uint32_t index) : db_(db), index_(index) {}

@@ -49,7 +49,10 @@ public:
     Zcad::ErrorStatus erase(bool erasing = true);
 
     // A copy of the object that belongs to no drawing (the caller's, open
-    // for write), with the same properties and extended data.
+    // for write), with the same properties and extended data. Every kind
+    // of entity gives its own; asking a kind that has none (a table, the
+    // draw-order table) throws std::logic_error naming the class, so that
+    // a missing copy is never a silent null.
     virtual ZcDbObject* clone() const;
 
     // Extended data of one registered application (or of all with none),

@@ -5,6 +5,7 @@
 // case. Erased records are not found by name and are skipped by iterators
 // unless asked for.
 
+#include "zrx/IdCursor.h"
 #include "dbobject.h"
 
 #include <map>
@@ -82,10 +83,8 @@ public:
 protected:
     friend class ZcDbSymbolTable;
     ZcDbSymbolTableIterator(const ZcDbSymbolTable* table, bool atBeginning, bool skipDeleted);
-    void skipErased(bool forward);
 
-    const ZcDbSymbolTable* table_;
-    long position_ = 0;
+    zrx::IdCursor cursor_;
 };
 
 // The typed face of each table: look-ups and iterators that hand out the

@@ -2,8 +2,9 @@
 
 // Drawings as ASCII DXF files of release 2000 (AC1015): the database's
 // tables, blocks and entities with their extended data, the current user
-// coordinate system and view. Writing goes through a temporary file so that
-// a failed write leaves the earlier file as it was; reading builds a new
+// coordinate system and view. Writing goes through the safe replacement of
+// files (ui/FileReplacement.h), so that a failed write leaves the earlier
+// file as it was; reading builds a new
 // drawing and hands it over only when the whole file has been read.
 
 #include "dxf/DrawingView.h"
@@ -31,11 +32,13 @@ struct OpenedDrawing {
 using LeftOut = std::map<std::string, int>;
 
 // Returns what was left out. Throws DxfError when the file cannot be
-// written or an entity of the drawing is open for write.
+// written, an entity of the drawing is open for write, or a number to be
+// written is not finite.
 LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path);
 std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr);
 
-// Throws DxfError for a file that cannot be read, is not DXF, is truncated
+// Throws DxfError for a file that cannot be read, is no regular file (a
+// device, a pipe, a folder), is not DXF, is truncated
 // or holds a broken group; the message names the line.
 OpenedDrawing openDxf(const std::string& path);
 // `name` is what messages call the text.

@@ -34,6 +34,10 @@ struct PageMapping {
     double left = 0.0;
     double bottom = 0.0; // page y of the window's minY
 
+    // Nested block references left out of the picture (too deep, or too
+    // many entities below one reference).
+    long referencesLeftOut = 0;
+
     double pageX(double x) const { return (x - window.minX) * scale + left; }
     double pageY(double y) const { return bottom - (y - window.minY) * scale; }
 };
@@ -44,7 +48,8 @@ public:
 };
 
 // Throws RenderError for an unknown extension, a page size outside 16 ..
-// 20000, or a file that cannot be written.
+// 20000, an entity that cairo failed to draw (naming its handle), or a
+// file that cannot be written; the earlier file then stays as it was.
 PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const RenderOptions& options = {});
 
 // The extents of the drawing's visible model-space entities; an empty

@@ -13,9 +13,5 @@ namespace render {
 // an empty text on success, else what went wrong.
 std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::string& path);
 
-// Cairo and fontconfig keep the fonts they loaded for the life of the
-// process; the host gives them back when it ends, so that the leak checker
-// of sanitizer builds sees only leaks of its own.
-void releaseFontCaches();
 
 } // namespace render

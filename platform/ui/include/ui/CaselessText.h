@@ -25,4 +25,9 @@ inline bool sameNoCase(std::string_view a, std::string_view b)
     });
 }
 
+// The search patterns of file names and layer filters: "*" any run of
+// characters, "?" any one character, everything else itself without regard
+// to case.
+bool matchesWildcard(std::string_view text, std::string_view pattern);
+
 } // namespace ui

@@ -1,6 +1,8 @@
 #include "zrx/CommandLine.h"
 
 #include "ui/Transcript.h"
+#include "ui/Format.h"
+#include <optional>
 
 #include <cstdarg>
 #include <cstdio>
@@ -32,15 +34,9 @@ void printLinef(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int size = std::vsnprintf(nullptr, 0, format, args);
+    std::optional<std::string> text = ui::formatV(format, args);
     va_end(args);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) + 1 : 1, '\0');
-    if (size > 0) std::vsnprintf(text.data(), text.size(), format, again);
-    va_end(again);
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    printLine(text);
+    printLine(text ? *text : std::string());
 }
 
 } // namespace zrx

@@ -32,7 +32,7 @@ Zcad::ErrorStatus transformCircular(const ZcGeMatrix3d& m, ZcGePoint3d& center, 
                                     double& startAngle, double& endAngle)
 {
     ZcGeVector3d x, y;
-    planeAxes(normal, x, y);
+    ge::planeAxes(normal, x, y);
     ZcGeVector3d mx = x, my = y;
     mx.transformBy(m);
     my.transformBy(m);
@@ -48,7 +48,7 @@ Zcad::ErrorStatus transformCircular(const ZcGeMatrix3d& m, ZcGePoint3d& center, 
     ZcGeVector3d newNormal = mx.crossProduct(my).normal();
     ZcGePoint3d newCenter = m * center;
     ZcGeVector3d nx, ny;
-    planeAxes(newNormal, nx, ny);
+    ge::planeAxes(newNormal, nx, ny);
     auto angleOf = [&](double angle) {
         ZcGeVector3d v = (x * std::cos(angle) + y * std::sin(angle));
         v.transformBy(m);

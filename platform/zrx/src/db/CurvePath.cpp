@@ -26,18 +26,6 @@ double wrapAngle(double a)
 
 double tolerance(double magnitude) { return 1e-9 * std::max(1.0, std::fabs(magnitude)); }
 
-void planeAxes(const ZcGeVector3d& n, ZcGeVector3d& xAxis, ZcGeVector3d& yAxis)
-{
-    ZcGeVector3d normal = n.normal();
-    if (normal.isZeroLength()) normal = ZcGeVector3d::kZAxis;
-    const double limit = 1.0 / 64.0;
-    if (std::fabs(normal.x) < limit && std::fabs(normal.y) < limit)
-        xAxis = ZcGeVector3d::kYAxis.crossProduct(normal).normal();
-    else
-        xAxis = ZcGeVector3d::kZAxis.crossProduct(normal).normal();
-    yAxis = normal.crossProduct(xAxis).normal();
-}
-
 ZcGePoint3d Segment::pointAt(double u) const
 {
     if (!arc) return start + (end - start) * u;
@@ -96,7 +84,7 @@ Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double
     s.arc = true;
     s.center = center;
     s.radius = radius;
-    planeAxes(normal, s.xAxis, s.yAxis);
+    ge::planeAxes(normal, s.xAxis, s.yAxis);
     s.startAngle = startAngle;
     s.sweep = sweep;
     s.start = s.pointAt(0.0);
@@ -122,7 +110,7 @@ Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, c
     s.sweep = 4.0 * std::atan(std::fabs(bulge));
     // A clockwise arc runs counter-clockwise about the opposite normal.
     ZcGeVector3d axisNormal = bulge > 0.0 ? n : -n;
-    planeAxes(axisNormal, s.xAxis, s.yAxis);
+    ge::planeAxes(axisNormal, s.xAxis, s.yAxis);
     ZcGeVector3d v = a - center;
     s.startAngle = std::atan2(v.dotProduct(s.yAxis), v.dotProduct(s.xAxis));
     s.start = a;

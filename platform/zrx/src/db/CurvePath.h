@@ -6,6 +6,7 @@
 // parameter of the curve that owns the chain.
 
 #include "dbcurve.h"
+#include "ge/ArbitraryAxis.h"
 #include "gept3d.h"
 
 #include <vector>
@@ -40,9 +41,6 @@ Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double
 // The arc segment from a to b with this bulge in the plane of `normal`.
 Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal);
 
-// The X and Y axes of the plane of a normal by the arbitrary-axis rule of
-// drawing files.
-void planeAxes(const ZcGeVector3d& normal, ZcGeVector3d& xAxis, ZcGeVector3d& yAxis);
 
 enum class ParamKind { Index, Distance, Angle };
 

@@ -23,7 +23,7 @@ ZcDbDatabase* ZcDbHostApplicationServices::workingDatabase()
 {
     Services& s = services();
     if (s.working == nullptr) {
-        if (!s.own) s.own = std::make_unique<ZcDbDatabase>(true);
+        if (!s.own) s.own = std::make_unique<ZcDbDatabase>();
         s.working = s.own.get();
     }
     return s.working;
@@ -41,7 +41,7 @@ ZcDbDatabase* zrx::newDrawing()
 {
     Services& s = services();
     s.working = nullptr;
-    s.own = std::make_unique<ZcDbDatabase>(true);
+    s.own = std::make_unique<ZcDbDatabase>();
     s.working = s.own.get();
     return s.working;
 }

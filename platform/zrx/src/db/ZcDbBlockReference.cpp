@@ -42,13 +42,34 @@ ZcGeMatrix3d ZcDbBlockReference::blockTransform() const
            ZcGeMatrix3d::scaling(scale_);
 }
 
+namespace {
+
+// The extents of nested references are walked as deep as a picture draws
+// them, and through no more than this many entities for one outermost
+// reference: blocks that each hold the one before them ten times, twenty
+// deep, would otherwise take longer than anyone waits. What lies beyond
+// counts with its insertion point only.
+constexpr int kDeepestNesting = 16;
+constexpr long kMostNestedEntities = 1000000;
+thread_local int nestingDepth = 0;
+thread_local long nestedEntities = 0;
+
+} // namespace
+
 Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
 {
     extents = ZcDbExtents();
+    if (nestingDepth == 0) nestedEntities = 0;
+    if (nestingDepth >= kDeepestNesting || nestedEntities >= kMostNestedEntities) {
+        extents.addPoint(position_);
+        return Zcad::eOk;
+    }
     ZcDbBlockTableRecord* block = nullptr;
     if (Zcad::ErrorStatus es = zcdbOpenObject(block, block_, ZcDb::kForRead); es != Zcad::eOk) return es;
     ZcGeMatrix3d placed = blockTransform();
+    ++nestingDepth;
     for (ZcDbObjectId id : block->entityIds()) {
+        if (++nestedEntities > kMostNestedEntities) break;
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
         ZcDbExtents one;
@@ -58,6 +79,7 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
         }
         entity->close();
     }
+    --nestingDepth;
     block->close();
     // The insertion point belongs to the reference even when its block is
     // empty.

@@ -1,7 +1,10 @@
 #include "ZcDbInternals.h"
 #include "dbblocktable.h"
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbsortents.h"
+
+#include <cmath>
 
 ZcDbObject* ZcDbBlockTableRecord::clone() const
 {
@@ -12,6 +15,28 @@ ZcDbObject* ZcDbBlockTableRecord::clone() const
     return copy;
 }
 
+namespace {
+
+bool finite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// A coordinate that is not a finite number (an overflow, a NaN) has no
+// place in a drawing: nothing can draw, measure or save it. A block
+// reference is judged by its own numbers: its block's entities were judged
+// when they went in, and walking nested blocks on every append would cost
+// what the extents of deep nesting cost.
+bool finiteGeometry(const ZcDbEntity& entity)
+{
+    if (const auto* reference = ZcDbBlockReference::cast(&entity)) {
+        ZcGeScale3d scale = reference->scaleFactors();
+        return finite(reference->position()) && std::isfinite(reference->rotation()) && std::isfinite(scale.sx) &&
+               std::isfinite(scale.sy) && std::isfinite(scale.sz);
+    }
+    ZcDbExtents box;
+    return entity.getGeomExtents(box) != Zcad::eOk || box.isEmpty() || (finite(box.minPoint()) && finite(box.maxPoint()));
+}
+
+} // namespace
+
 Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity)
 {
     id = ZcDbObjectId::kNull;
@@ -21,6 +46,7 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbE
     if (!entity->objectId().isNull()) return Zcad::eAlreadyInDb;
     // A vertex lives in its polyline, not in a block.
     if (ZcDb3dPolylineVertex::cast(entity) != nullptr) return Zcad::eIllegalEntityType;
+    if (!finiteGeometry(*entity)) return Zcad::eInvalidInput;
     ZcDbInternals::applyEntityDefaults(entity, database());
     id = ZcDbInternals::add(database(), entity, objectId());
     entities_.push_back(id);
@@ -57,40 +83,17 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::getSortentsTable(ZcDbSortentsTable*& tab
 
 ZcDbBlockTableRecordIterator::ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning,
                                                            bool skipDeleted)
-    : record_(record)
+    : cursor_(record->entityIds(), atBeginning, skipDeleted)
 {
-    start(atBeginning, skipDeleted);
 }
 
-void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted)
-{
-    position_ = atBeginning ? 0 : static_cast<long>(record_->entityIds().size()) - 1;
-    if (skipDeleted) skipErased(atBeginning);
-}
+void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
 
-bool ZcDbBlockTableRecordIterator::done() const
-{
-    return position_ < 0 || position_ >= static_cast<long>(record_->entityIds().size());
-}
+bool ZcDbBlockTableRecordIterator::done() const { return cursor_.done(); }
 
-void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted)
-{
-    if (done()) return;
-    position_ += forward ? 1 : -1;
-    if (skipDeleted) skipErased(forward);
-}
+void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 
-void ZcDbBlockTableRecordIterator::skipErased(bool forward)
-{
-    while (!done() && record_->entityIds()[static_cast<size_t>(position_)].isErased()) position_ += forward ? 1 : -1;
-}
-
-Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const
-{
-    if (done()) return Zcad::eInvalidIndex;
-    id = record_->entityIds()[static_cast<size_t>(position_)];
-    return Zcad::eOk;
-}
+Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const { return cursor_.getId(id); }
 
 Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity, ZcDb::OpenMode mode,
                                                           bool openErased) const

@@ -26,7 +26,7 @@ ZcDbObjectId addRecord(ZcDbObjectId tableId, ZcDbSymbolTableRecord* record, cons
 
 } // namespace
 
-ZcDbDatabase::ZcDbDatabase(bool /*buildDefaultDrawing*/) : impl_(std::make_unique<Impl>())
+ZcDbDatabase::ZcDbDatabase() : impl_(std::make_unique<Impl>())
 {
     // A drawing always starts with its tables and default records: the
     // drawing reader fills the same tables, replacing what it finds.
@@ -118,7 +118,7 @@ ZcDbHandle ZcDbDatabase::handseed() const { return ZcDbHandle(impl_->handseed); 
 
 void ZcDbDatabase::setHandseed(const ZcDbHandle& next)
 {
-    if (!next.isNull()) impl_->handseed = next.value();
+    if (!next.isNull() && next.value() < kHandleLimit) impl_->handseed = next.value();
 }
 
 std::size_t ZcDbDatabase::numberOfObjects() const { return impl_->objects.size(); }

@@ -1,6 +1,7 @@
 #include "dbextents.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kHuge = 1e20;
@@ -23,6 +24,12 @@ bool ZcDbExtents::isEmpty() const { return min_.x > max_.x || min_.y > max_.y ||
 void ZcDbExtents::addPoint(const ZcGePoint3d& p)
 {
     for (int i = 0; i < 3; ++i) {
+        // A coordinate that is no number makes the box no box, rather than
+        // being passed over unseen.
+        if (std::isnan(p[i])) {
+            min_[i] = max_[i] = p[i];
+            continue;
+        }
         min_[i] = std::min(min_[i], p[i]);
         max_[i] = std::max(max_[i], p[i]);
     }

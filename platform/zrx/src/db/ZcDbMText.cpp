@@ -91,7 +91,7 @@ Zcad::ErrorStatus ZcDbMText::setDirection(const ZcGeVector3d& direction)
 double ZcDbMText::rotation() const
 {
     ZcGeVector3d x, y;
-    zrxdb::planeAxes(normal_, x, y);
+    ge::planeAxes(normal_, x, y);
     double a = std::atan2(direction_.dotProduct(y), direction_.dotProduct(x));
     return a < 0.0 ? a + 2.0 * M_PI : a;
 }
@@ -101,7 +101,7 @@ Zcad::ErrorStatus ZcDbMText::setRotation(double angle)
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (!std::isfinite(angle)) return Zcad::eInvalidInput;
     ZcGeVector3d x, y;
-    zrxdb::planeAxes(normal_, x, y);
+    ge::planeAxes(normal_, x, y);
     direction_ = (x * std::cos(angle) + y * std::sin(angle)).normal();
     return Zcad::eOk;
 }

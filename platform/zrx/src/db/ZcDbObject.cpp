@@ -2,6 +2,9 @@
 #include "ZcDbXData.h"
 #include "dbapserv.h"
 
+#include <stdexcept>
+#include <string>
+
 ZCRX_DEFINE_MEMBERS(ZcDbObject, ZcRxObject, "")
 
 ZcDbObject::ZcDbObject() = default;
@@ -61,7 +64,6 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing)
     return Zcad::eOk;
 }
 
-ZcDbObject* ZcDbObject::clone() const { return nullptr; }
 
 resbuf* ZcDbObject::xData(const ZTCHAR* regappName) const
 {
@@ -90,4 +92,9 @@ Zcad::ErrorStatus zcdbOpenObject(ZcDbObject*& obj, ZcDbObjectId id, ZcDb::OpenMo
     Zcad::ErrorStatus es = ZcDbInternals::open(object, mode);
     if (es == Zcad::eOk) obj = object;
     return es;
+}
+
+ZcDbObject* ZcDbObject::clone() const
+{
+    throw std::logic_error(std::string("clone() is not defined for ") + isA()->name());
 }

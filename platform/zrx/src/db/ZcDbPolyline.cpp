@@ -33,7 +33,7 @@ Zcad::ErrorStatus ZcDbPolyline::getPointAt(unsigned int index, ZcGePoint3d& poin
     if (index >= vertices_.size()) return Zcad::eInvalidIndex;
     // The plane's own coordinates, placed in the world by the normal.
     ZcGeVector3d x, y;
-    zrxdb::planeAxes(normal_, x, y);
+    ge::planeAxes(normal_, x, y);
     const ZcGePoint2d& p = vertices_[index].point;
     point = ZcGePoint3d::kOrigin + x * p.x + y * p.y + normal_.normal() * elevation_;
     return Zcad::eOk;
@@ -132,7 +132,7 @@ Zcad::ErrorStatus ZcDbPolyline::transformBy(const ZcGeMatrix3d& m)
     // Only matrices that keep the plane's normal direction (up to sign)
     // keep a lightweight polyline in a plane of its own kind.
     ZcGeVector3d x, y;
-    zrxdb::planeAxes(normal_, x, y);
+    ge::planeAxes(normal_, x, y);
     ZcGeVector3d n = normal_.normal();
     ZcGeVector3d mx = x, my = y, mn = n;
     mx.transformBy(m);

@@ -107,40 +107,17 @@ Zcad::ErrorStatus ZcDbSymbolTableRecord::setName(const ZTCHAR* name)
 }
 
 ZcDbSymbolTableIterator::ZcDbSymbolTableIterator(const ZcDbSymbolTable* table, bool atBeginning, bool skipDeleted)
-    : table_(table)
+    : cursor_(table->recordIds(), atBeginning, skipDeleted)
 {
-    start(atBeginning, skipDeleted);
 }
 
-void ZcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted)
-{
-    position_ = atBeginning ? 0 : static_cast<long>(table_->recordIds().size()) - 1;
-    if (skipDeleted) skipErased(atBeginning);
-}
+void ZcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
 
-bool ZcDbSymbolTableIterator::done() const
-{
-    return position_ < 0 || position_ >= static_cast<long>(table_->recordIds().size());
-}
+bool ZcDbSymbolTableIterator::done() const { return cursor_.done(); }
 
-void ZcDbSymbolTableIterator::step(bool forward, bool skipDeleted)
-{
-    if (done()) return;
-    position_ += forward ? 1 : -1;
-    if (skipDeleted) skipErased(forward);
-}
+void ZcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
 
-void ZcDbSymbolTableIterator::skipErased(bool forward)
-{
-    while (!done() && table_->recordIds()[static_cast<size_t>(position_)].isErased()) position_ += forward ? 1 : -1;
-}
-
-Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecordId(ZcDbObjectId& id) const
-{
-    if (done()) return Zcad::eInvalidIndex;
-    id = table_->recordIds()[static_cast<size_t>(position_)];
-    return Zcad::eOk;
-}
+Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecordId(ZcDbObjectId& id) const { return cursor_.getId(id); }
 
 Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecord(ZcDbSymbolTableRecord*& record, ZcDb::OpenMode mode,
                                                      bool openErased) const

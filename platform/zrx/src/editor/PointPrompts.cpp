@@ -12,6 +12,11 @@ using namespace zrx::editor;
 namespace {
 
 const char* const kPointExpected = "a point (x,y or x,y,z, @dx,dy, @d<angle)";
+// A relative point can overflow what a coordinate holds (1e308 then
+// @1e308,0); the drawing takes no such point.
+const char* const kFinitePointExpected = "a point whose coordinates stay within the range of numbers (about 1e308)";
+
+bool finite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 ZcGePoint3d fromZds(const zds_point p) { return {p[0], p[1], p[2]}; }
 
@@ -28,6 +33,7 @@ int askPoint(const InitGet& initGet, const ZcGePoint3d* base, const char* prompt
     EditorState& state = EditorState::instance();
     return runPrompt(prompt, [&](const Answer& answer) {
         if (auto point = readPoint(answer.text, base != nullptr ? *base : state.lastPoint)) {
+            if (!finite(*point)) return Verdict::refuse(kFinitePointExpected);
             state.lastPoint = *point;
             toZds(*point, result);
             return Verdict::accept(RTNORM);
@@ -75,12 +81,14 @@ int zcedGetDist(const zds_point pt, const ZTCHAR* prompt, zds_real* result)
         if (!distance) {
             auto point = readPoint(answer.text, base.value_or(state.lastPoint));
             if (!point) return judgeOther(initGet, answer.text, "a distance (a number or a point)");
+            if (!finite(*point)) return Verdict::refuse(kFinitePointExpected);
             state.lastPoint = *point;
             if (!base) {
                 firstPoint = point;
                 return Verdict::accept(RTNORM);
             }
             distance = distanceBetween(*base, *point, flat);
+            if (!std::isfinite(*distance)) return Verdict::refuse("a distance within the range of numbers (about 1e308)");
         }
         if ((initGet.bits & RSG_NONEG) != 0 && *distance < 0.0) return Verdict::refuse("a distance that is not negative");
         if ((initGet.bits & RSG_NOZERO) != 0 && *distance == 0.0) return Verdict::refuse("a distance other than zero");

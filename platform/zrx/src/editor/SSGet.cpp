@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <unordered_set>
 
 using namespace zrx::editor;
 
@@ -24,6 +25,8 @@ namespace {
 const char* const kSelectionExpected = "a selection (a point, handle H, W p1 p2, C p1 p2 or ALL) or Enter";
 
 // The set being built: each entity once, in the order it was first selected.
+// The ids already taken are also kept hashed, so that selecting ALL of a
+// drawing of a million points does not search the set once per point.
 class Selection {
 public:
     explicit Selection(const SelectionFilter& filter) : filter_(filter) {}
@@ -33,7 +36,7 @@ public:
     {
         int duplicates = 0;
         for (ZcDbObjectId id : found) {
-            if (std::find(ids_.begin(), ids_.end(), id) != ids_.end()) {
+            if (!taken_.insert(id).second) {
                 ++duplicates;
             } else {
                 ids_.push_back(id);
@@ -60,6 +63,7 @@ public:
 private:
     const SelectionFilter& filter_;
     std::vector<ZcDbObjectId> ids_;
+    std::unordered_set<ZcDbObjectId> taken_;
 };
 
 Box2d worldBox(const ZcGePoint3d& ucsA, const ZcGePoint3d& ucsB)

@@ -1,5 +1,7 @@
 #include "SelectionFilter.h"
 
+#include "ui/CaselessText.h"
+
 #include "dbentity.h"
 #include "zcutmem.h"
 
@@ -28,34 +30,11 @@ std::vector<std::string> commaList(const char* text)
 bool matchesAny(const std::string& text, const std::vector<std::string>& patterns)
 {
     for (const std::string& pattern : patterns)
-        if (matchesWildcard(text, pattern)) return true;
+        if (ui::matchesWildcard(text, pattern)) return true;
     return false;
 }
 
 } // namespace
-
-bool matchesWildcard(const std::string& text, const std::string& pattern)
-{
-    // Iterative matching with one back-tracking point for the last "*".
-    std::size_t t = 0, p = 0, star = std::string::npos, afterStar = 0;
-    auto same = [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); };
-    while (t < text.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], text[t]))) {
-            ++t;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            afterStar = t;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            t = ++afterStar;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
 
 std::optional<SelectionFilter> SelectionFilter::read(const resbuf* list, std::string& error)
 {

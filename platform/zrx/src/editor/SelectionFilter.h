@@ -30,7 +30,4 @@ private:
     std::vector<Item> items_;
 };
 
-// Wildcard match: "*" any run of characters, "?" any one; case ignored.
-bool matchesWildcard(const std::string& text, const std::string& pattern);
-
 } // namespace zrx::editor

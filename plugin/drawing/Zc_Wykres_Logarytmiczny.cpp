@@ -1,0 +1,41 @@
+#include "Zc_Wykres_Logarytmiczny.h"
+
+#include "Zc_Wykres_Grid_Logarytm.h"
+#include "Zc_Wykres_Os_Logarytm.h"
+#include "Zc_Wykres_Seria_Logarytm.h"
+
+void Zc_Wykres_Logarytmiczny::setScale(double x) { Zc_Wykres::setScale(x / 10); }
+
+bool Zc_Wykres_Logarytmiczny::drawParts()
+{
+    for (int i = 0; i < series.count(); ++i) {
+        Wykres_Seria& one = series.at(i);
+        Zc_Wykres_Seria_Logarytm drawn(one);
+        drawn.drawSeries();
+        one.entityIds.Append(drawn.entityIds);
+        one.legendIds.Append(drawn.legendIds);
+    }
+    ZcDbExtents box;
+    if (seriesExtents(box) != Zcad::eOk) return false;
+
+    if (Zc_Wykres_Os* x = drawnAxis(0)) {
+        Zc_Wykres_Os_Logarytm logAxis(*x);
+        logAxis.draw(box);
+        logAxis.addEntitiesTo(x->entities);
+    }
+    for (int i = 1; i < 3; ++i)
+        if (Zc_Wykres_Os* axis = drawnAxis(i)) axis->draw(box);
+    for (int slot = 0; slot < gridCount; ++slot) {
+        Zc_Wykres_Grid* grid = drawnGrid(slot);
+        if (grid == nullptr || slot == 6 || slot == 7) continue;
+        if (slot < 2) {
+            Zc_Wykres_Grid_Logarytm decades(*grid);
+            decades.draw(box);
+            decades.addEntitiesTo(grid->entities);
+        } else {
+            grid->draw(box);
+        }
+    }
+    bringSeriesToFront();
+    return true;
+}

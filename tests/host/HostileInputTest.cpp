@@ -1,0 +1,181 @@
+#include "CadHostTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+// What a hostile user hands the host (drawings from anywhere, devices,
+// overflowing points, registry files) gives a message and an exit code,
+// never a frozen or crashed program; a failed save never costs the file
+// the user had. The drawings are the fuzz corpus's inputs that once found
+// a fault.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string corpus(const std::string& name)
+{
+    return std::string(PLOTVIK_SOURCE_DIR) + "/tests/fuzz/corpus/DxfFile/" + name + ".dxf";
+}
+
+std::string contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HostileInput : public CadHostTest {};
+
+TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrRefusedNamingTheLine)
+{
+    struct Case {
+        const char* drawing;
+        int exitCode;
+        const char* said; // a line of the transcript
+    } cases[] = {
+        // The sweep of an arc edge was normalised by adding turns one by one.
+        {"fault-hatch-arc-end-angle-1e20", 0, "Rendered "},
+        // Every path through the blocks was walked: 2^30 of them.
+        {"fault-blocks-each-inserting-the-one-before-twice-30-deep", 0,
+         "Left out of the picture: 65536 nested block references (deeper than 16 or too many)."},
+        // Pattern lines were counted in a long beyond its range.
+        {"fault-pattern-hatch-far-larger-than-the-view", 0, "Rendered "},
+        {"fault-pattern-hatch-zoomed-deep-into", 0, "Rendered "},
+        // The next handle given out wrapped round to 0.
+        {"fault-handle-FFFFFFFFFFFFFFFF", 2,
+         "fault-handle-FFFFFFFFFFFFFFFF.dxf, line 8: entity handle FFFFFFFFFFFFFFFF is not a hexadecimal handle from 1 to "
+         "FFFFFFFFFFFF"},
+        // Its absolute value does not exist.
+        {"fault-colour-INT_MIN", 2,
+         "fault-colour-INT_MIN.dxf, line 10: group 62 needs a whole number of its range, found \"-2147483648\""},
+        // Cairo was left in an error state and drew nothing more.
+        {"fault-mtext-unpaired-surrogate", 0, "Rendered "},
+        {"fault-mtext-backslash-before-multibyte", 0, "Rendered "},
+        {"fault-mtext-height-1e300", 0, "Rendered "},
+        {"fault-text-style-width-1e9", 0, "Rendered "},
+    };
+    for (const Case& c : cases) {
+        std::string saved = (folder_ / (std::string(c.drawing) + ".dxf")).string();
+        std::string picture = (folder_ / (std::string(c.drawing) + ".png")).string();
+        Run run = cadhost({"--no-plugin", "--open", corpus(c.drawing), "--save", saved, "--render", picture});
+        EXPECT_EQ(c.exitCode, run.exitCode) << c.drawing << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(c.said)) << c.drawing << "\n" << run.output;
+        EXPECT_EQ(c.exitCode == 0, fs::exists(saved) && fs::exists(picture)) << c.drawing;
+    }
+}
+
+TEST_F(HostileInput, OnlyARegularFileOpensAsADrawing)
+{
+    // /dev/zero never ends; reading it used to take all memory.
+    for (const char* path : {"/dev/zero", "/dev/null", "/tmp"}) {
+        Run run = cadhost({"--no-plugin", "--open", path});
+        EXPECT_EQ(2, run.exitCode) << path;
+        EXPECT_NE(std::string::npos, run.output.find(std::string("Cannot open the drawing: ") + path +
+                                                     ": cannot be opened: not a regular file"))
+            << run.output;
+    }
+    Run run = runScript("OPEN\n/dev/zero\nLINE\n0,0\n1,1\n\n", {"--no-plugin"});
+    EXPECT_EQ(0, run.exitCode) << "a script session goes on after a refused file";
+    EXPECT_NE(std::string::npos, run.output.find("not a regular file")) << run.output;
+}
+
+TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
+{
+    std::string saved = (folder_ / "points.dxf").string();
+    Run run = runScript("LINE\n1e308,0\n@1e308,0\n*cancel*\nLINE\n1e308,0\n@-1e308,5\n\n", {"--no-plugin", "--save", saved});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("a point whose coordinates stay within the range of numbers")) << run.output;
+    std::string text = contentsOf(saved);
+    EXPECT_EQ(std::string::npos, text.find("nan")) << text;
+    EXPECT_EQ(std::string::npos, text.find("inf")) << text;
+    // The second line, within range, is there.
+    EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << text;
+}
+
+TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
+{
+    std::string deep = "[HKEY_CURRENT_USER";
+    for (int i = 0; i < 300000; ++i) deep += "\\k";
+    Run tooDeep = cadhost({"--no-plugin", "--registry", write("deep.reg", "; a key 300,000 deep\n" + deep + "]\n"), "--save",
+                           (folder_ / "x.dxf").string()});
+    EXPECT_EQ(2, tooDeep.exitCode) << tooDeep.output.substr(0, 500);
+    EXPECT_NE(std::string::npos, tooDeep.output.find("deep.reg:2: expected a key at most 512 levels below its root"))
+        << tooDeep.output.substr(0, 500);
+
+    std::string kept = std::string(PLOTVIK_SOURCE_DIR) + "/tests/fuzz/corpus/RegistryFile/key-512-deep.reg";
+    Run deepest = cadhost({"--no-plugin", "--registry", kept, "--save", (folder_ / "y.dxf").string()});
+    EXPECT_EQ(0, deepest.exitCode) << deepest.output.substr(0, 500);
+}
+
+TEST_F(HostileInput, NamesAreWrittenInTheDrawingsCodePage)
+{
+    std::string saved = (folder_ / "cafe.dxf").string();
+    Run run = cadhost({"--no-plugin", "--open", corpus("layer-cafe-code-page-1252"), "--save", saved});
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::string text = contentsOf(saved);
+    EXPECT_NE(std::string::npos, text.find("\nANSI_1252\n"));
+    EXPECT_NE(std::string::npos, text.find("\ncaf\xE9\n")) << "the layer's name in code page 1252";
+    EXPECT_EQ(std::string::npos, text.find("caf\\U+00E9"));
+}
+
+// A failed save or picture is reported, exits 2 and leaves the earlier
+// file byte for byte.
+class SafeSaving : public CadHostTest {
+protected:
+    std::string earlier(const std::string& name)
+    {
+        return write(name, std::string(3000, 'e'));
+    }
+};
+
+TEST_F(SafeSaving, AFullDiskFailsTheSaveAndThePictureAndKeepsTheEarlierFiles)
+{
+    std::string drawing = earlier("drawing.dxf");
+    // A file-size limit of 2 kB stands in for a full disk.
+    prefix_ = "ulimit -f 2;";
+    for (const char* picture : {"picture.png", "picture.svg", "picture.pdf"}) {
+        std::string path = earlier(picture);
+        Run run = runScript("CIRCLE\n0,0\n10\nLINE\n0,0\n100,100\n\n", {"--no-plugin", "--save", drawing, "--render", path});
+        EXPECT_EQ(2, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: File too large"))
+            << run.output;
+        EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
+        Run picturesOnly = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--render", path});
+        EXPECT_EQ(2, picturesOnly.exitCode) << picturesOnly.output;
+        EXPECT_NE(std::string::npos, picturesOnly.output.find("Cannot render the drawing: " + path + ": cannot be written ("))
+            << picturesOnly.output;
+        EXPECT_EQ(std::string(3000, 'e'), contentsOf(path)) << picture;
+    }
+    EXPECT_EQ(5, std::distance(fs::directory_iterator(folder_), {})) << "the script, four earlier files, no temporary file";
+}
+
+TEST_F(SafeSaving, ALinkStaysALinkAndTheModeIsKept)
+{
+    fs::create_directories(folder_ / "real");
+    std::string target = earlier("real/drawing.dxf");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/drawing.dxf", folder_ / "link.dxf");
+    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", (folder_ / "link.dxf").string()});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.dxf"));
+    EXPECT_NE(std::string::npos, contentsOf(target).find("\nCIRCLE\n"));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(target).permissions());
+}
+
+TEST_F(SafeSaving, AFileTheUserMayNotWriteIsRefusedThoughTheFolderAllowsIt)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the host as another user (nobody)";
+    std::string drawing = earlier("owned.dxf");
+    fs::permissions(drawing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::all);
+    prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
+    EXPECT_EQ(2, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied"))
+        << run.output;
+    EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
+}
+
+} // namespace
