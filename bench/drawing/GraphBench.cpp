@@ -18,7 +18,7 @@
 
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "dxf/DxfFile.h"
 #include "ui/Transcript.h"
 
@@ -88,7 +88,7 @@ std::vector<double> run(int n, const std::string& dxfPath)
     std::vector<Wykres_Seria> series;
     for (int i = 0; i < 3; ++i) series.push_back(labelledSeries(i, n));
 
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     Zc_Wykres graph;
     graph.init();
     for (const Wykres_Seria& s : series) graph.getSeries().add(s);
@@ -102,7 +102,7 @@ std::vector<double> run(int n, const std::string& dxfPath)
     t[5] = seconds([&] { dxf::saveDxf(*db, dxf::DrawingView{}, dxfPath); });
     int entities = modelSpaceCount(db);
 
-    ZcDbDatabase* bare = zcdbStandInNewDrawing();
+    ZcDbDatabase* bare = zrx::newDrawing();
     t[0] = seconds([&] {
         ZcDbBlockTableRecord* space = nullptr;
         zcdbOpenObject(space, bare->modelSpaceId(), ZcDb::kForWrite);

@@ -88,9 +88,9 @@ TEST_F(GraphTest, OneSeriesPickedAtAPointPutsItsLowerCornerThereAndTagsTheOrigin
     // below its point by its height, so the series' box starts at
     // (0, -0.5) and the data origin lies at (100, 100.5).
     Zc_Wykres graph;
-    int regens = zcedStandInRegenCount();
+    int regens = zrx::regenCount();
     ASSERT_TRUE(draw(graph, {series("S", {{0, 0, 0, "A"}, {10, 5, 0}})}, UI_Point(100, 100, 0)));
-    EXPECT_EQ(zcedStandInRegenCount(), regens + 1);
+    EXPECT_EQ(zrx::regenCount(), regens + 1);
 
     const Wykres_Seria& s = graph.getSeries().at(0);
     expectPoint(boxOf(s.entityIds).minPoint(), 100, 100, 0, "the lower corner on the picked point");
@@ -143,11 +143,11 @@ TEST_F(GraphTest, WithEveryDrawFlagOffNothingIsDrawnAndTheUcsStays)
     Wykres_Seria b = series("B", {{0, 0, 0, "p"}, {2, 1, 0}});
     a.setDraw(0);
     b.setDraw(0);
-    int regens = zcedStandInRegenCount();
+    int regens = zrx::regenCount();
     EXPECT_FALSE(draw(graph, {a, b}, UI_Point(5, 5, 0)));
     EXPECT_EQ(modelSpaceIds().length(), 0);
     EXPECT_NEAR(ucsOrigin().x, 0, 1e-12);
-    EXPECT_EQ(zcedStandInRegenCount(), regens);
+    EXPECT_EQ(zrx::regenCount(), regens);
 }
 
 TEST_F(GraphTest, NoPointsInAnySeriesDrawsNothing)

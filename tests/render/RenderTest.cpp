@@ -420,7 +420,7 @@ TEST_F(RenderTest, ATextCairoCannotTakeLeavesWhatIsDrawnAfterIt)
         "\\H1e-300x;small", // nor this one
     };
     for (const char* text : contents) {
-        db = zcdbStandInNewDrawing();
+        db = zrx::newDrawing();
         auto* mtext = new ZcDbMText;
         mtext->setLocation({10, 60, 0});
         mtext->setTextHeight(5.0);

@@ -6,10 +6,10 @@
 #include "dbapserv.h"
 #include "dbents.h"
 #include "dbmain.h"
-#include "dbstandin.h"
+#include "zrx/Drawings.h"
 #include "zcedinput.h"
 #include "zcedss.h"
-#include "zcedview.h"
+#include "zrx/View.h"
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
@@ -22,7 +22,7 @@ namespace {
 
 void drawingWithAFewEntities()
 {
-    ZcDbDatabase* db = zcdbStandInNewDrawing();
+    ZcDbDatabase* db = zrx::newDrawing();
     ZcDbBlockTableRecord* space = nullptr;
     zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForWrite);
     for (int i = 0; i < 3; ++i) {
@@ -48,7 +48,7 @@ PLOTVIK_FUZZ_TARGET(PromptAnswers)
         return true;
     }();
     (void)ready;
-    zcedStandInResetEditor();
+    zrx::resetEditor();
     ui::Transcript::instance().clear();
     auto& actions = ui::UserActions::instance();
     actions.useText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.scr");

@@ -9,7 +9,7 @@
 PLOTVIK_FUZZ_TARGET(RegistryFile)
 {
     try {
-        pv::reg::parseRegistry(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.reg");
+        win::reg::parseRegistry(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.reg");
     } catch (const std::runtime_error&) {
     }
 }

@@ -2,7 +2,7 @@
 // divides the header (before it) from the script.
 #include "../FuzzTarget.h"
 
-#include "rc/ResourceScript.h"
+#include "mfc/ResourceScript.h"
 
 #include <string_view>
 
@@ -13,7 +13,7 @@ PLOTVIK_FUZZ_TARGET(ResourceScript)
     std::string_view header = split == std::string_view::npos ? std::string_view() : all.substr(0, split);
     std::string_view script = split == std::string_view::npos ? all : all.substr(split + 1);
     try {
-        rc::readResourceScript(script, "fuzz.rc", header, "fuzz.h");
-    } catch (const rc::ScriptError&) {
+        mfc::rc::readResourceScript(script, "fuzz.rc", header, "fuzz.h");
+    } catch (const mfc::rc::ScriptError&) {
     }
 }
