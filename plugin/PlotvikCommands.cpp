@@ -4,6 +4,9 @@
 #include "PlotvikMenu.h"
 #include "Aproksymacja.h"
 #include "Powierzchnia_calc.h"
+#include "UI_AppSettings.h"
+#include "Wykres_dlg.h"
+#include "Wykres_dlg_State.h"
 
 #include "UI_Box.h"
 #include "UI_CommandLine.h"
@@ -55,7 +58,16 @@ void cmdPlotvikInfo() { printBanner(); }
 
 void cmdPlotvikMenu() { toggleMenu(); }
 
-void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
+void cmdWykres()
+{
+    // The remembered state is made at the first opening, from the default
+    // profile of the install folder.
+    const UI_AppSettings& settings = UI_AppSettings::getInstance();
+    const CString profile = settings.getPath() + _T("\\Profile\\") + settings.getDefaultProfile() + _T(".") +
+                            settings.getProfileExtension();
+    Wykres_dlg dialog(Wykres_dlg_State::getInstance(profile));
+    dialog.DoModal();
+}
 
 void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
 

@@ -32,6 +32,14 @@ TEST_F(DemoTest, TheMenuFileOfTheInstallFolderIsLoadedByItsWindowsName)
               std::string::npos) << run.output;
 }
 
+TEST_F(DemoTest, WykresOpensTheGraphDialog)
+{
+    Run run = runScript("Wykres\n@dialog 25000\n@close\n", {"--strict"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+}
+
 TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
 {
     Run run = runScript("plotvikinfo\n_PLOTVIKINFO\n");
@@ -40,8 +48,8 @@ TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
 
 TEST_F(DemoTest, CommandsNotBuiltYetSaySo)
 {
-    Run run = runScript("Wykres\nOznacz\n");
-    for (const char* command : {"Wykres", "Oznacz"}) {
+    Run run = runScript("Oznacz\n");
+    for (const char* command : {"Oznacz"}) {
         EXPECT_NE(run.output.find(std::string("The command ") + command + " is not built yet."), std::string::npos)
             << command << "\n" << run.output;
     }

@@ -231,7 +231,8 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    for (const char* name : {"Wykres", "Oznacz"}) {
+    // Wykres opens its dialog (the dialog tests drive it through the host).
+    for (const char* name : {"Oznacz"}) {
         ui::Transcript::instance().clear();
         zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
         EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");

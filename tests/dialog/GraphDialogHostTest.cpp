@@ -1,0 +1,87 @@
+#include "CadHostTest.h"
+#include "IndependentReader.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// The graph dialog as a drafter works it through the host: series loaded
+// from files, a graph drawn at a picked point, the dialog closed; the
+// drawing saved as DXF that the independent reader audits clean, and
+// rendered with a snapshot of the dialog beside it (build/dialog/).
+class GraphDialogHostTest : public CadHostTest {
+protected:
+    static std::string example(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/examples/series/" + name; }
+    static std::string output(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/dialog/" + name; }
+
+    void SetUp() override
+    {
+        CadHostTest::SetUp();
+        std::filesystem::create_directories(output(""));
+    }
+
+    // Runs the script strictly, saving and rendering the drawing as name.
+    Run draw(const std::string& script, const std::string& name)
+    {
+        dxf_ = output(name + ".dxf");
+        png_ = output(name + ".png");
+        std::filesystem::remove(dxf_);
+        // Rendering text makes fontconfig build caches that cadhost never
+        // gives back; in a sanitizer build the leak checker would fail the
+        // run for them, so they alone are passed over.
+        std::string suppressions = write("lsan.supp", "leak:libfontconfig.so\n");
+        const char* before = std::getenv("LSAN_OPTIONS");
+        std::string kept = before != nullptr ? before : "";
+        setenv("LSAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "suppressions=" + suppressions).c_str(), 1);
+        Run run = runScript(script, {"--strict", "--save", dxf_, "--render", png_});
+        if (before != nullptr) setenv("LSAN_OPTIONS", kept.c_str(), 1);
+        else unsetenv("LSAN_OPTIONS");
+        return run;
+    }
+
+    // The independent reader's audit, then the graph tag check: every
+    // tagged entity carries the same origin, printed as "origin x,y,z".
+    std::string check()
+    {
+        IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+        std::string text = reader.output;
+        std::string command =
+            "/usr/bin/python3 " PLOTVIK_SOURCE_DIR "/tests/drawing/graph_tag_check.py '" + dxf_ + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return text + "cannot run the tag check";
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+        int tags = pclose(pipe);
+        status_ = reader.status != 0 ? reader.status : tags;
+        return text;
+    }
+
+    std::string dxf_, png_;
+    int status_ = -1;
+};
+
+TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
+{
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + example("Pomiar.csv") + "\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@snapshot " + output("graph-dialog.png") + "\n"
+                               "@close\n";
+    Run run = draw(script, "linear");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    // The lowest points of Pomiar.csv are (2, 8) and (4, 8): the lower corner of the
+    // series lies on the picked point, so the data origin is (100, 50 - 8).
+    EXPECT_NE(text.find("origin 100.0000,42.0000,0.0000"), std::string::npos) << text;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
+    EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
+}
+
+} // namespace
