@@ -1,6 +1,7 @@
 #include "Punkty_grid.h"
 
 #include "UI_DG_B_InsertRow.h"
+#include "UI_Messages.h"
 #include "UI_Text.h"
 
 namespace {
@@ -8,6 +9,20 @@ namespace {
 const int kLastColumn = 4;
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(Punkty_grid, UI_DataGrid)
+    ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnCellCommitted)
+END_MESSAGE_MAP()
+
+LRESULT Punkty_grid::OnCellCommitted(WPARAM wParam, LPARAM lParam)
+{
+    UI_DataGrid::OnEditCommit(wParam, lParam);
+    // Enter commits in the editor, which then goes away with the focus;
+    // the list takes the focus back so that the keys of the list (Delete,
+    // the arrows) work on. Focus that went elsewhere is left there.
+    if (::GetFocus() == nullptr && m_hWnd) SetFocus();
+    return 0;
+}
 
 void Punkty_grid::PreSubclassWindow()
 {

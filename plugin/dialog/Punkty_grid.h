@@ -22,6 +22,8 @@ public:
 protected:
     void PreSubclassWindow() override;
     BOOL PreTranslateMessage(MSG* message) override;
+    LRESULT OnCellCommitted(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 
 private:
     void addInsertionRow();

@@ -127,10 +127,11 @@ TEST_F(GraphDialogTest, CancellingTheInsertionPointDrawsNothing)
 
 TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
 {
-    // Delete outside an editor removes the row edited last (row 0 at the
-    // start); with only the insertion row left it is kept.
-    run("@click \"Random\"\n@cell 25009 5 1\n@key Enter\n@key Delete\n@close\n");
-    EXPECT_EQ(count(0), 100);
+    // Delete outside an editor (Enter committed it and the list took the
+    // focus back) removes the row edited last, once; with only the insertion
+    // row left it is kept.
+    run("@click \"Random\"\n@cell 25009 5 1\n@type 12,5\n@key Enter\n@key Delete\n@key Delete\n@close\n");
+    EXPECT_EQ(count(0), 100) << transcript();
     run("@click \"Clear list\"\n@key Delete\n@click \"Random\"\n@close\n");
     EXPECT_EQ(count(0), 101);
     // Selecting the insertion row alone and removing it leaves a new one.
@@ -140,7 +141,7 @@ TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
 
 TEST_F(GraphDialogTest, DownInTheLastRowAddsAZeroPointAboveTheInsertionRow)
 {
-    run("@click \"Clear list\"\n@click \"Random\"\n@cell 25009 100 2\n@key Escape\n@key Down\n@key Escape\n@close\n");
+    run("@click \"Clear list\"\n@click \"Random\"\n@cell 25009 100 2\n@key Enter\n@key Down\n@key Escape\n@close\n");
     ASSERT_EQ(count(0), 102);
     EXPECT_DOUBLE_EQ(point(0, 101).x, 0.0);
     EXPECT_DOUBLE_EQ(point(0, 101).y, 0.0);
