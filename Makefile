@@ -36,6 +36,8 @@ demo: build
 	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
 	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
 	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
+	$(BUILD)/bin/cadhost --strict --script examples/graphs.scr \
+	  --save $(BUILD)/demo/graphs.dxf --render $(BUILD)/demo/graphs.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -77,11 +79,41 @@ TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
     EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
     std::string text = check();
     EXPECT_EQ(status_, 0) << text;
-    // The lowest points of Pomiar.csv are (2, 8) and (4, 8): the lower corner of the
-    // series lies on the picked point, so the data origin is (100, 50 - 8).
-    EXPECT_NE(text.find("origin 100.0000,42.0000,0.0000"), std::string::npos) << text;
+    // The lower left corner of Pomiar.csv's points is (1, 9.5) (the label
+    // "max" stands at the top): it lies on the picked point, so the data
+    // origin is (100 - 1, 50 - 9.5).
+    EXPECT_NE(text.find("origin 99.0000,40.5000,0.0000"), std::string::npos) << text;
     EXPECT_GT(std::filesystem::file_size(png_), 1000u);
     EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+// The demo's script (examples/graphs.scr), its series files and pictures
+// taken from and to this test's folders: a linear and a semi-logarithmic
+// graph, both audited clean.
+TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
+{
+    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/graphs.scr");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string script = text.str();
+    ASSERT_FALSE(script.empty());
+    for (auto [from, to] : {std::pair<std::string, std::string>{"examples/series/", example("")},
+                            std::pair<std::string, std::string>{"build/demo/", output("demo-")}}) {
+        for (std::size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + to.size()))
+            script.replace(at, from.size(), to);
+    }
+    Run run = draw(script, "graphs");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_EQ(count(run.output, "Pick insertion point: "), 2u) << run.output;
+    IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(reader.status, 0) << reader.output;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
+    EXPECT_GT(std::filesystem::file_size(output("demo-graph-dialog.png")), 1000u);
 }
 
 } // namespace
