@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -145,6 +148,58 @@ TEST_F(GraphDialogTest, DownInTheLastRowAddsAZeroPointAboveTheInsertionRow)
     ASSERT_EQ(count(0), 102);
     EXPECT_DOUBLE_EQ(point(0, 101).x, 0.0);
     EXPECT_DOUBLE_EQ(point(0, 101).y, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// Series files through the page's buttons: a header line is loaded as a
+// point at 0 and reported once, naming the file and the line; a file that
+// cannot be written is an "Error" message box that names it.
+class SeriesFileButtonsTest : public GraphDialogTest {
+protected:
+    std::string folder = ::testing::TempDir() + "series-buttons/";
+    void SetUp() override
+    {
+        GraphDialogTest::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+};
+
+TEST_F(SeriesFileButtonsTest, AHeaderLineIsReportedOnceAfterTheLoad)
+{
+    const std::string path = folder + "header.csv";
+    std::ofstream(path) << "x;y;z\n1;2;0\nabc;3;0\n4;5;0\n";
+    run("@click \"Load from file\"\n@file " + path + "\n@close\n");
+    ASSERT_EQ(count(0), 4) << "every line is a point, as before";
+    EXPECT_DOUBLE_EQ(point(0, 2).x, 0.0);
+    EXPECT_DOUBLE_EQ(point(0, 2).y, 3.0);
+    EXPECT_NE(transcript().find("2 line(s) of " + path + " held text that is not a number and read as 0; the first is "
+                                "line 1: \"x;y;z\""),
+              std::string::npos)
+        << transcript();
+}
+
+TEST_F(SeriesFileButtonsTest, ANumericFileLoadsSilentlyAndSavesBackTheSame)
+{
+    const std::string path = folder + "plain.csv", saved = folder + "saved.csv";
+    std::ofstream(path) << "1.0000;2.0000;0.0000;\n3.0000;4.0000;0.0000;peak\n";
+    run("@click \"Load from file\"\n@file " + path + "\n@click \"Save to file\"\n@file " + saved + "\n@close\n");
+    EXPECT_EQ(transcript().find("not a number"), std::string::npos) << transcript();
+    std::ifstream in(saved);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1.0000;2.0000;0.0000;\r\n3.0000;4.0000;0.0000;peak\r\n");
+}
+
+TEST_F(SeriesFileButtonsTest, AFileThatCannotBeWrittenIsAnErrorMessageBox)
+{
+    const std::string path = folder + "no-such-folder/out.csv";
+    run("@click \"Random\"\n@click \"Save to file\"\n@file " + path + "\n@msgbox OK\n@close\n");
+    EXPECT_NE(transcript().find("Error"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("no-such-folder/out.csv"), std::string::npos) << transcript();
+    EXPECT_EQ(count(0), 101) << "the list is kept";
 }
 
 } // namespace
