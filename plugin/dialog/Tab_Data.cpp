@@ -8,6 +8,7 @@
 
 BEGIN_MESSAGE_MAP(Tab_Data, CDialogEx)
     ON_BN_CLICKED(IDC_RYSUJWYKRES_ZC_BTN, OnDrawGraph)
+    ON_BN_CLICKED(IDC_RYSUJLINIE_ZC_BTN, OnDrawSeries)
 END_MESSAGE_MAP()
 
 void Tab_Data::DoDataExchange(CDataExchange* exchange)
@@ -76,4 +77,9 @@ Wykres_dlg* Tab_Data::graphDialog() const
 void Tab_Data::OnDrawGraph()
 {
     if (Wykres_dlg* dialog = graphDialog()) dialog->drawGraph();
+}
+
+void Tab_Data::OnDrawSeries()
+{
+    if (Wykres_dlg* dialog = graphDialog()) dialog->drawSelectedSeries();
 }

@@ -36,6 +36,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* message) override;
     void OnDrawGraph();
+    void OnDrawSeries();
     Wykres_dlg* graphDialog() const;
     DECLARE_MESSAGE_MAP()
 

@@ -6,6 +6,7 @@
 #include "UI_File.h"
 #include "UI_Text.h"
 #include "Wyk_calc_random.h"
+#include "Wykres_dlg.h"
 
 BEGIN_MESSAGE_MAP(Tab_Seria, CDialog)
     ON_BN_CLICKED(IDC_RANDOM_BTN, OnRandom)
@@ -13,6 +14,7 @@ BEGIN_MESSAGE_MAP(Tab_Seria, CDialog)
     ON_BN_CLICKED(IDC_SAVE_TO_FILE_BTN, OnSaveToFile)
     ON_BN_CLICKED(IDC_REMOVE_SELECTED_BTN, OnRemoveSelected)
     ON_BN_CLICKED(IDC_CLEAR_LIST_BTN, OnClearList)
+    ON_BN_CLICKED(IDC_WCZYTAJWSPZLINI_BTN, OnLoadFromGraph)
 END_MESSAGE_MAP()
 
 void Tab_Seria::DoDataExchange(CDataExchange* exchange)
@@ -132,4 +134,13 @@ void Tab_Seria::OnRemoveSelected()
 void Tab_Seria::OnClearList()
 {
     pointList.clearPoints();
+}
+
+void Tab_Seria::OnLoadFromGraph()
+{
+    // The page lies in the series tabs, the data page and the page tabs of
+    // the dialog.
+    CWnd* window = this;
+    for (int up = 0; up < 4 && window; ++up) window = window->GetParent();
+    if (auto* dialog = dynamic_cast<Wykres_dlg*>(window)) dialog->loadFromGraph(*this);
 }

@@ -41,6 +41,7 @@ protected:
     void OnSaveToFile();
     void OnRemoveSelected();
     void OnClearList();
+    void OnLoadFromGraph();
     void showError(LPCTSTR text);
     DECLARE_MESSAGE_MAP()
 };

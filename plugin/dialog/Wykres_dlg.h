@@ -10,6 +10,7 @@ class Punkty;
 class Tab_CALC;
 class Tab_Data;
 class Tab_Properties;
+class Tab_Seria;
 class Wykres;
 class Wykres_ListaSerii;
 class Wykres_Seria;
@@ -43,6 +44,13 @@ public:
     // or logarithmic graph at a picked point. Nothing happens when no series
     // has a point.
     void drawGraph();
+    // "Draw seria": the series of the page shown, drawn into a graph of the
+    // drawing picked by one of its lines (or at a point, see
+    // pickGraphOrigin).
+    void drawSelectedSeries();
+    // "Load from graph": the points of a graph line picked in the drawing,
+    // less its data origin, put at the top of the page's list.
+    void loadFromGraph(Tab_Seria& page);
 
     UIWykres_Tabs tabs;
     Tab_Properties* settingsPage = nullptr;

@@ -1,6 +1,8 @@
 #include "Wykres_dlg.h"
 
+#include "Tab_Seria.h"
 #include "UI_Point.h"
+#include "Wykres_dlg_Lines.h"
 #include "UI_Text.h"
 #include "Zc_Wykres.h"
 #include "Zc_Wykres_Logarytmiczny.h"
@@ -52,4 +54,27 @@ void Wykres_dlg::drawGraph()
     showAfterPick();
     if (picked != RTNORM) return;
     ::drawGraph(*graph, series, settings, insertion);
+}
+
+void Wykres_dlg::drawSelectedSeries()
+{
+    UpdateData(TRUE);
+    Wykres_Seria series;
+    collectSelectedSeries(series);
+    series.setDraw(1);
+    UI_Point origin;
+    hideForPick();
+    const int picked = pickGraphOrigin(origin);
+    showAfterPick();
+    if (picked != RTNORM) return;
+    drawSeriesAt(series, origin);
+}
+
+void Wykres_dlg::loadFromGraph(Tab_Seria& page)
+{
+    Punkty points;
+    hideForPick();
+    const bool picked = loadPointsFromGraphLine(points);
+    showAfterPick();
+    if (picked) page.appendPoints(points);
 }

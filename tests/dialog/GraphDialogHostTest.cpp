@@ -117,3 +117,60 @@ TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
 }
 
 } // namespace
+
+namespace {
+
+// "Draw seria" puts the series of the page shown into a graph by a data
+// origin: here a point typed after the keyword "Point", in the world
+// coordinate system, so data (1, 1) lies at (51, 21).
+TEST_F(GraphDialogHostTest, DrawSeriaAtAPointTagsTheSeriesWithThatOrigin)
+{
+    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + series + "\n"
+                               "@click \"Draw seria\"\n"
+                               "Point\n"
+                               "50,20\n"
+                               "@close\n";
+    Run run = draw(script, "draw-seria");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Select graph line"), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    EXPECT_NE(text.find("origin 50.0000,20.0000,0.0000"), std::string::npos) << text;
+}
+
+// "Load from graph" reads a drawn graph line back as data: the line of
+// Pomiar.csv drawn with its data origin at (99, 40.5) is picked (the UCS
+// then lies at the data origin, so the pick is typed in data units) and
+// saved from Seria2 as the file's points again.
+TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
+{
+    const std::string saved = folder_.string() + "/loaded.csv";
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + example("Pomiar.csv") + "\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@tab 25008 1\n"
+                               "@click \"Load from graph\"\n"
+                               "1.5,10.35\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = draw(script, "load-from-graph");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    std::ifstream in(saved);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
+                          "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
+                          "7.0000;12.3000;0.0000;\r\n");
+}
+
+} // namespace
