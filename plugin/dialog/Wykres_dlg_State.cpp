@@ -21,7 +21,8 @@ Wykres_dlg_State::Wykres_dlg_State(LPCTSTR defaultProfilePath)
 
 Wykres_dlg_State& Wykres_dlg_State::getInstance(LPCTSTR defaultProfilePath)
 {
-    // Never freed: it lives as long as the host process.
-    static Wykres_dlg_State* state = new Wykres_dlg_State(defaultProfilePath);
-    return *state;
+    // It lives as long as the module is loaded, which is as long as the
+    // host runs; it goes with the module, so nothing of it is left behind.
+    static Wykres_dlg_State state(defaultProfilePath);
+    return state;
 }
