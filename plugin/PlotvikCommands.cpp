@@ -5,6 +5,9 @@
 #include "Aproksymacja.h"
 #include "Oznacz_dlg.h"
 #include "Powierzchnia_calc.h"
+#include "UI_AppSettings.h"
+#include "Wykres_dlg.h"
+#include "Wykres_dlg_State.h"
 
 #include "UI_Box.h"
 #include "UI_CommandLine.h"
@@ -31,11 +34,6 @@ const CommandEntry kCommands[] = {
     {_T("Powierzchnia"), cmdPowierzchnia},
 };
 
-void printNotBuiltYet(LPCTSTR command)
-{
-    zcutPrintf(_T("\nThe command %s is not built yet."), command);
-}
-
 } // namespace
 
 void registerCommands()
@@ -56,7 +54,16 @@ void cmdPlotvikInfo() { printBanner(); }
 
 void cmdPlotvikMenu() { toggleMenu(); }
 
-void cmdWykres() { printNotBuiltYet(_T("Wykres")); }
+void cmdWykres()
+{
+    // The remembered state is made at the first opening, from the default
+    // profile of the install folder.
+    const UI_AppSettings& settings = UI_AppSettings::getInstance();
+    const CString profile = settings.getPath() + _T("\\Profile\\") + settings.getDefaultProfile() + _T(".") +
+                            settings.getProfileExtension();
+    Wykres_dlg dialog(Wykres_dlg_State::getInstance(profile));
+    dialog.DoModal();
+}
 
 // The marking dialog, with no parent window; its result is not used.
 void cmdOznacz()

@@ -32,17 +32,16 @@ TEST_F(DemoTest, TheMenuFileOfTheInstallFolderIsLoadedByItsWindowsName)
               std::string::npos) << run.output;
 }
 
+TEST_F(DemoTest, WykresOpensTheGraphDialog)
+{
+    Run run = runScript("Wykres\n@dialog 25000\n@close\n", {"--strict"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+}
+
 TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
 {
     Run run = runScript("plotvikinfo\n_PLOTVIKINFO\n");
     EXPECT_EQ(count(run.output, kBanner), 3u) << run.output;
-}
-
-TEST_F(DemoTest, CommandsNotBuiltYetSaySo)
-{
-    Run run = runScript("Wykres\n");
-    for (const char* command : {"Wykres"}) {
-        EXPECT_NE(run.output.find(std::string("The command ") + command + " is not built yet."), std::string::npos)
-            << command << "\n" << run.output;
-    }
 }

@@ -233,11 +233,7 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    for (const char* name : {"Wykres"}) {
-        ui::Transcript::instance().clear();
-        zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
-        EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");
-    }
+    // Wykres opens its dialog (the dialog tests drive it through the host).
     // The marking command opens its dialog (25007), which the user closes.
     mfc::ResourceModule resources("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
     ui::UserActions::instance().setStrict(true);

@@ -1,0 +1,157 @@
+#include "Punkty_grid.h"
+
+#include "UI_DG_B_InsertRow.h"
+#include "UI_Messages.h"
+#include "UI_Text.h"
+
+namespace {
+
+const int kLastColumn = 4;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(Punkty_grid, UI_DataGrid)
+    ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnCellCommitted)
+END_MESSAGE_MAP()
+
+void Punkty_grid::freeRows()
+{
+    // While the dialog is being destroyed the deletion of the rows is no
+    // longer reported back to the list, so their cell records are freed
+    // here, before it closes.
+    for (int row = 0; row < GetItemCount(); ++row) {
+        delete reinterpret_cast<UI_DG_Row*>(GetItemData(row));
+        SetItemData(row, 0);
+    }
+    DeleteAllItems();
+}
+
+LRESULT Punkty_grid::OnCellCommitted(WPARAM wParam, LPARAM lParam)
+{
+    UI_DataGrid::OnEditCommit(wParam, lParam);
+    // Enter commits in the editor, which then goes away with the focus;
+    // the list takes the focus back so that the keys of the list (Delete,
+    // the arrows) work on. Focus that went elsewhere is left there.
+    if (::GetFocus() == nullptr && m_hWnd) SetFocus();
+    return 0;
+}
+
+void Punkty_grid::PreSubclassWindow()
+{
+    UI_DataGrid::PreSubclassWindow();
+    CRect client;
+    GetClientRect(client);
+    const LPCTSTR headings[] = {_T(" "), _T("X"), _T("Y"), _T("Z"), _T("")};
+    const int widths[] = {20, 70, 70, 70, client.Width() - 260};
+    for (int column = 0; column <= kLastColumn; ++column)
+        InsertColumn(column, headings[column], LVCFMT_LEFT, widths[column]);
+    addInsertionRow();
+}
+
+void Punkty_grid::addInsertionRow()
+{
+    insertRow(0, _T(""));
+    createInsertButton();
+}
+
+void Punkty_grid::clearPoints()
+{
+    commitEditors();
+    DeleteAllItems();
+    addInsertionRow();
+}
+
+int Punkty_grid::insertPoint(int row, const Punkt& point)
+{
+    const int at = insertRowFormatted(row, _T(" DDDS"), point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
+    if (at < 0) return at;
+    for (int column = 1; column <= 3; ++column) makeNumericCell(at, column);
+    makeTextCell(at, kLastColumn);
+    return at;
+}
+
+BOOL Punkty_grid::readPoint(int row, Punkt& point)
+{
+    if (row < 0 || row >= GetItemCount()) return FALSE;
+    readDouble(GetItemText(row, 1), point.x);
+    readDouble(GetItemText(row, 2), point.y);
+    readDouble(GetItemText(row, 3), point.z);
+    point.label = GetItemText(row, kLastColumn);
+    return TRUE;
+}
+
+void Punkty_grid::readPoints(Punkty& points)
+{
+    const int pointRows = GetItemCount() - 1;
+    for (int row = 0; row < pointRows; ++row) {
+        Punkt point;
+        if (readPoint(row, point)) points.Add(point);
+    }
+}
+
+bool Punkty_grid::targetOf(UINT key, int& row, int& column) const
+{
+    row = currentRow;
+    column = currentColumn;
+    switch (key) {
+    case VK_TAB:
+    case VK_RIGHT:
+        if (column < kLastColumn) ++column;
+        else {
+            column = 1;
+            ++row;
+        }
+        return true;
+    case VK_RETURN:
+    case VK_DOWN: ++row; return true;
+    case VK_UP: --row; return true;
+    case VK_LEFT:
+        if (column > 0) {
+            --column;
+            return true;
+        }
+        if (row > 0) {
+            --row;
+            column = kLastColumn;
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void Punkty_grid::goToCell(int row, int column)
+{
+    // After a Delete there is no current cell, and no key leads anywhere.
+    if (row < 0 || column < 0) return;
+    // A step below the last point row first makes a new point row above the
+    // insertion row, so the list grows as the user walks down it.
+    if (row > GetItemCount() - 2) {
+        row = insertPoint(GetItemCount() - 1, Punkt(0, 0, 0, _T("")));
+        if (row < 0) return;
+    }
+    EnsureVisible(row, FALSE);
+    CRect cell = cellRect(row, column, TRUE);
+    const CPoint centre = cell.CenterPoint();
+    SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+}
+
+BOOL Punkty_grid::PreTranslateMessage(MSG* message)
+{
+    if (message->message == WM_KEYDOWN) {
+        const UINT key = static_cast<UINT>(message->wParam);
+        int row = -1, column = -1;
+        if (key == VK_DELETE) {
+            // The insertion row stays: without it the list could take no
+            // more points.
+            if (currentRow >= 0 && currentRow < GetItemCount() - 1) deleteRow(currentRow);
+            currentRow = currentColumn = -1;
+        } else if (key == VK_LCONTROL) {
+            message->wParam = 0;
+        } else if (targetOf(key, row, column)) {
+            goToCell(row, column);
+        }
+    }
+    return UI_DataGrid::PreTranslateMessage(message);
+}

@@ -1,0 +1,176 @@
+#include "CadHostTest.h"
+#include "IndependentReader.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The graph dialog as a drafter works it through the host: series loaded
+// from files, a graph drawn at a picked point, the dialog closed; the
+// drawing saved as DXF that the independent reader audits clean, and
+// rendered with a snapshot of the dialog beside it (build/dialog/).
+class GraphDialogHostTest : public CadHostTest {
+protected:
+    static std::string example(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/examples/series/" + name; }
+    static std::string output(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/dialog/" + name; }
+
+    void SetUp() override
+    {
+        CadHostTest::SetUp();
+        std::filesystem::create_directories(output(""));
+    }
+
+    // Runs the script strictly, saving and rendering the drawing as name.
+    Run draw(const std::string& script, const std::string& name)
+    {
+        dxf_ = output(name + ".dxf");
+        png_ = output(name + ".png");
+        std::filesystem::remove(dxf_);
+        // Rendering text makes fontconfig build caches that cadhost never
+        // gives back; in a sanitizer build the leak checker would fail the
+        // run for them, so they alone are passed over.
+        std::string suppressions = write("lsan.supp", "leak:libfontconfig.so\n");
+        const char* before = std::getenv("LSAN_OPTIONS");
+        std::string kept = before != nullptr ? before : "";
+        setenv("LSAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "suppressions=" + suppressions).c_str(), 1);
+        Run run = runScript(script, {"--strict", "--save", dxf_, "--render", png_});
+        if (before != nullptr) setenv("LSAN_OPTIONS", kept.c_str(), 1);
+        else unsetenv("LSAN_OPTIONS");
+        return run;
+    }
+
+    // The independent reader's audit, then the graph tag check: every
+    // tagged entity carries the same origin, printed as "origin x,y,z".
+    std::string check()
+    {
+        IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+        std::string text = reader.output;
+        std::string command =
+            "/usr/bin/python3 " PLOTVIK_SOURCE_DIR "/tests/drawing/graph_tag_check.py '" + dxf_ + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return text + "cannot run the tag check";
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+        int tags = pclose(pipe);
+        status_ = reader.status != 0 ? reader.status : tags;
+        return text;
+    }
+
+    std::string dxf_, png_;
+    int status_ = -1;
+};
+
+TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
+{
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + example("Pomiar.csv") + "\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@snapshot " + output("graph-dialog.png") + "\n"
+                               "@close\n";
+    Run run = draw(script, "linear");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    // The lower left corner of Pomiar.csv's points is (1, 9.5) (the label
+    // "max" stands at the top): it lies on the picked point, so the data
+    // origin is (100 - 1, 50 - 9.5).
+    EXPECT_NE(text.find("origin 99.0000,40.5000,0.0000"), std::string::npos) << text;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
+    EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+// The demo's script (examples/graphs.scr), its series files and pictures
+// taken from and to this test's folders: a linear and a semi-logarithmic
+// graph, both audited clean.
+TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
+{
+    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/graphs.scr");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string script = text.str();
+    ASSERT_FALSE(script.empty());
+    for (auto [from, to] : {std::pair<std::string, std::string>{"examples/series/", example("")},
+                            std::pair<std::string, std::string>{"build/demo/", output("demo-")}}) {
+        for (std::size_t at = script.find(from); at != std::string::npos; at = script.find(from, at + to.size()))
+            script.replace(at, from.size(), to);
+    }
+    Run run = draw(script, "graphs");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_EQ(count(run.output, "Pick insertion point: "), 2u) << run.output;
+    IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(reader.status, 0) << reader.output;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
+    EXPECT_GT(std::filesystem::file_size(output("demo-graph-dialog.png")), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+// "Draw seria" puts the series of the page shown into a graph by a data
+// origin: here a point typed after the keyword "Point", in the world
+// coordinate system, so data (1, 1) lies at (51, 21).
+TEST_F(GraphDialogHostTest, DrawSeriaAtAPointTagsTheSeriesWithThatOrigin)
+{
+    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + series + "\n"
+                               "@click \"Draw seria\"\n"
+                               "Point\n"
+                               "50,20\n"
+                               "@close\n";
+    Run run = draw(script, "draw-seria");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Select graph line"), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    EXPECT_NE(text.find("origin 50.0000,20.0000,0.0000"), std::string::npos) << text;
+}
+
+// "Load from graph" reads a drawn graph line back as data: the line of
+// Pomiar.csv drawn with its data origin at (99, 40.5) is picked (the UCS
+// then lies at the data origin, so the pick is typed in data units) and
+// saved from Seria2 as the file's points again.
+TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
+{
+    const std::string saved = folder_.string() + "/loaded.csv";
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + example("Pomiar.csv") + "\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@tab 25008 1\n"
+                               "@click \"Load from graph\"\n"
+                               "1.5,10.35\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = draw(script, "load-from-graph");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    std::ifstream in(saved);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
+                          "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
+                          "7.0000;12.3000;0.0000;\r\n");
+}
+
+} // namespace

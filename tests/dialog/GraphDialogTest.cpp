@@ -1,0 +1,205 @@
+// The graph dialog in the process, worked by the user-action stream the way
+// a script works it; what it remembers on closing shows what the person did.
+
+#include "DrawingTest.h"
+#include "PlotvikResources.h"
+#include "Wykres_dlg.h"
+#include "Wykres_dlg_State.h"
+#include "mfc/Resources.h"
+#include "win/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class GraphDialogTest : public SessionTest {
+protected:
+    void TearDown() override
+    {
+        win::destroyAllWindows();
+        SessionTest::TearDown();
+    }
+
+    // Opens the dialog on the state, with the lines as what the person does
+    // (a first line "@dialog 25000" is added), until it closes.
+    void run(const std::string& lines)
+    {
+        answers("@dialog 25000\n" + lines);
+        Wykres_dlg dialog(state);
+        dialog.DoModal();
+    }
+
+    int count(int series) const
+    {
+        Punkty list;
+        state.graph.getSeries().at(series).appendPointsTo(list);
+        return static_cast<int>(list.GetSize());
+    }
+    Punkt point(int series, int index) const
+    {
+        Punkty list;
+        state.graph.getSeries().at(series).appendPointsTo(list);
+        return list[index];
+    }
+
+    mfc::ResourceModule plotvik{"Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()};
+    Wykres_dlg_State state{""};
+};
+
+TEST_F(GraphDialogTest, TheFirstOpeningShowsThreeEmptySeriesAllTicked)
+{
+    run("@close\n");
+    ASSERT_EQ(state.graph.getSeries().count(), 3);
+    const char* names[] = {"Seria1", "Seria2", "Seria3"};
+    const int colours[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::string(state.graph.getSeries().at(i).getName()), names[i]);
+        EXPECT_EQ(state.graph.getSeries().at(i).getColour(), colours[i]);
+        EXPECT_EQ(state.graph.getSeries().at(i).getDraw(), 1);
+        EXPECT_EQ(count(i), 0) << "the insertion row is no point";
+    }
+    EXPECT_EQ(state.logScale, 0);
+    EXPECT_EQ(state.drawSeries1 + state.drawSeries2 + state.drawSeries3, 3);
+}
+
+TEST_F(GraphDialogTest, RandomTwicePutsTwoHundredAndTwoPointsAboveTheOldOnes)
+{
+    run("@click \"Random\"\n@click \"Random\"\n@close\n");
+    ASSERT_EQ(count(0), 202);
+    EXPECT_DOUBLE_EQ(point(0, 0).x, -1000.0);
+    EXPECT_DOUBLE_EQ(point(0, 100).x, 1000.0);
+    EXPECT_DOUBLE_EQ(point(0, 101).x, -1000.0);
+}
+
+TEST_F(GraphDialogTest, RenamedSeriesFlagsAndPointsSurviveCloseAndReopen)
+{
+    run("@tab 25008 0\n" // the tab clicked last, again: its caption editor
+        "@key End\n@key Back\n@key Back\n@key Back\n@key Back\n@key Back\n@key Back\n"
+        "@type Pomiar\n@key Enter\n"
+        "@click \"Random\"\n"
+        "@untick 25066\n@tick 25023\n"
+        "@tab 25008 1\n@click 25012\n@color 5\n"
+        "@close\n");
+    EXPECT_EQ(std::string(state.graph.getSeries().at(0).getName()), "Pomiar");
+    EXPECT_EQ(count(0), 101);
+    EXPECT_EQ(state.drawSeries2, 0);
+    EXPECT_EQ(state.logScale, 1);
+    EXPECT_EQ(state.graph.getSeries().at(1).getColour(), 5);
+
+    run("@close\n"); // opened again and closed untouched: the same state
+    EXPECT_EQ(std::string(state.graph.getSeries().at(0).getName()), "Pomiar");
+    EXPECT_EQ(count(0), 101);
+    EXPECT_EQ(state.drawSeries2, 0);
+    EXPECT_EQ(state.logScale, 1);
+    EXPECT_EQ(state.graph.getSeries().at(1).getColour(), 5);
+}
+
+TEST_F(GraphDialogTest, TheCaptionEditorRestoresOnEscapeAndTakesAnEmptyEnter)
+{
+    run("@tab 25008 0\n@type X\n@key Escape\n@close\n");
+    EXPECT_EQ(std::string(state.graph.getSeries().at(0).getName()), "Seria1");
+    run("@tab 25008 0\n@key End\n@key Back\n@key Back\n@key Back\n@key Back\n@key Back\n@key Back\n@key Enter\n@close\n");
+    EXPECT_EQ(std::string(state.graph.getSeries().at(0).getName()), "");
+}
+
+TEST_F(GraphDialogTest, EscapeAndEnterLeaveTheDialogOpen)
+{
+    // Were the dialog closed by Escape or Enter, the click after them would
+    // find no dialog to take it.
+    run("@key Escape\n@key Enter\n@click \"Random\"\n@close\n");
+    EXPECT_EQ(count(0), 101);
+}
+
+TEST_F(GraphDialogTest, DrawingThreeEmptySeriesAsksForNoPoint)
+{
+    run("@click \"Draw graph\"\n@close\n");
+    EXPECT_EQ(transcript().find("Pick insertion point"), std::string::npos) << transcript();
+}
+
+TEST_F(GraphDialogTest, CancellingTheInsertionPointDrawsNothing)
+{
+    run("@click \"Random\"\n@click \"Draw graph\"\n*cancel*\n@click \"Clear list\"\n@close\n");
+    EXPECT_NE(transcript().find("Pick insertion point: "), std::string::npos) << transcript();
+    EXPECT_EQ(count(0), 0) << "the dialog came back and took the next click";
+}
+
+TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
+{
+    // Delete outside an editor (Enter committed it and the list took the
+    // focus back) removes the row edited last, once; with only the insertion
+    // row left it is kept.
+    run("@click \"Random\"\n@cell 25009 5 1\n@type 12,5\n@key Enter\n@key Delete\n@key Delete\n@close\n");
+    EXPECT_EQ(count(0), 100) << transcript();
+    run("@click \"Clear list\"\n@key Delete\n@click \"Random\"\n@close\n");
+    EXPECT_EQ(count(0), 101);
+    // Selecting the insertion row alone and removing it leaves a new one.
+    run("@click \"Clear list\"\n@cell 25009 0 0\n@click \"Remove selected\"\n@click \"Random\"\n@close\n");
+    EXPECT_EQ(count(0), 101);
+}
+
+TEST_F(GraphDialogTest, DownInTheLastRowAddsAZeroPointAboveTheInsertionRow)
+{
+    run("@click \"Clear list\"\n@click \"Random\"\n@cell 25009 100 2\n@key Enter\n@key Down\n@key Escape\n@close\n");
+    ASSERT_EQ(count(0), 102);
+    EXPECT_DOUBLE_EQ(point(0, 101).x, 0.0);
+    EXPECT_DOUBLE_EQ(point(0, 101).y, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// Series files through the page's buttons: a header line is loaded as a
+// point at 0 and reported once, naming the file and the line; a file that
+// cannot be written is an "Error" message box that names it.
+class SeriesFileButtonsTest : public GraphDialogTest {
+protected:
+    std::string folder = ::testing::TempDir() + "series-buttons/";
+    void SetUp() override
+    {
+        GraphDialogTest::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+};
+
+TEST_F(SeriesFileButtonsTest, AHeaderLineIsReportedOnceAfterTheLoad)
+{
+    const std::string path = folder + "header.csv";
+    std::ofstream(path) << "x;y;z\n1;2;0\nabc;3;0\n4;5;0\n";
+    run("@click \"Load from file\"\n@file " + path + "\n@close\n");
+    ASSERT_EQ(count(0), 4) << "every line is a point, as before";
+    EXPECT_DOUBLE_EQ(point(0, 2).x, 0.0);
+    EXPECT_DOUBLE_EQ(point(0, 2).y, 3.0);
+    EXPECT_NE(transcript().find("2 line(s) of " + path + " held text that is not a number and read as 0; the first is "
+                                "line 1: \"x;y;z\""),
+              std::string::npos)
+        << transcript();
+}
+
+TEST_F(SeriesFileButtonsTest, ANumericFileLoadsSilentlyAndSavesBackTheSame)
+{
+    const std::string path = folder + "plain.csv", saved = folder + "saved.csv";
+    std::ofstream(path) << "1.0000;2.0000;0.0000;\n3.0000;4.0000;0.0000;peak\n";
+    run("@click \"Load from file\"\n@file " + path + "\n@click \"Save to file\"\n@file " + saved + "\n@close\n");
+    EXPECT_EQ(transcript().find("not a number"), std::string::npos) << transcript();
+    std::ifstream in(saved);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1.0000;2.0000;0.0000;\r\n3.0000;4.0000;0.0000;peak\r\n");
+}
+
+TEST_F(SeriesFileButtonsTest, AFileThatCannotBeWrittenIsAnErrorMessageBox)
+{
+    const std::string path = folder + "no-such-folder/out.csv";
+    run("@click \"Random\"\n@click \"Save to file\"\n@file " + path + "\n@msgbox OK\n@close\n");
+    EXPECT_NE(transcript().find("Error"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("no-such-folder/out.csv"), std::string::npos) << transcript();
+    EXPECT_EQ(count(0), 101) << "the list is kept";
+}
+
+} // namespace
