@@ -3,6 +3,7 @@
 #include "PlotvikBanner.h"
 #include "PlotvikMenu.h"
 #include "Aproksymacja.h"
+#include "Oznacz_dlg.h"
 #include "Powierzchnia_calc.h"
 #include "UI_AppSettings.h"
 #include "Wykres_dlg.h"
@@ -32,11 +33,6 @@ const CommandEntry kCommands[] = {
     {_T("Aproksymacja"), cmdAproksymacja},
     {_T("Powierzchnia"), cmdPowierzchnia},
 };
-
-void printNotBuiltYet(LPCTSTR command)
-{
-    zcutPrintf(_T("\nThe command %s is not built yet."), command);
-}
 
 } // namespace
 
@@ -69,7 +65,12 @@ void cmdWykres()
     dialog.DoModal();
 }
 
-void cmdOznacz() { printNotBuiltYet(_T("Oznacz")); }
+// The marking dialog, with no parent window; its result is not used.
+void cmdOznacz()
+{
+    Oznacz_dlg dialog(nullptr);
+    dialog.DoModal();
+}
 
 namespace {
 

@@ -146,13 +146,6 @@ void PluginLoader::unloadAll()
     }
 }
 
-std::vector<std::string> PluginLoader::loadedNames() const
-{
-    std::vector<std::string> names;
-    for (const Plugin& plugin : plugins_) names.push_back(plugin.name);
-    return names;
-}
-
 // The entry point is the application's code: whatever escapes it is caught
 // here, reported, and taken as a refusal.
 bool PluginLoader::sendMessage(Plugin& plugin, ZcRx::AppMsgCode message, ZcRx::AppRetCode& answer)

@@ -229,3 +229,18 @@ TEST_F(LogarithmicGraphTest, EveryTaggedEntityCarriesTheSameOrigin)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LogarithmicGraphTest, TheXAxisDrawLabelSettingSwitchesItsDecadeValues)
+{
+    settings.getAxisX()->setDrawLabel(false);
+    ASSERT_TRUE(draw({series("S", {{1, 0, 0}, {1000, 10, 0}})}));
+    std::vector<Drawn> axis = snapshots(graph.drawnAxis(0)->entities.idArray());
+    std::vector<Drawn> texts = ofKind(axis, "MTEXT");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "X");
+    EXPECT_GT(ofKind(axis, "LINE").size(), 20u) << "the ticks stay";
+}
+
+} // namespace

@@ -46,11 +46,3 @@ TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
     EXPECT_EQ(count(run.output, kBanner), 3u) << run.output;
 }
 
-TEST_F(DemoTest, CommandsNotBuiltYetSaySo)
-{
-    Run run = runScript("Oznacz\n");
-    for (const char* command : {"Oznacz"}) {
-        EXPECT_NE(run.output.find(std::string("The command ") + command + " is not built yet."), std::string::npos)
-            << command << "\n" << run.output;
-    }
-}

@@ -152,6 +152,16 @@ TEST_F(DataGridTest, DeletingTheLastRowMakesTheRowAboveTheInsertionRow)
     EXPECT_EQ(button.top, expected.top);
 }
 
+TEST_F(DataGridTest, DeletingAllRowsTakesTheCellRecordsAndTheOwnerMakesTheInsertionRowAgain)
+{
+    clickCell(0, 1);
+    grid.DeleteAllItems();
+    EXPECT_EQ(grid.GetItemCount(), 0);
+    grid.insertRow(0, "");
+    EXPECT_EQ(grid.insertButton->row, 0) << "the button moves to the new insertion row";
+    EXPECT_EQ(grid.cellOf(0, 1)->isEdit, 0) << "a new row's cells have no editor";
+}
+
 TEST_F(DataGridTest, FormattedRowsWriteEachKindAndCopyThePreviousColumn)
 {
     grid.InsertColumn(3, "L", LVCFMT_LEFT, 40);

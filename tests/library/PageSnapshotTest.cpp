@@ -72,8 +72,6 @@ TEST_F(PageSnapshotTest, ASeriesPageWithPointsAnEditorAndItsColourButton)
     }
     grid.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     colour.setColour(3);
-    for (int id : {IDC_SERIA_LINE_GROUP, IDC_COORDINATES_GROUP}) (void)id;
-    ControlsHost::screen(grid, client);
     CRect cell;
     grid.GetSubItemRect(2, 2, LVIR_BOUNDS, cell);
     mfc::Input(page.m_hWnd).click(ControlsHost::screen(grid, cell));

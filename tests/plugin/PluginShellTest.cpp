@@ -1,7 +1,9 @@
 #include "PlotvikApp.h"
 #include "PlotvikCommands.h"
+#include "PlotvikResources.h"
 #include "UI_AppSettings.h"
 
+#include "mfc/Resources.h"
 #include "win/RegistryFile.h"
 #include "rxregsvc.h"
 #include "zced.h"
@@ -231,12 +233,15 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    // Wykres opens its dialog (the dialog tests drive it through the host).
-    for (const char* name : {"Oznacz"}) {
-        ui::Transcript::instance().clear();
-        zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
-        EXPECT_EQ(transcript(), std::string("\nThe command ") + name + " is not built yet.");
-    }
+    // Wykres opens the graph dialog, which the dialog tests drive.
+    // The marking command opens its dialog (25007), which the user closes.
+    mfc::ResourceModule resources("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
+    ui::UserActions::instance().setStrict(true);
+    ui::UserActions::instance().useText("@dialog 25007\n@close\n", "test.scr");
+    zcedRegCmds->lookupGlobalCmd("Oznacz")->functionAddr()();
+    EXPECT_EQ(ui::UserActions::instance().peek(), nullptr) << "the dialog did not take its lines";
+    ui::UserActions::instance().setStrict(false);
+    ui::UserActions::instance().clear();
     // The analysis commands ask for their input first; with none they end.
     for (auto [name, prompt] : {std::pair{"Aproksymacja", "Select objects:"},
                                 std::pair{"Powierzchnia", "\nError selecting the entity!"}}) {

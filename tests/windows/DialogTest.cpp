@@ -39,6 +39,10 @@ TEST_F(DialogTest, TemplateUnitsBecomePixelsWithTheFixedBaseUnit)
     EXPECT_EQ(rect, CRect(6, 6, 96, 29)); // 4,4 60x14 units: 6,6 (4*13/8 = 6.5) to 64*6/4, 18*13/8 = 29.25
     EXPECT_EQ(page.initialised, 1);
     EXPECT_FALSE(page.IsWindowVisible()) << "a page without WS_VISIBLE waits to be shown";
+    page.SetDlgItemText(IDC_PAGE_EDIT, "set");
+    CString text;
+    EXPECT_EQ(page.GetDlgItemText(IDC_PAGE_EDIT, text), 3);
+    EXPECT_EQ(text, "set");
 }
 
 TEST_F(DialogTest, OkReadsEveryFieldBackFromTheControls)

@@ -135,6 +135,18 @@ TEST_F(MessageRoutingTest, DestroyingTheParentDestroysItsChildrenAndDetachesThei
     EXPECT_EQ(trace, (std::vector<std::string>{"edit kill focus"}));
 }
 
+TEST_F(MessageRoutingTest, AClickOnADisabledButtonGoesToItsParentAndClicksNothing)
+{
+    button.EnableWindow(FALSE);
+    EXPECT_FALSE(button.IsWindowEnabled());
+    mfc::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
+    EXPECT_EQ(trace, (std::vector<std::string>{"parent pre-translate"})) << "only the parent gets the mouse";
+    EXPECT_EQ(CWnd::GetFocus(), &edit);
+    button.EnableWindow(TRUE);
+    mfc::Input(parent.m_hWnd).click(centreOf(button.m_hWnd));
+    EXPECT_EQ(trace.back(), "parent clicked");
+}
+
 TEST_F(MessageRoutingTest, HidingAWindowThatHoldsTheFocusMovesTheFocusToItsParent)
 {
     edit.ShowWindow(SW_HIDE);

@@ -29,7 +29,6 @@ public:
     // unmapped, locked or not.
     void unloadAll();
 
-    std::vector<std::string> loadedNames() const;
 
 private:
     struct Plugin {

@@ -1,5 +1,7 @@
 #include "render/RenderDrawing.h"
 
+#include "FontCaches.h"
+
 #include "Painter.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -10,7 +12,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
@@ -61,15 +62,6 @@ cairo_status_t toFile(void* closure, const unsigned char* data, unsigned int len
     return static_cast<ui::FileReplacement*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Cairo and fontconfig keep caches (fonts, the font configuration) for the
-// whole process; they are given back when the program ends, so that a leak
-// checker sees only what the program itself lost.
-void releaseStaticData()
-{
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -95,8 +87,7 @@ Window drawingExtents(ZcDbDatabase& db)
 
 PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const RenderOptions& options)
 {
-    static const bool releasedAtExit = std::atexit(releaseStaticData) == 0;
-    (void)releasedAtExit;
+    releaseFontCachesAtExit();
     Format format = formatOf(path);
     if (options.width < 16 || options.height < 16 || options.width > 20000 || options.height > 20000)
         throw RenderError(path + ": the page must be 16 to 20000 units wide and high");

@@ -1,8 +1,10 @@
 #include "render/RenderWindow.h"
 
+#include "FontCaches.h"
+#include "ui/FileReplacement.h"
+
 #include <cairo.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace render {
@@ -72,6 +74,11 @@ void drawShape(cairo_t* cr, const mfc::Shape& s)
     }
 }
 
+cairo_status_t toFile(void* closure, const unsigned char* data, unsigned int length)
+{
+    return static_cast<ui::FileReplacement*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -83,6 +90,7 @@ std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::str
     if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) return path + ": a snapshot is a .png file";
     if (picture.width < 1 || picture.height < 1 || picture.width > 20000 || picture.height > 20000)
         return path + ": the window has no size to show";
+    releaseFontCachesAtExit();
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
     cairo_t* cr = cairo_create(surface.get());
@@ -93,12 +101,15 @@ std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::str
     cairo_set_font_size(cr, 11);
     for (const mfc::Shape& s : picture.shapes) drawShape(cr, s);
     cairo_destroy(cr);
-    const std::string temporary = path + ".tmp";
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), temporary.c_str());
-    if (status != CAIRO_STATUS_SUCCESS || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return path + ": cannot be written (" +
-               (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : "the file cannot be replaced") + ")";
+    // Through the safe replacement of files: the earlier picture stays until
+    // the new one is complete on the disk.
+    try {
+        ui::FileReplacement file(path);
+        const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), toFile, &file);
+        if (status != CAIRO_STATUS_SUCCESS) return path + ": cannot be written (" + cairo_status_to_string(status) + ")";
+        file.commit();
+    } catch (const ui::FileWriteError& e) {
+        return e.what();
     }
     return {};
 }

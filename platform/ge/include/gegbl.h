@@ -8,8 +8,6 @@ public:
     ZcGeTol() = default;
     double equalPoint() const { return equalPoint_; }
     double equalVector() const { return equalVector_; }
-    void setEqualPoint(double value) { equalPoint_ = value; }
-    void setEqualVector(double value) { equalVector_ = value; }
 
 private:
     double equalPoint_ = 1e-10;

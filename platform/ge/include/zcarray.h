@@ -20,16 +20,8 @@ public:
     }
 
     int length() const { return static_cast<int>(items_.size()); }
-    int logicalLength() const { return length(); }
-    int physicalLength() const { return static_cast<int>(items_.capacity()); }
-    int growLength() const { return grow_; }
     bool isEmpty() const { return items_.empty(); }
 
-    ZcArray& setGrowLength(int growLength)
-    {
-        if (growLength > 0) grow_ = growLength;
-        return *this;
-    }
     ZcArray& setLogicalLength(int n)
     {
         items_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -52,13 +44,6 @@ public:
     {
         reserveFor(items_.size() + other.items_.size());
         items_.insert(items_.end(), other.items_.begin(), other.items_.end());
-        return *this;
-    }
-    ZcArray& insertAt(int index, const T& value)
-    {
-        if (index < 0 || index > length()) throw std::out_of_range(message("insertAt", index));
-        reserveFor(items_.size() + 1);
-        items_.insert(items_.begin() + index, value);
         return *this;
     }
     ZcArray& removeAt(int index)
@@ -119,11 +104,6 @@ public:
     const T& first() const { return at(0); }
     T& last() { return at(length() - 1); }
     const T& last() const { return at(length() - 1); }
-    ZcArray& setAt(int index, const T& value)
-    {
-        at(index) = value;
-        return *this;
-    }
     T* asArrayPtr() { return items_.data(); }
     const T* asArrayPtr() const { return items_.data(); }
 

@@ -38,7 +38,6 @@ public:
     CString& operator+=(LPCTSTR text) { if (text) s_ += text; return *this; }
     CString& operator+=(TCHAR ch) { s_ += ch; return *this; }
     void Append(LPCTSTR text) { *this += text; }
-    void AppendChar(TCHAR ch) { s_ += ch; }
 
     int Compare(LPCTSTR other) const;
     int CompareNoCase(LPCTSTR other) const;

@@ -26,7 +26,6 @@ public:
         if (growBy >= 0) growBy_ = growBy;
         items_.resize(static_cast<std::size_t>(newSize));
     }
-    void FreeExtra() { items_.shrink_to_fit(); }
     void RemoveAll() { items_.clear(); }
 
     const TYPE& GetAt(INT_PTR index) const { return items_[checked(index)]; }

@@ -97,7 +97,6 @@ struct NMLISTVIEW {
 #define LVM_SETITEM (LVM_FIRST + 76)
 #define LVM_INSERTITEM (LVM_FIRST + 77)
 #define LVM_INSERTCOLUMN (LVM_FIRST + 97)
-#define LVM_DELETECOLUMN (LVM_FIRST + 28)
 #define LVM_GETITEMTEXT (LVM_FIRST + 115)
 #define LVM_SETITEMTEXT (LVM_FIRST + 116)
 // Stand-in only: the number of columns (the header's item count) and the
@@ -147,7 +146,6 @@ struct TCHITTESTINFO {
 #define TCM_SETCURSEL (TCM_FIRST + 12)
 #define TCM_HITTEST (TCM_FIRST + 13)
 #define TCM_GETCURFOCUS (TCM_FIRST + 47)
-#define TCM_SETCURFOCUS (TCM_FIRST + 48)
 
 #define TCN_FIRST (0u - 550u)
 #define TCN_SELCHANGE (TCN_FIRST - 1)

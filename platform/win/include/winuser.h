@@ -268,10 +268,8 @@ struct NMHDR {
 #define EM_GETSEL 0x00B0u
 #define EM_SETSEL 0x00B1u
 #define EM_SCROLLCARET 0x00B7u
-#define EM_REPLACESEL 0x00C2u
 #define EM_LIMITTEXT 0x00C5u
 #define EM_SETLIMITTEXT EM_LIMITTEXT
-#define EM_GETLIMITTEXT 0x00D5u
 // Stand-in only: the first character shown (the horizontal scroll).
 #define EM_PV_GETFIRSTVISIBLE 0x04F0u
 
@@ -296,26 +294,17 @@ BOOL TranslateMessage(const MSG* message);
 #define CBS_DROPDOWNLIST 0x0003u
 #define CBS_SORT 0x0100u
 #define CB_ERR (-1)
-#define CB_GETEDITSEL 0x0140u
-#define CB_LIMITTEXT 0x0141u
-#define CB_SETEDITSEL 0x0142u
 #define CB_ADDSTRING 0x0143u
-#define CB_DELETESTRING 0x0144u
 #define CB_GETCOUNT 0x0146u
 #define CB_GETCURSEL 0x0147u
 #define CB_GETLBTEXT 0x0148u
 #define CB_GETLBTEXTLEN 0x0149u
-#define CB_INSERTSTRING 0x014Au
-#define CB_RESETCONTENT 0x014Bu
 #define CB_SELECTSTRING 0x014Du
 #define CB_SETCURSEL 0x014Eu
-#define CB_SHOWDROPDOWN 0x014Fu
 #define CB_GETITEMDATA 0x0150u
 #define CB_SETITEMDATA 0x0151u
 #define CB_GETDROPPEDCONTROLRECT 0x0152u
-#define CB_SETITEMHEIGHT 0x0153u
 #define CB_GETITEMHEIGHT 0x0154u
-#define CB_GETDROPPEDSTATE 0x0157u
 #define CB_FINDSTRINGEXACT 0x0158u
 // Stand-in only: the person clicks item (wParam) of the open list.
 #define CB_PV_PICKITEM 0x04F1u

@@ -18,7 +18,6 @@ class ZcCmColor {
 public:
     ZcCmColor() = default; // by layer
 
-    ZcCmEntityColor::ColorMethod colorMethod() const { return method_; }
     bool isByLayer() const { return method_ == ZcCmEntityColor::kByLayer; }
     bool isByBlock() const { return method_ == ZcCmEntityColor::kByBlock; }
     bool isByACI() const { return method_ == ZcCmEntityColor::kByACI; }
@@ -30,8 +29,6 @@ public:
     // Index 0 means by block, 256 by layer; above 256 is refused (false).
     bool setColorIndex(std::uint16_t index);
     void setRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
-    void setByLayer() { method_ = ZcCmEntityColor::kByLayer; }
-    void setByBlock() { method_ = ZcCmEntityColor::kByBlock; }
 
     // Components of a true colour, or of the palette entry of an index
     // colour; by-layer and by-block colours have none and report 0.

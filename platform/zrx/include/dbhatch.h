@@ -57,12 +57,10 @@ public:
     Zcad::ErrorStatus appendLoop(int loopType, const ZcGePoint2dArray& vertices, const ZcGeDoubleArray& bulges);
     Zcad::ErrorStatus removeLoopAt(int index);
     int numLoops() const { return static_cast<int>(loops_.size()); }
-    int loopTypeAt(int index) const;
     Zcad::ErrorStatus getLoopAt(int index, int& loopType, ZcGePoint2dArray& vertices, ZcGeDoubleArray& bulges) const;
     Zcad::ErrorStatus getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids) const;
     // Takes the outline of id loops again from their entities.
     Zcad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
-    bool isEvaluated() const { return evaluated_; }
 
     // The area of the external and outermost loops less that of the
     // others (holes); bulged segments count exactly.

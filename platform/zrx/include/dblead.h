@@ -13,15 +13,11 @@ public:
     ZcDbLeader();
     ZcDbObject* clone() const override { return new ZcDbLeader(*this); }
 
-    // Appending or moving a vertex needs write access (false otherwise).
+    // Appending a vertex needs write access (false otherwise).
     bool appendVertex(const ZcGePoint3d& point);
-    void removeLastVertex();
     int numVertices() const { return static_cast<int>(vertices_.size()); }
     // The origin for a position that is not a vertex.
     ZcGePoint3d vertexAt(int index) const;
-    bool setVertexAt(int index, const ZcGePoint3d& point);
-    ZcGePoint3d firstVertex() const { return vertexAt(0); }
-    ZcGePoint3d lastVertex() const { return vertexAt(numVertices() - 1); }
     ZcGeVector3d normal() const { return normal_; }
 
     bool hasArrowHead() const { return arrowHead_; }

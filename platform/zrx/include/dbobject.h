@@ -28,7 +28,6 @@ public:
     ZcDbObjectId objectId() const { return id_; }
     ZcDbObjectId ownerId() const { return ownerId_; }
     ZcDbHandle handle() const;
-    void getZcDbHandle(ZcDbHandle& handle) const { handle = this->handle(); }
     ZcDbDatabase* database() const;
 
     // Ends one read or the write. An object that is not open gives
@@ -37,7 +36,6 @@ public:
     Zcad::ErrorStatus close();
     // From the only reader to the writer; eHadMultipleReaders otherwise.
     Zcad::ErrorStatus upgradeOpen();
-    Zcad::ErrorStatus downgradeOpen();
     bool isReadEnabled() const;
     bool isWriteEnabled() const;
     bool isErased() const { return erased_; }

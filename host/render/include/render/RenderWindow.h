@@ -13,4 +13,5 @@ namespace render {
 // an empty text on success, else what went wrong.
 std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::string& path);
 
+
 } // namespace render

@@ -10,5 +10,4 @@ public:
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetCheck() const;
     void SetCheck(int check);
-    UINT GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
 };

@@ -10,9 +10,6 @@ class CComboBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(LPCTSTR text);
-    int InsertString(int index, LPCTSTR text);
-    int DeleteString(UINT index);
-    void ResetContent();
     int GetCount() const;
     int GetCurSel() const;
     int SetCurSel(int index);
@@ -23,8 +20,5 @@ public:
     DWORD_PTR GetItemData(int index) const;
     int SetItemData(int index, DWORD_PTR data);
     int GetItemHeight(int index) const;
-    int SetItemHeight(int index, UINT height);
     void GetDroppedControlRect(LPRECT rect) const;
-    void ShowDropDown(BOOL show = TRUE);
-    BOOL GetDroppedState() const;
 };

@@ -40,11 +40,8 @@ public:
 
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const;
-    void CheckDlgButton(int id, UINT check);
-    UINT IsDlgButtonChecked(int id) const;
 
     UINT templateId() const { return templateId_; }
-    bool isModal() const { return modal_; }
     bool hasEnded() const { return ended_; }
     int result() const { return result_; }
 

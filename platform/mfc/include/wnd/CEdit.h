@@ -8,9 +8,7 @@ public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
-    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
     void SetLimitText(UINT limit);
-    UINT GetLimitText() const;
     // The first character shown when the text is wider than the control.
     int firstVisibleChar() const;
 };

@@ -15,7 +15,6 @@ public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
-    BOOL DeleteColumn(int column);
     int GetColumnWidth(int column) const;
     BOOL SetColumnWidth(int column, int width);
     // The header of the list, whose item count is the number of columns.

@@ -17,8 +17,5 @@ public:
     int GetCurSel() const;
     int SetCurSel(int item);
     int GetCurFocus() const;
-    void SetCurFocus(int item);
     int HitTest(TCHITTESTINFO* info) const;
-    // The caption of a tab.
-    CString caption(int item) const;
 };

@@ -19,9 +19,7 @@ public:
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
-    HTREEITEM GetNextVisibleItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
-    BOOL ItemHasChildren(HTREEITEM item) const;
     BOOL Expand(HTREEITEM item, UINT action);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
     BOOL SelectItem(HTREEITEM item);

@@ -64,9 +64,6 @@ public:
     CString windowText() const;
     int GetWindowTextLength() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
-    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
     CWnd* GetParent() const;
@@ -79,7 +76,6 @@ public:
     BOOL IsWindowEnabled() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
-    CWnd* SetCapture();
 
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);

@@ -19,11 +19,5 @@ void CEdit::GetSel(int& start, int& end) const
     end = static_cast<int>(e);
 }
 
-void CEdit::ReplaceSel(LPCTSTR text, BOOL canUndo)
-{
-    SendMessage(EM_REPLACESEL, static_cast<WPARAM>(canUndo), reinterpret_cast<LPARAM>(text));
-}
-
 void CEdit::SetLimitText(UINT limit) { SendMessage(EM_LIMITTEXT, limit); }
-UINT CEdit::GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
 int CEdit::firstVisibleChar() const { return static_cast<int>(SendMessage(EM_PV_GETFIRSTVISIBLE)); }

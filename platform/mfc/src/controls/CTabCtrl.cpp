@@ -22,15 +22,4 @@ BOOL CTabCtrl::GetItemRect(int item, LPRECT rect) const { return static_cast<BOO
 int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
 int CTabCtrl::SetCurSel(int item) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(item))); }
 int CTabCtrl::GetCurFocus() const { return static_cast<int>(SendMessage(TCM_GETCURFOCUS)); }
-void CTabCtrl::SetCurFocus(int item) { SendMessage(TCM_SETCURFOCUS, static_cast<WPARAM>(item)); }
 int CTabCtrl::HitTest(TCHITTESTINFO* info) const { return static_cast<int>(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(info))); }
-
-CString CTabCtrl::caption(int item) const
-{
-    char buffer[256] = {};
-    TCITEM tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = buffer;
-    tab.cchTextMax = sizeof buffer;
-    return GetItem(item, &tab) ? CString(buffer) : CString();
-}

@@ -50,9 +50,7 @@ HTREEITEM CTreeCtrl::GetRootItem() const { return next(*this, TVGN_ROOT, nullptr
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const { return next(*this, TVGN_CHILD, item); }
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const { return next(*this, TVGN_NEXT, item); }
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return next(*this, TVGN_PARENT, item); }
-HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM item) const { return next(*this, TVGN_NEXTVISIBLE, item); }
 HTREEITEM CTreeCtrl::GetSelectedItem() const { return next(*this, TVGN_CARET, nullptr); }
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return GetChildItem(item) ? TRUE : FALSE; }
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT action) { return static_cast<BOOL>(SendMessage(TVM_EXPAND, action, reinterpret_cast<LPARAM>(item))); }
 
 UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const

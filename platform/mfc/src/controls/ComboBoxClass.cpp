@@ -23,7 +23,6 @@ struct ComboState {
     int selected = CB_ERR;
     int droppedHeight = 0;
     int itemHeight = kItemHeight;
-    bool dropped = false;
 };
 
 mfc::StateTable<ComboState> states;
@@ -94,22 +93,14 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCDESTROY: states.forget(combo); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN: ::SetFocus(combo); s.dropped = !s.dropped; return 0;
+    case WM_LBUTTONDOWN: ::SetFocus(combo); return 0;
     case WM_SETFOCUS: notifyParent(combo, CBN_SETFOCUS); return 0;
-    case WM_KILLFOCUS: s.dropped = false; notifyParent(combo, CBN_KILLFOCUS); return 0;
+    case WM_KILLFOCUS: notifyParent(combo, CBN_KILLFOCUS); return 0;
     case WM_CHAR: return isList(combo) ? 0 : editKey(combo, message, wParam);
     case WM_SETTEXT:
         if (isList(combo)) return CB_ERR;
         break;
     case CB_ADDSTRING: return insert(combo, s, -1, reinterpret_cast<const char*>(lParam));
-    case CB_INSERTSTRING: return insert(combo, s, index, reinterpret_cast<const char*>(lParam));
-    case CB_DELETESTRING:
-        if (!valid(index)) return CB_ERR;
-        s.items.erase(s.items.begin() + index);
-        if (s.selected == index) { s.selected = CB_ERR; showSelection(combo, s); }
-        else if (s.selected > index) --s.selected;
-        return count - 1;
-    case CB_RESETCONTENT: s.items.clear(); s.selected = CB_ERR; showSelection(combo, s); return 0;
     case CB_GETCOUNT: return count;
     case CB_GETCURSEL: return s.selected;
     case CB_SETCURSEL:
@@ -136,7 +127,6 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
         s.items[static_cast<std::size_t>(index)].data = static_cast<DWORD_PTR>(lParam);
         return 0;
     case CB_GETITEMHEIGHT: return index == -1 ? kFieldHeight - 6 : s.itemHeight;
-    case CB_SETITEMHEIGHT: if (index != -1) s.itemHeight = static_cast<int>(lParam); return 0;
     case CB_GETDROPPEDCONTROLRECT: {
         RECT r;
         ::GetWindowRect(combo, &r);
@@ -147,12 +137,9 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     case CB_PV_PICKITEM:
         if (!valid(index)) return CB_ERR;
         s.selected = index;
-        s.dropped = false;
         showSelection(combo, s);
         notifyParent(combo, CBN_SELCHANGE);
         return index;
-    case CB_SHOWDROPDOWN: s.dropped = wParam != 0; return TRUE;
-    case CB_GETDROPPEDSTATE: return s.dropped ? TRUE : FALSE;
     case WM_SIZE: {
         // The height a program gives the window is the height of the open
         // list; the window itself stays as high as its selection field.

@@ -136,9 +136,7 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case EM_SCROLLCARET: scrollToCaret(edit, s); return TRUE;
-    case EM_REPLACESEL: replaceSelection(edit, s, reinterpret_cast<LPCTSTR>(lParam)); return 0;
     case EM_LIMITTEXT: s.limit = wParam == 0 ? 30000 : static_cast<int>(wParam); return 0;
-    case EM_GETLIMITTEXT: return s.limit;
     case EM_PV_GETFIRSTVISIBLE: return s.firstVisible;
     default: break;
     }

@@ -214,12 +214,6 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
             if (static_cast<int>(r.texts.size()) > at) r.texts.insert(r.texts.begin() + at, std::string());
         return at;
     }
-    case LVM_DELETECOLUMN:
-        if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
-        s.columns.erase(s.columns.begin() + index);
-        for (Row& r : s.rows)
-            if (static_cast<int>(r.texts.size()) > index) r.texts.erase(r.texts.begin() + index);
-        return TRUE;
     case LVM_GETCOLUMN: {
         auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
         if (!column || index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;

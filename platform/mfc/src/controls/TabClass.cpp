@@ -111,7 +111,6 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
         return valid ? old : -1;
     }
     case TCM_GETCURFOCUS: return s.focus;
-    case TCM_SETCURFOCUS: if (valid) s.focus = index; return 0;
     case TCM_HITTEST: {
         auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
         const int found = hit(s, info->pt);

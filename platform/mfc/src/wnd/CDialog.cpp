@@ -210,5 +210,3 @@ int CDialog::GetDlgItemText(int id, CString& text) const
     return text.GetLength();
 }
 
-void CDialog::CheckDlgButton(int id, UINT check) { ::SendMessage(::GetDlgItem(m_hWnd, id), BM_SETCHECK, check, 0); }
-UINT CDialog::IsDlgButtonChecked(int id) const { return static_cast<UINT>(::SendMessage(::GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0)); }

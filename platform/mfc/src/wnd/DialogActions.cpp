@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -203,11 +204,23 @@ bool sameLabel(const std::string& text, const std::string& wanted)
     return ui::sameNoCase(text, wanted) || ui::sameNoCase(text.substr(0, text.find(':')), wanted);
 }
 
+// The controls are read through their messages: a control may have no
+// object of its class attached.
+HTREEITEM treeItem(HWND tree, UINT code, HTREEITEM item)
+{
+    return reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+std::string treeText(HWND tree, HTREEITEM item)
+{
+    auto text = reinterpret_cast<LPCTSTR>(::SendMessage(tree, TVM_PV_GETTEXT, reinterpret_cast<WPARAM>(item), 0));
+    return text ? text : "";
+}
+
 void clickTreeItem(Line& line)
 {
-    HWND handle = line.control();
-    requireClass(line, handle, WC_TREEVIEW, "a tree");
-    auto* tree = static_cast<CTreeCtrl*>(CWnd::FromHandle(handle));
+    HWND tree = line.control();
+    requireClass(line, tree, WC_TREEVIEW, "a tree");
     const std::string path = line.remainder();
     if (path.empty()) line.fail("a path of item labels (Settings/X Axis/Unit)");
     HTREEITEM item = nullptr;
@@ -216,40 +229,49 @@ void clickTreeItem(Line& line)
         std::size_t end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         const std::string label = path.substr(start, end - start);
-        HTREEITEM child = item ? tree->GetChildItem(item) : tree->GetRootItem();
-        while (child && !sameLabel(tree->GetItemText(child).str(), label)) child = tree->GetNextSiblingItem(child);
-        if (!child) line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(handle)));
+        HTREEITEM child = item ? treeItem(tree, TVGN_CHILD, item) : treeItem(tree, TVGN_ROOT, nullptr);
+        while (child && !sameLabel(treeText(tree, child), label)) child = treeItem(tree, TVGN_NEXT, child);
+        if (!child) line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(tree)));
         item = child;
         start = end + 1;
     }
     // A person opens the branches on the way first.
-    for (HTREEITEM p = tree->GetParentItem(item); p; p = tree->GetParentItem(p)) tree->Expand(p, TVE_EXPAND);
-    RECT text;
-    tree->GetItemRect(item, &text, TRUE);
-    Input(line.dialog.m_hWnd).click(toScreen(handle, text));
+    for (HTREEITEM p = treeItem(tree, TVGN_PARENT, item); p; p = treeItem(tree, TVGN_PARENT, p))
+        ::SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(p));
+    RECT text{};
+    std::memcpy(&text, &item, sizeof item); // the item goes in, its rectangle comes out
+    ::SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text));
+    Input(line.dialog.m_hWnd).click(toScreen(tree, text));
 }
 
 void clickTab(Line& line)
 {
-    HWND handle = line.control();
-    requireClass(line, handle, WC_TABCONTROL, "a tab control");
-    auto* tabs = static_cast<CTabCtrl*>(CWnd::FromHandle(handle));
+    HWND tabs = line.control();
+    requireClass(line, tabs, WC_TABCONTROL, "a tab control");
+    const int count = static_cast<int>(::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
     std::string wanted = line.remainder();
     int index = -1;
     if (wanted.size() >= 2 && wanted.front() == '"') {
         wanted = wanted.substr(1, wanted.size() - 2);
-        for (int i = 0; i < tabs->GetItemCount(); ++i)
-            if (ui::sameNoCase(tabs->caption(i).str(), wanted)) index = i;
+        for (int i = 0; i < count; ++i) {
+            char caption[256] = {};
+            TCITEM tab{};
+            tab.mask = TCIF_TEXT;
+            tab.pszText = caption;
+            tab.cchTextMax = sizeof caption;
+            ::SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+            if (ui::sameNoCase(caption, wanted)) index = i;
+        }
     } else {
         auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
         if (wanted.empty() || error != std::errc() || end != wanted.data() + wanted.size()) index = -1;
     }
-    if (index < 0 || index >= tabs->GetItemCount())
-        line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(handle)) +
+    if (index < 0 || index >= count)
+        line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(tabs)) +
                   ", not " + (wanted.empty() ? std::string("nothing") : wanted));
-    RECT r;
-    tabs->GetItemRect(index, &r);
-    Input(line.dialog.m_hWnd).click(toScreen(handle, r));
+    RECT r{};
+    ::SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    Input(line.dialog.m_hWnd).click(toScreen(tabs, r));
 }
 
 using Handler = std::function<void(Line&)>;

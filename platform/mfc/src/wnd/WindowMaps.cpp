@@ -1,8 +1,9 @@
 #include "WindowMaps.h"
 
-#include "afxwin.h"
+#include "afxcmn.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -17,6 +18,23 @@ std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporary()
 {
     static std::unordered_map<HWND, std::unique_ptr<CWnd>> map;
     return map;
+}
+
+// A temporary object of the class library's class for the window's class,
+// so that the usual "(CEdit*)GetDlgItem(id)" reaches an object of that class.
+std::unique_ptr<CWnd> objectOfClass(HWND window)
+{
+    char name[32] = {};
+    ::GetClassName(window, name, sizeof name);
+    const std::string c = name;
+    if (c == "Button") return std::make_unique<CButton>();
+    if (c == "Edit") return std::make_unique<CEdit>();
+    if (c == "Static") return std::make_unique<CStatic>();
+    if (c == "ComboBox") return std::make_unique<CComboBox>();
+    if (c == WC_LISTVIEW) return std::make_unique<CListCtrl>();
+    if (c == WC_TREEVIEW) return std::make_unique<CTreeCtrl>();
+    if (c == WC_TABCONTROL) return std::make_unique<CTabCtrl>();
+    return std::make_unique<CWnd>();
 }
 
 } // namespace
@@ -45,7 +63,7 @@ CWnd* temporaryWindow(HWND window)
     auto& map = temporary();
     auto found = map.find(window);
     if (found != map.end()) return found->second.get();
-    auto object = std::make_unique<CWnd>();
+    auto object = objectOfClass(window);
     object->m_hWnd = window; // not mapped: the window keeps its own behaviour
     return map.emplace(window, std::move(object)).first->second.get();
 }

@@ -242,11 +242,6 @@ Zcad::ErrorStatus ZcDbHatch::removeLoopAt(int index)
     return Zcad::eOk;
 }
 
-int ZcDbHatch::loopTypeAt(int index) const
-{
-    return index >= 0 && index < numLoops() ? loops_[static_cast<size_t>(index)].type : kDefault;
-}
-
 Zcad::ErrorStatus ZcDbHatch::getLoopAt(int index, int& loopType, ZcGePoint2dArray& vertices, ZcGeDoubleArray& bulges) const
 {
     if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;

@@ -19,22 +19,10 @@ bool ZcDbLeader::appendVertex(const ZcGePoint3d& point)
     return true;
 }
 
-void ZcDbLeader::removeLastVertex()
-{
-    if (isWriteEnabled() && !vertices_.empty()) vertices_.pop_back();
-}
-
 ZcGePoint3d ZcDbLeader::vertexAt(int index) const
 {
     if (index < 0 || index >= numVertices()) return ZcGePoint3d::kOrigin;
     return vertices_[static_cast<size_t>(index)];
-}
-
-bool ZcDbLeader::setVertexAt(int index, const ZcGePoint3d& point)
-{
-    if (!isWriteEnabled() || index < 0 || index >= numVertices()) return false;
-    vertices_[static_cast<size_t>(index)] = point;
-    return true;
 }
 
 void ZcDbLeader::enableArrowHead()

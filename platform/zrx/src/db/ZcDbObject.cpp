@@ -42,15 +42,6 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen()
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbObject::downgradeOpen()
-{
-    if (id_.isNull()) return Zcad::eNotInDatabase;
-    if (!writer_) return Zcad::eWasNotOpenForWrite;
-    writer_ = false;
-    readers_ = 1;
-    return Zcad::eOk;
-}
-
 bool ZcDbObject::isReadEnabled() const { return id_.isNull() || writer_ || readers_ > 0; }
 
 bool ZcDbObject::isWriteEnabled() const { return id_.isNull() || writer_; }
@@ -63,7 +54,6 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing)
     erased_ = erasing;
     return Zcad::eOk;
 }
-
 
 resbuf* ZcDbObject::xData(const ZTCHAR* regappName) const
 {

@@ -1,0 +1,35 @@
+// A picture of the settings page as the drafter sees it: the tree fully
+// expanded over a drawing with its own layer, two profiles with one
+// selected, and the Unit leaf being edited. Written to build/snapshots/ to
+// be looked at.
+
+#include "SettingsPageFixture.h"
+
+#include "render/RenderWindow.h"
+
+#include "mfc/WindowSnapshot.h"
+
+namespace {
+
+TEST_F(SettingsPageTest, APictureOfThePageWithItsTreeExpanded)
+{
+    addLayer("Graph");
+    for (const char* name : {"Default", "Thin lines"}) std::ofstream(profileFolder() / (std::string(name) + ".swd")) << "\n";
+    page->profileList.refreshProfiles();
+    Wykres graph = defaults();
+    graph.getAxisX()->setLayer("Graph");
+    graph.getAxisX()->setPrecision(2);
+    page->showGraph(graph);
+    click(IDC_TAB_PROPS_EXPAND_BTN);
+    selectProfile(1);
+    clickItem(leaf("X Axis", "Unit"));
+    ASSERT_NE(page->settingsTree.editEditor, nullptr);
+
+    const std::filesystem::path folder = std::filesystem::path(PLOTVIK_BINARY_DIR) / "snapshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "settings-page-tree.png").string();
+    ASSERT_EQ(render::writeWindowPicture(mfc::pictureOf(page->m_hWnd), path), "");
+    EXPECT_TRUE(std::filesystem::file_size(path) > 0);
+}
+
+} // namespace
