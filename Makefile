@@ -36,10 +36,10 @@ demo: build
 	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
 	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
 	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
-	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
-	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
 	$(BUILD)/bin/cadhost --strict --script examples/graphs.scr \
 	  --save $(BUILD)/demo/graphs.dxf --render $(BUILD)/demo/graphs.png
+	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
+	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -45,3 +45,4 @@ TEST_F(DemoTest, CommandNamesIgnoreCaseAndTheGlobalPrefix)
     Run run = runScript("plotvikinfo\n_PLOTVIKINFO\n");
     EXPECT_EQ(count(run.output, kBanner), 3u) << run.output;
 }
+

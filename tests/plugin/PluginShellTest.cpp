@@ -233,7 +233,7 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
     zcedRegCmds->lookupGlobalCmd("PlotvikInfo")->functionAddr()();
     EXPECT_EQ(transcript(), kBanner);
 
-    // Wykres opens its dialog (the dialog tests drive it through the host).
+    // Wykres opens the graph dialog, which the dialog tests drive.
     // The marking command opens its dialog (25007), which the user closes.
     mfc::ResourceModule resources("Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader());
     ui::UserActions::instance().setStrict(true);
