@@ -28,9 +28,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 class SettingsPageTest : public SessionTest {
 protected:
-    static std::filesystem::path installFolder() { return std::filesystem::path(PLOTVIK_BINARY_DIR) / "settings-page-install"; }
+    // One folder per process: CTest runs the tests in parallel processes,
+    // which must not share the profiles they save and load.
+    static std::filesystem::path installFolder()
+    {
+        return std::filesystem::path(PLOTVIK_BINARY_DIR) / ("settings-page-install-" + std::to_string(::getpid()));
+    }
     static std::filesystem::path profileFolder() { return installFolder() / "Profile"; }
 
     void SetUp() override
