@@ -32,6 +32,15 @@ UI_DataGrid::~UI_DataGrid()
     dropEditors();
 }
 
+void UI_DataGrid::freeRows()
+{
+    for (int row = 0; row < GetItemCount(); ++row) {
+        delete reinterpret_cast<UI_DG_Row*>(GetItemData(row));
+        SetItemData(row, 0);
+    }
+    DeleteAllItems();
+}
+
 void UI_DataGrid::PreSubclassWindow()
 {
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);

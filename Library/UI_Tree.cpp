@@ -56,9 +56,12 @@ END_MESSAGE_MAP()
 
 UI_Tree::~UI_Tree()
 {
-    // The item records go with the items, which the window deletes.
+    // The item records go with the items, which the window deletes; those
+    // whose deletion was not reported are given back here.
     if (m_hWnd) DestroyWindow();
     dropEditors();
+    for (UI_TreeItem* record : records) delete record;
+    records.clear();
 }
 
 void UI_Tree::dropEditors()
@@ -78,7 +81,8 @@ void UI_Tree::OnDestroy()
 void UI_Tree::OnDeleteItem(NMHDR* header, LRESULT* result)
 {
     auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
-    delete reinterpret_cast<UI_TreeItem*>(nm->itemOldParam);
+    auto* record = reinterpret_cast<UI_TreeItem*>(nm->itemOldParam);
+    if (records.erase(record) != 0) delete record;
     if (nm->itemOld == currentItem) currentItem = nullptr;
     *result = 0;
 }
@@ -91,7 +95,11 @@ UI_TreeItem* UI_Tree::recordOf(HTREEITEM item) const
 HTREEITEM UI_Tree::insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter)
 {
     HTREEITEM item = InsertItem(text, parent, insertAfter);
-    if (item) SetItemData(item, reinterpret_cast<DWORD_PTR>(new UI_TreeItem));
+    if (item) {
+        auto* record = new UI_TreeItem;
+        records.insert(record);
+        SetItemData(item, reinterpret_cast<DWORD_PTR>(record));
+    }
     return item;
 }
 

@@ -14,18 +14,6 @@ BEGIN_MESSAGE_MAP(Punkty_grid, UI_DataGrid)
     ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnCellCommitted)
 END_MESSAGE_MAP()
 
-void Punkty_grid::freeRows()
-{
-    // While the dialog is being destroyed the deletion of the rows is no
-    // longer reported back to the list, so their cell records are freed
-    // here, before it closes.
-    for (int row = 0; row < GetItemCount(); ++row) {
-        delete reinterpret_cast<UI_DG_Row*>(GetItemData(row));
-        SetItemData(row, 0);
-    }
-    DeleteAllItems();
-}
-
 LRESULT Punkty_grid::OnCellCommitted(WPARAM wParam, LPARAM lParam)
 {
     UI_DataGrid::OnEditCommit(wParam, lParam);

@@ -18,8 +18,6 @@ public:
     void readPoints(Punkty& points);
     // Removes every row and puts a new empty insertion row in place.
     void clearPoints();
-    // Removes every row, the insertion row too, with its cell records.
-    void freeRows();
 
 protected:
     void PreSubclassWindow() override;

@@ -63,6 +63,7 @@ void Wykres_dlg::OnCancel()
     state.drawSeries3 = dataPage->drawSeries3;
     for (int i = 0; i < 3; ++i)
         if (Tab_Seria* page = dataPage->seriesPage(i)) page->pointList.freeRows();
+    settingsPage->profileList.freeRows();
     EndDialog(IDCANCEL);
 }
 
