@@ -46,17 +46,9 @@ protected:
     // tagged entity carries the same origin, printed as "origin x,y,z".
     std::string check()
     {
-        IndependentReaderRun reader = checkWithIndependentReader({dxf_});
-        std::string text = reader.output;
-        std::string command =
-            "/usr/bin/python3 " PLOTVIK_SOURCE_DIR "/tests/drawing/graph_tag_check.py '" + dxf_ + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return text + "cannot run the tag check";
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-        int tags = pclose(pipe);
-        status_ = reader.status != 0 ? reader.status : tags;
-        return text;
+        IndependentReaderRun run = checkGraphDrawing(dxf_);
+        status_ = run.status;
+        return run.output;
     }
 
     std::string dxf_, png_;

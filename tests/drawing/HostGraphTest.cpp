@@ -39,16 +39,9 @@ protected:
     // check: every tagged entity carries the same origin.
     std::string check()
     {
-        IndependentReaderRun reader = checkWithIndependentReader({dxf_});
-        std::string output = reader.output;
-        std::string command = "/usr/bin/python3 " + data("../graph_tag_check.py") + " '" + dxf_ + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return output + "cannot run the tag check";
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        int tags = pclose(pipe);
-        status_ = reader.status != 0 ? reader.status : tags;
-        return output;
+        IndependentReaderRun run = checkGraphDrawing(dxf_);
+        status_ = run.status;
+        return run.output;
     }
 
     std::string dxf_, png_;

@@ -12,3 +12,8 @@ struct IndependentReaderRun {
 };
 
 IndependentReaderRun checkWithIndependentReader(const std::vector<std::string>& files);
+
+// The same on a drawing with graphs, then the graph tag check
+// (graph_tag_check.py): every tagged entity carries the same origin, printed
+// as "origin x,y,z". The status is the first that is not 0.
+IndependentReaderRun checkGraphDrawing(const std::string& file);
