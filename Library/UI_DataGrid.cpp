@@ -27,18 +27,11 @@ END_MESSAGE_MAP()
 
 UI_DataGrid::~UI_DataGrid()
 {
-    // The rows' cell records go with the rows, which the window deletes.
+    // The rows' cell records go with the rows: the window reports the
+    // deletion of each (LVN_DELETEITEM) as it is destroyed, here or with
+    // its dialog.
     if (m_hWnd) DestroyWindow();
     dropEditors();
-}
-
-void UI_DataGrid::freeRows()
-{
-    for (int row = 0; row < GetItemCount(); ++row) {
-        delete reinterpret_cast<UI_DG_Row*>(GetItemData(row));
-        SetItemData(row, 0);
-    }
-    DeleteAllItems();
 }
 
 void UI_DataGrid::PreSubclassWindow()

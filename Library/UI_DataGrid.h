@@ -19,11 +19,6 @@ public:
     UI_DataGrid() = default;
     ~UI_DataGrid() override;
 
-    // Removes every row with its cell records. A dialog calls it for its
-    // grids before it closes: while the dialog is being destroyed the
-    // deletion of the rows is no longer reported back to the grid.
-    void freeRows();
-
     virtual void createInsertButton();
     // Inserts a row and writes into its columns, one format character each:
     // "D" a double ("%.4f"), "I" an int ("%i"), "S" a string; any other

@@ -56,12 +56,10 @@ END_MESSAGE_MAP()
 
 UI_Tree::~UI_Tree()
 {
-    // The item records go with the items, which the window deletes; those
-    // whose deletion was not reported are given back here.
+    // The item records go with the items: the window reports the deletion
+    // of each (TVN_DELETEITEM) as it is destroyed, here or with its dialog.
     if (m_hWnd) DestroyWindow();
     dropEditors();
-    for (UI_TreeItem* record : records) delete record;
-    records.clear();
 }
 
 void UI_Tree::dropEditors()
@@ -81,8 +79,7 @@ void UI_Tree::OnDestroy()
 void UI_Tree::OnDeleteItem(NMHDR* header, LRESULT* result)
 {
     auto* nm = reinterpret_cast<NMTREEVIEW*>(header);
-    auto* record = reinterpret_cast<UI_TreeItem*>(nm->itemOldParam);
-    if (records.erase(record) != 0) delete record;
+    delete reinterpret_cast<UI_TreeItem*>(nm->itemOldParam);
     if (nm->itemOld == currentItem) currentItem = nullptr;
     *result = 0;
 }
@@ -95,11 +92,7 @@ UI_TreeItem* UI_Tree::recordOf(HTREEITEM item) const
 HTREEITEM UI_Tree::insertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insertAfter)
 {
     HTREEITEM item = InsertItem(text, parent, insertAfter);
-    if (item) {
-        auto* record = new UI_TreeItem;
-        records.insert(record);
-        SetItemData(item, reinterpret_cast<DWORD_PTR>(record));
-    }
+    if (item) SetItemData(item, reinterpret_cast<DWORD_PTR>(new UI_TreeItem));
     return item;
 }
 

@@ -4,8 +4,6 @@
 
 #include <afxcmn.h>
 
-#include <unordered_set>
-
 class UI_Edit;
 class UI_Combo;
 class UI_CheckBox;
@@ -52,11 +50,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The item records this tree made and has not yet seen deleted. A tree
-    // destroyed with its dialog is not told of each item's deletion, so the
-    // destructor gives back what is left.
-    std::unordered_set<UI_TreeItem*> records;
-
     bool click(CPoint point, bool commitOnNothing);
     CRect besideText(HTREEITEM item, int from, int to) const;
     void dropEditors();

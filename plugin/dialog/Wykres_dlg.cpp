@@ -61,9 +61,6 @@ void Wykres_dlg::OnCancel()
     state.drawSeries1 = dataPage->drawSeries1;
     state.drawSeries2 = dataPage->drawSeries2;
     state.drawSeries3 = dataPage->drawSeries3;
-    for (int i = 0; i < 3; ++i)
-        if (Tab_Seria* page = dataPage->seriesPage(i)) page->pointList.freeRows();
-    settingsPage->profileList.freeRows();
     EndDialog(IDCANCEL);
 }
 

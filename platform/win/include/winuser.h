@@ -155,6 +155,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
 // WM_DESTROY to the window, then to its children (each child's subtree in
 // turn), then WM_NCDESTROY from the innermost child up; the handles are
 // dead afterwards. A window that holds the focus gets WM_KILLFOCUS first.
+// A child destroyed by a WM_DESTROY handler before its own turn is
+// destroyed whole at once; a window that has had its WM_DESTROY already
+// is left to the destruction under way (TRUE).
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 

@@ -89,18 +89,43 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
 
 namespace {
 
-void collectSubtree(HWND handle, std::vector<HWND>& out)
-{
-    out.push_back(handle);
-    if (Window* w = WindowTable::instance().find(handle))
-        for (HWND child : std::vector<HWND>(w->children)) collectSubtree(child, out);
-}
-
 bool inSubtree(HWND root, HWND candidate)
 {
     for (HWND h = candidate; h; h = GetParent(h))
         if (h == root) return true;
     return false;
+}
+
+// WM_DESTROY to the window, then to each child's subtree in turn: top down.
+// The children are looked up only when their turn comes, so a handler that
+// destroys a child of its own (a tab control its pages) destroys that child
+// whole, at once, while the objects behind it still exist; the child's turn
+// is then gone. Marking each window only when its WM_DESTROY is sent keeps
+// such a child destroyable until then.
+void sendDestroy(HWND handle)
+{
+    auto& table = WindowTable::instance();
+    Window* w = table.find(handle);
+    if (!w || w->dying) return;
+    w->dying = true;
+    SendMessage(handle, WM_DESTROY, 0, 0);
+    w = table.find(handle);
+    if (!w) return;
+    for (HWND child : std::vector<HWND>(w->children)) sendDestroy(child);
+}
+
+// WM_NCDESTROY from the innermost child up; then the records go.
+void freeWindow(HWND handle)
+{
+    auto& table = WindowTable::instance();
+    Window* w = table.find(handle);
+    if (!w) return;
+    for (HWND child : std::vector<HWND>(w->children)) freeWindow(child);
+    if (table.find(handle)) SendMessage(handle, WM_NCDESTROY, 0, 0);
+    w = table.find(handle);
+    if (!w) return;
+    if (Window* parent = table.find(w->parent)) std::erase(parent->children, handle);
+    table.remove(handle);
 }
 
 } // namespace
@@ -109,6 +134,7 @@ BOOL DestroyWindow(HWND handle)
 {
     auto& table = WindowTable::instance();
     Window* w = win::windowOf(handle);
+    // A window whose destruction is under way goes with it.
     if (!w || w->dying) return w != nullptr;
 
     if (table.focus && inSubtree(handle, table.focus)) {
@@ -118,23 +144,8 @@ BOOL DestroyWindow(HWND handle)
     }
     if (table.capture && inSubtree(handle, table.capture)) table.capture = nullptr;
 
-    // The window first, then each child's subtree: WM_DESTROY top down.
-    std::vector<HWND> subtree;
-    collectSubtree(handle, subtree);
-    for (HWND h : subtree) {
-        if (Window* each = table.find(h)) each->dying = true;
-    }
-    for (HWND h : subtree) {
-        if (table.find(h)) SendMessage(h, WM_DESTROY, 0, 0);
-    }
-    // WM_NCDESTROY bottom up; then the records go.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        if (table.find(*it)) SendMessage(*it, WM_NCDESTROY, 0, 0);
-    }
-    if (Window* self = table.find(handle); self && self->parent) {
-        if (Window* parent = table.find(self->parent)) std::erase(parent->children, handle);
-    }
-    for (HWND h : subtree) table.remove(h);
+    sendDestroy(handle);
+    freeWindow(handle);
     return TRUE;
 }
 
