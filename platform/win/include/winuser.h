@@ -59,6 +59,7 @@ struct CREATESTRUCT {
 #define WM_CLOSE 0x0010u
 #define WM_ERASEBKGND 0x0014u
 #define WM_SHOWWINDOW 0x0018u
+#define WM_DRAWITEM 0x002Bu
 #define WM_SETFONT 0x0030u
 #define WM_GETFONT 0x0031u
 #define WM_NOTIFY 0x004Eu
@@ -213,6 +214,29 @@ BOOL ClientToScreen(HWND window, POINT* point);
 BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND window, LPCRECT rect);
 BOOL UpdateWindow(HWND window);
+
+// What an owner-drawn control asks its parent to draw (WM_DRAWITEM): the
+// control, the part of it to draw again and its state, the device context
+// to draw with and the rectangle, in the control's client coordinates.
+struct DRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    ULONG_PTR itemData;
+};
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+#define ODT_BUTTON 4u
+#define ODA_DRAWENTIRE 0x1u
+#define ODA_SELECT 0x2u
+#define ODA_FOCUS 0x4u
+#define ODS_SELECTED 0x1u
+#define ODS_DISABLED 0x4u
+#define ODS_FOCUS 0x10u
 
 // The header of a WM_NOTIFY message's parameter.
 struct NMHDR {

@@ -30,10 +30,20 @@ public:
     static CFont* FromHandle(HFONT font);
 };
 
+// A device context lives as long as its object; its handle leads back to
+// it while it lives (the handle a WM_DRAWITEM record carries).
 class CDC {
 public:
-    explicit CDC(HWND window) : window_(window) {}
+    explicit CDC(HWND window);
+    ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
     HWND window() const { return window_; }
+    HDC GetSafeHdc() const { return m_hDC; }
+    // The living device context of the handle, or nullptr.
+    static CDC* FromHandle(HDC dc);
+
+    HDC m_hDC = nullptr;
 
     void FillSolidRect(LPCRECT rect, COLORREF colour);
     void FillRect(LPCRECT rect, CBrush* brush);

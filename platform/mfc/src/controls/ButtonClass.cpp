@@ -1,4 +1,7 @@
-// The behaviour of the system's "Button" class.
+// The behaviour of the system's "Button" class. An owner-drawn button
+// (BS_OWNERDRAW) draws nothing itself: whenever it must be painted, or its
+// pressed or focus state changes, it asks its parent to draw it with
+// WM_DRAWITEM.
 
 #include "ControlWindows.h"
 
@@ -12,6 +15,34 @@ struct ButtonState {
 mfc::StateTable<ButtonState> states;
 
 UINT kind(HWND button) { return static_cast<UINT>(::GetWindowLongPtr(button, GWL_STYLE)) & BS_TYPEMASK; }
+
+bool ownerDrawn(HWND button) { return kind(button) == BS_OWNERDRAW; }
+
+void drawItem(HWND button, UINT action)
+{
+    HWND parent = ::GetParent(button);
+    if (!parent) return;
+    CDC dc(button);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(::GetDlgCtrlID(button));
+    item.itemAction = action;
+    if (states.of(button).pressed) item.itemState |= ODS_SELECTED;
+    if (::GetFocus() == button) item.itemState |= ODS_FOCUS;
+    if (!::IsWindowEnabled(button)) item.itemState |= ODS_DISABLED;
+    item.hwndItem = button;
+    item.hDC = dc.GetSafeHdc();
+    ::GetClientRect(button, &item.rcItem);
+    ::SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
+void setPressed(HWND button, bool pressed)
+{
+    ButtonState& s = states.of(button);
+    if (s.pressed == pressed) return;
+    s.pressed = pressed;
+    if (ownerDrawn(button)) drawItem(button, ODA_SELECT);
+}
 
 void clicked(HWND button)
 {
@@ -42,11 +73,11 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         if (kind(button) == BS_GROUPBOX) return 0;
         ::SetFocus(button);
         ::SetCapture(button);
-        states.of(button).pressed = true;
+        setPressed(button, true);
         return 0;
     case WM_LBUTTONUP: {
         if (!states.of(button).pressed) return 0;
-        states.of(button).pressed = false;
+        setPressed(button, false);
         if (::GetCapture() == button) ::ReleaseCapture();
         RECT client;
         ::GetClientRect(button, &client);
@@ -58,6 +89,15 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_SPACE && kind(button) != BS_GROUPBOX) clicked(button);
         return 0;
     case BM_CLICK: clicked(button); return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (ownerDrawn(button)) drawItem(button, ODA_FOCUS);
+        return 0;
+    case WM_PAINT:
+        if (!ownerDrawn(button)) break;
+        drawItem(button, ODA_DRAWENTIRE);
+        ::ValidateRect(button, nullptr);
+        return 0;
     case BM_GETCHECK: return states.of(button).check;
     case BM_SETCHECK:
         states.of(button).check = static_cast<int>(wParam);
@@ -73,6 +113,14 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create("Button", caption, style, rect, parent, id);
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, result);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (result) *result = TRUE;
+    return TRUE;
 }
 
 int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }

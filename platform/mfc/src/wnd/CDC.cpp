@@ -20,7 +20,32 @@ std::map<HBRUSH, CBrush*>& brushes()
     return all;
 }
 
+// Device contexts by handle while they live.
+std::map<HDC, CDC*>& contexts()
+{
+    static std::map<HDC, CDC*> all;
+    return all;
+}
+
 } // namespace
+
+CDC::CDC(HWND window) : window_(window)
+{
+    static std::uintptr_t next = 1;
+    m_hDC = reinterpret_cast<HDC>(next++);
+    contexts()[m_hDC] = this;
+}
+
+CDC::~CDC()
+{
+    contexts().erase(m_hDC);
+}
+
+CDC* CDC::FromHandle(HDC dc)
+{
+    auto found = contexts().find(dc);
+    return found == contexts().end() ? nullptr : found->second;
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
 {

@@ -204,6 +204,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         CWnd* control = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
         if (control && control->OnChildNotify(message, wParam, lParam, result)) return TRUE;
     }
+    // An owner-drawn control draws itself when it has an object that can.
+    if (message == WM_DRAWITEM && lParam) {
+        CWnd* control = FromHandlePermanent(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem);
+        if (control && control->OnChildNotify(message, wParam, lParam, result)) return TRUE;
+    }
     const AFX_MSGMAP_ENTRY* entry = findEntry(message, 0, 0);
     return entry && entry->call(this, wParam, lParam, result) ? TRUE : FALSE;
 }

@@ -130,9 +130,10 @@ void Painter::button(HWND w)
         text(left ? RECT{r.left, r.top, r.right - 17, r.bottom} : RECT{r.left + 17, r.top, r.right, r.bottom}, caption);
         return;
     }
-    if (PaintRecord p = paintRecord(w); p.filled) {
-        // A button that paints itself (the colour buttons): only its paint.
-        fill(r, p.fill);
+    if (PaintRecord p = paintRecord(w); p.filled || kind == BS_OWNERDRAW) {
+        // A button that paints itself (the colour buttons, an owner-drawn
+        // button): only its paint.
+        if (p.filled) fill(r, p.fill);
         return;
     }
     fill(r, RGB(225, 225, 225));
