@@ -99,7 +99,14 @@ std::string writeWindowPicture(const mfc::WindowPicture& picture, const std::str
     cairo_set_line_width(cr, 1);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 11);
-    for (const mfc::Shape& s : picture.shapes) drawShape(cr, s);
+    for (const mfc::Shape& s : picture.shapes) {
+        // Only what shows inside the shape's window's parents.
+        cairo_save(cr);
+        cairo_rectangle(cr, s.clip.left, s.clip.top, s.clip.right - s.clip.left, s.clip.bottom - s.clip.top);
+        cairo_clip(cr);
+        drawShape(cr, s);
+        cairo_restore(cr);
+    }
     cairo_destroy(cr);
     // Through the safe replacement of files: the earlier picture stays until
     // the new one is complete on the disk.

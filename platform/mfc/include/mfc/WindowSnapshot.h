@@ -24,6 +24,9 @@ struct Shape {
     std::string text; // Text
     bool centred = false; // Text: centred across the box, else from its left edge
     bool on = false;      // Check: ticked
+    // What of the shape shows: a child window shows only inside the client
+    // area of its parent and of every window above it.
+    RECT clip{};
 };
 
 struct WindowPicture {
@@ -33,7 +36,8 @@ struct WindowPicture {
 };
 
 // The picture of a window: its frame and caption, then every visible child
-// the way its class shows it.
+// the way its class shows it, clipped to its parents; a child wholly
+// outside them is not in the picture.
 WindowPicture pictureOf(HWND window);
 
 // The program that can write pictures sets this; it returns an empty text

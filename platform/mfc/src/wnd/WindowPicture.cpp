@@ -27,7 +27,8 @@ class Painter {
 public:
     Painter(WindowPicture& picture, POINT origin) : picture_(picture), origin_(origin) {}
 
-    void window(HWND w);
+    // The window and its children, inside the clip (picture coordinates).
+    void window(HWND w, RECT clip);
 
 private:
     RECT at(HWND w, RECT r) const
@@ -45,7 +46,7 @@ private:
     }
     void add(Shape::Kind kind, RECT r, COLORREF colour, std::string text = {}, bool centred = false, bool on = false)
     {
-        picture_.shapes.push_back(Shape{kind, r, colour, std::move(text), centred, on});
+        picture_.shapes.push_back(Shape{kind, r, colour, std::move(text), centred, on, clip_});
     }
     void fill(RECT r, COLORREF c) { add(Shape::Fill, r, c); }
     void frame(RECT r, COLORREF c) { add(Shape::Frame, r, c); }
@@ -62,7 +63,15 @@ private:
 
     WindowPicture& picture_;
     POINT origin_;
+    RECT clip_{};
 };
+
+RECT intersection(const RECT& a, const RECT& b)
+{
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool isEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 std::string textOf(HWND w)
 {
@@ -78,9 +87,15 @@ std::string classOf(HWND w)
     return name;
 }
 
-void Painter::window(HWND w)
+void Painter::window(HWND w, RECT clip)
 {
     if (!::IsWindowVisible(w)) return;
+    // A child shows only inside its parents, as the system clips it: one
+    // moved out of its parent's client area (the grid's "*" button over a
+    // row scrolled out of view) is not seen at all.
+    const RECT inside = intersection(client(w), clip);
+    if (::GetParent(w) && isEmpty(inside)) return;
+    clip_ = clip;
     const std::string c = classOf(w);
     if (c == "#32770") dialog(w);
     else if (c == "Button") button(w);
@@ -91,7 +106,7 @@ void Painter::window(HWND w)
     else if (c == WC_TREEVIEW) tree(w);
     else if (c == WC_TABCONTROL) tabs(w);
     else if (PaintRecord p = paintRecord(w); p.filled) fill(client(w), p.fill);
-    for (HWND child = ::GetWindow(w, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) window(child);
+    for (HWND child = ::GetWindow(w, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) window(child, inside);
 }
 
 void Painter::dialog(HWND w)
@@ -283,7 +298,7 @@ WindowPicture pictureOf(HWND window)
     const int top = caption ? kCaption : 0;
     picture.width = r.right - r.left;
     picture.height = r.bottom - r.top + top;
-    Painter(picture, POINT{r.left, r.top - top}).window(window);
+    Painter(picture, POINT{r.left, r.top - top}).window(window, RECT{0, 0, picture.width, picture.height});
     return picture;
 }
 
