@@ -1,9 +1,8 @@
 #include "Punkt.h"
 
+#include "UI_Text.h"
+
 #include <cmath>
-#include <algorithm>
-#include <charconv>
-#include <cstdio>
 
 Punkt::Punkt(double x, double y, double z, LPCTSTR label) : x(x), y(y), z(z), label(label)
 {
@@ -29,35 +28,16 @@ void Punkt::normalise()
     z /= l;
 }
 
-namespace {
-
-// Series files of a million points are written line by line: each number
-// goes through a buffer of the thread, big enough for any double with four
-// decimals (1e308 has 309 digits before the point).
-void appendFixed4(std::string& out, double value)
-{
-    char buffer[400];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-    if (error != std::errc()) {
-        // Cannot happen with this buffer; the C library's text stays the reference.
-        int length = std::snprintf(buffer, sizeof buffer, "%.4f", value);
-        end = buffer + std::min<int>(std::max(length, 0), static_cast<int>(sizeof buffer) - 1);
-    }
-    out.append(buffer, end);
-}
-
-} // namespace
-
 void Punkt::appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark) const
 {
     const char* cut = separator ? separator : "";
     const char* mark = decimalMark ? decimalMark : "";
     const std::size_t start = out.size();
-    appendFixed4(out, x);
+    appendFixed(out, x, 4);
     out += cut;
-    appendFixed4(out, y);
+    appendFixed(out, y, 4);
     out += cut;
-    appendFixed4(out, z);
+    appendFixed(out, z, 4);
     out += cut;
     out += label.GetString();
     if (mark[0] == '.' && mark[1] == '\0') return;

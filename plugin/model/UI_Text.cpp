@@ -1,6 +1,8 @@
 #include "UI_Text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -98,6 +100,19 @@ BOOL readDoubleField(std::string_view text, double& value)
     }
     value = std::atof(slow.c_str());
     return TRUE;
+}
+
+void appendFixed(std::string& out, double value, int decimals)
+{
+    // Big enough for any double: 1e308 has 309 digits before the point.
+    char buffer[400];
+    decimals = std::clamp(decimals, 0, 17);
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) {
+        int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        end = buffer + std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1);
+    }
+    out.append(buffer, end);
 }
 
 BOOL equals(LPCTSTR a, LPCTSTR b)

@@ -6,6 +6,7 @@
 
 #include <afxcoll.h>
 
+#include <string>
 #include <string_view>
 
 // Clears parts, then appends every maximal run of characters of text that
@@ -33,6 +34,10 @@ BOOL readInt(LPCTSTR text, int& value);
 BOOL readDouble(LPCTSTR text, double& value);
 // The same rule for a field that is not a C string (it may hold no "\0").
 BOOL readDoubleField(std::string_view text, double& value);
+
+// Appends value with the given decimals (0 to 17), byte for byte what the C
+// library's "%.*f" gives, without its locale-bound formatting.
+void appendFixed(std::string& out, double value, int decimals);
 
 // Exact comparison: case and spaces count.
 BOOL equals(LPCTSTR a, LPCTSTR b);
