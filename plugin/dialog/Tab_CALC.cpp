@@ -151,12 +151,12 @@ BOOL Tab_CALC::checkPointCount()
     // The circle does not use the range: its step alone bounds it.
     if (functionIndex == 0) return TRUE;
     const double begin = generator->getBegin(), end = generator->getEnd(), stride = generator->getStep();
-    const double count = std::floor((end - begin) / stride) + 1;
-    if (!(count > maxPoints)) return TRUE;
+    // A range that is not a number gives no point at all.
+    if (!((end - begin) / stride > maxSteps)) return TRUE;
     CString message;
-    message.Format(_T("Error: The range %.15g to %.15g with the step %.15g gives more than %.0f points; "
+    message.Format(_T("Error: The range %.15g to %.15g holds more than %.0f steps of %.15g; "
                       "choose a shorter range or a larger step"),
-        begin, end, stride, maxPoints);
+        begin, end, maxSteps, stride);
     showError(message);
     return FALSE;
 }

@@ -21,9 +21,10 @@ class Tab_CALC : public CDialogEx {
 public:
     enum { IDD = IDD_TAB_CALC };
 
-    // A calculation gives at most this many points of a range function, so
-    // that a long range with a fine step cannot exhaust the memory.
-    static constexpr double maxPoints = 1000000;
+    // A range function is calculated over at most this many steps (one
+    // point more), so that a long range with a fine step cannot exhaust the
+    // memory.
+    static constexpr double maxSteps = 1000000;
 
     Tab_CALC();
 
@@ -59,7 +60,7 @@ private:
     Wykres_dlg* graphDialog() const;
     void setGeneratorValues();
     void showParameters(const Wyk_calc_Param& record);
-    // FALSE, after saying so, when the range would give more than maxPoints.
+    // FALSE, after saying so, when the range holds more than maxSteps steps.
     BOOL checkPointCount();
     // FALSE, after saying so, when a point has no finite coordinate (a
     // negative x to a fractional power, 10 to a power beyond a double).
