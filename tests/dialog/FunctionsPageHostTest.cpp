@@ -99,8 +99,9 @@ TEST_F(FunctionsPageHostTest, CalculateAsksForTheFunctionFirstThenForTheTarget)
 }
 
 // Choosing a function with the page's starting values (range 0 to 0, step
-// 1, parameters 1) shows exactly its parameter edits, with their labels;
-// log10(x) is the one that complains, as its range must begin above 0.
+// 1, parameters 1) shows exactly its parameter edits, with their labels,
+// and its formula; log10(x) is the one that complains, as its range must
+// begin above 0.
 TEST_F(FunctionsPageHostTest, EachFunctionShowsOnlyItsParameters)
 {
     const struct {
@@ -108,18 +109,19 @@ TEST_F(FunctionsPageHostTest, EachFunctionShowsOnlyItsParameters)
         std::set<int> shownEdits;
         std::set<std::string> labels;
         std::vector<std::string> messages;
+        std::string formula; // the label that shows it is clicked by its text
     } cases[] = {
-        {{"Circle"}, {25039}, {"R"}, {}},
-        {{"Polynomial"}, {25039, 25040, 25041, 25042}, {"A", "B", "C", "D"}, {}},
-        {{"sin(x)"}, {25039, 25040}, {"A", "B"}, {}},
-        {{"cos(x)"}, {25039, 25040}, {"A", "B"}, {}},
-        {{"log10(x)"}, {}, {}, {beginNotPositive}},
-        {{"Ax+B"}, {25039, 25040}, {"A", "B"}, {}},
-        {{"X^A"}, {25039}, {"A"}, {}},
-        {{"10^X"}, {}, {}, {}},
+        {{"Circle"}, {25039}, {"R"}, {}, ""}, // its formula has two lines
+        {{"Polynomial"}, {25039, 25040, 25041, 25042}, {"A", "B", "C", "D"}, {}, "a*x^3+b*x^2+c*x+d"},
+        {{"sin(x)"}, {25039, 25040}, {"A", "B"}, {}, "Y = a * sin(b * x)"},
+        {{"cos(x)"}, {25039, 25040}, {"A", "B"}, {}, "Y = a * cos(b * alfa)"},
+        {{"log10(x)"}, {}, {}, {beginNotPositive}, "Y = log10(X)"},
+        {{"Ax+B"}, {25039, 25040}, {"A", "B"}, {}, "Y = a * x + b)"},
+        {{"X^A"}, {25039}, {"A"}, {}, "Y = X^A"},
+        {{"10^X"}, {}, {}, {}, "Y = 10^X"},
         // Changing the function hides what the one before showed.
-        {{"Polynomial", "X^A"}, {25039}, {"A"}, {}},
-        {{"Polynomial", "10^X", "Circle"}, {25039}, {"R"}, {}},
+        {{"Polynomial", "X^A"}, {25039}, {"A"}, {}, "Y = X^A"},
+        {{"Polynomial", "10^X", "Circle"}, {25039}, {"R"}, {}, ""},
     };
     for (const auto& c : cases) {
         std::string script = openFunctions(), what;
@@ -130,7 +132,11 @@ TEST_F(FunctionsPageHostTest, EachFunctionShowsOnlyItsParameters)
         }
         for (int id = 25039; id <= 25044; ++id) script += "@click " + std::to_string(id) + "\n";
         for (const char* label : {"A", "B", "C", "D", "R"}) script += "@click \"" + std::string(label) + "\"\n";
+        if (!c.formula.empty()) script += "@click \"" + c.formula + "\"\n";
         Run result = run(script + "@close\n");
+        if (!c.formula.empty()) {
+            EXPECT_EQ(result.output.find("expected a visible control \"" + c.formula), std::string::npos) << what;
+        }
 
         std::set<int> shown;
         for (int id = 25039; id <= 25044; ++id)
@@ -157,6 +163,18 @@ TEST_F(FunctionsPageHostTest, ChoosingAFunctionOverABackwardRangeShowsTheRepaire
     EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     EXPECT_EQ(messages(result.output), std::vector<std::string>{beginAfterEnd});
     EXPECT_EQ(saved(), "1.0000;0.8415;0.0000;\r\n") << "sin(1)";
+}
+
+// A value that does not read is reported when the function changes, and the
+// function changes all the same: the fields keep what they held (the range
+// start 0), which the page shows again and a calculation uses.
+TEST_F(FunctionsPageHostTest, AValueThatDoesNotReadIsReportedAndTheFunctionStillChanges)
+{
+    Run result = run(openFunctions() + retype(25031, "0", "abc") + "@select 25004 X^A\n@msgbox OK\n" +
+                     "@select 25007 Seria1\n@click \"Calculate\"\n" + saveSeries(0) + "@close\n");
+    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
+    EXPECT_EQ(messages(result.output), std::vector<std::string>{"cadhost: Please enter a number."});
+    EXPECT_EQ(saved(), "0.0000;0.0000;0.0000;\r\n");
 }
 
 // A backward range typed after the function was chosen is refused by
