@@ -111,6 +111,7 @@ TEST_F(FunctionsPageHostTest, EachFunctionShowsOnlyItsParameters)
         std::vector<std::string> messages;
         std::string formula; // the label that shows it is clicked by its text
     } cases[] = {
+        {{}, {25039, 25040, 25041, 25042, 25043, 25044}, {}, {}, "Formula"}, // as the page opens
         {{"Circle"}, {25039}, {"R"}, {}, ""}, // its formula has two lines
         {{"Polynomial"}, {25039, 25040, 25041, 25042}, {"A", "B", "C", "D"}, {}, "a*x^3+b*x^2+c*x+d"},
         {{"sin(x)"}, {25039, 25040}, {"A", "B"}, {}, "Y = a * sin(b * x)"},
