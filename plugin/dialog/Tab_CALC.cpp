@@ -2,6 +2,7 @@
 
 #include "DialogKeys.h"
 #include "UI_Text.h"
+#include "Wyk_calc_Circle.h"
 #include "Wyk_calc_Param.h"
 #include "Wykres_dlg.h"
 
@@ -149,7 +150,7 @@ void Tab_CALC::OnCalculate()
 BOOL Tab_CALC::checkPointCount()
 {
     // The circle does not use the range: its step alone bounds it.
-    if (functionIndex == 0) return TRUE;
+    if (dynamic_cast<const Wyk_calc_Circle*>(generator.get())) return TRUE;
     const double begin = generator->getBegin(), end = generator->getEnd(), stride = generator->getStep();
     // A range that is not a number gives no point at all.
     if (!((end - begin) / stride > maxSteps)) return TRUE;

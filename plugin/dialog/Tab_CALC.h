@@ -67,5 +67,6 @@ private:
     BOOL checkFinite(const Punkty& points);
     void showError(LPCTSTR text);
 
+    // The position in the function list of the function chosen, to name it.
     int functionIndex = -1;
 };
