@@ -142,8 +142,8 @@ void Tab_CALC::OnCalculate()
     if (!checkPointCount()) return;
     Punkty points;
     generator->generate(points);
-    if (!checkFinite(points)) return;
     Wyk_calc::shift(points, Punkt(displacementX, displacementY, 0.0));
+    if (!checkFinite(points)) return;
     if (Wykres_dlg* dialog = graphDialog()) dialog->addPointsToSeries(points, target);
 }
 
@@ -169,8 +169,9 @@ BOOL Tab_CALC::checkFinite(const Punkty& points)
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) continue;
         CString function, message;
         functionList.GetLBText(functionIndex, function);
-        message.Format(_T("Error: %s has no finite value at the point %lld (x = %.15g); nothing was calculated"),
-            function.GetString(), static_cast<long long>(i + 1), p.x);
+        message.Format(_T("Error: The point %lld of %s is not a finite number (x = %.15g, y = %.15g); "
+                          "nothing was calculated"),
+            static_cast<long long>(i + 1), function.GetString(), p.x, p.y);
         showError(message);
         return FALSE;
     }

@@ -62,8 +62,9 @@ private:
     void showParameters(const Wyk_calc_Param& record);
     // FALSE, after saying so, when the range holds more than maxSteps steps.
     BOOL checkPointCount();
-    // FALSE, after saying so, when a point has no finite coordinate (a
-    // negative x to a fractional power, 10 to a power beyond a double).
+    // FALSE, after saying so, when a point has a coordinate that is not a
+    // finite number (a negative x to a fractional power, 10 to a power
+    // beyond a double, a displacement beyond a double).
     BOOL checkFinite(const Punkty& points);
     void showError(LPCTSTR text);
 

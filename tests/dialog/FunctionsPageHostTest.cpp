@@ -260,9 +260,10 @@ TEST_F(FunctionsPageHostTest, TheTargetListKeepsTheFirstCaptionsAfterRenaming)
     EXPECT_EQ(saved(), "0.0000;0.0000;0.0000;\r\n0.0000;0.0000;0.0000;\r\n") << "one point 0^1 from each opening";
 }
 
-// Values a function cannot take: a fractional power of a negative x has no
-// value, and a range of more than a million steps would fill the memory;
-// both are refused with a message that names them, and nothing is added.
+// Values that cannot be calculated: a fractional power of a negative x has
+// no value, 10^309 and a displacement of 1e999 are beyond a double, and a
+// range of more than a million steps would fill the memory; each is
+// refused with a message that names it, and nothing is added.
 TEST_F(FunctionsPageHostTest, ValuesWithoutAFiniteResultOrTooManyPointsAreRefused)
 {
     const struct {
@@ -272,10 +273,13 @@ TEST_F(FunctionsPageHostTest, ValuesWithoutAFiniteResultOrTooManyPointsAreRefuse
         std::size_t points;
     } cases[] = {
         {"X^A", retype(25039, "1", "0.5") + retype(25031, "0", "-1") + retype(25033, "0", "1"),
-         "Error: Error: X^A has no finite value at the point 1 (x = -1); nothing was calculated", 0},
+         "Error: Error: The point 1 of X^A is not a finite number (x = -1, y = -nan); nothing was calculated", 0},
         {"X^A", retype(25039, "1", "0.5") + retype(25033, "0", "4"), "", 5},
         {"10^X", retype(25031, "0", "308") + retype(25033, "0", "309"),
-         "Error: Error: 10^X has no finite value at the point 2 (x = 309); nothing was calculated", 0},
+         "Error: Error: The point 2 of 10^X is not a finite number (x = 309, y = inf); nothing was calculated", 0},
+        // A displacement that reads as beyond a double.
+        {"sin(x)", retype(25035, "0", "1e999"),
+         "Error: Error: The point 1 of sin(x) is not a finite number (x = inf, y = 0); nothing was calculated", 0},
         {"sin(x)", retype(25033, "0", "1000001"),
          "Error: Error: The range 0 to 1000001 holds more than 1000000 steps of 1; choose a shorter range or a "
          "larger step",
