@@ -77,6 +77,33 @@ TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
     EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
 }
 
+// Points calculated on the functions page are drawn like typed ones: a
+// circle of radius 10, a point every 30 degrees, into Seria1 and drawn at
+// (100, 50). Its lower left corner, (-10, -10), lies on the picked point.
+TEST_F(GraphDialogHostTest, ACalculatedCircleIsDrawnAsAGraph)
+{
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@tab 25000 2\n"
+                               "@select 25004 Circle\n"
+                               "@select 25007 Seria1\n"
+                               "@click 25039\n@key End\n@key Back\n@type 10\n"
+                               "@click 25051\n@key End\n@key Back\n@type 30\n"
+                               "@click \"Calculate\"\n"
+                               "@tab 25000 0\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@close\n";
+    Run run = draw(script, "calculated-circle");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    EXPECT_NE(text.find("origin 110.0000,60.0000,0.0000"), std::string::npos) << text;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
+}
+
 } // namespace
 
 namespace {
