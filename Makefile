@@ -69,6 +69,7 @@ fuzz: setup
 # Benchmarks run on demand; each prints its figures with a baseline.
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
+	@echo "== bench/dialog/GraphDialogBench.py" && python3 bench/dialog/GraphDialogBench.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

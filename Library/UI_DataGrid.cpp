@@ -5,8 +5,10 @@
 #include "UI_DG_B_InsertRow.h"
 #include "UI_DG_E_Numeric.h"
 #include "UI_Messages.h"
+#include "UI_Text.h"
 
 #include <cstdarg>
+#include <string>
 
 namespace {
 
@@ -97,7 +99,12 @@ int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
         CString text;
         switch (format[column]) {
         case 'D':
-        case 'd': text.Format("%.4f", va_arg(values, double)); break;
+        case 'd': {
+            std::string number;
+            appendFixed(number, va_arg(values, double), 4);
+            text = number.c_str();
+            break;
+        }
         case 'I':
         case 'i': text.Format("%i", va_arg(values, int)); break;
         case 'S':

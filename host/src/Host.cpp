@@ -8,6 +8,7 @@
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
+#include "host/TimingLog.h"
 
 #include "mfc/WindowSnapshot.h"
 #include "render/RenderWindow.h"
@@ -115,11 +116,15 @@ int Host::run(const std::vector<std::string>& arguments)
         for (const zrx::OpenObjectReport& report : zrx::closeOpenObjects())
             zrx::printLine(command + " left " + report.describe() + "; it was closed.");
     });
+    TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session.
     if (options.script || (!options.save && !options.render)) driver.run();
-    bool written = (!options.save || DrawingFiles::instance().save(*options.save)) &&
-                   (!options.render || DrawingFiles::instance().render(*options.render));
+    timing.mark("end of the script");
+    bool written = !options.save || DrawingFiles::instance().save(*options.save);
+    timing.mark("saved");
+    written = written && (!options.render || DrawingFiles::instance().render(*options.render));
+    timing.mark("rendered");
     zrx::startLine();
     loader.unloadAll();
     return written ? 0 : 2;

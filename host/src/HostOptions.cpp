@@ -20,6 +20,7 @@ const std::map<std::string, Setter>& valueOptions()
         {"--open", [](HostOptions& o, const std::string& v) { o.open = v; }},
         {"--save", [](HostOptions& o, const std::string& v) { o.save = v; }},
         {"--render", [](HostOptions& o, const std::string& v) { o.render = v; }},
+        {"--timing", [](HostOptions& o, const std::string& v) { o.timing = v; }},
     };
     return options;
 }
@@ -72,7 +73,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 std::string usageText()
 {
     return "Usage: cadhost [--script FILE] [--strict] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
-           "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf]\n"
+           "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf] [--timing FILE]\n"
            "  --script FILE    run the command lines of FILE, then end; without it the\n"
            "                   commands are read from the terminal (\"Command: \" prompt)\n"
            "  --strict         a message box, file chooser, colour dialog or dialog that\n"
@@ -86,7 +87,10 @@ std::string usageText()
            "  --save FILE      save the drawing as DXF when the commands have run\n"
            "  --render FILE    draw a picture of the current view (or the extents)\n"
            "                   when the commands have run; with --save or --render and\n"
-           "                   no --script the terminal is not read\n";
+           "                   no --script the terminal is not read\n"
+           "  --timing FILE    write, for every script line, the seconds since the start\n"
+           "                   when it was taken, then when saving and rendering ended\n"
+           "                   (tab-separated: seconds, line, text)\n";
 }
 
 } // namespace host

@@ -1,7 +1,7 @@
 #include "Tab_Seria.h"
 
 #include "DialogKeys.h"
-#include "SeriesFileCheck.h"
+#include "SeriesText.h"
 #include "UI_CommandLine.h"
 #include "UI_File.h"
 #include "UI_Text.h"
@@ -95,10 +95,9 @@ void Tab_Seria::OnLoadFromFile()
     if (!file.chooseFile(_T("csv"), TRUE, _T(""))) return;
     const CString path = file.getPath();
     Punkty points;
-    SeriesFileCheck check;
+    SeriesTextCheck check;
     try {
-        points.loadFromFile(path, columnSeparator, decimalSeparator);
-        check.check(path, columnSeparator);
+        points.loadFromFile(path, columnSeparator, decimalSeparator, &check);
     } catch (CException* error) {
         showError(error->GetMessageText());
         error->Delete();

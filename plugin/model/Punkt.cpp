@@ -1,7 +1,8 @@
 #include "Punkt.h"
 
+#include "UI_Text.h"
+
 #include <cmath>
-#include <cstdio>
 
 Punkt::Punkt(double x, double y, double z, LPCTSTR label) : x(x), y(y), z(z), label(label)
 {
@@ -27,20 +28,40 @@ void Punkt::normalise()
     z /= l;
 }
 
+void Punkt::appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark) const
+{
+    const char* cut = separator ? separator : "";
+    const char* mark = decimalMark ? decimalMark : "";
+    const std::size_t start = out.size();
+    appendFixed(out, x, 4);
+    out += cut;
+    appendFixed(out, y, 4);
+    out += cut;
+    appendFixed(out, z, 4);
+    out += cut;
+    out += label.GetString();
+    if (mark[0] == '.' && mark[1] == '\0') return;
+    if (mark[0] != '\0' && mark[1] == '\0') {
+        for (std::size_t i = start; i < out.size(); ++i) {
+            if (out[i] == '.') out[i] = mark[0];
+        }
+        return;
+    }
+    // A decimal mark of other than one character: every "." is replaced.
+    std::string line = out.substr(start);
+    out.resize(start);
+    for (char c : line) {
+        if (c == '.') {
+            out += mark;
+        } else {
+            out += c;
+        }
+    }
+}
+
 CString Punkt::toText(LPCTSTR separator, LPCTSTR decimalMark) const
 {
-    // Series files of a million points are written line by line, so the
-    // usual line is formatted once into a local buffer; only a line too long
-    // for it (a long label) takes the general way.
-    static const char* const format = "%.4f%s%.4f%s%.4f%s%s";
-    CString text;
-    char buffer[256];
-    int length = std::snprintf(buffer, sizeof buffer, format, x, separator, y, separator, z, separator, label.GetString());
-    if (length >= 0 && length < static_cast<int>(sizeof buffer)) {
-        text = CString(buffer, length);
-    } else {
-        text.Format(format, x, separator, y, separator, z, separator, label.GetString());
-    }
-    text.Replace(".", decimalMark);
-    return text;
+    std::string text;
+    appendText(text, separator, decimalMark);
+    return CString(text.c_str());
 }

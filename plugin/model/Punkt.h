@@ -2,6 +2,8 @@
 
 #include <afx.h>
 
+#include <string>
+
 // A 3D point with an optional label and a flag that ends a run of points.
 // Also serves as a plain 3-vector (directions), label and flag unused.
 class Punkt {
@@ -27,6 +29,9 @@ public:
     // but the label; every "." of the result (the label's too) becomes
     // decimalMark.
     CString toText(LPCTSTR separator, LPCTSTR decimalMark) const;
+    // The same text appended to out; byte for byte what the C library's
+    // "%.4f" gives, without its locale-bound formatting.
+    void appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark) const;
 
     double x = 0.0;
     double y = 0.0;

@@ -1,7 +1,9 @@
 #include "Punkty.h"
 
+#include "SeriesText.h"
 #include "UI_File.h"
-#include "UI_Text.h"
+
+#include <string>
 
 Punkty::Punkty(const Punkty& other) : CArray()
 {
@@ -41,37 +43,13 @@ Punkty_Iterator* Punkty::runs() const
     return new Punkty_Iterator(*this);
 }
 
-void Punkty::loadFromFile(LPCTSTR path, LPCTSTR separator, LPCTSTR)
+void Punkty::loadFromFile(LPCTSTR path, LPCTSTR separator, LPCTSTR, SeriesTextCheck* check)
 {
-    // Every line gives a point. The lines are counted first, so that a file
-    // of a million points makes the array take its size once instead of
-    // growing through many copies, and are then read one at a time without
-    // being held as text. A file that fails part way adds nothing.
-    UI_File file(path);
-    INT_PTR first = GetSize();
-    INT_PTR count = 0;
-    INT_PTR index = first;
-    CStringArray fields;
-    auto readPoint = [&](const CString& line) {
-        if (index >= GetSize()) SetSize(index + 1); // the file grew since it was counted
-        Punkt& point = ElementAt(index++);
-        split(line, separator, fields, FALSE);
-        if (fields.GetSize() >= 2) {
-            readDouble(fields[0], point.x);
-            readDouble(fields[1], point.y);
-        }
-        if (fields.GetSize() >= 3) readDouble(fields[2], point.z);
-        if (fields.GetSize() >= 4) point.label = fields[3];
-    };
-    try {
-        file.readLines([&count](const CString&) { ++count; });
-        SetSize(first + count);
-        file.readLines(readPoint);
-        SetSize(index);
-    } catch (...) {
-        SetSize(first);
-        throw;
-    }
+    // The whole file is read before the first point is added, so a file that
+    // cannot be read adds nothing.
+    std::string bytes;
+    UI_File(path).readAll(bytes);
+    readSeriesText(bytes, separator, *this, check);
 }
 
 Punkty* Punkty_Iterator::nextRun()

@@ -5,6 +5,7 @@
 #include <afxtempl.h>
 
 class Punkty_Iterator;
+struct SeriesTextCheck;
 
 // An ordered, growable array of points. Every index outside the array is the
 // framework's invalid-argument error, except where an operation grows it.
@@ -25,8 +26,10 @@ public:
     // Appends the points of a series text file: one point per line, fields
     // x, y, z and label split at any character of separator. The decimal
     // mark needs no argument when reading: "," and "." both read. A file
-    // that cannot be read throws the framework's file exception.
-    void loadFromFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark);
+    // that cannot be read throws the framework's file exception and adds
+    // nothing. When check is given, it counts the lines that held text that
+    // is not a number.
+    void loadFromFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark, SeriesTextCheck* check = nullptr);
 };
 
 // Walks the runs of a point array: a run ends with a point whose breakAfter

@@ -1,6 +1,9 @@
 #include "Seria.h"
 
+#include "SeriesText.h"
 #include "UI_File.h"
+
+#include <string>
 
 void Seria::setPoints(const Punkty& source)
 {
@@ -17,8 +20,7 @@ void Seria::appendPointsTo(Punkty& target) const
 
 BOOL Seria::saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark, CString* reason) const
 {
-    CStringArray lines;
-    lines.SetSize(0, points.GetSize());
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) lines.Add(points[i].toText(separator, decimalMark));
-    return UI_File(path).writeLines(lines, reason);
+    std::string bytes;
+    writeSeriesText(points, separator, decimalMark, bytes);
+    return UI_File(path).writeAll(bytes, reason);
 }

@@ -4,6 +4,7 @@
 
 #include <afxdlgs.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -70,74 +71,62 @@ CString UI_File::nameWithoutExtension() const
 
 void UI_File::readLines(CStringArray& lines)
 {
-    readLines([&lines](const CString& line) { lines.Add(line); });
+    std::string bytes;
+    readAll(bytes);
+    splitLines(bytes, lines);
 }
 
-void UI_File::readLines(const std::function<void(const CString& line)>& eachLine)
+void UI_File::readAll(std::string& bytes)
 {
     CFileException error;
     if (!Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
         AfxThrowFileException(error.m_cause, error.m_lOsError, path);
     }
-    // Text mode: a line ends at "\n", and a "\r" right before it belongs to
-    // the line break. A last line without a break is still a line.
-    std::string buffer(1 << 20, '\0');
-    std::string pending;
-    CString line;
-    auto handOver = [&](const char* first, std::size_t length, bool endsInBreak) {
-        if (endsInBreak && length > 0 && first[length - 1] == '\r') --length;
-        char* text = line.GetBufferSetLength(static_cast<int>(length));
-        std::memcpy(text, first, length);
-        eachLine(line);
-    };
     try {
+        // The file takes its size once, with a byte more to see its end; a
+        // file that grows while it is read (or reports no size, as a pipe)
+        // grows the text by doubling.
+        constexpr std::size_t block = 1 << 20;
+        std::size_t size = bytes.size();
+        bytes.resize(size + static_cast<std::size_t>(GetLength()) + 1);
         for (;;) {
-            UINT got = Read(buffer.data(), static_cast<UINT>(buffer.size()));
+            if (bytes.size() == size) bytes.resize(size * 2 + block);
+            std::size_t room = std::min(bytes.size() - size, block);
+            UINT got = Read(bytes.data() + size, static_cast<UINT>(room));
             if (got == 0) break;
-            const char* p = buffer.data();
-            const char* end = p + got;
-            while (p < end) {
-                const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-                if (lineEnd == nullptr) {
-                    pending.append(p, end);
-                    break;
-                }
-                if (pending.empty()) {
-                    handOver(p, static_cast<std::size_t>(lineEnd - p), true);
-                } else {
-                    pending.append(p, lineEnd);
-                    handOver(pending.data(), pending.size(), true);
-                    pending.clear();
-                }
-                p = lineEnd + 1;
-            }
+            size += got;
         }
+        bytes.resize(size);
     } catch (...) {
         Abort();
         throw;
     }
     Close();
-    if (!pending.empty()) handOver(pending.data(), pending.size(), false);
 }
 
 BOOL UI_File::writeLines(const CStringArray& lines, CString* reason)
+{
+    std::string bytes;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        bytes += lines[i].str();
+        bytes += "\r\n";
+    }
+    return writeAll(bytes, reason);
+}
+
+BOOL UI_File::writeAll(std::string_view bytes, CString* reason)
 {
     try {
         CFileException error;
         if (!Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
             AfxThrowFileException(error.m_cause, error.m_lOsError, path);
         }
-        std::string chunk;
-        chunk.reserve(1 << 20);
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
-            chunk += lines[i].str();
-            chunk += "\r\n";
-            if (chunk.size() >= (1u << 20)) {
-                Write(chunk.data(), static_cast<UINT>(chunk.size()));
-                chunk.clear();
-            }
+        // Written in blocks: one Write takes at most a UINT of bytes.
+        constexpr std::size_t block = 1 << 24;
+        for (std::size_t done = 0; done < bytes.size(); done += block) {
+            std::size_t length = std::min(block, bytes.size() - done);
+            Write(bytes.data() + done, static_cast<UINT>(length));
         }
-        Write(chunk.data(), static_cast<UINT>(chunk.size()));
         Close();
     } catch (CFileException* e) {
         Abort();

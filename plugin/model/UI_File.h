@@ -7,7 +7,8 @@
 #include <afx.h>
 #include <afxcoll.h>
 
-#include <functional>
+#include <string>
+#include <string_view>
 
 class UI_File : public CFile {
 public:
@@ -30,9 +31,9 @@ public:
     // Appends every line of the file, without its line break. A file that
     // cannot be read throws the framework's file exception.
     void readLines(CStringArray& lines);
-    // The same lines handed one by one to eachLine, for files too large to
-    // hold as lines; the text passed is valid during the call only.
-    void readLines(const std::function<void(const CString& line)>& eachLine);
+    // Every byte of the file into bytes. A file that cannot be read throws
+    // the framework's file exception; bytes then holds what was read.
+    void readAll(std::string& bytes);
     // Writes every line followed by "\r\n". The class library's file
     // created for writing replaces the earlier file only when it is closed
     // complete, so a failed write leaves the earlier file as it was. A
@@ -40,6 +41,8 @@ public:
     // file and the system's reason; telling the user is the caller's part,
     // since only the caller knows what the user was doing.
     BOOL writeLines(const CStringArray& lines, CString* reason = nullptr);
+    // Writes the bytes as they are, the same way.
+    BOOL writeAll(std::string_view bytes, CString* reason = nullptr);
 
     // Shows the file dialog for files with the given extension (no dot). On
     // OK the chosen path becomes the path and the result is TRUE; on Cancel

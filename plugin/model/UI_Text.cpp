@@ -1,14 +1,22 @@
 #include "UI_Text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 bool isTrimmed(char c)
 {
     return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool startsNumber(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-';
 }
 
 } // namespace
@@ -38,10 +46,22 @@ void split(LPCTSTR text, LPCTSTR separators, CStringArray& parts, BOOL trim)
     }
 }
 
+void splitLines(std::string_view text, CStringArray& lines)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        std::size_t end = text.find('\n', position);
+        std::string_view line = text.substr(position, end == std::string_view::npos ? end : end - position);
+        position = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.Add(CString(line.data(), static_cast<int>(line.size())));
+    }
+}
+
 BOOL isNumberText(LPCTSTR text)
 {
     if (text == nullptr || *text == '\0') return TRUE;
-    return std::strchr("0123456789.,-", *text) != nullptr ? TRUE : FALSE;
+    return startsNumber(*text) ? TRUE : FALSE;
 }
 
 BOOL readInt(LPCTSTR text, int& value)
@@ -53,26 +73,46 @@ BOOL readInt(LPCTSTR text, int& value)
 
 BOOL readDouble(LPCTSTR text, double& value)
 {
-    if (!isNumberText(text)) return FALSE;
+    return readDoubleField(text ? std::string_view(text) : std::string_view(), value);
+}
+
+BOOL readDoubleField(std::string_view text, double& value)
+{
+    if (!text.empty() && !startsNumber(text.front())) return FALSE;
     // The value is the C library's atof of the text with "," read as ".".
     // Series files hold a million such numbers, so a plain decimal number is
     // converted directly, which gives the same correctly rounded value; the
     // rest (hexadecimal, out of range, long texts) goes to atof itself.
-    char number[64];
-    std::size_t length = std::strlen(text);
-    if (length < sizeof number) {
-        for (std::size_t i = 0; i < length; ++i) number[i] = text[i] == ',' ? '.' : text[i];
+    char number[64] = {};
+    if (text.size() < sizeof number) {
+        for (std::size_t i = 0; i < text.size(); ++i) number[i] = text[i] == ',' ? '.' : text[i];
+        const char* last = number + text.size();
         double converted = 0.0;
-        auto [end, error] = std::from_chars(number, number + length, converted);
-        if (error == std::errc() && (end == number + length || (*end != 'x' && *end != 'X'))) {
+        auto [end, error] = std::from_chars(number, last, converted);
+        if (error == std::errc() && (end == last || (*end != 'x' && *end != 'X'))) {
             value = converted;
             return TRUE;
         }
     }
-    CString slow = text;
-    slow.Replace(',', '.');
-    value = std::atof(slow);
+    std::string slow(text);
+    for (char& c : slow) {
+        if (c == ',') c = '.';
+    }
+    value = std::atof(slow.c_str());
     return TRUE;
+}
+
+void appendFixed(std::string& out, double value, int decimals)
+{
+    // Big enough for any double: 1e308 has 309 digits before the point.
+    char buffer[400];
+    decimals = std::clamp(decimals, 0, 17);
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) {
+        int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        end = buffer + std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1);
+    }
+    out.append(buffer, end);
 }
 
 BOOL equals(LPCTSTR a, LPCTSTR b)

@@ -6,12 +6,20 @@
 
 #include <afxcoll.h>
 
+#include <string>
+#include <string_view>
+
 // Clears parts, then appends every maximal run of characters of text that
 // holds none of the characters of separators. Runs of separators are one
 // boundary and leading or trailing separators give nothing, so no part is
 // empty. With trim, blanks, tabs and line feeds are cut from both ends of
 // each part. With no separator characters at all the whole text is one part.
 void split(LPCTSTR text, LPCTSTR separators, CStringArray& parts, BOOL trim = FALSE);
+
+// Appends every line of text to lines, without its line break: a line ends
+// at "\n" and a "\r" right before it belongs to the break. A text ending
+// with a break gives no extra empty line; an empty line inside gives "".
+void splitLines(std::string_view text, CStringArray& lines);
 
 // The numeric reading rule: a text reads as a number when it is empty or its
 // first character is one of "0123456789.,-". Only that character is looked at.
@@ -24,6 +32,12 @@ BOOL readInt(LPCTSTR text, int& value);
 // When the text reads as a number, its leading number, with "," taken as the
 // decimal point, goes to value; otherwise value stays and the result is FALSE.
 BOOL readDouble(LPCTSTR text, double& value);
+// The same rule for a field that is not a C string (it may hold no "\0").
+BOOL readDoubleField(std::string_view text, double& value);
+
+// Appends value with the given decimals (0 to 17), byte for byte what the C
+// library's "%.*f" gives, without its locale-bound formatting.
+void appendFixed(std::string& out, double value, int decimals);
 
 // Exact comparison: case and spaces count.
 BOOL equals(LPCTSTR a, LPCTSTR b);

@@ -101,6 +101,12 @@ void Wykres::loadSettings(LPCTSTR path)
     if (!hasParts() || !file.exists() || !file.hasExtension()) return;
     CStringArray lines;
     file.readLines(lines);
+    readSettings(lines);
+}
+
+void Wykres::readSettings(const CStringArray& lines)
+{
+    if (!hasParts()) return;
     INT_PTR cursor = 0;
     axisX->readBlock(lines, cursor);
     axisY->readBlock(lines, cursor);

@@ -57,6 +57,8 @@ public:
     // the framework's invalid-argument error; what was read until then
     // stays and the twins are not updated.
     void loadSettings(LPCTSTR path);
+    // The same reading for lines already in memory (nothing before init).
+    void readSettings(const CStringArray& lines);
     // Gives every twin the settings of its primary.
     void copySettingsToTwins();
 

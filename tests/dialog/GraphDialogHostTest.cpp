@@ -29,17 +29,7 @@ protected:
         dxf_ = output(name + ".dxf");
         png_ = output(name + ".png");
         std::filesystem::remove(dxf_);
-        // Rendering text makes fontconfig build caches that cadhost never
-        // gives back; in a sanitizer build the leak checker would fail the
-        // run for them, so they alone are passed over.
-        std::string suppressions = write("lsan.supp", "leak:libfontconfig.so\n");
-        const char* before = std::getenv("LSAN_OPTIONS");
-        std::string kept = before != nullptr ? before : "";
-        setenv("LSAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "suppressions=" + suppressions).c_str(), 1);
-        Run run = runScript(script, {"--strict", "--save", dxf_, "--render", png_});
-        if (before != nullptr) setenv("LSAN_OPTIONS", kept.c_str(), 1);
-        else unsetenv("LSAN_OPTIONS");
-        return run;
+        return runScript(script, {"--strict", "--save", dxf_, "--render", png_});
     }
 
     // The independent reader's audit, then the graph tag check: every
@@ -49,6 +39,14 @@ protected:
         IndependentReaderRun run = checkGraphDrawing(dxf_);
         status_ = run.status;
         return run.output;
+    }
+
+    static std::string readText(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     std::string dxf_, png_;
@@ -77,6 +75,33 @@ TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
     EXPECT_NE(text.find("origin 99.0000,40.5000,0.0000"), std::string::npos) << text;
     EXPECT_GT(std::filesystem::file_size(png_), 1000u);
     EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
+}
+
+// Points calculated on the functions page are drawn like typed ones: a
+// circle of radius 10, a point every 30 degrees, into Seria1 and drawn at
+// (100, 50). Its lower left corner, (-10, -10), lies on the picked point.
+TEST_F(GraphDialogHostTest, ACalculatedCircleIsDrawnAsAGraph)
+{
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@tab 25000 2\n"
+                               "@select 25004 Circle\n"
+                               "@select 25007 Seria1\n"
+                               "@click 25039\n@key End\n@key Back\n@type 10\n"
+                               "@click 25051\n@key End\n@key Back\n@type 30\n"
+                               "@click \"Calculate\"\n"
+                               "@tab 25000 0\n"
+                               "@click \"Draw graph\"\n"
+                               "100,50\n"
+                               "@close\n";
+    Run run = draw(script, "calculated-circle");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    EXPECT_NE(text.find("origin 110.0000,60.0000,0.0000"), std::string::npos) << text;
+    EXPECT_GT(std::filesystem::file_size(png_), 1000u);
 }
 
 } // namespace
@@ -133,6 +158,57 @@ TEST_F(GraphDialogHostTest, DrawSeriaAtAPointTagsTheSeriesWithThatOrigin)
     std::string text = check();
     EXPECT_EQ(status_, 0) << text;
     EXPECT_NE(text.find("origin 50.0000,20.0000,0.0000"), std::string::npos) << text;
+}
+
+// "Draw seria" answered with Enter takes the origin of the current user
+// coordinate system: moved to (5, 5), the series is drawn relative to it
+// and tagged with it.
+TEST_F(GraphDialogHostTest, DrawSeriaWithEnterTakesTheOriginOfTheMovedUcs)
+{
+    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
+    const std::string script = "UCS\n"
+                               "5,5\n"
+                               "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + series + "\n"
+                               "@click \"Draw seria\"\n"
+                               "\n"
+                               "@close\n";
+    Run run = draw(script, "draw-seria-ucs");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    std::string text = check();
+    EXPECT_EQ(status_, 0) << text;
+    EXPECT_NE(text.find("origin 5.0000,5.0000,0.0000"), std::string::npos) << text;
+    // The series' line runs through the data points moved by the origin.
+    const std::string drawing = readText(dxf_);
+    EXPECT_NE(drawing.find(" 10\n6\n 20\n6\n 30\n0\n"), std::string::npos) << "(1, 1) drawn at (6, 6)";
+    EXPECT_NE(drawing.find(" 10\n8\n 20\n7\n 30\n0\n"), std::string::npos) << "(3, 2) drawn at (8, 7)";
+}
+
+// "Draw graph" with points only in a series whose box is unticked: the
+// data box comes from them, so the prompt is shown; but a graph without a
+// drawn series draws nothing at all (no axes, no grids, no legend), and
+// the drawing stays empty.
+TEST_F(GraphDialogHostTest, DrawGraphWithOnlyAnUntickedSeriesAsksForThePointAndDrawsNothing)
+{
+    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + series + "\n"
+                               "@untick 25065\n"
+                               "@click \"Draw graph\"\n"
+                               "0,0\n"
+                               "@close\n";
+    Run run = draw(script, "unticked");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Regenerating"), std::string::npos) << run.output;
+    IndependentReaderRun reader = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(reader.status, 0) << reader.output;
+    EXPECT_NE(readText(dxf_).find("ENTITIES\n  0\nENDSEC\n"), std::string::npos) << "no entity";
 }
 
 // "Load from graph" reads a drawn graph line back as data: the line of

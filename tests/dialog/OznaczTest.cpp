@@ -246,16 +246,8 @@ TEST_F(OznaczTest, SnapshotOfTheDialog)
     std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/snapshots");
     std::string picture = std::string(PLOTVIK_BINARY_DIR) + "/snapshots/marking-dialog.png";
     std::filesystem::remove(picture);
-    // Drawing text makes fontconfig build caches that cadhost never gives
-    // back; in a sanitizer build only those are passed over.
-    std::string suppressions = write("lsan.supp", "leak:libfontconfig.so\n");
-    const char* before = std::getenv("LSAN_OPTIONS");
-    std::string kept = before != nullptr ? before : "";
-    setenv("LSAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "suppressions=" + suppressions).c_str(), 1);
     Run run = runScript("Oznacz\n@dialog 25007\n@click 25058\n@type P\n@snapshot " + picture + "\n@close\n",
                         {"--strict"});
-    if (before != nullptr) setenv("LSAN_OPTIONS", kept.c_str(), 1);
-    else unsetenv("LSAN_OPTIONS");
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_TRUE(std::filesystem::exists(picture)) << run.output;
 }

@@ -36,7 +36,18 @@ protected:
     // which must not share the profiles they save and load.
     static std::filesystem::path installFolder()
     {
-        return std::filesystem::path(PLOTVIK_BINARY_DIR) / ("settings-page-install-" + std::to_string(::getpid()));
+        // The folder goes when the test process ends.
+        struct RemovedAtExit {
+            std::filesystem::path path =
+                std::filesystem::path(PLOTVIK_BINARY_DIR) / ("settings-page-install-" + std::to_string(::getpid()));
+            ~RemovedAtExit()
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        };
+        static const RemovedAtExit folder;
+        return folder.path;
     }
     static std::filesystem::path profileFolder() { return installFolder() / "Profile"; }
 

@@ -6,7 +6,11 @@
 
 #include "gept3dar.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -29,9 +33,31 @@ TEST(PunktText, FourDecimalsSeparatorAfterZAndDecimalMarkEverywhere)
         {Punkt(0.00004, -0.00004, 0.00005, ""), ";", ".", "0.0000;-0.0000;0.0001;"},
         {Punkt(1, 2.5, -3), ",", ".", "1.0000,2.5000,-3.0000,"},
         {Punkt(-0.5, 0, 0), "\t", ".", "-0.5000\t0.0000\t0.0000\t"},
+        // A decimal mark of other than one character replaces every dot too.
+        {Punkt(1.5, 0, 0, "a.b"), ";", "", "15000;00000;00000;ab"},
+        {Punkt(1.5, 0, 0), ";", "<>", "1<>5000;0<>0000;0<>0000;"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.point.toText(c.separator, c.decimalMark), c.expected) << c.expected;
+    }
+}
+
+// The numbers of a series file are formatted without the C library's
+// formatted output; its "%.4f" stays the reference, to the byte.
+TEST(PunktText, EveryNumberAsTheCLibrarysFourDecimals)
+{
+    std::vector<double> values = {0.0, -0.0, 0.00005, 0.00015, 0.00025, -0.00005, 1e-300, 4.9e-324, 0.5, 1.00005,
+        123456.78905, 2.5e15, 1e22, 1e300, -1e308, 1.7976931348623157e308, std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
+        values.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-40, 80)(random)));
+    }
+    for (double v : values) {
+        char expected[1200];
+        std::snprintf(expected, sizeof expected, "%.4f;%.4f;%.4f;", v, -v, v / 3);
+        ASSERT_EQ(Punkt(v, -v, v / 3).toText(";", "."), expected) << v;
     }
 }
 

@@ -1,10 +1,12 @@
 // Series text files: one point per line, x, y, z and the label.
 
 #include "Seria.h"
+#include "SeriesText.h"
 
 #include "ModelTestSupport.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,7 +102,49 @@ TEST_F(SeriesFile, LoadingAppendsAndAMissingFileThrows)
 
     EXPECT_TRUE(throwsFrameworkError<CFileException>(
         [&] { points.loadFromFile(pathOf("missing.csv").c_str(), ";", "."); }));
+    // A folder, an endless device and a pipe without a writer are refused
+    // when opened, rather than read without end or waited for.
+    ASSERT_EQ(::mkfifo(pathOf("pipe.csv").c_str(), 0600), 0);
+    for (const std::string& path : {pathOf(""), std::string("/dev/zero"), pathOf("pipe.csv")}) {
+        EXPECT_TRUE(throwsFrameworkError<CFileException>([&] { points.loadFromFile(path.c_str(), ";", "."); }))
+            << path;
+    }
     EXPECT_EQ(points.GetSize(), 3);
+}
+
+TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
+{
+    struct CheckCase {
+        std::string bytes;
+        int points;
+        int badLines;
+        int firstBadLine;
+        const char* firstBadText;
+    };
+    const CheckCase cases[] = {
+        {"1;2;3;\r\n4;5;6;A\r\n", 2, 0, 0, ""},
+        {"x;y\r\n1;2\r\n", 2, 1, 1, "x;y"},                     // a header line
+        {"1;2\n\n3;4\n", 3, 0, 0, ""},                         // an empty line holds no text
+        {"1;2\r\n7\r\n1;b\r\n", 3, 2, 2, "7"},                 // a single field: x and y read as 0
+        {"1,5,2\r\n", 1, 0, 0, ""},                            // "," read as a field, not a mark: 1 and 5
+        {"1;2;z\r\n3;4;5;label text\r\n", 2, 1, 1, "1;2;z"},   // the label may be any text
+        {";;;\r\n", 1, 1, 1, ";;;"},                           // separators only: no field at all
+        {"1;2\r\n3;4", 2, 0, 0, ""},                           // the last line needs no break
+        {std::string("1;2\0x;y\r\n", 9), 1, 0, 0, ""},         // a line ends at a zero byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeBytes(pathOf("check.csv"), c.bytes);
+        Punkty points;
+        SeriesTextCheck check;
+        points.loadFromFile(pathOf("check.csv").c_str(), c.bytes.find(',') != std::string::npos ? ",;" : ";", ".",
+            &check);
+        EXPECT_EQ(points.GetSize(), c.points);
+        EXPECT_EQ(check.badLines, c.badLines);
+        EXPECT_EQ(check.firstBadLine, c.firstBadLine);
+        EXPECT_EQ(check.firstBadText, c.firstBadText);
+        EXPECT_EQ(check.report("check.csv").IsEmpty(), c.badLines == 0);
+    }
 }
 
 } // namespace

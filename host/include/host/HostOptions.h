@@ -17,6 +17,7 @@ struct HostOptions {
     std::optional<std::string> open;      // --open FILE: the drawing to start with (DXF)
     std::optional<std::string> save;      // --save FILE: save the drawing as DXF at the end
     std::optional<std::string> render;    // --render FILE: a picture of it at the end (.png, .svg, .pdf)
+    std::optional<std::string> timing;    // --timing FILE: when each script line was taken, for benchmarks
 };
 
 struct ParsedOptions {

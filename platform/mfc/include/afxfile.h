@@ -9,6 +9,7 @@
 
 #include "ui/FileReplacement.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     // Read and Write throw a CFileException on a system error; Read returns
     // fewer bytes than asked only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
+    // The size in bytes of the file opened for reading.
+    virtual std::uint64_t GetLength() const;
     virtual void Write(const void* buffer, UINT count);
     // Forces the written bytes onto the disk.
     virtual void Flush();

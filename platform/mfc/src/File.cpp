@@ -70,7 +70,22 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         return TRUE;
     }
-    int handle = ::open(nativePath(fileName).c_str(), systemFlagsOf(openFlags), 0666);
+    // A file opened only for reading must be a regular file: a folder, a
+    // device or a pipe would be read without end or would wait for a writer.
+    const bool readOnly = (openFlags & 0x3u) == CFile::modeRead && (openFlags & CFile::modeCreate) == 0;
+    int handle = ::open(nativePath(fileName).c_str(), systemFlagsOf(openFlags) | (readOnly ? O_NONBLOCK : 0), 0666);
+    if (handle >= 0 && readOnly) {
+        struct stat status {};
+        int refusal = ::fstat(handle, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR
+                                                      : !S_ISREG(status.st_mode)     ? EINVAL
+                                                                                     : 0;
+        if (refusal == 0 && ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) refusal = errno;
+        if (refusal != 0) {
+            ::close(handle);
+            handle = -1;
+            errno = refusal;
+        }
+    }
     if (handle < 0) {
         if (error != nullptr) {
             error->m_cause = mfc_detail::fileCauseOf(errno);
@@ -98,6 +113,15 @@ UINT CFile::Read(void* buffer, UINT count)
         done += static_cast<UINT>(got);
     }
     return done;
+}
+
+std::uint64_t CFile::GetLength() const
+{
+    struct stat status {};
+    if (handle_ < 0 || ::fstat(handle_, &status) != 0) {
+        AfxThrowFileException(CFileException::invalidFile, handle_ < 0 ? -1 : errno, m_strFileName);
+    }
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
 void CFile::Write(const void* buffer, UINT count)

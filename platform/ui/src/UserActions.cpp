@@ -112,6 +112,7 @@ std::optional<Action> UserActions::next()
     Action action = std::move(pending_.front());
     pending_.pop_front();
     Transcript::instance().recordInput(action.text, interactive());
+    if (takenHook_) takenHook_(action);
     return action;
 }
 

@@ -1,27 +1,18 @@
-// A series text file of the graph model, read from a file as the data tab
-// reads it.
+// A series text file of the graph model, read as the data tab reads a file
+// (the file's bytes are read whole first, so the bytes come from memory here).
 #include "../FuzzTarget.h"
 
-#include "Punkty.h"
+#include "SeriesText.h"
 
-#include <cstdio>
-#include <string>
-#include <unistd.h>
+#include <string_view>
 
 PLOTVIK_FUZZ_TARGET(SeriesFile)
 {
-    static const std::string path = "/dev/shm/plotvik-fuzz-" + std::to_string(::getpid()) + ".csv";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-    for (const char* separator : {";", ",", "\t"}) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const char* separator : {";", ",", "\t", ""}) {
         Punkty points;
-        try {
-            points.loadFromFile(path.c_str(), separator, ".");
-        } catch (CException* e) {
-            e->Delete();
-        }
+        SeriesTextCheck check;
+        readSeriesText(text, separator, points, &check);
+        check.report("fuzz.csv");
     }
-    ::unlink(path.c_str());
 }

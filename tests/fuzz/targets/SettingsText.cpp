@@ -1,27 +1,23 @@
-// The settings text of a profile file, read into a graph and written back.
+// The settings text of a profile file, read into a graph and written back
+// (a profile file is split into lines whole before it is read).
 #include "../FuzzTarget.h"
 
+#include "UI_Text.h"
 #include "Wykres.h"
 
-#include <cstdio>
-#include <string>
-#include <unistd.h>
+#include <string_view>
 
 PLOTVIK_FUZZ_TARGET(SettingsText)
 {
-    static const std::string path = "/dev/shm/plotvik-fuzz-" + std::to_string(::getpid()) + ".swd";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    CStringArray lines;
+    splitLines(std::string_view(reinterpret_cast<const char*>(data), size), lines);
     Wykres graph;
     graph.init();
     try {
-        graph.loadSettings(path.c_str());
+        graph.readSettings(lines);
     } catch (CException* e) {
         e->Delete();
     }
-    CStringArray lines;
+    lines.RemoveAll();
     graph.writeSettings(lines);
-    ::unlink(path.c_str());
 }

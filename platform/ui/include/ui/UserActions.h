@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -67,6 +68,8 @@ public:
     std::optional<Action> answerFor(std::string_view tag, std::string_view window);
     void setStrict(bool strict) { strict_ = strict; }
     bool strict() const { return strict_; }
+    // Called with every action as it is taken (for the host's timing log).
+    void setTakenHook(std::function<void(const Action&)> hook) { takenHook_ = std::move(hook); }
     // "demo.scr:12" of the next line, or "the end of the script".
     std::string whereNext();
 
@@ -88,6 +91,7 @@ private:
     std::istream* terminal_ = nullptr;
     int terminalLine_ = 0;
     bool strict_ = false;
+    std::function<void(const Action&)> takenHook_;
 };
 
 } // namespace ui
