@@ -87,6 +87,44 @@ TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
     EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);
 }
 
+// A button inside the list over the first cell of a row counted from the
+// end of the page in view: over the last row in view a person can click
+// it, over the row after the next one it lies below the list, unseen.
+class StarDialog : public ControlsDialog {
+public:
+    explicit StarDialog(int afterPage) : afterPage_(afterPage) {}
+    CButton star;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        ControlsDialog::OnInitDialog();
+        CRect cell;
+        list.GetSubItemRect(list.GetCountPerPage() + afterPage_, 0, LVIR_BOUNDS, cell);
+        star.Create("*", WS_VISIBLE | BS_PUSHBUTTON, CRect(cell.left + 2, cell.top, cell.left + 22, cell.bottom), &list, 99);
+        return TRUE;
+    }
+
+private:
+    int afterPage_;
+};
+
+TEST_F(ControlsTest, AControlOutsideThePartOfItsParentInViewCannotBeClicked)
+{
+    struct Case {
+        int afterPage;
+        bool clickable;
+    };
+    for (const Case c : {Case{-1, true}, Case{1, false}}) {
+        ui::Transcript::instance().clear();
+        script("@dialog 300\n@click \"*\"\n@close\n");
+        StarDialog dialog(c.afterPage);
+        dialog.DoModal();
+        const bool refused = transcript().find("test.scr:2: expected a visible control \"*\" in dialog 300") != std::string::npos;
+        EXPECT_EQ(refused, !c.clickable) << "row " << c.afterPage << " after the page\n" << transcript();
+    }
+}
+
 TEST_F(ControlsTest, AListKnowsItsCellsByPointAndByRectangle)
 {
     CWnd parent;

@@ -81,10 +81,33 @@ std::string withoutAccelerator(std::string text)
     return text;
 }
 
+POINT centre(HWND window)
+{
+    RECT r;
+    ::GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Whether a person sees the middle of the control, where a click on it
+// lands: a child shows only inside the client areas of the windows above it
+// (a grid's "*" button over a row scrolled out of view does not).
+bool middleShows(HWND control)
+{
+    const POINT middle = centre(control);
+    for (HWND above = ::GetParent(control); above; above = ::GetParent(above)) {
+        RECT client;
+        ::GetClientRect(above, &client);
+        POINT p = middle;
+        ::ScreenToClient(above, &p);
+        if (p.x < client.left || p.x >= client.right || p.y < client.top || p.y >= client.bottom) return false;
+    }
+    return true;
+}
+
 HWND findControl(HWND parent, bool byText, int id, const std::string& text)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (!::IsWindowVisible(child)) continue;
+        if (!::IsWindowVisible(child) || !middleShows(child)) continue;
         bool match = byText ? ui::sameNoCase(withoutAccelerator(CWnd::FromHandle(child)->windowText().str()), text)
                             : ::GetDlgCtrlID(child) == id;
         if (match) return child;
@@ -106,13 +129,6 @@ HWND Line::control()
     HWND found = findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
     if (!found) fail("a visible control " + w);
     return found;
-}
-
-POINT centre(HWND window)
-{
-    RECT r;
-    ::GetWindowRect(window, &r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 std::string classOf(HWND window)
