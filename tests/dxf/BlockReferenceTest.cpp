@@ -187,4 +187,51 @@ TEST_F(BlockReferenceTest, ReferencesTheDrawingCannotHoldAreLeftOutAndCounted)
     }
 }
 
+// Twelve blocks, each holding ten references to the one before side by
+// side: the outermost reference stands for 10^12 lines. Its extents are
+// exact and come at once, since a block met again with the same rotation
+// and scale is measured once and moved; the rotated copy shows the
+// rotation is not taken from the cache of the unrotated one.
+TEST_F(BlockReferenceTest, ExtentsOfBlocksThatMultiplyTheirNestingAreExactAndQuick)
+{
+    ZcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
+    ZcDbObjectId previous;
+    for (int level = 0; level <= 12; ++level) {
+        auto* record = new ZcDbBlockTableRecord;
+        record->setName(("B" + std::to_string(level)).c_str());
+        ZcDbObjectId id;
+        ASSERT_EQ(Zcad::eOk, blocks->add(id, record));
+        ZcDbObjectId appended;
+        if (level == 0) {
+            auto* line = new ZcDbLine({0, 0, 0}, {1, 1, 0});
+            record->appendZcDbEntity(appended, line);
+            line->close();
+        }
+        for (int i = 0; level > 0 && i < 10; ++i) {
+            auto* reference = new ZcDbBlockReference({static_cast<double>(i), 0, 0}, previous);
+            record->appendZcDbEntity(appended, reference);
+            reference->close();
+        }
+        record->close();
+        previous = id;
+    }
+    blocks->close();
+    struct Case {
+        double rotation;
+        ZcGePoint3d min, max;
+    };
+    // Each level adds 9 to the width of the one below: 1 + 12 * 9 = 109.
+    for (const Case& c : {Case{0.0, {5, 6, 0}, {114, 7, 0}}, Case{M_PI / 2, {4, 6, 0}, {5, 115, 0}}}) {
+        ZcDbBlockReference outer({5, 6, 0}, previous);
+        outer.setRotation(c.rotation);
+        ZcDbExtents extents;
+        ASSERT_EQ(Zcad::eOk, outer.getGeomExtents(extents));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(c.min[axis], extents.minPoint()[axis], 1e-9) << "rotation " << c.rotation << " axis " << axis;
+            EXPECT_NEAR(c.max[axis], extents.maxPoint()[axis], 1e-9) << "rotation " << c.rotation << " axis " << axis;
+        }
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "dbblocktable.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 ZCRX_DEFINE_MEMBERS(ZcDbBlockReference, ZcDbEntity, "INSERT")
 
@@ -54,19 +56,39 @@ constexpr long kMostNestedEntities = 1000000;
 thread_local int nestingDepth = 0;
 thread_local long nestedEntities = 0;
 
+// Within one outermost reference, a block met again at the same depth with
+// the same rotation and scale has the same extents but for the insertion
+// point: they are computed once and moved. Moving a box by a translation is
+// exact, so the result is the same as walking the block again; blocks that
+// each insert the one before twice, thirty deep, take thirty walks, not
+// two to the thirtieth.
+using NestedKey = std::tuple<ZcDbObjectId, double, double, double, double, int>;
+thread_local std::map<NestedKey, ZcDbExtents> nestedExtents;
+
 } // namespace
 
 Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
 {
     extents = ZcDbExtents();
-    if (nestingDepth == 0) nestedEntities = 0;
+    if (nestingDepth == 0) {
+        nestedEntities = 0;
+        nestedExtents.clear();
+    }
     if (nestingDepth >= kDeepestNesting || nestedEntities >= kMostNestedEntities) {
         extents.addPoint(position_);
         return Zcad::eOk;
     }
+    const NestedKey key{block_, rotation_, scale_.sx, scale_.sy, scale_.sz, nestingDepth};
+    if (auto known = nestedExtents.find(key); known != nestedExtents.end()) {
+        extents = known->second;
+        extents.transformBy(ZcGeMatrix3d::translation(position_.asVector()));
+        return Zcad::eOk;
+    }
     ZcDbBlockTableRecord* block = nullptr;
     if (Zcad::ErrorStatus es = zcdbOpenObject(block, block_, ZcDb::kForRead); es != Zcad::eOk) return es;
-    ZcGeMatrix3d placed = blockTransform();
+    // Walked at the origin; the insertion point is added at the end.
+    const ZcGeMatrix3d placed =
+        ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) * ZcGeMatrix3d::scaling(scale_);
     ++nestingDepth;
     for (ZcDbObjectId id : block->entityIds()) {
         if (++nestedEntities > kMostNestedEntities) break;
@@ -83,7 +105,9 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
     block->close();
     // The insertion point belongs to the reference even when its block is
     // empty.
-    if (extents.isEmpty()) extents.addPoint(position_);
+    if (extents.isEmpty()) extents.addPoint(ZcGePoint3d::kOrigin);
+    nestedExtents.emplace(key, extents);
+    extents.transformBy(ZcGeMatrix3d::translation(position_.asVector()));
     return Zcad::eOk;
 }
 
