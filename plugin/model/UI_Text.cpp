@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -76,9 +78,47 @@ BOOL readDouble(LPCTSTR text, double& value)
     return readDoubleField(text ? std::string_view(text) : std::string_view(), value);
 }
 
+namespace {
+
+// The usual number of a series file, [-]digits[.digits] with at most 15
+// digits, read the exact way: the digits as a whole number and one
+// division by a power of ten, both exact doubles, so the one rounding of
+// the division gives the correctly rounded value, as any exact reader.
+bool readPlainDecimal(std::string_view text, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0) ++decimals;
+        } else if ((c == '.' || c == ',') && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    double magnitude = static_cast<double>(digits);
+    if (decimals > 0) magnitude /= kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 BOOL readDoubleField(std::string_view text, double& value)
 {
     if (!text.empty() && !startsNumber(text.front())) return FALSE;
+    if (readPlainDecimal(text, value)) return TRUE;
     // The value is the C library's atof of the text with "," read as ".".
     // Series files hold a million such numbers, so a plain decimal number is
     // converted directly, which gives the same correctly rounded value; the
@@ -104,9 +144,37 @@ BOOL readDoubleField(std::string_view text, double& value)
 
 void appendFixed(std::string& out, double value, int decimals)
 {
+    decimals = std::clamp(decimals, 0, 17);
+    // The usual number (below 2^31 once scaled, up to eight decimals) is
+    // scaled and rounded as a whole number. The product is within 2^-23 of
+    // the exact one, so only a value that lies within 1e-6 of a tie could
+    // round otherwise than the C library, which rounds the exact binary
+    // value: those, and everything else, take the exact formatting.
+    static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (decimals <= 8) {
+        const double scaled = std::fabs(value) * kScales[decimals];
+        if (scaled < 2147483648.0) {
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (std::fabs(fraction - 0.5) > 1e-6) {
+                auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+                char digits[32];
+                char* end = digits + sizeof digits;
+                char* p = end;
+                for (int i = 0; i < decimals; ++i, units /= 10) *--p = static_cast<char>('0' + units % 10);
+                if (decimals > 0) *--p = '.';
+                do {
+                    *--p = static_cast<char>('0' + units % 10);
+                    units /= 10;
+                } while (units != 0);
+                if (std::signbit(value)) *--p = '-';
+                out.append(p, end);
+                return;
+            }
+        }
+    }
     // Big enough for any double: 1e308 has 309 digits before the point.
     char buffer[400];
-    decimals = std::clamp(decimals, 0, 17);
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (error != std::errc()) {
         int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);

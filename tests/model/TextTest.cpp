@@ -5,6 +5,11 @@
 
 #include "ModelTestSupport.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +84,50 @@ TEST(NumericReading, OnlyTheFirstCharacterDecidesThenTheCLibraryReads)
         EXPECT_EQ(readInt(c.text, i) != FALSE, c.isNumber);
         EXPECT_DOUBLE_EQ(d, c.isNumber ? c.asDouble : 99) << "a text that is not a number leaves the value";
         EXPECT_EQ(i, c.isNumber ? c.asInt : 99);
+    }
+}
+
+// Series files hold millions of numbers, read and written without the C
+// library; its strtod and "%.*f" stay the reference, to the bit and byte.
+TEST(NumbersWithoutTheCLibrary, ReadToTheBitAsStrtod)
+{
+    std::mt19937_64 random(1215);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = (random() % 2) ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double read = 99;
+        ASSERT_TRUE(readDoubleField(text, read)) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << " read as " << read;
+    }
+}
+
+TEST(NumbersWithoutTheCLibrary, WrittenToTheByteAsPrintf)
+{
+    std::mt19937_64 random(2026);
+    std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.00005, 0.00015, 1.00005, 2147483.6475,
+        214748.36475, 1e-9, -1e-9};
+    for (int i = 0; i < 100000; ++i) {
+        values.push_back(std::uniform_real_distribution<double>(-1e5, 1e5)(random));
+        // Halves of the last decimal and their neighbours: the ties.
+        const double tie = (static_cast<double>(random() % 2000000) - 1000000.0 + 0.5) / 10000.0;
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, 1e9));
+    }
+    for (int decimals = 0; decimals <= 10; ++decimals) {
+        for (double v : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+            std::string written;
+            appendFixed(written, v, decimals);
+            ASSERT_EQ(written, expected) << decimals << " decimals of " << v;
+        }
     }
 }
 
