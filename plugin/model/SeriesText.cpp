@@ -61,12 +61,7 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
     const FieldSplitter splitter(separator);
     std::array<std::string_view, 4> fields;
     INT_PTR index = first;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        std::size_t end = text.find('\n', position);
-        std::string_view whole = text.substr(position, end == std::string_view::npos ? end : end - position);
-        position = end == std::string_view::npos ? text.size() : end + 1;
-        if (end != std::string_view::npos && !whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+    forEachLine(text, [&](std::string_view whole) {
         std::string_view line = whole.substr(0, whole.find('\0'));
 
         Punkt& point = points.ElementAt(index++);
@@ -78,14 +73,14 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
         if (count >= 3) readDoubleField(fields[2], point.z);
         if (count >= 4) point.label = CString(fields[3].data(), static_cast<int>(fields[3].size()));
 
-        if (check == nullptr) continue;
+        if (check == nullptr) return;
         bool bad = !whole.empty() && count < 2;
         for (int i = 0; i < std::min(count, 3) && !bad; ++i) bad = !isNumberStart(fields[static_cast<std::size_t>(i)]);
         if (bad && ++check->badLines == 1) {
             check->firstBadLine = static_cast<int>(index - first);
             check->firstBadText = CString(line.data(), static_cast<int>(line.size()));
         }
-    }
+    });
 }
 
 void writeSeriesText(const Punkty& points, LPCTSTR separator, LPCTSTR decimalMark, std::string& out)

@@ -50,14 +50,7 @@ void split(LPCTSTR text, LPCTSTR separators, CStringArray& parts, BOOL trim)
 
 void splitLines(std::string_view text, CStringArray& lines)
 {
-    std::size_t position = 0;
-    while (position < text.size()) {
-        std::size_t end = text.find('\n', position);
-        std::string_view line = text.substr(position, end == std::string_view::npos ? end : end - position);
-        position = end == std::string_view::npos ? text.size() : end + 1;
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.Add(CString(line.data(), static_cast<int>(line.size())));
-    }
+    forEachLine(text, [&lines](std::string_view line) { lines.Add(CString(line.data(), static_cast<int>(line.size()))); });
 }
 
 BOOL isNumberText(LPCTSTR text)

@@ -16,9 +16,23 @@
 // each part. With no separator characters at all the whole text is one part.
 void split(LPCTSTR text, LPCTSTR separators, CStringArray& parts, BOOL trim = FALSE);
 
-// Appends every line of text to lines, without its line break: a line ends
-// at "\n" and a "\r" right before it belongs to the break. A text ending
-// with a break gives no extra empty line; an empty line inside gives "".
+// Hands every line of text to eachLine, without its line break: a line
+// ends at "\n" and a "\r" right before it belongs to the break. A text
+// ending with a break gives no extra empty line; an empty line inside
+// gives an empty one.
+template <class EachLine> void forEachLine(std::string_view text, EachLine eachLine)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        std::size_t end = text.find('\n', position);
+        std::string_view line = text.substr(position, end == std::string_view::npos ? end : end - position);
+        position = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        eachLine(line);
+    }
+}
+
+// Appends every line of text, as forEachLine gives them, to lines.
 void splitLines(std::string_view text, CStringArray& lines);
 
 // The numeric reading rule: a text reads as a number when it is empty or its
