@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 // The host program opens, saves and renders drawings from its options and
 // from its commands OPEN, SAVEAS and RENDER.
@@ -78,6 +80,36 @@ TEST_F(HostFilesTest, OptionsConvertADrawingWithoutATerminal)
     Run refused = session({"--open", folder() + "/no-such.dxf", "--save", copy});
     EXPECT_NE(0, refused.exitCode);
     EXPECT_NE(std::string::npos, refused.output.find("Cannot open the drawing")) << refused.output;
+}
+
+// The timing log of a benchmark: every script line as it was taken, in
+// order, with its place, then the marks of saving and rendering, the
+// seconds never going back.
+TEST_F(HostFilesTest, TheTimingLogHoldsEveryLineTakenAndTheMarksAfterTheScript)
+{
+    const std::string log = folder() + "/timing.log";
+    Run run = session({"--save", folder() + "/t.dxf", "--timing", log}, "LINE\n0,0\n1,1\n\n\nCIRCLE\n0,0\n2\n");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::ifstream in(log);
+    std::vector<std::string> entries;
+    double last = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        double seconds = -1;
+        std::string where, text;
+        fields >> seconds;
+        fields.ignore(1);
+        std::getline(fields, where, '\t');
+        std::getline(fields, text);
+        EXPECT_GE(seconds, last) << line;
+        last = seconds;
+        entries.push_back(where.substr(where.find(':') + 1) + " " + text);
+    }
+    // Line 4 ends LINE; line 5, an empty line between commands, is passed
+    // over without being taken.
+    const std::vector<std::string> expected = {"1 LINE", "2 0,0", "3 1,1", "4 ", "6 CIRCLE", "7 0,0", "8 2",
+        "- end of the script", "- saved", "- rendered"};
+    EXPECT_EQ(expected, entries);
 }
 
 } // namespace
