@@ -115,6 +115,26 @@ TEST(ResourceScript, ConditionalsChooseWhatIsRead)
     EXPECT_EQ(text(script, 1), "english");
 }
 
+// Expressions nest as deep as any script needs, and no deeper than the
+// stack can take: a hostile script of endless "(" is refused by its line.
+TEST(ResourceScript, ExpressionsNestDeepEnoughAndRefuseTheEndless)
+{
+    const std::string nested256 = std::string(256, '(') + "7" + std::string(256, ')');
+    auto script = mfc::rc::readResourceScript("#define DEEP " + nested256 + "\n#if " + std::string(255, '!') +
+                                                  "0\nSTRINGTABLE BEGIN DEEP \"deep\" END\n#endif\n",
+                                              "test.rc");
+    EXPECT_EQ(text(script, 7), "deep");
+
+    for (const std::string& line : {"#if " + std::string(100000, '(') + "1", "#if " + std::string(100000, '!') + "1"}) {
+        try {
+            mfc::rc::readResourceScript("\n" + line + "\n#endif\n", "test.rc");
+            ADD_FAILURE() << "no error for " << line.substr(0, 20);
+        } catch (const mfc::rc::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("at most 256 nested"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ResourceScript, ErrorsNameTheFileAndLine)
 {
     struct Case {

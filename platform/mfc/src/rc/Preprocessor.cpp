@@ -3,6 +3,7 @@
 #include "mfc/ResourceScript.h"
 
 #include <cctype>
+#include <string>
 
 namespace mfc::rc {
 
@@ -130,6 +131,32 @@ void Preprocessor::directive(const Token& token)
 
 namespace {
 
+// Parentheses and signs nest no deeper than this: a script of a hundred
+// thousand "(" is refused with its line instead of overflowing the stack.
+constexpr int kDeepestNesting = 256;
+thread_local int nesting = 0;
+
+struct NestingGuard {
+    NestingGuard(const TokenStream& in, int line)
+    {
+        if (++nesting > kDeepestNesting) {
+            --nesting;
+            throw ScriptError(in.file(), line,
+                              "at most " + std::to_string(kDeepestNesting) + " nested parentheses, signs or ! in an expression");
+        }
+    }
+    ~NestingGuard() { --nesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+// The arithmetic of the resource compiler wraps around instead of
+// overflowing.
+long wrapped(unsigned long value)
+{
+    return static_cast<long>(value);
+}
+
 long term(TokenStream& in, const Symbols& symbols);
 
 long sum(TokenStream& in, const Symbols& symbols)
@@ -137,8 +164,8 @@ long sum(TokenStream& in, const Symbols& symbols)
     long value = term(in, symbols);
     while (true) {
         const Token& t = in.peek();
-        if (t.is(TokenKind::Punct, "+")) { in.next(); value += term(in, symbols); }
-        else if (t.is(TokenKind::Punct, "-")) { in.next(); value -= term(in, symbols); }
+        if (t.is(TokenKind::Punct, "+")) { in.next(); value = wrapped(static_cast<unsigned long>(value) + static_cast<unsigned long>(term(in, symbols))); }
+        else if (t.is(TokenKind::Punct, "-")) { in.next(); value = wrapped(static_cast<unsigned long>(value) - static_cast<unsigned long>(term(in, symbols))); }
         else if (t.is(TokenKind::Punct, "|")) { in.next(); value |= term(in, symbols); }
         else return value;
     }
@@ -148,7 +175,8 @@ long term(TokenStream& in, const Symbols& symbols)
 {
     Token t = in.next();
     if (t.kind == TokenKind::Number) return t.number;
-    if (t.is(TokenKind::Punct, "-")) return -term(in, symbols);
+    NestingGuard guard(in, t.line);
+    if (t.is(TokenKind::Punct, "-")) return wrapped(0UL - static_cast<unsigned long>(term(in, symbols)));
     if (t.is(TokenKind::Punct, "~")) return ~term(in, symbols);
     if (t.is(TokenKind::Punct, "(")) {
         long value = sum(in, symbols);
@@ -169,6 +197,7 @@ bool condition(TokenStream& in, const Symbols& symbols);
 long conditionTerm(TokenStream& in, const Symbols& symbols)
 {
     Token t = in.next();
+    NestingGuard guard(in, t.line);
     if (t.is(TokenKind::Punct, "!")) return !conditionTerm(in, symbols);
     if (t.is(TokenKind::Punct, "(")) {
         bool value = condition(in, symbols);
