@@ -10,6 +10,8 @@
 #include "wnd/Geometry.h"
 #include "wnd/MessageMap.h"
 
+#include <array>
+
 struct WINDOWPLACEMENT {
     UINT length;
     UINT flags;
@@ -137,6 +139,13 @@ protected:
 private:
     friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     const AFX_MSGMAP_ENTRY* findEntry(UINT message, UINT code, UINT id) const;
+    const AFX_MSGMAP_ENTRY* searchEntry(UINT message, UINT code, UINT id) const;
+    struct EntryCacheSlot {
+        const AFX_MSGMAP* map = nullptr;
+        UINT message = 0;
+        const AFX_MSGMAP_ENTRY* entry = nullptr;
+    };
+    mutable std::array<EntryCacheSlot, 16> entryCache_{};
     BOOL reflect(UINT message, UINT code, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     WNDPROC superProc_ = nullptr;

@@ -182,6 +182,21 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap()
 const AFX_MSGMAP_ENTRY* CWnd::findEntry(UINT message, UINT code, UINT id) const
 {
     const bool control = message == WM_COMMAND || message == WM_NOTIFY;
+    // A plain message's entry (or its absence) is kept per window, with the
+    // map it came from: the map changes while the object is built or
+    // destroyed. A registered message's number (from 0xC000) is known only
+    // once it is registered, so those, commands and notifications are
+    // always searched.
+    if (control || message == 0 || message >= 0xC000) return searchEntry(message, code, id);
+    const AFX_MSGMAP* map = GetMessageMap();
+    EntryCacheSlot& slot = entryCache_[message % entryCache_.size()];
+    if (slot.message != message || slot.map != map) slot = {map, message, searchEntry(message, code, id)};
+    return slot.entry;
+}
+
+const AFX_MSGMAP_ENTRY* CWnd::searchEntry(UINT message, UINT code, UINT id) const
+{
+    const bool control = message == WM_COMMAND || message == WM_NOTIFY;
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->entries; e->call; ++e) {
             const UINT number = e->registered ? *e->registered : e->message;

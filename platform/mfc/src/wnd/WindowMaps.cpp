@@ -14,6 +14,11 @@ std::unordered_map<HWND, CWnd*>& permanent()
     return map;
 }
 
+// Messages come in runs to one window: the last object found is kept at
+// hand until the map changes.
+HWND lastWindow = nullptr;
+CWnd* lastObject = nullptr;
+
 std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporary()
 {
     static std::unordered_map<HWND, std::unique_ptr<CWnd>> map;
@@ -43,17 +48,25 @@ namespace mfc {
 
 CWnd* permanentWindow(HWND window)
 {
+    if (window == lastWindow && lastObject != nullptr) return lastObject;
     auto found = permanent().find(window);
-    return found == permanent().end() ? nullptr : found->second;
+    if (found == permanent().end()) return nullptr;
+    lastWindow = window;
+    lastObject = found->second;
+    return lastObject;
 }
 
 void mapWindow(HWND window, CWnd* object)
 {
+    lastWindow = nullptr;
+    lastObject = nullptr;
     permanent()[window] = object;
 }
 
 void unmapWindow(HWND window, CWnd* object)
 {
+    lastWindow = nullptr;
+    lastObject = nullptr;
     auto found = permanent().find(window);
     if (found != permanent().end() && found->second == object) permanent().erase(found);
 }

@@ -10,8 +10,12 @@ WindowTable& WindowTable::instance()
 
 Window* WindowTable::find(HWND handle)
 {
+    if (handle == lastHandle_ && lastWindow_ != nullptr) return lastWindow_;
     auto found = windows_.find(handle);
-    return found == windows_.end() ? nullptr : found->second.get();
+    if (found == windows_.end()) return nullptr;
+    lastHandle_ = handle;
+    lastWindow_ = found->second.get();
+    return lastWindow_;
 }
 
 Window& WindowTable::add(Window window)
@@ -24,6 +28,10 @@ Window& WindowTable::add(Window window)
 
 void WindowTable::remove(HWND handle)
 {
+    if (handle == lastHandle_) {
+        lastHandle_ = nullptr;
+        lastWindow_ = nullptr;
+    }
     windows_.erase(handle);
 }
 

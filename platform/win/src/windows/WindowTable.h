@@ -55,6 +55,10 @@ private:
     WindowTable() = default;
     std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
     std::uintptr_t nextHandle_ = 0x10000;
+    // Messages come in runs to one window (a million rows set cell by
+    // cell): the last window found is kept at hand.
+    HWND lastHandle_ = nullptr;
+    Window* lastWindow_ = nullptr;
 };
 
 // The window, or nullptr with ERROR_INVALID_WINDOW_HANDLE.
