@@ -41,6 +41,14 @@ protected:
         return run.output;
     }
 
+    // The graph dialog with the points (1, 1) and (3, 2) loaded into
+    // Seria1, then the actions, then closed.
+    std::string withTwoPointsLoaded(const std::string& actions)
+    {
+        const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
+        return "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n" + actions + "@close\n";
+    }
+
     static std::string readText(const std::string& path)
     {
         std::ifstream in(path);
@@ -138,53 +146,39 @@ TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
 namespace {
 
 // "Draw seria" puts the series of the page shown into a graph by a data
-// origin: here a point typed after the keyword "Point", in the world
-// coordinate system, so data (1, 1) lies at (51, 21).
-TEST_F(GraphDialogHostTest, DrawSeriaAtAPointTagsTheSeriesWithThatOrigin)
+// origin: a point typed after the keyword "Point" (in the world coordinate
+// system), or Enter for the origin of the current user coordinate system.
+// The series' line runs through its points moved by that origin.
+TEST_F(GraphDialogHostTest, DrawSeriaTagsTheSeriesWithTheOriginItWasGiven)
 {
-    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
-    const std::string script = "Wykres\n"
-                               "@dialog 25000\n"
-                               "@click \"Load from file\"\n"
-                               "@file " + series + "\n"
-                               "@click \"Draw seria\"\n"
-                               "Point\n"
-                               "50,20\n"
-                               "@close\n";
-    Run run = draw(script, "draw-seria");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Select graph line"), std::string::npos) << run.output;
-    std::string text = check();
-    EXPECT_EQ(status_, 0) << text;
-    EXPECT_NE(text.find("origin 50.0000,20.0000,0.0000"), std::string::npos) << text;
-}
-
-// "Draw seria" answered with Enter takes the origin of the current user
-// coordinate system: moved to (5, 5), the series is drawn relative to it
-// and tagged with it.
-TEST_F(GraphDialogHostTest, DrawSeriaWithEnterTakesTheOriginOfTheMovedUcs)
-{
-    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
-    const std::string script = "UCS\n"
-                               "5,5\n"
-                               "Wykres\n"
-                               "@dialog 25000\n"
-                               "@click \"Load from file\"\n"
-                               "@file " + series + "\n"
-                               "@click \"Draw seria\"\n"
-                               "\n"
-                               "@close\n";
-    Run run = draw(script, "draw-seria-ucs");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    std::string text = check();
-    EXPECT_EQ(status_, 0) << text;
-    EXPECT_NE(text.find("origin 5.0000,5.0000,0.0000"), std::string::npos) << text;
-    // The series' line runs through the data points moved by the origin.
-    const std::string drawing = readText(dxf_);
-    EXPECT_NE(drawing.find(" 10\n6\n 20\n6\n 30\n0\n"), std::string::npos) << "(1, 1) drawn at (6, 6)";
-    EXPECT_NE(drawing.find(" 10\n8\n 20\n7\n 30\n0\n"), std::string::npos) << "(3, 2) drawn at (8, 7)";
+    struct Case {
+        const char* name;
+        const char* before;  // commands before the dialog
+        const char* answers; // to the prompt of "Draw seria"
+        const char* origin;
+        const char* firstVertex;  // data (1, 1) moved by the origin
+        const char* secondVertex; // data (3, 2)
+    };
+    const Case cases[] = {
+        {"draw-seria", "", "Point\n50,20\n", "origin 50.0000,20.0000,0.0000", " 10\n51\n 20\n21\n 30\n0\n",
+         " 10\n53\n 20\n22\n 30\n0\n"},
+        {"draw-seria-ucs", "UCS\n5,5\n", "\n", "origin 5.0000,5.0000,0.0000", " 10\n6\n 20\n6\n 30\n0\n",
+         " 10\n8\n 20\n7\n 30\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run = draw(std::string(c.before) + withTwoPointsLoaded("@click \"Draw seria\"\n" + std::string(c.answers)),
+                       c.name);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Select graph line"), std::string::npos) << run.output;
+        std::string text = check();
+        EXPECT_EQ(status_, 0) << text;
+        EXPECT_NE(text.find(c.origin), std::string::npos) << text;
+        const std::string drawing = readText(dxf_);
+        EXPECT_NE(drawing.find(c.firstVertex), std::string::npos) << "(1, 1) moved by the origin";
+        EXPECT_NE(drawing.find(c.secondVertex), std::string::npos) << "(3, 2) moved by the origin";
+    }
 }
 
 // "Draw graph" with points only in a series whose box is unticked: the
@@ -193,16 +187,7 @@ TEST_F(GraphDialogHostTest, DrawSeriaWithEnterTakesTheOriginOfTheMovedUcs)
 // the drawing stays empty.
 TEST_F(GraphDialogHostTest, DrawGraphWithOnlyAnUntickedSeriesAsksForThePointAndDrawsNothing)
 {
-    const std::string series = write("two.csv", "1;1;0;\n3;2;0;\n");
-    const std::string script = "Wykres\n"
-                               "@dialog 25000\n"
-                               "@click \"Load from file\"\n"
-                               "@file " + series + "\n"
-                               "@untick 25065\n"
-                               "@click \"Draw graph\"\n"
-                               "0,0\n"
-                               "@close\n";
-    Run run = draw(script, "unticked");
+    Run run = draw(withTwoPointsLoaded("@untick 25065\n@click \"Draw graph\"\n0,0\n"), "unticked");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Regenerating"), std::string::npos) << run.output;
