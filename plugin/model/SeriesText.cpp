@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -40,13 +39,6 @@ private:
     std::array<bool, 256> cuts{};
 };
 
-bool isNumberStart(std::string_view field)
-{
-    if (field.empty()) return true;
-    char c = field.front();
-    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-';
-}
-
 } // namespace
 
 void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, SeriesTextCheck* check)
@@ -75,7 +67,7 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
 
         if (check == nullptr) return;
         bool bad = !whole.empty() && count < 2;
-        for (int i = 0; i < std::min(count, 3) && !bad; ++i) bad = !isNumberStart(fields[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < std::min(count, 3) && !bad; ++i) bad = !isNumberField(fields[static_cast<std::size_t>(i)]);
         if (bad && ++check->badLines == 1) {
             check->firstBadLine = static_cast<int>(index - first);
             check->firstBadText = CString(line.data(), static_cast<int>(line.size()));

@@ -55,8 +55,12 @@ void splitLines(std::string_view text, CStringArray& lines)
 
 BOOL isNumberText(LPCTSTR text)
 {
-    if (text == nullptr || *text == '\0') return TRUE;
-    return startsNumber(*text) ? TRUE : FALSE;
+    return isNumberField(text ? std::string_view(text) : std::string_view()) ? TRUE : FALSE;
+}
+
+bool isNumberField(std::string_view text)
+{
+    return text.empty() || startsNumber(text.front());
 }
 
 BOOL readInt(LPCTSTR text, int& value)
@@ -110,7 +114,7 @@ bool readPlainDecimal(std::string_view text, double& value)
 
 BOOL readDoubleField(std::string_view text, double& value)
 {
-    if (!text.empty() && !startsNumber(text.front())) return FALSE;
+    if (!isNumberField(text)) return FALSE;
     if (readPlainDecimal(text, value)) return TRUE;
     // The value is the C library's atof of the text with "," read as ".".
     // Series files hold a million such numbers, so a plain decimal number is

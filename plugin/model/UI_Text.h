@@ -38,6 +38,8 @@ void splitLines(std::string_view text, CStringArray& lines);
 // The numeric reading rule: a text reads as a number when it is empty or its
 // first character is one of "0123456789.,-". Only that character is looked at.
 BOOL isNumberText(LPCTSTR text);
+// The same rule for a field that is not a C string.
+bool isNumberField(std::string_view text);
 
 // When the text reads as a number, its leading integer (0 if none) goes to
 // value; otherwise value stays and the result is FALSE.
