@@ -2,6 +2,7 @@
 
 #include "afx.h"
 #include "rxdict.h"
+#include "zadscodes.h"
 #include "zccmd.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -75,7 +76,12 @@ void ScriptDriver::runCommand(const ui::Action& action)
             command->functionAddr()();
         } else if (zrx::HostCommands::instance().has(name)) {
             zrx::UserInput input;
-            zrx::HostCommands::instance().run(name, input);
+            std::size_t errorsBefore = ui::Transcript::instance().errors().size();
+            // A host command that fails has said why on the command line;
+            // one that has not said it as an error gets the error line here.
+            if (zrx::HostCommands::instance().run(name, input) == RTERROR &&
+                ui::Transcript::instance().errors().size() == errorsBefore)
+                report("Command " + name + " (" + action.where + ") failed.");
         } else {
             report("Unknown command \"" + name + "\" (" + action.where + "). Type HELP for the list of commands.");
             skipToNextCommand();
@@ -102,7 +108,7 @@ void ScriptDriver::reportFailure(const ui::Action& action, const std::string& wh
 
 void ScriptDriver::report(const std::string& text)
 {
-    zrx::printLinef("%s", text.c_str());
+    ui::Transcript::instance().writeError(text);
 }
 
 // After a failed command its remaining answers mean nothing: the lines up to

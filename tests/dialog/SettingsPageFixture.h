@@ -5,7 +5,7 @@
 // install folder is one test folder for the whole process (the install
 // settings are read once); its "Profile" folder is emptied for every test.
 
-#include "DrawingTest.h"
+#include "PluginSession.h"
 #include "PlotvikResources.h"
 #include "Tab_Properties.h"
 #include "UI_CheckBox.h"
@@ -30,7 +30,7 @@
 
 #include <unistd.h>
 
-class SettingsPageTest : public SessionTest {
+class SettingsPageTest : public PluginSessionTest {
 protected:
     // One folder per process: CTest runs the tests in parallel processes,
     // which must not share the profiles they save and load.
@@ -58,6 +58,7 @@ protected:
                              "settings-page.reg");
         std::filesystem::remove_all(profileFolder());
         std::filesystem::create_directories(profileFolder());
+        startPlugin();
         ASSERT_TRUE(parent.Create(IDD_WYKRES_DLG, nullptr));
         parent.ShowWindow(SW_SHOW);
         page = std::make_unique<Tab_Properties>();
@@ -70,7 +71,6 @@ protected:
         if (page) page->DestroyWindow();
         page.reset();
         parent.DestroyWindow();
-        win::destroyAllWindows();
         SessionTest::TearDown();
     }
 

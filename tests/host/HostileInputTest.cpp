@@ -26,6 +26,10 @@ std::string contentsOf(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
 class HostileInput : public CadHostTest {};
 
 TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrRefusedNamingTheLine)
@@ -76,17 +80,21 @@ TEST_F(HostileInput, OnlyARegularFileOpensAsADrawing)
                                                      ": cannot be opened: not a regular file"))
             << run.output;
     }
-    Run run = runScript("OPEN\n/dev/zero\nLINE\n0,0\n1,1\n\n", {"--no-plugin"});
-    EXPECT_EQ(0, run.exitCode) << "a script session goes on after a refused file";
-    EXPECT_NE(std::string::npos, run.output.find("not a regular file")) << run.output;
+    Run run = runScriptWithErrors("OPEN\n/dev/zero\nLINE\n0,0\n1,1\n\n", {"--no-plugin"});
+    EXPECT_EQ(3, run.exitCode) << "a script session goes on after a refused file, which is an error of the session";
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("not a regular file"), "The session had 1 error.")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Command: LINE")) << run.output;
 }
 
 TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
 {
     std::string saved = (folder_ / "points.dxf").string();
-    Run run = runScript("LINE\n1e308,0\n@1e308,0\n*cancel*\nLINE\n1e308,0\n@-1e308,5\n\n", {"--no-plugin", "--save", saved});
-    EXPECT_EQ(0, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("a point whose coordinates stay within the range of numbers")) << run.output;
+    Run run = runScriptWithErrors("LINE\n1e308,0\n@1e308,0\n*cancel*\nLINE\n1e308,0\n@-1e308,5\n\n",
+                                  {"--no-plugin", "--save", saved});
+    EXPECT_EQ(3, run.exitCode) << run.output;
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("test.scr:3: expected a point whose coordinates stay within the range of numbers"),
+                                        "The session had 1 error."))
+        << run.output;
     std::string text = contentsOf(saved);
     EXPECT_EQ(std::string::npos, text.find("nan")) << text;
     EXPECT_EQ(std::string::npos, text.find("inf")) << text;
@@ -137,14 +145,17 @@ TEST_F(SafeSaving, AFullDiskFailsTheSaveAndThePictureAndKeepsTheEarlierFiles)
     prefix_ = "ulimit -f 2;";
     for (const char* picture : {"picture.png", "picture.svg", "picture.pdf"}) {
         std::string path = earlier(picture);
-        Run run = runScript("CIRCLE\n0,0\n10\nLINE\n0,0\n100,100\n\n", {"--no-plugin", "--save", drawing, "--render", path});
+        Run run = runScriptWithErrors("CIRCLE\n0,0\n10\nLINE\n0,0\n100,100\n\n",
+                                      {"--no-plugin", "--save", drawing, "--render", path});
         EXPECT_EQ(2, run.exitCode) << run.output;
-        EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: File too large"))
+        EXPECT_THAT(run.errors, ElementsAre("Cannot save the drawing: " + drawing + ": cannot be written: File too large",
+                                            "The session had 1 error."))
             << run.output;
         EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
-        Run picturesOnly = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--render", path});
+        Run picturesOnly = runScriptWithErrors("CIRCLE\n0,0\n10\n", {"--no-plugin", "--render", path});
         EXPECT_EQ(2, picturesOnly.exitCode) << picturesOnly.output;
-        EXPECT_NE(std::string::npos, picturesOnly.output.find("Cannot render the drawing: " + path + ": cannot be written ("))
+        EXPECT_THAT(picturesOnly.errors,
+                    ElementsAre(StartsWith("Cannot render the drawing: " + path + ": cannot be written ("), "The session had 1 error."))
             << picturesOnly.output;
         EXPECT_EQ(std::string(3000, 'e'), contentsOf(path)) << picture;
     }
@@ -157,8 +168,7 @@ TEST_F(SafeSaving, ALinkStaysALinkAndTheModeIsKept)
     std::string target = earlier("real/drawing.dxf");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("real/drawing.dxf", folder_ / "link.dxf");
-    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", (folder_ / "link.dxf").string()});
-    EXPECT_EQ(0, run.exitCode) << run.output;
+    runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", (folder_ / "link.dxf").string()});
     EXPECT_TRUE(fs::is_symlink(folder_ / "link.dxf"));
     EXPECT_NE(std::string::npos, contentsOf(target).find("\nCIRCLE\n"));
     EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(target).permissions());
@@ -171,9 +181,10 @@ TEST_F(SafeSaving, AFileTheUserMayNotWriteIsRefusedThoughTheFolderAllowsIt)
     fs::permissions(drawing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder_, fs::perms::all);
     prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
+    Run run = runScriptWithErrors("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
     EXPECT_EQ(2, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied"))
+    EXPECT_THAT(run.errors, ElementsAre("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied",
+                                        "The session had 1 error."))
         << run.output;
     EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
 }

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 
-#include "HostState.h"
+#include "CleanSession.h"
+#include "ProcessState.h"
 
 #include "zrx/OpenObjects.h"
 #include "zrx/Drawings.h"
@@ -29,10 +30,11 @@ ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name, LayerLook look)
     return id;
 }
 
-void DrawingTest::SetUp()
-{
-    db = zrx::newDrawing();
-}
+// In the constructor, before a derived fixture's members make their windows
+// and objects.
+DrawingTest::DrawingTest() : db(resetProcessState()) {}
+
+void DrawingTest::SetUp() {}
 
 void DrawingTest::TearDown()
 {
@@ -89,13 +91,29 @@ std::string DrawingTest::handleText(ZcDbObjectId id)
 void SessionTest::SetUp()
 {
     DrawingTest::SetUp();
-    resetHostState();
+    ui::UserActions::instance().setStrict(true);
 }
 
 void SessionTest::TearDown()
 {
-    ui::UserActions::instance().clear();
     DrawingTest::TearDown();
+    // Only the lines of a script: a terminal's stream may be gone by now.
+    std::vector<std::string> unread;
+    if (!ui::UserActions::instance().interactive()) {
+        ui::UserActions::instance().skipUntil([&unread](const ui::Action& action) {
+            unread.push_back(action.where + ": \"" + action.text + "\"");
+            return false;
+        });
+    }
+    for (const std::string& line : unread) ADD_FAILURE() << "script input left unread: " << line;
+    SessionOutcome session = sessionSoFar();
+    session.errors.erase(session.errors.begin(), session.errors.begin() + static_cast<std::ptrdiff_t>(errorsTaken_));
+    if (!session.errors.empty()) {
+        EXPECT_THAT(session, IsClean());
+    } else if (HasFailure()) {
+        ADD_FAILURE() << "--- transcript ---\n" << session.output << "\n--- end of the transcript ---";
+    }
+    ui::UserActions::instance().clear();
 }
 
 void SessionTest::answers(const std::string& lines)
@@ -106,4 +124,18 @@ void SessionTest::answers(const std::string& lines)
 const std::string& SessionTest::transcript()
 {
     return ui::Transcript::instance().text();
+}
+
+std::vector<std::string> SessionTest::takeErrors()
+{
+    const auto& all = ui::Transcript::instance().errors();
+    std::vector<std::string> taken(all.begin() + static_cast<std::ptrdiff_t>(errorsTaken_), all.end());
+    errorsTaken_ = all.size();
+    return taken;
+}
+
+void LenientSessionTest::SetUp()
+{
+    SessionTest::SetUp();
+    ui::UserActions::instance().setStrict(false);
 }

@@ -1,0 +1,69 @@
+#include "ProcessState.h"
+
+#include "rxregsvc.h"
+#include "win/RegistryFile.h"
+#include "win/Windows.h"
+#include "zrx/Drawings.h"
+#include "zrx/HostCommands.h"
+#include "zrx/MenuGroups.h"
+#include "zrx/SystemVariables.h"
+#include "zrx/View.h"
+
+#include "ui/Transcript.h"
+#include "ui/UserActions.h"
+
+#include <vector>
+
+namespace {
+
+struct Started {
+    void* appId;
+    ZcRxEntryPointFunc entryPoint;
+};
+
+std::vector<Started>& started()
+{
+    static std::vector<Started> applications;
+    return applications;
+}
+
+// The last started first, as the host unloads them.
+void unloadApplications()
+{
+    auto& applications = started();
+    while (!applications.empty()) {
+        Started application = applications.back();
+        applications.pop_back();
+        application.entryPoint(ZcRx::kUnloadAppMsg, application.appId);
+        zcrxDynamicLinker->removeApplication(application.appId);
+    }
+}
+
+} // namespace
+
+ZcDbDatabase* resetProcessState()
+{
+    unloadApplications();
+    win::destroyAllWindows();
+    win::clearRegistry();
+    zrx::resetEditor();
+    zrx::SystemVariables::instance().resetToDefaults();
+    zrx::MenuGroups::instance().clear();
+    zrx::HostCommands::instance().clearSent();
+    ui::Transcript::instance().reset();
+    ui::Transcript::instance().setEcho(false);
+    ui::UserActions::instance().clear();
+    ui::UserActions::instance().setStrict(false);
+    return zrx::newDrawing();
+}
+
+bool startApplication(void* appId, const std::string& name, ZcRxEntryPointFunc entryPoint)
+{
+    zcrxDynamicLinker->addApplication(appId, name);
+    if (entryPoint(ZcRx::kInitAppMsg, appId) != ZcRx::kRetOK) {
+        zcrxDynamicLinker->removeApplication(appId);
+        return false;
+    }
+    started().push_back({appId, entryPoint});
+    return true;
+}
