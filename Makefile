@@ -41,8 +41,12 @@ demo: build
 	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
 	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
 
+# Every test in a process of its own, then each test program once more as
+# one process with its tests shuffled, which finds tests that depend on
+# the ones before them.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	./scripts/shuffled-tests.sh $(BUILD) $(JOBS)
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup

@@ -14,11 +14,6 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(module.ok());
     }
-    void TearDown() override
-    {
-        ui::UserActions::instance().setStrict(false);
-        WindowTest::TearDown();
-    }
     static void script(const char* text) { ui::UserActions::instance().useText(text, "test.scr"); }
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessState.h"
 #include "afxwin.h"
 #include "win/Windows.h"
 #include "mfc/MessagePump.h"
@@ -12,16 +13,12 @@
 #include <string>
 #include <vector>
 
-// Every test starts and ends with no windows, no queued input and a quiet
-// transcript.
+// Every test starts from a fresh process state (ProcessState.h: no windows,
+// no queued input, a quiet transcript), made in the constructor before a
+// derived fixture's members make their windows, and ends with no windows.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
-        ui::UserActions::instance().clear();
-    }
+    WindowTest() { resetProcessState(); }
     void TearDown() override { win::destroyAllWindows(); }
 
     // The centre of a window in screen coordinates.
