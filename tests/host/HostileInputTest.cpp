@@ -180,7 +180,17 @@ TEST_F(SafeSaving, AFileTheUserMayNotWriteIsRefusedThoughTheFolderAllowsIt)
     std::string drawing = earlier("owned.dxf");
     fs::permissions(drawing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder_, fs::perms::all);
-    prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    // Where the checkout lies in a folder only its owner may enter, nobody
+    // cannot reach the build's host: it runs from a copy in the test's own
+    // folder, which lies outside the checkout, with its libraries beside it.
+    const fs::path copy = folder_ / "bin";
+    fs::create_directories(copy);
+    fs::copy_file(binary("cadhost"), copy / "cadhost");
+    for (const auto& entry : fs::directory_iterator(fs::path(binary("cadhost")).parent_path())) {
+        if (entry.path().extension() == ".so") fs::copy_file(entry.path(), copy / entry.path().filename());
+    }
+    program_ = (copy / "cadhost").string();
+    prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups env LD_LIBRARY_PATH=" + copy.string();
     Run run = runScriptWithErrors("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
     EXPECT_EQ(2, run.exitCode) << run.output;
     EXPECT_THAT(run.errors, ElementsAre("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied",

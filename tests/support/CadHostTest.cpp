@@ -40,7 +40,7 @@ std::string CadHostTest::write(const std::string& name, const std::string& text)
 CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
 {
     const fs::path errors = folder_ / ".cadhost-stderr";
-    std::string command = prefix_ + " " + quoted(binary("cadhost"));
+    std::string command = prefix_ + " " + quoted(program_.empty() ? binary("cadhost") : program_);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " </dev/null 2>" + quoted(errors.string());
     if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;

@@ -44,6 +44,8 @@ protected:
     // Shell words put before cadhost: a limit ("ulimit -f 8;") or another
     // user ("setpriv --reuid=65534 ...").
     std::string prefix_;
+    // The cadhost to run; the build's when empty.
+    std::string program_;
 
 private:
     Run runScriptAs(const std::string& script, std::vector<std::string> arguments, bool strict);
