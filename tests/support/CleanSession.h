@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -24,6 +25,24 @@ void PrintTo(const SessionOutcome& session, std::ostream* os);
 
 // The outcome of the session run in the test's own process so far.
 SessionOutcome sessionSoFar();
+
+// At the end of a session in the test's process: every line of the script
+// taken, no error line after the first `errorsTaken` (those the test has
+// checked); otherwise the test fails, with the transcript. When the test
+// failed before, the transcript is shown all the same.
+void expectCleanEndOfSession(std::size_t errorsTaken = 0);
+
+// The error lines a test causes on purpose: take() gives those written
+// since it was last called, for the test to check; they no longer count
+// against the session (pass count() to expectCleanEndOfSession).
+class TakenErrors {
+public:
+    std::vector<std::string> take();
+    std::size_t count() const { return count_; }
+
+private:
+    std::size_t count_ = 0;
+};
 
 // EXPECT_THAT(run, IsClean()).
 ::testing::Matcher<const SessionOutcome&> IsClean();

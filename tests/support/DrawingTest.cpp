@@ -97,22 +97,7 @@ void SessionTest::SetUp()
 void SessionTest::TearDown()
 {
     DrawingTest::TearDown();
-    // Only the lines of a script: a terminal's stream may be gone by now.
-    std::vector<std::string> unread;
-    if (!ui::UserActions::instance().interactive()) {
-        ui::UserActions::instance().skipUntil([&unread](const ui::Action& action) {
-            unread.push_back(action.where + ": \"" + action.text + "\"");
-            return false;
-        });
-    }
-    for (const std::string& line : unread) ADD_FAILURE() << "script input left unread: " << line;
-    SessionOutcome session = sessionSoFar();
-    session.errors.erase(session.errors.begin(), session.errors.begin() + static_cast<std::ptrdiff_t>(errorsTaken_));
-    if (!session.errors.empty()) {
-        EXPECT_THAT(session, IsClean());
-    } else if (HasFailure()) {
-        ADD_FAILURE() << "--- transcript ---\n" << session.output << "\n--- end of the transcript ---";
-    }
+    expectCleanEndOfSession(errors_.count());
     ui::UserActions::instance().clear();
 }
 
@@ -124,14 +109,6 @@ void SessionTest::answers(const std::string& lines)
 const std::string& SessionTest::transcript()
 {
     return ui::Transcript::instance().text();
-}
-
-std::vector<std::string> SessionTest::takeErrors()
-{
-    const auto& all = ui::Transcript::instance().errors();
-    std::vector<std::string> taken(all.begin() + static_cast<std::ptrdiff_t>(errorsTaken_), all.end());
-    errorsTaken_ = all.size();
-    return taken;
 }
 
 void LenientSessionTest::SetUp()

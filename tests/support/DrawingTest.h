@@ -4,6 +4,7 @@
 // new empty drawing and checks at its end that it left no object open: the
 // code under test must close what it opens.
 
+#include "CleanSession.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "zrx/OpenObjects.h"
@@ -59,10 +60,10 @@ protected:
     // The error lines written since the last call: a test that causes
     // errors on purpose checks them this way, and they no longer count
     // against the session.
-    std::vector<std::string> takeErrors();
+    std::vector<std::string> takeErrors() { return errors_.take(); }
 
 private:
-    std::size_t errorsTaken_ = 0;
+    TakenErrors errors_;
 };
 
 // A session as without --strict: a window that the answers do not answer
