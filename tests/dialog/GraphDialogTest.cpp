@@ -201,7 +201,7 @@ TEST_F(SeriesFileButtonsTest, AFileThatCannotBeWrittenIsAnErrorMessageBox)
 {
     const std::string path = folder + "no-such-folder/out.csv";
     run("@click \"Random\"\n@click \"Save to file\"\n@file " + path + "\n@msgbox OK\n@close\n");
-    EXPECT_NE(transcript().find("Error"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("[Message box \"Error\", error]"), std::string::npos) << transcript();
     EXPECT_NE(transcript().find("no-such-folder/out.csv"), std::string::npos) << transcript();
     EXPECT_EQ(count(0), 101) << "the list is kept";
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The settings page created as a child of a dialog (the graph dialog's
-// template, run as a plain dialog), with a fresh graph shown. The
-// install folder is one test folder for the whole process (the install
-// settings are read once); its "Profile" folder is emptied for every test.
+// template, run as a plain dialog), with a fresh graph shown. The plug-in
+// starts on a registry whose install folder is a test folder of the
+// process; its "Profile" folder is emptied for every test.
 
 #include "PluginSession.h"
 #include "PlotvikResources.h"
