@@ -1,6 +1,7 @@
 #include "ProcessState.h"
 
 #include "rxregsvc.h"
+#include "win/Modules.h"
 #include "win/RegistryFile.h"
 #include "win/Windows.h"
 #include "zrx/Drawings.h"
@@ -12,6 +13,7 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -39,11 +41,25 @@ void unloadApplications()
     }
 }
 
+// Command groups a test registered and left behind.
+void removeCommandGroups()
+{
+    std::set<std::string> groups;
+    ZcEdCommandIterator* it = zcedRegCmds->iterator();
+    for (; !it->done(); it->next()) groups.insert(it->commandGroup());
+    delete it;
+    for (const std::string& group : groups) zcedRegCmds->removeGroup(group.c_str());
+}
+
 } // namespace
 
 ZcDbDatabase* resetProcessState()
 {
     unloadApplications();
+    removeCommandGroups();
+    // A module's refused attach, reported and never asked about.
+    std::string refusing;
+    win::takeModuleAttachFailure(refusing);
     win::destroyAllWindows();
     win::clearRegistry();
     zrx::resetEditor();

@@ -1,11 +1,11 @@
 #pragma once
 
 // The one reset of the process-wide state that the tests of one program
-// share: the stand-ins' (editor, windows, registry, drawings, system
-// variables, selection sets, menus, commands sent, transcript, user
-// actions) and that of the applications a test started in the process,
-// which are unloaded through their own unload message, as the host unloads
-// them. Every fixture and benchmark starts with it, so that no test depends
+// share: the stand-ins' (editor, windows, registry, drawings, modules,
+// command groups, system variables, selection sets, menus, commands sent,
+// transcript, user actions) and that of the applications a test started in
+// the process, which are unloaded through their own unload message, as the
+// host unloads them. Every fixture and benchmark starts with it, so that no test depends
 // on what ran before it in the same process.
 
 #include "rxdefs.h"
