@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
+#include "kinds/KindIo.h"
 
 #include "DxfText.h"
 #include "Ocs.h"
@@ -237,20 +238,10 @@ void EntityReader::read(ZcDbObjectId blockId)
         ++skipped_["paper-space " + type];
         return;
     }
-    std::string why = type;
-    std::vector<HatchLoop> loops;
-    ZcDbEntity* e = nullptr;
-    if (type == "LINE") e = line(record_, body);
-    else if (type == "POINT") e = point(record_, body);
-    else if (type == "CIRCLE") e = circle(record_, body, false);
-    else if (type == "ARC") e = circle(record_, body, true);
-    else if (type == "ELLIPSE") e = ellipse(record_, body);
-    else if (type == "LWPOLYLINE") e = lwpolyline(record_, body);
-    else if (type == "MTEXT") e = mtext(record_, body);
-    else if (type == "TEXT") e = singleLineText(record_, body);
-    else if (type == "LEADER") e = leader(record_, body, xdataStart);
-    else if (type == "HATCH") e = hatch(record_, body, loops, why);
-    else if (type == "INSERT") e = insert(record_, body, blockId, why);
+    const EntityKind* kind = kindReading(type);
+    KindReading reading(*this, record_, body, xdataStart, blockId);
+    ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
+    std::string why = reading.why.empty() ? type : reading.why;
     if (e == nullptr) {
         ++skipped_[why];
         return;
@@ -259,47 +250,8 @@ void EntityReader::read(ZcDbObjectId blockId)
         ++skipped_[why];
         return;
     }
-    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, loops, true)) pending_.push_back({e->objectId(), loops});
+    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
-}
-
-ZcDbEntity* EntityReader::line(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    return new ZcDbLine(s.point(10), s.point(11));
-}
-
-ZcDbEntity* EntityReader::point(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    return new ZcDbPoint(s.point(10));
-}
-
-ZcDbEntity* EntityReader::circle(const Record& r, std::size_t body, bool arc)
-{
-    Span s{r, body, r.groups.size()};
-    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
-    ZcGePoint3d center = ocs.toWorld(s.point(10));
-    double radius = s.real(40);
-    if (!(radius > 0.0)) return nullptr;
-    if (arc) {
-        auto* a = new ZcDbArc(center, ocs.normal, radius, s.real(50) * kRadians, s.real(51) * kRadians);
-        return a;
-    }
-    return new ZcDbCircle(center, ocs.normal, radius);
-}
-
-ZcDbEntity* EntityReader::ellipse(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    auto* e = new ZcDbEllipse;
-    ZcGePoint3d major = s.point(11);
-    if (e->set(s.point(10), s.vector(210, ZcGeVector3d::kZAxis).normal(), major.asVector(), s.real(40, 1.0),
-               s.real(41, 0.0), s.real(42, 2.0 * kPi)) != Zcad::eOk) {
-        delete e;
-        return nullptr;
-    }
-    return e;
 }
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)

@@ -59,6 +59,22 @@ public:
     int entities() const { return entities_; }
     std::uint64_t highestHandle() const { return highestHandle_; }
 
+    // Readers of the kinds whose records need more than their fields
+    // (see kinds/); each gives a new entity, or null.
+    struct HatchLoop {
+        int type = 0;
+        std::vector<ZcGePoint2d> vertices;
+        std::vector<double> bulges;
+        std::vector<std::uint64_t> sources; // handles of the boundary entities
+    };
+    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
+    ZcDbEntity* mtext(const Record& r, std::size_t body);
+    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
+    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
+    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why);
+    std::string text(std::string_view value) const;
+
 private:
     // The properties every entity record carries.
     struct Common {
@@ -71,12 +87,6 @@ private:
         bool invisible = false;
         bool paperSpace = false;
     };
-    struct HatchLoop {
-        int type = 0;
-        std::vector<ZcGePoint2d> vertices;
-        std::vector<double> bulges;
-        std::vector<std::uint64_t> sources; // handles of the boundary entities
-    };
     struct PendingHatch {
         ZcDbObjectId id;
         std::vector<HatchLoop> loops;
@@ -86,18 +96,6 @@ private:
     void applyProperties(ZcDbEntity* entity, const Common& c);
     bool setLoops(ZcDbEntity* hatch, const std::vector<HatchLoop>& loops, bool useSources);
     resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
-    std::string text(std::string_view value) const;
-
-    ZcDbEntity* line(const Record& r, std::size_t body);
-    ZcDbEntity* point(const Record& r, std::size_t body);
-    ZcDbEntity* circle(const Record& r, std::size_t body, bool arc);
-    ZcDbEntity* ellipse(const Record& r, std::size_t body);
-    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
-    ZcDbEntity* mtext(const Record& r, std::size_t body);
-    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
-    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
-    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
-    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why);
     void polyline(ZcDbObjectId blockId);
 
     ZcDbDatabase& db_;
