@@ -61,11 +61,12 @@ void drawSeriesAt(const Wykres_Seria& source, const UI_Point& origin)
         series.drawSeries();
         UI_Kolekcja legend(idArrayOf(series.legendIds));
         legend.moveFromTo(UI_Point(0, 0, 0), UI_Point(greatest.x, least.y + (greatest.y - least.y) / 2, least.z));
-        ZcDbObjectIdArray ids = idArrayOf(series.entityIds);
-        appendIds(series.legendIds, ids);
-        UI_Kolekcja all(ids);
-        all.moveBy(origin);
-        tagEntities(all, origin);
+        // The legend moves with the series but carries no tag: only the
+        // line and the point labels are the graph's data.
+        UI_Kolekcja data(idArrayOf(series.entityIds));
+        data.moveBy(origin);
+        legend.moveBy(origin);
+        tagEntities(data, origin);
     }
     regen();
 }

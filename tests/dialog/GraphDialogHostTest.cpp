@@ -148,7 +148,8 @@ namespace {
 // "Draw seria" puts the series of the page shown into a graph by a data
 // origin: a point typed after the keyword "Point" (in the world coordinate
 // system), or Enter for the origin of the current user coordinate system.
-// The series' line runs through its points moved by that origin.
+// The series' line runs through its points moved by that origin; only the
+// line carries the tag, not the legend.
 TEST_F(GraphDialogHostTest, DrawSeriaTagsTheSeriesWithTheOriginItWasGiven)
 {
     struct Case {
@@ -175,6 +176,9 @@ TEST_F(GraphDialogHostTest, DrawSeriaTagsTheSeriesWithTheOriginItWasGiven)
         std::string text = check();
         EXPECT_EQ(status_, 0) << text;
         EXPECT_NE(text.find(c.origin), std::string::npos) << text;
+        // The polyline is tagged; the legend's line and text move with it
+        // but carry no tag.
+        EXPECT_NE(text.find("untagged 2\n"), std::string::npos) << text;
         const std::string drawing = readText(dxf_);
         EXPECT_NE(drawing.find(c.firstVertex), std::string::npos) << "(1, 1) moved by the origin";
         EXPECT_NE(drawing.find(c.secondVertex), std::string::npos) << "(3, 2) moved by the origin";
