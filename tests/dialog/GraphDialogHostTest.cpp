@@ -231,3 +231,33 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
 }
 
 } // namespace
+
+namespace {
+
+// A series file of old-style line ends ("\r" alone), numbers that are not
+// finite, a hexadecimal number and a blank line at its end: three points
+// per line end, the unreadable lines reported once, naming the first, and
+// only finite numbers saved again.
+TEST_F(GraphDialogHostTest, AnOddSeriesFileLoadsItsLinesAndReportsWhatIsNoNumber)
+{
+    const std::string odd = write("odd.csv", "1;2;3\r4;5;6\r-inf;7;8\r9;-nan;1e400\r0x1A;1;2\r\r\n");
+    const std::string saved = folder_.string() + "/saved.csv";
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + odd + "\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = runScript(script, {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(count(run.output, "held text that is not a number"), 1u) << run.output;
+    EXPECT_NE(run.output.find("4 line(s) of " + odd + " held text that is not a number and read as 0; the first is "
+                              "line 3: \"-inf;7;8\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(readText(saved), "1.0000;2.0000;3.0000;\r\n4.0000;5.0000;6.0000;\r\n0.0000;7.0000;8.0000;\r\n"
+                               "9.0000;0.0000;0.0000;\r\n0.0000;1.0000;2.0000;\r\n0.0000;0.0000;0.0000;\r\n");
+}
+
+} // namespace
