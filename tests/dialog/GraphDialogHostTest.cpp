@@ -261,3 +261,51 @@ TEST_F(GraphDialogHostTest, AnOddSeriesFileLoadsItsLinesAndReportsWhatIsNoNumber
 }
 
 } // namespace
+
+namespace {
+
+// A cell of the point list refuses a number that is not finite: typed
+// 1e309 or -nan, the cell keeps the number it held, and the saved file
+// holds only that.
+TEST_F(GraphDialogHostTest, ACellRefusesANumberThatIsNotFinite)
+{
+    const std::string saved = folder_.string() + "/saved.csv";
+    Run run = runScript(withTwoPointsLoaded("@cell 25009 0 1\n@type 1e309\n@key Enter\n"
+                                            "@cell 25009 1 2\n@type -nan\n@key Enter\n"
+                                            "@click \"Save to file\"\n@file " + saved + "\n"),
+                        {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(readText(saved), "1.0000;1.0000;0.0000;\r\n3.0000;2.0000;0.0000;\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// "Load from graph" on a line at x = 1e308 with the data origin (the UCS
+// origin, the line having no tag) at x = -1e308: the data x lies beyond
+// the largest number. It reads as 0, and the load says so once, naming the
+// first such point.
+TEST_F(GraphDialogHostTest, LoadFromGraphReportsPointsBeyondTheRangeOfNumbers)
+{
+    const std::string saved = folder_.string() + "/saved.csv";
+    const std::string script = "LINE\n1e308,0\n1e308,1\n\n"
+                               "UCS\n-1e308,0\n"
+                               "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from graph\"\n"
+                               "handle 20\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = runScript(script, {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(count(run.output, "not a finite number"), 1u) << run.output;
+    EXPECT_NE(run.output.find("\n2 point(s) of the picked line are not a finite number less the data origin "
+                              "(-1e+308, 0, 0) and read as 0; the first is point 1"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(readText(saved), "0.0000;0.0000;0.0000;\r\n0.0000;1.0000;0.0000;\r\n");
+}
+
+} // namespace
