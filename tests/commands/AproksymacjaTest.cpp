@@ -277,7 +277,9 @@ TEST_F(AproksymacjaTest, DegenerateSelectionsAreExplained)
         {"one point", {{4, 5, 0}}, "\nOnly one point was selected: a line needs at least two points of different x.",
          "POINT=1", nullptr},
         {"one x", {{4, 5, 0}, {4, 7, 0}, {4, 1, 0}},
-         "\nAll 3 selected points have the same x (4.000000): no line Y = a * X + b fits them.", "POINT=3", nullptr},
+         "\nAll 3 selected points have the same x (4): no line Y = a * X + b fits them.", "POINT=3", nullptr},
+        {"one tiny x", {{1e-300, 5, 0}, {1e-300, 7, 0}, {1e-300, 1, 0}},
+         "\nAll 3 selected points have the same x (1e-300): no line Y = a * X + b fits them.", "POINT=3", nullptr},
         {"one y", {{1, 2, 0}, {3, 2, 0}, {8, 2, 0}},
          "\nAll selected points have the same y: the correlation coefficient is undefined.",
          "LINE=1 MTEXT=2 POINT=3", "The correlation coefficient: undefined\nThe standard deviation: 0.000000"},
@@ -295,6 +297,21 @@ TEST_F(AproksymacjaTest, DegenerateSelectionsAreExplained)
             EXPECT_EQ(c.statistics, fitted(saved).statistics);
         }
     }
+}
+
+// x values of 1e-300, 2e-300 and 3e-300 are three different x: their
+// squares are below the smallest double, but the fit is taken at the
+// data's own scale. On y = x the line is drawn with slope 1.
+TEST_F(AproksymacjaTest, TinyXValuesAreFittedAtTheirOwnScale)
+{
+    Saved saved = runAndSave(pointsScript({{1e-300, 1e-300, 0}, {2e-300, 2e-300, 0}, {3e-300, 3e-300, 0}}) +
+                             "Aproksymacja\nALL\n\n");
+    expectClean(saved);
+    EXPECT_EQ(std::string::npos, saved.run.output.find("same x")) << saved.run.output;
+    EXPECT_EQ("LINE=1 MTEXT=2 POINT=3", kinds(saved));
+    Fitted f = fitted(saved);
+    EXPECT_EQ("Y = 1.000000 * X + 0.000000", f.equation);
+    EXPECT_EQ("The correlation coefficient: 1.000000\nThe standard deviation: 0.000000", f.statistics);
 }
 
 // A cancelled selection, an empty one and one without points leave the
