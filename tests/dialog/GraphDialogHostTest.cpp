@@ -309,3 +309,79 @@ TEST_F(GraphDialogHostTest, LoadFromGraphReportsPointsBeyondTheRangeOfNumbers)
 }
 
 } // namespace
+
+namespace {
+
+// The grid precision is not in the settings tree, but it travels with the
+// profile: the graph drawn from the dialog labels its grid with the
+// precision of the settings text the dialog holds (Default.swd's, or a
+// profile loaded on the settings page), and "Save" writes it back.
+class GridPrecisionHostTest : public GraphDialogHostTest {
+protected:
+    // A settings text whose base grid X is drawn, labelled, with the given
+    // precision; no axis and no other grid is drawn.
+    static std::string profile(int basePrecisionX)
+    {
+        std::string text;
+        for (int axis = 0; axis < 3; ++axis)
+            text += "Rysuj:-\r\nRysujEtykiete:+\r\nKolor:7\r\nWarstwa:0\r\nDokladnoscOpisu:0\r\nJednostka:1.0000\r\n---\r\n";
+        for (int grid = 0; grid < 6; ++grid) {
+            const bool baseX = grid == 0;
+            text += std::string("Rysuj:") + (baseX ? "+" : "-") + "\r\nRysujEtykiete:" + (baseX ? "+" : "-") +
+                    "\r\nKolor:8\r\nWarstwa:0\r\nTypLinii:Continuous\r\nDokladnoscOpisu:" +
+                    std::to_string(baseX ? basePrecisionX : 2) + "\r\nJednostka:1.0000\r\n---\r\n";
+        }
+        return text;
+    }
+
+    // The install folder of this test, with the profiles given, and the
+    // registry file that points at it.
+    std::string install(const std::vector<std::pair<std::string, std::string>>& profiles)
+    {
+        const std::filesystem::path folder = folder_ / "install";
+        std::filesystem::create_directories(folder / "Profile");
+        for (const auto& [name, text] : profiles) std::ofstream(folder / "Profile" / name, std::ios::binary) << text;
+        return write("plotvik.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + folder.string() +
+                                        "\"\n");
+    }
+};
+
+TEST_F(GridPrecisionHostTest, GridLabelsTakeThePrecisionOfTheProfileAndSaveKeepsIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> profiles;
+        const char* onSettingsPage; // before drawing
+        const char* label;          // of the grid line at x = 1
+        const char* savedLine;      // the base grid X's precision in the saved profile
+    };
+    const Case cases[] = {
+        {"Default.swd", {{"Default.swd", profile(4)}}, "", "1.0000", "DokladnoscOpisu:4"},
+        {"a profile loaded", {{"Fine.swd", profile(3)}}, "@cell 25003 0 0\n@click 25028\n", "1.000",
+         "DokladnoscOpisu:3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_ / "install");
+        const std::string registry = install(c.profiles);
+        const std::string saved = (folder_ / "install" / "Profile" / "Saved.swd").string();
+        dxf_ = output("grid-precision-" + c.profiles[0].first + ".dxf");
+        std::filesystem::remove(dxf_);
+        Run run = runScript(withTwoPointsLoaded("@tab 25000 1\n" + std::string(c.onSettingsPage) +
+                                                "@tab 25000 0\n@click \"Draw graph\"\n100,50\n"
+                                                "@tab 25000 1\n@click 25027\n@file " + saved + "\n"),
+                            {"--strict", "--registry", registry, "--save", dxf_});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string drawing = readText(dxf_);
+        EXPECT_NE(drawing.find(std::string("\n  1\n") + c.label + "\n"), std::string::npos) << "label " << c.label;
+        EXPECT_EQ(drawing.find("\n  1\n1.00\n"), std::string::npos) << "no label with two decimals";
+        // The base grid X is the fourth block of the settings text, after
+        // the three axes of seven lines: its precision is line 27.
+        std::ifstream in(saved);
+        std::string line;
+        for (int i = 0; i < 27 && std::getline(in, line); ++i) {}
+        EXPECT_EQ(line, std::string(c.savedLine) + "\r");
+    }
+}
+
+} // namespace
