@@ -50,6 +50,20 @@ std::string singleLineToMText(const std::string& text)
     return out;
 }
 
+// One bit for each group of the common properties that may stand after
+// the kind's subclass marker; 0 for every other group.
+unsigned commonGroupBit(int code)
+{
+    switch (code) {
+    case 8: return 1u;
+    case 6: return 2u;
+    case 62: return 4u;
+    case 48: return 8u;
+    case 60: return 16u;
+    case 67: return 32u;
+    default: return 0u;
+    }
+}
 
 } // namespace
 
@@ -68,6 +82,12 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         }
     body = 0;
     bool ownerSeen = false, inBraces = false;
+    // The common groups belong to the entity's own subclass, but some
+    // writers put them after the kind's subclass marker (or write no
+    // entity marker at all); there they are taken where the entity's
+    // subclass did not give them, up to an embedded object.
+    bool kindSeen = false;
+    unsigned seen = 0; // the common groups read, one bit each
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         if (g.code == 102) {
@@ -75,10 +95,14 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
             continue;
         }
         if (inBraces) continue;
-        if (g.code == 100 && g.value != "AcDbEntity") {
+        if (g.code == 101) break;
+        if (g.code == 100 && g.value != "AcDbEntity" && !kindSeen) {
             body = i;
-            break;
+            kindSeen = true;
         }
+        unsigned bit = commonGroupBit(g.code);
+        if (kindSeen && (bit == 0 || (seen & bit) != 0)) continue;
+        seen |= bit;
         switch (g.code) {
         case 5: {
             bool ok = false;
@@ -304,9 +328,13 @@ ZcDbEntity* EntityReader::ellipse(const Record& r, std::size_t body)
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
 {
-    Span s{r, body, r.groups.size()};
+    // Release 2018 follows the text's groups with an embedded object (its
+    // columns, after group 101) whose points are not the text's.
+    std::size_t end = body;
+    while (end < r.groups.size() && r.groups[end].code != 101 && r.groups[end].code != 1001) ++end;
+    Span s{r, body, end};
     std::string chunks, last;
-    for (std::size_t i = body; i < r.groups.size() && r.groups[i].code != 1001; ++i) {
+    for (std::size_t i = body; i < end; ++i) {
         if (r.groups[i].code == 3) chunks.append(r.groups[i].value);
         else if (r.groups[i].code == 1) last.append(r.groups[i].value);
     }

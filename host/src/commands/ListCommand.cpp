@@ -89,7 +89,7 @@ void listGeometry(Listing& out, const ZcDbEntity& entity)
         out.line("contents: \"" + text->contentsText() + "\"");
     } else {
         ZcDbExtents box;
-        if (entity.getGeomExtents(box) == Zcad::eOk) {
+        if (entity.getGeomExtents(box) == Zcad::eOk && !box.isEmpty()) {
             out.point("lower corner:", box.minPoint());
             out.point("upper corner:", box.maxPoint());
         }
