@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
+#include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
@@ -258,6 +259,8 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setColor(c);
         record->setIsOff(color < 0);
         record->setIsFrozen((r.integer(70) & 1) != 0);
+        ZcDb::LineWeight weight = reading::lineWeight(r.integer(370, -3), ZcDb::kLnWtByLwDefault);
+        record->setLineWeight(weight == ZcDb::kLnWtByLayer || weight == ZcDb::kLnWtByBlock ? ZcDb::kLnWtByLwDefault : weight);
         ZcDbObjectId linetype = linetypeNamed(text(r.text(6, "Continuous")));
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();

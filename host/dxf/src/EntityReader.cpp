@@ -61,6 +61,7 @@ unsigned commonGroupBit(int code)
     case 48: return 8u;
     case 60: return 16u;
     case 67: return 32u;
+    case 370: return 64u;
     default: return 0u;
     }
 }
@@ -123,6 +124,7 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 48: c.linetypeScale = g.real; break;
         case 60: c.invisible = g.integer == 1; break;
         case 67: c.paperSpace = g.integer == 1; break;
+        case 370: c.lineWeight = static_cast<int>(g.integer); break;
         default: break;
         }
     }
@@ -146,6 +148,7 @@ void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
     e->setColorIndex(static_cast<std::uint16_t>(color > 256 ? 256 : color));
     e->setLinetypeScale(c.linetypeScale > 0.0 ? c.linetypeScale : 1.0);
     e->setVisibility(c.invisible ? ZcDb::kInvisible : ZcDb::kVisible);
+    e->setLineWeight(reading::lineWeight(c.lineWeight, ZcDb::kLnWtByLayer));
 }
 
 resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double* dimasz, double* dimscale)

@@ -68,6 +68,7 @@ private:
         std::string linetype;
         int color = 256;
         double linetypeScale = 1.0;
+        int lineWeight = -1; // by layer
         bool invisible = false;
         bool paperSpace = false;
     };
