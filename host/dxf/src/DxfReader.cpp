@@ -48,7 +48,7 @@ Record* recordFor(ZcDbObjectId tableId, const std::string& name)
 
 DxfReader::DxfReader(std::string_view text, const std::string& name) : name_(name), in_(text, name) {}
 
-std::string DxfReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string DxfReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 void DxfReader::truncated(const std::string& where) const
 {
@@ -75,7 +75,7 @@ OpenedDrawing DxfReader::read()
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
-    entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
+    entities_ = std::make_unique<EntityReader>(*db_, in_, codePage_, names);
 
     bool sawEof = false;
     while (!in_.atEnd()) {
@@ -142,6 +142,7 @@ void DxfReader::header()
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         if (g.code == 9) variable = std::string(g.value);
         else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
             header_.handseed = parseHexadecimal(g.value, ok);
@@ -164,8 +165,7 @@ void DxfReader::header()
         else if (variable == "$VIEWSIZE" && g.code == 40) header_.viewSize = g.real;
         in_.next();
     }
-    // Release 2007 and later write UTF-8; earlier ones a code page.
-    utf8_ = header_.version >= "AC1021";
+    codePage_ = CodePage(header_.version, header_.codePage);
     if (header_.hasViewCenter && header_.viewSize > 0.0 && !result_.view.hasView()) {
         result_.view.viewHeight = header_.viewSize;
         result_.view.viewWidth = header_.viewSize;

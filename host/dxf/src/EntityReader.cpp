@@ -70,7 +70,7 @@ unsigned commonGroupBit(int code)
 
 using namespace reading;
 
-std::string EntityReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string EntityReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, std::size_t& xdataStart) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "Record.h"
 #include "dbid.h"
 #include "gept2d.h"
@@ -39,10 +40,10 @@ public:
         std::function<bool(std::uint64_t)> paperSpaceOwner;
     };
 
-    // `utf8File` is looked at as entities come: the header that sets it
+    // `codePage` is looked at as entities come: the header that sets it
     // is read after the reader is made.
-    EntityReader(ZcDbDatabase& db, GroupReader& in, const bool& utf8File, Names names)
-        : db_(db), in_(in), utf8_(utf8File), names_(std::move(names))
+    EntityReader(ZcDbDatabase& db, GroupReader& in, const CodePage& codePage, Names names)
+        : db_(db), in_(in), codePage_(codePage), names_(std::move(names))
     {
     }
 
@@ -103,7 +104,7 @@ private:
 
     ZcDbDatabase& db_;
     GroupReader& in_;
-    const bool& utf8_;
+    const CodePage& codePage_;
     Names names_;
     Record record_;
     Record vertex_;
