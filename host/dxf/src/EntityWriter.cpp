@@ -27,7 +27,8 @@ std::string takeString(ZTCHAR* text)
 
 } // namespace
 
-void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t handle, std::uint64_t ownerHandle)
+void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t handle, std::uint64_t ownerHandle,
+                          bool paperSpace)
 {
     out_.text(0, type);
     out_.handle(5, handle);
@@ -38,6 +39,7 @@ void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t h
     }
     out_.handle(330, ownerHandle);
     out_.text(100, "AcDbEntity");
+    if (paperSpace) out_.integer(67, 1);
     out_.text(8, encodeText(takeString(e.layer())));
     std::string linetype = takeString(e.linetype());
     if (!ui::sameNoCase(linetype, "ByLayer")) out_.text(6, encodeText(linetype));
@@ -80,12 +82,12 @@ std::string EntityWriter::whyNot(const ZcDbEntity& e)
     return entityTypeName(e);
 }
 
-bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner)
+bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool paperSpace)
 {
     const EntityKind* kind = kindOf(entity);
     if (kind == nullptr) return false;
     const std::uint64_t handle = entity.handle().value();
-    common(kind->typeName(entity).c_str(), entity, handle, owner);
+    common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace);
     KindWriting w(out_, *this, handle);
     kind->write(entity, w);
     kind->writeTail(entity, w);
