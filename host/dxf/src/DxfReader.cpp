@@ -75,6 +75,12 @@ OpenedDrawing DxfReader::read()
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
+    names.paperSpace = [this](std::uint64_t h) { return paperSpaceBlock(h); };
+    names.blockExists = [this](const std::string& n) {
+        std::string key = ui::upperCase(n);
+        if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return false;
+        return !lookUp<ZcDbBlockTable>(db_->blockTableId(), n).isNull();
+    };
     entities_ = std::make_unique<EntityReader>(*db_, in_, codePage_, names);
 
     bool sawEof = false;
@@ -282,11 +288,9 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
-        if (key.starts_with("*PAPER_SPACE")) {
-            if (ok) paperSpaceBlocks_.insert(handle);
-            return;
-        }
         if (key == "*MODEL_SPACE") return;
+        // Layouts keep their blocks, with the handles of the file.
+        if (key.starts_with("*PAPER_SPACE") && ok) paperSpaceBlocks_.insert(handle);
         setHandleFrom(r);
         auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
         if (record != nullptr) record->close();
@@ -306,7 +310,7 @@ void DxfReader::blocks()
         std::string key = ui::upperCase(name);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
-        else if (!key.starts_with("*PAPER_SPACE") && !name.empty()) {
+        else if (!name.empty()) {
             blockId = lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
             if (blockId.isNull()) {
                 // A file without a block record table names its blocks here.
@@ -322,7 +326,7 @@ void DxfReader::blocks()
                 in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
                                                  " is not closed by group 0 \"ENDBLK\"");
             if (in_.current().code != 0) in_.fail(in_.current().line, "expected an entity (group 0)");
-            if (blockId.isNull()) entities_->skip("paper-space " + std::string(in_.current().value));
+            if (blockId.isNull()) entities_->skip(std::string(in_.current().value) + " of a block without a name");
             else entities_->read(blockId);
         }
         if (in_.atEnd()) truncated("inside the block " + name);
@@ -350,6 +354,27 @@ ZcDbObjectId DxfReader::layerNamed(const std::string& name)
     auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
     if (record == nullptr) return db_->clayer();
     record->setLinetypeObjectId(db_->continuousLinetype());
+    id = record->objectId();
+    record->close();
+    return id;
+}
+
+ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
+{
+    ZcDbObjectId id;
+    if (owner != 0 && paperSpaceBlocks_.count(owner) != 0 && db_->getZcDbObjectId(id, false, ZcDbHandle(owner)) == Zcad::eOk) {
+        ZcDbBlockTableRecord* record = nullptr;
+        if (zcdbOpenObject(record, id, ZcDb::kForRead) == Zcad::eOk) {
+            record->close();
+            return id;
+        }
+    }
+    // The active layout's block, made when the file names none (a file
+    // of release 12 marks paper-space entities only by group 67).
+    id = lookUp<ZcDbBlockTable>(db_->blockTableId(), "*Paper_Space");
+    if (!id.isNull()) return id;
+    auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), "*Paper_Space");
+    if (record == nullptr) return id;
     id = record->objectId();
     record->close();
     return id;

@@ -47,6 +47,7 @@ private:
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
     ZcDbObjectId blockNamed(const std::string& name) const;
+    ZcDbObjectId paperSpaceBlock(std::uint64_t owner);
     bool ensureApp(const std::string& name);
     void setHandleFrom(const Record& record, int code = 5);
     std::string text(std::string_view value) const;

@@ -2,6 +2,8 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
+#include "kinds/KeptEntity.h"
+#include "kinds/KindIo.h"
 
 #include "DxfText.h"
 #include "Ocs.h"
@@ -261,72 +263,65 @@ void EntityReader::read(ZcDbObjectId blockId)
     std::size_t body = 0, xdataStart = 0;
     Common c = common(record_, body, xdataStart);
     if (c.paperSpace) {
-        ++skipped_["paper-space " + type];
-        return;
+        // A layout's entity goes to its layout's block.
+        blockId = names_.paperSpace ? names_.paperSpace(c.owner) : ZcDbObjectId::kNull;
+        if (blockId.isNull()) {
+            ++skipped_["paper-space " + type];
+            return;
+        }
     }
-    std::string why = type;
-    std::vector<HatchLoop> loops;
-    ZcDbEntity* e = nullptr;
-    if (type == "LINE") e = line(record_, body);
-    else if (type == "POINT") e = point(record_, body);
-    else if (type == "CIRCLE") e = circle(record_, body, false);
-    else if (type == "ARC") e = circle(record_, body, true);
-    else if (type == "ELLIPSE") e = ellipse(record_, body);
-    else if (type == "LWPOLYLINE") e = lwpolyline(record_, body);
-    else if (type == "MTEXT") e = mtext(record_, body);
-    else if (type == "TEXT") e = singleLineText(record_, body);
-    else if (type == "LEADER") e = leader(record_, body, xdataStart);
-    else if (type == "HATCH") e = hatch(record_, body, loops, why);
-    else if (type == "INSERT") e = insert(record_, body, blockId, why);
+    const EntityKind* kind = kindReading(type);
+    KindReading reading(*this, record_, body, xdataStart, blockId);
+    ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
+    std::string why = reading.why.empty() ? type : reading.why;
+    bool kept = false;
+    if (e == nullptr && !reading.damaged) {
+        e = keep(type, record_);
+        kept = e != nullptr;
+    }
     if (e == nullptr) {
         ++skipped_[why];
         return;
     }
-    if (!append(blockId, e, c, record_, xdataStart)) {
+    if (!append(blockId, e, c, record_, kept ? record_.groups.size() : xdataStart)) {
         ++skipped_[why];
         return;
     }
-    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, loops, true)) pending_.push_back({e->objectId(), loops});
+    if (kept) ++kept_[type];
+    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
 
-ZcDbEntity* EntityReader::line(const Record& r, std::size_t body)
+ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
 {
-    Span s{r, body, r.groups.size()};
-    return new ZcDbLine(s.point(10), s.point(11));
-}
-
-ZcDbEntity* EntityReader::point(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    return new ZcDbPoint(s.point(10));
-}
-
-ZcDbEntity* EntityReader::circle(const Record& r, std::size_t body, bool arc)
-{
-    Span s{r, body, r.groups.size()};
-    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
-    ZcGePoint3d center = ocs.toWorld(s.point(10));
-    double radius = s.real(40);
-    if (!(radius > 0.0)) return nullptr;
-    if (arc) {
-        auto* a = new ZcDbArc(center, ocs.normal, radius, s.real(50) * kRadians, s.real(51) * kRadians);
-        return a;
+    // Records that belong to the entity before them are not entities of
+    // their own; nor is a reference that names no block of the file.
+    if (type == "ATTRIB" || type == "VERTEX" || type == "SEQEND" || type.empty()) return nullptr;
+    if (type == "INSERT" && names_.blockExists && !names_.blockExists(text(r.text(2)))) return nullptr;
+    std::vector<KeptEntity::Group> groups;
+    bool common = true, ownerSeen = false, inBraces = false;
+    for (const Group& g : r.groups) {
+        if (common && g.code == 100 && g.value != "AcDbEntity") common = false;
+        if (common) {
+            // The drawing keeps the common properties itself, and the
+            // handles of objects it does not keep (reactors, dictionaries)
+            // would point nowhere.
+            if (g.code == 102) {
+                inBraces = !g.value.empty() && g.value.front() == '{';
+                continue;
+            }
+            if (inBraces) continue;
+            bool owner = g.code == 330 && !ownerSeen;
+            ownerSeen = ownerSeen || g.code == 330;
+            if (owner || g.code == 5 || g.code == 100 || g.code == 8 || g.code == 6 || g.code == 62 || g.code == 48 ||
+                g.code == 60 || g.code == 67)
+                continue;
+        }
+        // A reference's attributes are records of their own, not kept.
+        if (type == "INSERT" && g.code == 66) continue;
+        groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
-    return new ZcDbCircle(center, ocs.normal, radius);
-}
-
-ZcDbEntity* EntityReader::ellipse(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    auto* e = new ZcDbEllipse;
-    ZcGePoint3d major = s.point(11);
-    if (e->set(s.point(10), s.vector(210, ZcGeVector3d::kZAxis).normal(), major.asVector(), s.real(40, 1.0),
-               s.real(41, 0.0), s.real(42, 2.0 * kPi)) != Zcad::eOk) {
-        delete e;
-        return nullptr;
-    }
-    return e;
+    return new KeptEntity(type, std::move(groups));
 }
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)

@@ -62,10 +62,15 @@ private:
     void lineTo(const ZcGePoint3d& p);
     void stroke(const Stroke& s);
     void polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s);
-    // Points along a circular arc about `normal`, in the world.
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s);
+    void dot(const ZcGePoint3d& at, const Stroke& s);
+    void fill(const std::vector<ZcGePoint3d>& points, const Stroke& s);
+    // Points along a circular arc about `normal`, in the world (the
+    // hatch's pattern lines and boundary arcs).
     void arcPoints(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double start, double sweep,
                    std::vector<ZcGePoint3d>& out) const;
     void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
+    friend class PaintingSketch;
     void mtext(const ZcDbMText& text, const Rgb& color);
     void hatch(const ZcDbHatch& hatch, const Rgb& color);
     // The block's entities where the reference puts them; nested
