@@ -27,7 +27,8 @@ std::string takeString(ZTCHAR* text)
 
 } // namespace
 
-void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t handle, std::uint64_t ownerHandle)
+void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t handle, std::uint64_t ownerHandle,
+                          bool paperSpace)
 {
     out_.text(0, type);
     out_.handle(5, handle);
@@ -38,6 +39,7 @@ void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t h
     }
     out_.handle(330, ownerHandle);
     out_.text(100, "AcDbEntity");
+    if (paperSpace) out_.integer(67, 1);
     out_.text(8, encodeText(takeString(e.layer())));
     std::string linetype = takeString(e.linetype());
     if (!ui::sameNoCase(linetype, "ByLayer")) out_.text(6, encodeText(linetype));
@@ -45,6 +47,7 @@ void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t h
     if (!color.isByLayer()) out_.integer(62, color.isByBlock() ? 0 : color.colorIndex());
     if (e.linetypeScale() != 1.0) out_.real(48, e.linetypeScale());
     if (e.visibility() == ZcDb::kInvisible) out_.integer(60, 1);
+    if (e.lineWeight() != ZcDb::kLnWtByLayer) out_.integer(370, e.lineWeight());
 }
 
 void EntityWriter::xdata(const ZcDbEntity& e, bool skipAcad)
@@ -80,12 +83,12 @@ std::string EntityWriter::whyNot(const ZcDbEntity& e)
     return entityTypeName(e);
 }
 
-bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner)
+bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool paperSpace)
 {
     const EntityKind* kind = kindOf(entity);
     if (kind == nullptr) return false;
     const std::uint64_t handle = entity.handle().value();
-    common(kind->typeName(entity).c_str(), entity, handle, owner);
+    common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace);
     KindWriting w(out_, *this, handle);
     kind->write(entity, w);
     kind->writeTail(entity, w);

@@ -29,14 +29,15 @@ public:
     // empty when it can.
     static std::string whyNot(const ZcDbEntity& entity);
     // False for a kind of entity this writer does not know.
-    bool write(const ZcDbEntity& entity, std::uint64_t ownerHandle);
+    // `paperSpace`: the owner is the active layout's block.
+    bool write(const ZcDbEntity& entity, std::uint64_t ownerHandle, bool paperSpace = false);
 
     // For the kinds (kinds/KindIo.h).
     void xdata(const ZcDbEntity& entity, bool skipAcad);
     std::uint64_t nextSeqendHandle() { return context_.nextSeqendHandle(); }
 
 private:
-    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle);
+    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle, bool paperSpace);
 
     GroupWriter& out_;
     Context& context_;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace render {
 
@@ -33,7 +34,9 @@ Painter::Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool
     for (ZcDbObjectId id : table->recordIds()) {
         ZcDbLayerTableRecord* layer = nullptr;
         if (zcdbOpenObject(layer, id, ZcDb::kForRead) != Zcad::eOk) continue;
-        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->isOff() || layer->isFrozen()};
+        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->lineWeight(),
+                            layer->isOff() || layer->isFrozen()};
+        if (std::string_view(layer->name()) == "0") layerZero_ = id;
         layer->close();
     }
     table->close();
@@ -77,25 +80,51 @@ void Painter::dashes(const std::vector<double>& pattern, double scale, Stroke& s
     s.roundCaps = dots;
 }
 
+Painter::Look Painter::lookOf(const ZcDbEntity& e) const
+{
+    Look look;
+    look.layer = e.layerId();
+    if (byBlock_ && look.layer == layerZero_) look.layer = byBlock_->layer;
+    auto layer = layers_.find(look.layer);
+    bool known = layer != layers_.end();
+
+    ZcCmColor color = e.color();
+    if (color.isByLayer()) look.color = known ? layer->second.color : aciColor(7);
+    else if (color.isByBlock()) look.color = byBlock_ ? byBlock_->color : aciColor(7);
+    else look.color = colorOf(color);
+
+    look.linetype = e.linetypeId();
+    look.linetypeScale = e.linetypeScale();
+    if (look.linetype == db_.byLayerLinetype()) {
+        look.linetype = known ? layer->second.linetype : ZcDbObjectId::kNull;
+    } else if (look.linetype == db_.byBlockLinetype()) {
+        look.linetype = byBlock_ ? byBlock_->linetype : ZcDbObjectId::kNull;
+        if (byBlock_) look.linetypeScale *= byBlock_->linetypeScale;
+    }
+
+    int weight = e.lineWeight();
+    if (weight == ZcDb::kLnWtByLayer) weight = known ? layer->second.lineWeight : ZcDb::kLnWtByLwDefault;
+    else if (weight == ZcDb::kLnWtByBlock) weight = byBlock_ ? byBlock_->lineWeight : ZcDb::kLnWtByLwDefault;
+    // The drawing's default width is a quarter of a millimetre.
+    look.lineWeight = weight < 0 ? 25 : weight;
+    return look;
+}
+
 bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 {
     if (e.visibility() == ZcDb::kInvisible) return false;
-    auto layer = layers_.find(e.layerId());
+    Look look = lookOf(e);
+    auto layer = layers_.find(look.layer);
     if (layer != layers_.end() && layer->second.hidden) return false;
-    ZcCmColor color = e.color();
-    if (color.isByLayer()) s.color = layer != layers_.end() ? layer->second.color : aciColor(7);
-    else if (color.isByBlock()) s.color = byBlock_ ? *byBlock_ : aciColor(7);
-    else s.color = colorOf(color);
-
-    ZcDbObjectId linetype = e.linetypeId();
-    if (linetype == db_.byLayerLinetype() && layer != layers_.end()) linetype = layer->second.linetype;
+    s.color = look.color;
+    // Hundredths of a millimetre at 96 device units to the inch.
+    s.width = std::max(1.0, look.lineWeight / 100.0 * 96.0 / 25.4);
     ZcDbLinetypeTableRecord* record = nullptr;
-    if (!linetype.isNull() && linetype != db_.byBlockLinetype() &&
-        zcdbOpenObject(record, linetype, ZcDb::kForRead) == Zcad::eOk) {
+    if (!look.linetype.isNull() && zcdbOpenObject(record, look.linetype, ZcDb::kForRead) == Zcad::eOk) {
         std::vector<double> pattern;
         for (int i = 0; i < record->numDashes(); ++i) pattern.push_back(record->dashLengthAt(i));
         record->close();
-        dashes(pattern, e.linetypeScale(), s);
+        dashes(pattern, look.linetypeScale, s);
     }
     return true;
 }
@@ -103,7 +132,7 @@ bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 void Painter::stroke(const Stroke& s)
 {
     cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_width(cr_, s.width);
     cairo_set_line_cap(cr_, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_dash(cr_, s.dashes.data(), static_cast<int>(s.dashes.size()), s.dashOffset);
@@ -190,7 +219,7 @@ public:
     void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(points, s_); }
     void text(const ZcDbMText& text) override { p_.mtext(text, s_.color); }
     void hatch(const ZcDbHatch& hatch) override { p_.hatch(hatch, s_.color); }
-    void blockReference(const ZcDbBlockReference& reference) override { p_.blockReference(reference, s_.color); }
+    void blockReference(const ZcDbBlockReference& reference) override { p_.blockReference(reference); }
     double deviceLength(double worldLength) const override { return worldLength * p_.map_.scale; }
 
 private:

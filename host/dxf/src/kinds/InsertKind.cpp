@@ -13,7 +13,7 @@ namespace {
 class InsertKind : public KindOf<ZcDbBlockReference> {
 public:
     const char* dxfName() const override { return "INSERT"; }
-    ZcDbEntity* read(KindReading& r) const override { return r.reader.insert(r.record, r.body, r.ownerBlock, r.why); }
+    ZcDbEntity* read(KindReading& r) const override { return r.reader.insert(r.record, r.body, r.ownerBlock, r.why, r.damaged); }
     // A reference is written by the name of its block; one whose block
     // cannot be read would name nothing, and a layout's block
     // ("*Model_Space") is no block a reader lets a reference name.

@@ -39,6 +39,8 @@ public:
     ZcDbObjectId ownerBlock;
     // Why the record is left out; the record type when left empty.
     std::string why;
+    // A record that is left out and not kept either (a damaged file's).
+    bool damaged = false;
     // A hatch's boundary loops, given their boundary entities once all
     // entities are in.
     std::vector<EntityReader::HatchLoop> loops;

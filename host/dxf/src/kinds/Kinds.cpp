@@ -19,7 +19,7 @@ const std::vector<const EntityKind*>& allKinds()
 {
     static const std::vector<const EntityKind*> kinds = {
         &lineKind(),     &pointKind(),    &circleKind(), &arcKind(),   &ellipseKind(), &lwpolylineKind(),
-        &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(),
+        &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(), &keptKind(),
     };
     return kinds;
 }
@@ -43,7 +43,8 @@ const EntityKind* kindReading(const std::string& dxfName)
 {
     static const std::map<std::string, const EntityKind*, std::less<>> byName = [] {
         std::map<std::string, const EntityKind*, std::less<>> map;
-        for (const EntityKind* kind : allKinds()) map.emplace(kind->dxfName(), kind);
+        for (const EntityKind* kind : allKinds())
+            if (*kind->dxfName() != '\0') map.emplace(kind->dxfName(), kind);
         return map;
     }();
     auto found = byName.find(dxfName);

@@ -20,6 +20,8 @@ const EntityKind& mtextKind();
 const EntityKind& textKind();
 const EntityKind& hatchKind();
 const EntityKind& insertKind();
+// Entities of kinds the drawing does not model (KeptEntity).
+const EntityKind& keptKind();
 
 // Every kind, in the order they are looked up.
 const std::vector<const EntityKind*>& allKinds();
