@@ -80,6 +80,21 @@ TEST_F(GraphRangeHostTest, AGraphBeyondTheRangeOfNumbersIsRefusedNamingItsSeries
     }
 }
 
+// The last range that works: data of 1e300 in magnitude, drawn at a point
+// 1e300 away, make a graph that saves and audits clean.
+TEST_F(GraphRangeHostTest, AGraphAtTheEdgeOfTheRangeIsDrawnAndSaved)
+{
+    for (const char* insertion : {"0,0", "1e300,-1e300"}) {
+        SCOPED_TRACE(insertion);
+        Run run = drawAfterALine("0;-1e300;0;\n1e300;1e300;0;\n", std::string("@click \"Draw graph\"\n") + insertion + "\n");
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("not saved")) << run.output;
+        EXPECT_NE(std::string::npos, savedKinds().find("POLYLINE=1")) << savedKinds();
+        IndependentReaderRun audit = checkWithIndependentReader({dxf_});
+        EXPECT_EQ(0, audit.status) << audit.output;
+    }
+}
+
 // "Draw seria" puts a series into the drawing too: out of range it is
 // refused before the pick.
 TEST_F(GraphRangeHostTest, DrawSeriaRefusesASeriesBeyondTheRange)
@@ -88,6 +103,28 @@ TEST_F(GraphRangeHostTest, DrawSeriaRefusesASeriesBeyondTheRange)
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("Seria1, point 2: y = 1e+308")) << run.output;
     EXPECT_EQ("LINE=1", savedKinds()) << run.output;
+}
+
+// Two points 1e19 apart with the default units would need 10^18 grid
+// lines and ticks, none of them visible: each grid and tick band that
+// needs more than 10,000 lines is left out, named with the unit to set;
+// the rest of the graph is drawn.
+TEST_F(GraphRangeHostTest, AGridOfMoreLinesThanAPersonCanSeeIsLeftOutNamingTheUnitToSet)
+{
+    Run run = drawAfterALine("0;0;0;\n1e19;1e19;0;\n", "@click \"Draw graph\"\n0,0\n");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    for (const char* said : {
+             "Base grid X is left out: at Density of lines 1 it would need more than 10000 lines; set Base grid "
+             "X/Density of lines to 1e+15 or more.",
+             "Base grid Y is left out: at Density of lines 1",
+             "The ticks of X Axis are left out: at Unit 1 they would need more than 10000 lines; set X Axis/Unit to "
+             "1e+15 or more.",
+             "The ticks of Y Axis are left out",
+         }) {
+        EXPECT_NE(std::string::npos, run.output.find(said)) << said << "\n" << run.output;
+    }
+    EXPECT_EQ("LEADER=3 LINE=2 MTEXT=4 POLYLINE=1", savedKinds())
+        << "the line drawn before; the arrows and names of the axes, the series line and its legend";
 }
 
 } // namespace
