@@ -36,6 +36,19 @@ UI_DataGrid::~UI_DataGrid()
     dropEditors();
 }
 
+LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case LVM_INSERTITEM:
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SETITEMTEXT:
+    case LVM_SETITEM: ++changes; break;
+    default: break;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
 void UI_DataGrid::PreSubclassWindow()
 {
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);

@@ -6,10 +6,12 @@
 #include "UI_HostCommands.h"
 #include "UI_SysVarGuard.h"
 
-bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion)
+#include <utility>
+
+namespace {
+
+bool drawSeriesOfGraph(Zc_Wykres& graph, const Wykres& settings, const UI_Point& insertion)
 {
-    graph.init();
-    graph.getSeries().assignFrom(series);
     graph.takeSettings(settings);
     ZcDbExtents data;
     if (graph.dataExtents(data) != Zcad::eOk) return false;
@@ -26,4 +28,20 @@ bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& 
     }
     guard.restoreCmdEcho();
     return drawn;
+}
+
+} // namespace
+
+bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion)
+{
+    graph.init();
+    graph.getSeries().assignFrom(series);
+    return drawSeriesOfGraph(graph, settings, insertion);
+}
+
+bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion)
+{
+    graph.init();
+    graph.getSeries().assignFrom(std::move(series));
+    return drawSeriesOfGraph(graph, settings, insertion);
 }

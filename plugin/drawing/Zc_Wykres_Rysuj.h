@@ -17,3 +17,6 @@ class Zc_Wykres;
 // axis and primary grid settings; insertion is in world coordinates. False,
 // with nothing drawn, when no series has a point or none drew anything.
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
+// The same with the series moved into the graph; the caller takes them back
+// from graph.getSeries() afterwards, with the ids of what was drawn.
+bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);
