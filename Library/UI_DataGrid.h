@@ -68,6 +68,11 @@ protected:
 
 private:
     unsigned long changes = 0;
+    bool redrawHeld = false;
+    bool insertButtonMoveDue = false;
+    // makeTextCell and makeNumericCell on a row whose records are not made
+    // yet: the kind noted in its item data (true), or nothing done (false).
+    bool markUnmadeCell(int row, int column, int kind);
     template <class Editor> void destroyEditor(Editor*& editor);
     void dropEditors();
     bool prepareEditor(int row, int column);

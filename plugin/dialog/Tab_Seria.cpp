@@ -56,7 +56,7 @@ BOOL Tab_Seria::PreTranslateMessage(MSG* message)
 
 void Tab_Seria::appendPoints(const Punkty& points)
 {
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) pointList.insertPoint(static_cast<int>(i), points[i]);
+    pointList.insertPoints(0, points);
 }
 
 void Tab_Seria::fillSeries(Seria& series)
