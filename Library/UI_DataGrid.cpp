@@ -145,8 +145,13 @@ int UI_DataGrid::columnCount()
 
 int UI_DataGrid::insertRow(int row, LPCTSTR text)
 {
+    return insertRowOf(row, text, columnCount());
+}
+
+int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
+{
     if (row < 0) return -1;
-    const int columns = std::max(columnCount(), 0);
+    columns = std::max(columns, 0);
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = row;
@@ -161,11 +166,11 @@ int UI_DataGrid::insertRow(int row, LPCTSTR text)
 
 int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
 {
-    const int at = insertRow(row, "");
+    const int columns = columnCount();
+    const int at = insertRowOf(row, "", columns);
     if (at < 0) return at;
     va_list values;
     va_start(values, format);
-    const int columns = columnCount();
     CString previous;
     for (int column = 0; format && format[column] && column < columns; ++column) {
         CString text;
@@ -214,7 +219,8 @@ UI_DG_Cell* UI_DataGrid::cellOf(int row, int column)
 
 bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
 {
-    if (row < 0 || row >= GetItemCount() || column < 0) return false;
+    // A row that does not exist has no item data, so no unmade records.
+    if (row < 0 || column < 0) return false;
     DWORD_PTR data = GetItemData(row);
     if (!(data & kUnmade)) return false;
     // Records that would differ in their row numbers are made for real.

@@ -73,6 +73,8 @@ private:
     // makeTextCell and makeNumericCell on a row whose records are not made
     // yet: the kind noted in its item data (true), or nothing done (false).
     bool markUnmadeCell(int row, int column, int kind);
+    // insertRow for a grid of that many columns.
+    int insertRowOf(int row, LPCTSTR text, int columns);
     template <class Editor> void destroyEditor(Editor*& editor);
     void dropEditors();
     bool prepareEditor(int row, int column);
