@@ -57,7 +57,7 @@ void ScriptDriver::run()
             zrx::printLine("*Cancel*");
             continue;
         }
-        if (action->text.front() == '@') {
+        if (!action->literal && action->text.front() == '@') {
             report(std::string("Script error: ") + ui::ScriptError(*action, "a command name").what());
             skipToNextCommand();
             continue;

@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> events;
 
 // Three columns of 60 pixels in a list 180 pixels wide (120 units), a tree
-// Settings > X Axis > Draw:+ / Unit:1.0000, and tabs One, Two, Three.
+// Settings > X Axis > Draw:+ / Unit:1.0000 / Precision : 0, and tabs One,
+// Two, Three.
 class ControlsDialog : public CDialog {
 public:
     ControlsDialog() : CDialog(IDD_CONTROLS) {}
@@ -40,6 +41,7 @@ protected:
         HTREEITEM axis = tree.InsertItem("X Axis", root);
         tree.InsertItem("Draw:+", axis);
         unit = tree.InsertItem("Unit:1.0000", axis);
+        tree.InsertItem("Precision : 0", axis);
         for (const char* caption : {"One", "Two", "Three"}) tabs.InsertItem(tabs.GetItemCount(), caption);
         return TRUE;
     }
@@ -183,10 +185,13 @@ TEST_F(ControlsTest, ListRowsKeepTheirDataAcrossInsertionsAndDeletionsAndTellThe
 
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
 {
-    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n@close\n");
+    // Labels compare without case and without the blanks at their ends, so
+    // "Precision" names the leaf "Precision : 0".
+    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n"
+           "@tree 302 Settings/X Axis/Precision\n@tree 302 settings/x axis/ draw \n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000", "tree select Precision : 0", "tree select Draw:+"}));
     EXPECT_NE(transcript().find("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302"),
               std::string::npos) << transcript();
 }
@@ -221,11 +226,14 @@ TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
 
 TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
 {
-    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@close\n");
+    // A tab is also named by its caption alone, as a person sees it.
+    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@tab \"two\"\n@tab \"Four\"\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0", "tab 1"}));
     EXPECT_NE(transcript().find("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
+              std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("test.scr:6: expected a tab \"Four\" of a visible tab control in dialog 300"),
               std::string::npos) << transcript();
 }
 
