@@ -79,11 +79,13 @@ protected:
 TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
 {
     // Row 25 lies below the first page and column 3 right of the client
-    // area: both are scrolled into view before the click.
-    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@close\n");
+    // area: both are scrolled into view before the click. A cell of the
+    // first column is clicked in that column, not in the middle of the row
+    // (the bounds of a row's item are the whole row).
+    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@cell 301 3 0\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0"}));
     EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
               std::string::npos) << transcript();
     EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);

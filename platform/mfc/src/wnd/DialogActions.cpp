@@ -215,12 +215,16 @@ void clickListCell(Line& line)
     ::SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     RECT cell{column, column, 0, 0};
     ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    // The bounds of a row's item (column 0) are the whole row; its cell is
+    // as wide as its column.
+    if (column == 0) cell.right = cell.left + static_cast<LONG>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
     RECT client;
     ::GetClientRect(list, &client);
     if (cell.left < 0 || cell.right > client.right) {
         ::SendMessage(list, LVM_SCROLL, static_cast<WPARAM>(cell.left < 0 ? cell.left : std::min<LONG>(cell.left, cell.right - client.right)), 0);
         cell = RECT{column, column, 0, 0};
         ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        if (column == 0) cell.right = cell.left + static_cast<LONG>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
     }
     cell.left = std::max<LONG>(cell.left, 0);
     cell.right = std::min<LONG>(cell.right, client.right);
