@@ -82,10 +82,14 @@ TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
     // area: both are scrolled into view before the click. A cell of the
     // first column is clicked in that column, not in the middle of the row
     // (the bounds of a row's item are the whole row).
-    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@cell 301 3 0\n@close\n");
+    // A row is also named by the text of its first column.
+    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@cell 301 3 0\n"
+           "@cell 301 \"R7\" 1\n@cell 301 \"r30\" 1\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0", "list click 7,1"}));
+    EXPECT_NE(transcript().find("test.scr:8: expected a row \"r30\" of list 301 in dialog 300"), std::string::npos)
+        << transcript();
     EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
               std::string::npos) << transcript();
     EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);

@@ -3,6 +3,7 @@
 //   @click CONTROL          @dblclick CONTROL       @type TEXT
 //   @text CONTROL TEXT      @key NAME               @select CONTROL ITEM
 //   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
+//   (ROW a number from 0, or the text of the row's first column in quotes)
 //   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
 //   @close                  @snapshot FILE
 //
@@ -58,6 +59,12 @@ struct Line {
         }
         rest = rest.substr(end);
         return w;
+    }
+
+    bool peekQuoted() const
+    {
+        std::size_t start = rest.find_first_not_of(" \t");
+        return start != std::string::npos && rest[start] == '"';
     }
 
     std::string remainder() const
@@ -201,12 +208,35 @@ void requireClass(Line& line, HWND control, const char* className, const char* w
     if (classOf(control) != className) line.fail(std::string(what) + ", not control " + std::to_string(::GetDlgCtrlID(control)));
 }
 
+std::string listText(HWND list, int row, int column)
+{
+    char text[512] = {};
+    LVITEM item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+// A row named by the text of its first column in quotes ("Print" in the
+// profile list), the first that has it.
+int listRow(Line& line, HWND list, int rows)
+{
+    const std::string quoted = line.word();
+    const std::string wanted = quoted.substr(1, quoted.size() - 2);
+    for (int row = 0; row < rows; ++row)
+        if (ui::sameNoCase(listText(list, row, 0), wanted)) return row;
+    line.fail("a row " + quoted + " of list " + std::to_string(::GetDlgCtrlID(list)));
+}
+
 void clickListCell(Line& line)
 {
     HWND list = line.control();
     requireClass(line, list, WC_LISTVIEW, "a list");
-    const int row = line.number("a row"), column = line.number("a column");
     const int rows = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    const int row = line.peekQuoted() ? listRow(line, list, rows) : line.number("a row");
+    const int column = line.number("a column");
     const int columns = static_cast<int>(::SendMessage(list, LVM_PV_GETCOLUMNCOUNT, 0, 0));
     if (row < 0 || row >= rows || column < 0 || column >= columns)
         line.fail("a cell of list " + std::to_string(::GetDlgCtrlID(list)) + " (" + std::to_string(rows) + " rows, " +
