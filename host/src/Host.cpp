@@ -8,6 +8,7 @@
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
+#include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
 
 #include "mfc/WindowSnapshot.h"
@@ -94,6 +95,7 @@ int Host::run(const std::vector<std::string>& arguments)
     auto& commands = zrx::HostCommands::instance();
     addPluginCommands(commands, loader);
     addHelpCommand(commands);
+    addSetvarCommand(commands);
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
