@@ -100,6 +100,7 @@ bool DrawingFiles::open(const std::string& path)
     earlier.reset();
     setEditorView(drawing.view);
     zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
+    for (const std::string& warning : drawing.warnings) zrx::printLine("Warning: " + warning + ".");
     if (!drawing.skipped.empty())
         zrx::printLine("Left out what the drawing cannot hold: " + dxf::skippedSummary(drawing) + ".");
     return true;
