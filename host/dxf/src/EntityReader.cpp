@@ -314,7 +314,7 @@ ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
             bool owner = g.code == 330 && !ownerSeen;
             ownerSeen = ownerSeen || g.code == 330;
             if (owner || g.code == 5 || g.code == 100 || g.code == 8 || g.code == 6 || g.code == 62 || g.code == 48 ||
-                g.code == 60 || g.code == 67)
+                g.code == 60 || g.code == 67 || g.code == 370)
                 continue;
         }
         // A reference's attributes are records of their own, not kept.
