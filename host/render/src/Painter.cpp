@@ -4,12 +4,14 @@
 
 #include "dxf/EntityKind.h"
 
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 namespace render {
@@ -240,7 +242,14 @@ public:
     }
     void blockReference(const ZcDbBlockReference& reference) override
     {
-        if (m_ == nullptr) p_.blockReference(reference);
+        if (m_ == nullptr) {
+            p_.blockReference(reference);
+            return;
+        }
+        // A reference under the placing of the one around it, where it can
+        // follow it.
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(reference.clone()));
+        if (copy != nullptr && copy->transformBy(*m_) == Zcad::eOk) p_.blockReference(*ZcDbBlockReference::cast(copy.get()));
     }
     double deviceLength(double worldLength) const override
     {
