@@ -345,6 +345,13 @@ void DxfReader::blocks()
                 }
             }
         }
+        ZcGePoint3d origin(record_.real(10), record_.real(20), record_.real(30));
+        ZcDbBlockTableRecord* block = nullptr;
+        if (!blockId.isNull() && blockId != db_->modelSpaceId() && origin != ZcGePoint3d::kOrigin &&
+            zcdbOpenObject(block, blockId, ZcDb::kForWrite) == Zcad::eOk) {
+            block->setOrigin(origin);
+            block->close();
+        }
         while (!in_.atEnd() && !in_.is(0, "ENDBLK")) {
             if (in_.is(0, "ENDSEC") || in_.is(0, "BLOCK") || in_.is(0, "EOF"))
                 in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
@@ -407,7 +414,9 @@ ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
 ZcDbObjectId DxfReader::blockNamed(const std::string& name) const
 {
     // Layouts keep their entities themselves; no reference draws them.
-    if (name.empty() || name.front() == '*') return ZcDbObjectId::kNull;
+    // Anonymous blocks (*U, *X, *D, ...) are drawn by references.
+    std::string key = ui::upperCase(name);
+    if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return ZcDbObjectId::kNull;
     return lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
 }
 

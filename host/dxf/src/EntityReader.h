@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
+#include "kinds/KeptEntity.h"
 #include "Record.h"
 #include "dbid.h"
 #include "gept2d.h"
@@ -87,6 +88,9 @@ public:
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
     std::string text(std::string_view value) const;
+    // The groups of a record as a kept entity holds them (after the common
+    // properties the drawing keeps itself, extended data included).
+    std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;
 
 private:
     // The properties every entity record carries.
