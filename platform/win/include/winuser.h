@@ -215,6 +215,13 @@ BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND window, LPCRECT rect);
 BOOL UpdateWindow(HWND window);
 
+// A device context of a window's client area, valid until ReleaseDC; the
+// stand-in draws no pixels, so a context is a handle that leads back to its
+// window.
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+HWND WindowFromDC(HDC dc); // nullptr once released
+
 // What an owner-drawn control asks its parent to draw (WM_DRAWITEM): the
 // control, the part of it to draw again and its state, the device context
 // to draw with and the rectangle, in the control's client coordinates.

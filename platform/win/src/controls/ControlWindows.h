@@ -3,11 +3,13 @@
 // What the control classes share: per-window state kept by handle until the
 // window's WM_NCDESTROY, and the notification to the parent.
 
-#include "afxwin.h"
+#include "windows.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
-namespace mfc {
+namespace win {
 
 template <class State> class StateTable {
 public:
@@ -22,6 +24,15 @@ public:
 private:
     std::unordered_map<HWND, State> states_;
 };
+
+// The window's text, as WM_GETTEXT gives it.
+inline std::string windowText(HWND window)
+{
+    int length = ::GetWindowTextLength(window);
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+    ::GetWindowText(window, buffer.data(), length + 1);
+    return buffer.data();
+}
 
 // WM_COMMAND with the control's id and the code to its parent.
 inline void notifyParent(HWND control, UINT code)
@@ -40,4 +51,4 @@ LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT treeViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT tabProc(HWND, UINT, WPARAM, LPARAM);
 
-} // namespace mfc
+} // namespace win

@@ -36,7 +36,7 @@ struct ListState {
     DWORD extended = 0;
 };
 
-mfc::StateTable<ListState> states;
+win::StateTable<ListState> states;
 
 int clientWidth(HWND list)
 {
@@ -179,7 +179,7 @@ LRESULT mouse(HWND list, ListState& s, UINT message, LPARAM lParam)
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -343,4 +343,4 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(list, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win
