@@ -129,6 +129,21 @@ TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
     EXPECT_EQ(std::string::npos, far.output.find("the view stays")) << far.output;
 }
 
+// A line whose length squared is beyond the range of numbers is picked by
+// a point on it like any other.
+TEST_F(HostileInput, ALineAsLongAsTheRangeOfNumbersIsPickedAtAPointOnIt)
+{
+    for (const char* line : {"-1e300,1\n1e300,-1", "-1e308,0\n1e308,0", "0,-1.7e308\n0,1.7e308"}) {
+        SCOPED_TRACE(line);
+        std::string saved = (folder_ / "picked.dxf").string();
+        Run run = runScript(std::string("LINE\n") + line + "\n\nLINE\n5,5\n6,6\n\nERASE\n0,0\n\n",
+                            {"--no-plugin", "--strict", "--save", saved});
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        std::string text = contentsOf(saved);
+        EXPECT_EQ(1u, count(text, "\nLINE\n")) << "the long line erased, the short one kept\n" << run.output;
+    }
+}
+
 TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
 {
     std::string deep = "[HKEY_CURRENT_USER";
