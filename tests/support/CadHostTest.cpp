@@ -42,7 +42,8 @@ CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
     const fs::path errors = folder_ / ".cadhost-stderr";
     std::string command = prefix_ + " " + quoted(program_.empty() ? binary("cadhost") : program_);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
-    command += " </dev/null 2>" + quoted(errors.string());
+    const std::string& input = input_;
+    command += " <" + (input.empty() ? std::string("/dev/null") : quoted(input)) + " 2>" + quoted(errors.string());
     if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
+#include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
@@ -47,7 +48,7 @@ Record* recordFor(ZcDbObjectId tableId, const std::string& name)
 
 DxfReader::DxfReader(std::string_view text, const std::string& name) : name_(name), in_(text, name) {}
 
-std::string DxfReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string DxfReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 void DxfReader::truncated(const std::string& where) const
 {
@@ -74,7 +75,14 @@ OpenedDrawing DxfReader::read()
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
-    entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
+    names.paperSpace = [this](std::uint64_t h) { return paperSpaceBlock(h); };
+    names.warn = [this](std::size_t line, const std::string& what) { warn(line, what); };
+    names.blockExists = [this](const std::string& n) {
+        std::string key = ui::upperCase(n);
+        if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return false;
+        return !lookUp<ZcDbBlockTable>(db_->blockTableId(), n).isNull();
+    };
+    entities_ = std::make_unique<EntityReader>(*db_, in_, codePage_, names);
 
     bool sawEof = false;
     while (!in_.atEnd()) {
@@ -85,6 +93,14 @@ OpenedDrawing DxfReader::read()
         if (in_.is(0, "EOF")) {
             sawEof = true;
             break;
+        }
+        if (in_.current().code == 9 && lastSection_ == "HEADER") {
+            // Header variables after the end of the header (a writer that
+            // closed it too early) are read as the header's.
+            warn(in_.current().line, "header variables follow the end of the header section (group 0 \"ENDSEC\"); they are read as the header's");
+            header(true);
+            if (in_.is(0, "ENDSEC")) in_.next();
+            continue;
         }
         if (!in_.is(0, "SECTION"))
             in_.fail(in_.current().line, "expected a section (group 0 \"SECTION\") or the end of file (\"EOF\"), found group " +
@@ -115,7 +131,8 @@ void DxfReader::section()
     if (in_.current().code != 2) in_.fail(in_.current().line, "a section must name itself with group 2 after \"SECTION\"");
     std::string name(in_.current().value);
     in_.next();
-    if (name == "HEADER") header();
+    lastSection_ = name;
+    if (name == "HEADER") header(false);
     else if (name == "TABLES") tables();
     else if (name == "BLOCKS") blocks();
     else if (name == "ENTITIES") entities();
@@ -133,18 +150,29 @@ void DxfReader::skipSection()
     }
 }
 
-void DxfReader::header()
+void DxfReader::warn(std::size_t line, const std::string& what)
+{
+    // One warning of each kind is enough; the first names its line.
+    std::size_t end = what.rfind(';');
+    std::string kind = what.substr(0, what.find('"')) + (end != std::string::npos ? what.substr(end) : "");
+    if (!warned_.insert(kind).second) return;
+    result_.warnings.push_back(in_.name() + ", line " + std::to_string(line) + ": " + what);
+}
+
+void DxfReader::header(bool recovering)
 {
     std::string variable;
     while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         if (g.code == 9) variable = std::string(g.value);
         else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
             header_.handseed = parseHexadecimal(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "$HANDSEED must be a hexadecimal handle");
+            if (!ok) warn(g.line + 1, "$HANDSEED \"" + std::string(g.value) + "\" is no hexadecimal handle; the drawing's own is kept");
         } else if (variable == "$CLAYER" && g.code == 8) header_.clayer = std::string(g.value);
         else if (variable == "$CELTYPE" && g.code == 6) header_.celtype = std::string(g.value);
         else if (variable == "$TEXTSTYLE" && g.code == 7) header_.textstyle = std::string(g.value);
@@ -163,8 +191,7 @@ void DxfReader::header()
         else if (variable == "$VIEWSIZE" && g.code == 40) header_.viewSize = g.real;
         in_.next();
     }
-    // Release 2007 and later write UTF-8; earlier ones a code page.
-    utf8_ = header_.version >= "AC1021";
+    codePage_ = CodePage(header_.version, header_.codePage);
     if (header_.hasViewCenter && header_.viewSize > 0.0 && !result_.view.hasView()) {
         result_.view.viewHeight = header_.viewSize;
         result_.view.viewWidth = header_.viewSize;
@@ -221,7 +248,11 @@ void DxfReader::setHandleFrom(const Record& record, int code)
     if (g == nullptr) return;
     bool ok = false;
     std::uint64_t handle = parseHandle(g->value, ok);
-    if (!ok) in_.fail(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange);
+    if (!ok) {
+        // The record takes a new handle.
+        warn(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange + "; the record is given a new handle");
+        return;
+    }
     db_->setHandseed(ZcDbHandle(handle));
     highestHandle_ = std::max(highestHandle_, handle);
 }
@@ -258,6 +289,8 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setColor(c);
         record->setIsOff(color < 0);
         record->setIsFrozen((r.integer(70) & 1) != 0);
+        ZcDb::LineWeight weight = reading::lineWeight(r.integer(370, -3), ZcDb::kLnWtByLwDefault);
+        record->setLineWeight(weight == ZcDb::kLnWtByLayer || weight == ZcDb::kLnWtByBlock ? ZcDb::kLnWtByLwDefault : weight);
         ZcDbObjectId linetype = linetypeNamed(text(r.text(6, "Continuous")));
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
@@ -279,11 +312,9 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
-        if (key.starts_with("*PAPER_SPACE")) {
-            if (ok) paperSpaceBlocks_.insert(handle);
-            return;
-        }
         if (key == "*MODEL_SPACE") return;
+        // Layouts keep their blocks, with the handles of the file.
+        if (key.starts_with("*PAPER_SPACE") && ok) paperSpaceBlocks_.insert(handle);
         setHandleFrom(r);
         auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
         if (record != nullptr) record->close();
@@ -303,7 +334,7 @@ void DxfReader::blocks()
         std::string key = ui::upperCase(name);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
-        else if (!key.starts_with("*PAPER_SPACE") && !name.empty()) {
+        else if (!name.empty()) {
             blockId = lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
             if (blockId.isNull()) {
                 // A file without a block record table names its blocks here.
@@ -314,12 +345,19 @@ void DxfReader::blocks()
                 }
             }
         }
+        ZcGePoint3d origin(record_.real(10), record_.real(20), record_.real(30));
+        ZcDbBlockTableRecord* block = nullptr;
+        if (!blockId.isNull() && blockId != db_->modelSpaceId() && origin != ZcGePoint3d::kOrigin &&
+            zcdbOpenObject(block, blockId, ZcDb::kForWrite) == Zcad::eOk) {
+            block->setOrigin(origin);
+            block->close();
+        }
         while (!in_.atEnd() && !in_.is(0, "ENDBLK")) {
             if (in_.is(0, "ENDSEC") || in_.is(0, "BLOCK") || in_.is(0, "EOF"))
                 in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
                                                  " is not closed by group 0 \"ENDBLK\"");
             if (in_.current().code != 0) in_.fail(in_.current().line, "expected an entity (group 0)");
-            if (blockId.isNull()) entities_->skip("paper-space " + std::string(in_.current().value));
+            if (blockId.isNull()) entities_->skip(std::string(in_.current().value) + " of a block without a name");
             else entities_->read(blockId);
         }
         if (in_.atEnd()) truncated("inside the block " + name);
@@ -352,10 +390,33 @@ ZcDbObjectId DxfReader::layerNamed(const std::string& name)
     return id;
 }
 
+ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
+{
+    ZcDbObjectId id;
+    if (owner != 0 && paperSpaceBlocks_.count(owner) != 0 && db_->getZcDbObjectId(id, false, ZcDbHandle(owner)) == Zcad::eOk) {
+        ZcDbBlockTableRecord* record = nullptr;
+        if (zcdbOpenObject(record, id, ZcDb::kForRead) == Zcad::eOk) {
+            record->close();
+            return id;
+        }
+    }
+    // The active layout's block, made when the file names none (a file
+    // of release 12 marks paper-space entities only by group 67).
+    id = lookUp<ZcDbBlockTable>(db_->blockTableId(), "*Paper_Space");
+    if (!id.isNull()) return id;
+    auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), "*Paper_Space");
+    if (record == nullptr) return id;
+    id = record->objectId();
+    record->close();
+    return id;
+}
+
 ZcDbObjectId DxfReader::blockNamed(const std::string& name) const
 {
     // Layouts keep their entities themselves; no reference draws them.
-    if (name.empty() || name.front() == '*') return ZcDbObjectId::kNull;
+    // Anonymous blocks (*U, *X, *D, ...) are drawn by references.
+    std::string key = ui::upperCase(name);
+    if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return ZcDbObjectId::kNull;
     return lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
 }
 

@@ -37,6 +37,7 @@ private:
         ZcDbObjectId recordId;
         std::uint64_t handle = 0;
         std::string name;
+        ZcGePoint3d origin;
         std::vector<ZcDbObjectId> entities; // in draw order
         std::uint64_t begin = 0, end = 0, layout = 0;
         bool layoutBlock() const { return layout != 0; }
@@ -74,6 +75,7 @@ private:
     std::uint64_t candidate_ = 1;
     std::uint64_t handseed_ = 0;
     std::deque<std::uint64_t> seqends_;
+    std::vector<std::uint64_t> otherLayouts_; // layouts after the first, in block order
     bool needAcadApp_ = true;
     struct {
         std::uint64_t vportTable, vportActive, viewTable, ucsTable, dimstyleTable, dimstyleStandard, acadApp;

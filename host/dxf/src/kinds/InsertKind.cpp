@@ -1,0 +1,61 @@
+// INSERT: a reference to a block by name, at its position, scaled and
+// turned.
+#include "Kinds.h"
+#include "KindIo.h"
+
+#include "../WriterHelpers.h"
+#include "dbblkref.h"
+#include "ui/CaselessText.h"
+
+namespace dxf {
+
+namespace {
+
+class InsertKind : public KindOf<ZcDbBlockReference> {
+public:
+    const char* dxfName() const override { return "INSERT"; }
+    ZcDbEntity* read(KindReading& r) const override { return r.reader.insert(r.record, r.body, r.ownerBlock, r.why, r.damaged); }
+    // A reference is written by the name of its block; one whose block
+    // cannot be read would name nothing, and a layout's block
+    // ("*Model_Space") is no block a reader lets a reference name.
+    std::string whyNot(const ZcDbEntity& e) const override
+    {
+        std::string block = writing::recordName(ZcDbBlockReference::cast(&e)->blockTableRecord(), "");
+        if (block.empty()) return "INSERT of a block that cannot be read";
+        std::string key = ui::upperCase(block);
+        return key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE") ? "INSERT of a layout block" : "";
+    }
+
+protected:
+    void writeAs(const ZcDbBlockReference& reference, KindWriting& w) const override
+    {
+        GroupWriter& out = w.out;
+        out.text(100, "AcDbBlockReference");
+        out.text(2, encodeText(writing::recordName(reference.blockTableRecord(), "")));
+        Ocs ocs(reference.normal());
+        out.point(10, ocs.toOcs(reference.position()));
+        ZcGeScale3d scale = reference.scaleFactors();
+        out.real(41, scale.sx);
+        out.real(42, scale.sy);
+        out.real(43, scale.sz);
+        out.real(50, reference.rotation() * kDegrees);
+        if (auto* grid = ZcDbMInsertBlock::cast(&reference)) {
+            out.integer(70, grid->columns());
+            out.integer(71, grid->rows());
+            out.real(44, grid->columnSpacing());
+            out.real(45, grid->rowSpacing());
+        }
+        w.normal(reference.normal());
+    }
+    void drawAs(const ZcDbBlockReference& reference, Sketch& sketch) const override { sketch.blockReference(reference); }
+};
+
+} // namespace
+
+const EntityKind& insertKind()
+{
+    static const InsertKind kind;
+    return kind;
+}
+
+} // namespace dxf
