@@ -1,5 +1,8 @@
 #include "CadHostTest.h"
 
+#include <cstdio>
+#include <sys/wait.h>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -164,4 +167,20 @@ TEST_F(ScriptErrorsTest, ACleanSessionEndsWithExitCodeZeroAndNothingOnStandardEr
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.errors, ::testing::IsEmpty());
     EXPECT_EQ(run.output.find("The session had"), std::string::npos) << run.output;
+}
+
+// Where standard error is standard output (a terminal, "2>&1") an error
+// line is shown once, not once for each.
+TEST_F(ScriptErrorsTest, AnErrorLineIsShownOnceWhereStandardErrorIsStandardOutput)
+{
+    std::string command = "'" + binary("cadhost") + "' --no-plugin --script '" + write("test.scr", "NoSuchCommand\n") +
+                          "' </dev/null 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 3);
+    EXPECT_EQ(count(output, "Unknown command \"NoSuchCommand\""), 1u) << output;
+    EXPECT_EQ(count(output, "The session had 1 error."), 1u) << output;
 }
