@@ -45,10 +45,10 @@ protected:
     ZcDbDatabase* db;
 };
 
-// A drawing test that is also a session of the host. The session is strict: a window that the answers do not answer is a
-// script error. At its end the session must be clean (no error line; see
-// CleanSession.h) and every answer taken; otherwise the test fails with the
-// transcript.
+// A drawing test that is also a session of the host. The session is
+// strict: a window that the answers do not answer is a script error. At its
+// end the session must be clean (no error line; see CleanSession.h) and
+// every answer taken; otherwise the test fails with the transcript.
 class SessionTest : public DrawingTest {
 protected:
     void SetUp() override;
