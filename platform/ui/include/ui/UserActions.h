@@ -105,6 +105,7 @@ public:
 private:
     UserActions() = default;
     bool fill();
+    void startLineOfTranscript();
 
     std::deque<Action> pending_;
     std::istream* terminal_ = nullptr;
