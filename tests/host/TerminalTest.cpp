@@ -182,3 +182,41 @@ TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerso
     EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
 }
+
+namespace {
+
+// A series of 100,000 points, one a line.
+std::string bigSeries()
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;\n";
+    return text;
+}
+
+class ProgressTest : public CadHostTest {};
+
+// Filling a list with 100,000 points shows how far it got, on standard
+// error at a terminal only: a script's run writes no such line.
+TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
+{
+    const std::string series = write("big.csv", bigSeries());
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n", {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
+
+    Terminal terminal({});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("Wykres\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@click \"Load from file\"\r");
+    ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
+    terminal.type(series + "\r");
+    EXPECT_TRUE(terminal.until("Filling a list: 100000 rows")) << terminal.output().substr(0, 3000);
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
+    terminal.type("@close\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 3000);
+    terminal.type("QUIT\r");
+    EXPECT_EQ(terminal.exitCode(), 0);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
+#include "ui/Progress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,7 @@ bool UserActions::fill()
 
 std::optional<Action> UserActions::next()
 {
+    endProgress();
     if (!fill()) return std::nullopt;
     Action action = std::move(pending_.front());
     pending_.pop_front();
