@@ -5,6 +5,7 @@
 #include "CadHostTest.h"
 #include "IndependentReader.h"
 #include "PointNear.h"
+#include "TestOutput.h"
 
 #include "dbents.h"
 #include "dbmain.h"
@@ -237,8 +238,7 @@ TEST_F(OznaczTest, AStartNumberThatIsNotANumberStopsTheRun)
 // documentation.
 TEST_F(OznaczTest, SnapshotOfTheDialog)
 {
-    std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/snapshots");
-    std::string picture = std::string(PLOTVIK_BINARY_DIR) + "/snapshots/marking-dialog.png";
+    std::string picture = (testOutput("snapshots") / "marking-dialog.png").string();
     std::filesystem::remove(picture);
     Run run = runScript("Oznacz\n@dialog 25007\n@click 25058\n@type P\n@snapshot " + picture + "\n@close\n",
                         {"--strict"});
