@@ -61,9 +61,9 @@ int Punkty_grid::insertPoint(int row, const Punkt& point)
 BOOL Punkty_grid::readPoint(int row, Punkt& point)
 {
     if (row < 0 || row >= GetItemCount()) return FALSE;
-    readDouble(GetItemText(row, 1), point.x);
-    readDouble(GetItemText(row, 2), point.y);
-    readDouble(GetItemText(row, 3), point.z);
+    readCoordinate(GetItemText(row, 1), point.x);
+    readCoordinate(GetItemText(row, 2), point.y);
+    readCoordinate(GetItemText(row, 3), point.z);
     point.label = GetItemText(row, kLastColumn);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "UI_Text.h"
 #include "Zc_Wykres.h"
 #include "Zc_Wykres_Logarytmiczny.h"
+#include "Zc_Wykres_Range.h"
 #include "Zc_Wykres_Rysuj.h"
 
 #include <memory>
@@ -32,6 +33,13 @@ CString insertionPrompt()
 
 } // namespace
 
+bool Wykres_dlg::refuse(const CString& error)
+{
+    if (error.IsEmpty()) return false;
+    ::MessageBox(m_hWnd, error, loadText(IDS_ERROR), MB_OK | MB_ICONERROR);
+    return true;
+}
+
 void Wykres_dlg::drawGraph()
 {
     UpdateData(TRUE);
@@ -47,12 +55,16 @@ void Wykres_dlg::drawGraph()
     // Every series with points counts for the data box, drawn or not; with
     // no point at all there is nothing to place, so no prompt either.
     if (!anySeriesHasPoints(series)) return;
+    // A graph reaching beyond the numbers a drawing can save is refused
+    // before the pick, and before anything is added.
+    if (refuse(seriesRangeError(series, isLogScale() != 0))) return;
 
     UI_Point insertion;
     hideForPick();
     const int picked = insertion.pickPoint(insertionPrompt());
     showAfterPick();
     if (picked != RTNORM) return;
+    if (refuse(insertionRangeError(insertion))) return;
     ::drawGraph(*graph, series, settings, insertion);
 }
 
@@ -62,11 +74,13 @@ void Wykres_dlg::drawSelectedSeries()
     Wykres_Seria series;
     collectSelectedSeries(series);
     series.setDraw(1);
+    if (refuse(seriesRangeError(series))) return;
     UI_Point origin;
     hideForPick();
     const int picked = pickGraphOrigin(origin);
     showAfterPick();
     if (picked != RTNORM) return;
+    if (refuse(insertionRangeError(origin))) return;
     drawSeriesAt(series, origin);
 }
 

@@ -36,6 +36,7 @@ bool Zc_Wykres_Logarytmiczny::drawParts()
             grid->draw(box);
         }
     }
+    reportLeftOutGrids();
     bringSeriesToFront();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Zc_Wykres_Rysuj.h"
 
 #include "Zc_Wykres.h"
+#include "Zc_Wykres_Logarytmiczny.h"
+#include "Zc_Wykres_Range.h"
 
 #include "UI_Box.h"
 #include "UI_HostCommands.h"
@@ -8,6 +10,8 @@
 
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion)
 {
+    const bool logarithmicX = dynamic_cast<Zc_Wykres_Logarytmiczny*>(&graph) != nullptr;
+    if (!seriesRangeError(series, logarithmicX).IsEmpty() || !insertionRangeError(insertion).IsEmpty()) return false;
     graph.init();
     graph.getSeries().assignFrom(series);
     graph.takeSettings(settings);

@@ -32,6 +32,7 @@ public:
     // series' own).
     void setPoints(const Punkty& source);
     void appendPointsTo(Punkty& target) const;
+    const Punkty& getPoints() const { return points; }
     BOOL extents(Punkt& min, Punkt& max) const { return points.extents(min, max); }
     // Appends a host point with x, y and z of every point, in order.
     void toHostPoints(ZcGePoint3dArray& list) const;

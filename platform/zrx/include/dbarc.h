@@ -22,6 +22,8 @@ public:
     // Angles in [0, 2*pi).
     double startAngle() const { return startAngle_; }
     double endAngle() const { return endAngle_; }
+    Zcad::ErrorStatus setStartAngle(double angle);
+    Zcad::ErrorStatus setEndAngle(double angle);
 
     Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
     Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;

@@ -49,6 +49,20 @@ Zcad::ErrorStatus ZcDbArc::setNormal(const ZcGeVector3d& normal)
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbArc::setStartAngle(double angle)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    startAngle_ = wrap(angle);
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbArc::setEndAngle(double angle)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    endAngle_ = wrap(angle);
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbArc::getGeomExtents(ZcDbExtents& extents) const
 {
     double sweep = wrap(endAngle_ - startAngle_);
