@@ -4,22 +4,18 @@
 // control of the kind that object drives. The templates' rectangles are
 // the script's own business; the snapshot tests show them.
 
-#include "DrawingTest.h"
 #include "Oznacz_dlg.h"
-#include "PlotvikResources.h"
+#include "SettingsPageFixture.h"
 #include "Wykres_dlg.h"
 #include "Wykres_dlg_State.h"
 
 #include "mfc/Resources.h"
 #include "ui/CaselessText.h"
-#include "win/RegistryFile.h"
-#include "win/Windows.h"
 
 #include <afxcmn.h>
 
 #include <cxxabi.h>
 
-#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -27,8 +23,6 @@
 #include <set>
 #include <string>
 #include <typeinfo>
-
-#include <unistd.h>
 
 namespace {
 
@@ -70,24 +64,17 @@ void forEachWindowBelow(HWND window, const std::function<void(HWND)>& visit)
     }
 }
 
-class DialogTemplatesTest : public SessionTest {
+// On the registry and install folder of the settings page's tests: the
+// install settings are read once in a process, so the dialog tests share
+// one install folder.
+class DialogTemplatesTest : public SettingsPageTest {
 protected:
     void SetUp() override
     {
-        SessionTest::SetUp();
-        std::filesystem::create_directories(install / "Profile");
-        win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + install.string() + "\"\n",
-                             "dialog-templates.reg");
+        SettingsPageTest::SetUp();
         ASSERT_TRUE(plotvik.ok());
         script = mfc::moduleResources(plotvik.handle());
         ASSERT_NE(script, nullptr);
-    }
-    void TearDown() override
-    {
-        win::destroyAllWindows();
-        std::error_code ignored;
-        std::filesystem::remove_all(install, ignored);
-        SessionTest::TearDown();
     }
 
     // Checks the open dialog and every page inside it; returns the
@@ -116,9 +103,6 @@ protected:
         return met;
     }
 
-    const std::filesystem::path install =
-        std::filesystem::temp_directory_path() / ("dialog-templates-" + std::to_string(::getpid()));
-    mfc::ResourceModule plotvik{"Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()};
     const mfc::rc::ResourceScript* script = nullptr;
 };
 
