@@ -1,7 +1,8 @@
 // The dialog templates of the module's resource script hold what the
 // dialogs built on them need: every control a dialog's data exchange names
-// is there, both ways, and every control object a dialog binds stands on a
-// control of the kind that object drives. The templates' rectangles are
+// is there, both ways, a tick box where the exchange reads a check state and
+// a combo box where it reads a selection, and every control object a dialog
+// binds stands on a control of the kind that object drives. The templates' rectangles are
 // the script's own business; the snapshot tests show them.
 
 #include "Oznacz_dlg.h"
