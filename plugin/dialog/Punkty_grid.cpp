@@ -87,8 +87,8 @@ void Punkty_grid::readRow(int row, Punkt& point) const
     double* coordinates[] = {&point.x, &point.y, &point.z};
     for (int column = 1; column <= 3; ++column) {
         const int length = GetItemText(row, column, text, sizeof text);
-        if (length < static_cast<int>(sizeof text) - 1) readDoubleField(std::string_view(text, static_cast<std::size_t>(length)), *coordinates[column - 1]);
-        else readDouble(GetItemText(row, column), *coordinates[column - 1]);
+        if (length < static_cast<int>(sizeof text) - 1) readCoordinateField(std::string_view(text, static_cast<std::size_t>(length)), *coordinates[column - 1]);
+        else readCoordinate(GetItemText(row, column), *coordinates[column - 1]);
     }
     point.label = cell(kLastColumn);
 }

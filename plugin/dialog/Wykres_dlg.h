@@ -67,5 +67,9 @@ protected:
     BOOL PreTranslateMessage(MSG* message) override;
 
 private:
+    // Shows the error in a message box; false, showing nothing, when it is
+    // empty.
+    bool refuse(const CString& error);
+
     Wykres_dlg_State& state;
 };

@@ -53,6 +53,7 @@ bool Zc_Wykres_Logarytmiczny::drawParts()
             grid->draw(box);
         }
     }
+    reportLeftOutGrids();
     bringSeriesToFront();
     return true;
 }

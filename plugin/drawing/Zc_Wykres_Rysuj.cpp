@@ -1,6 +1,8 @@
 #include "Zc_Wykres_Rysuj.h"
 
 #include "Zc_Wykres.h"
+#include "Zc_Wykres_Logarytmiczny.h"
+#include "Zc_Wykres_Range.h"
 
 #include "UI_Box.h"
 #include "UI_HostCommands.h"
@@ -10,6 +12,13 @@
 
 namespace {
 
+bool beyondRange(Zc_Wykres& graph, const Wykres_ListaSerii& series, const UI_Point& insertion)
+{
+    const bool logarithmicX = dynamic_cast<Zc_Wykres_Logarytmiczny*>(&graph) != nullptr;
+    return !seriesRangeError(series, logarithmicX).IsEmpty() || !insertionRangeError(insertion).IsEmpty();
+}
+
+// Everything after the series are in the graph.
 bool drawSeriesOfGraph(Zc_Wykres& graph, const Wykres& settings, const UI_Point& insertion)
 {
     graph.takeSettings(settings);
@@ -34,6 +43,7 @@ bool drawSeriesOfGraph(Zc_Wykres& graph, const Wykres& settings, const UI_Point&
 
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion)
 {
+    if (beyondRange(graph, series, insertion)) return false;
     graph.init();
     graph.getSeries().assignFrom(series);
     return drawSeriesOfGraph(graph, settings, insertion);
@@ -43,5 +53,6 @@ bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& setti
 {
     graph.init();
     graph.getSeries().assignFrom(std::move(series));
+    if (beyondRange(graph, graph.getSeries(), insertion)) return false;
     return drawSeriesOfGraph(graph, settings, insertion);
 }

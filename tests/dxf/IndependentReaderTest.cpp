@@ -1,4 +1,5 @@
 #include "DxfTest.h"
+#include "dxf/EntityKind.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -62,7 +63,7 @@ TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)
     table->close();
 }
 
-TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseCannotHoldCounted)
+TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseDoesNotModelKept)
 {
     // The independent writer makes a drawing with kinds of its own choice.
     std::string file = path("from-ezdxf.dxf");
@@ -86,8 +87,8 @@ TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseCannotH
     ASSERT_EQ(0, std::system(command.c_str())) << command;
 
     dxf::OpenedDrawing drawing = dxf::openDxf(file);
-    EXPECT_EQ(7, drawing.entities);
-    EXPECT_EQ("1 3DFACE, 1 SPLINE", dxf::skippedSummary(drawing));
+    EXPECT_EQ(9, drawing.entities);
+    EXPECT_EQ("", dxf::skippedSummary(drawing));
 
     ZcDbBlockTableRecord* space = nullptr;
     zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead);
@@ -96,13 +97,14 @@ TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseCannotH
     for (ZcDbObjectId id : space->entityIds()) {
         ZcDbEntity* entity = nullptr;
         zcdbOpenObject(entity, id, ZcDb::kForRead);
-        kinds.push_back(entity->isA()->name());
+        kinds.push_back(entity->isA()->name() + (" " + dxf::entityTypeName(*entity)));
         if (auto* text = ZcDbMText::cast(entity); text != nullptr && textContents.empty()) textContents = text->contentsText();
         entity->close();
     }
     space->close();
-    EXPECT_EQ((std::vector<std::string>{"ZcDbLine", "ZcDbPolyline", "ZcDbMText", "ZcDbMText", "ZcDbPolyline",
-                                        "ZcDb3dPolyline", "ZcDbHatch"}),
+    EXPECT_EQ((std::vector<std::string>{"ZcDbLine LINE", "ZcDbPolyline LWPOLYLINE", "ZcDbMText MTEXT", "ZcDbMText MTEXT",
+                                        "KeptEntity SPLINE", "ZcDbPolyline LWPOLYLINE", "ZcDb3dPolyline POLYLINE",
+                                        "KeptEntity 3DFACE", "ZcDbHatch HATCH"}),
               kinds);
     EXPECT_EQ("50\xC2\xB0", textContents) << "single-line text codes become characters";
 }

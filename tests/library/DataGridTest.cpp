@@ -70,7 +70,12 @@ TEST_F(DataGridTest, EnterInANumericEditorWritesWhatItReads)
     const Case cases[] = {
         {"3,5", "3,5"},   // the comma is converted only when the owner reads the number
         {"", "0.000"},    // an emptied editor
-        {"abc", "1.5000"} // not a number: the text the editor started with
+        {"abc", "1.5000"}, // not a number: the text the editor started with
+        {"1e309", "1.5000"}, // beyond the largest number
+        {"-inf", "1.5000"},
+        {"-nan", "1.5000"},
+        {"0x1A", "1.5000"}, // hexadecimal
+        {"-1e308", "-1e308"}, // the largest numbers are numbers
     };
     for (const Case& c : cases) {
         grid.SetItemText(0, 1, "1.5000");

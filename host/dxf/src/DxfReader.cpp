@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
+#include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
@@ -47,7 +48,7 @@ Record* recordFor(ZcDbObjectId tableId, const std::string& name)
 
 DxfReader::DxfReader(std::string_view text, const std::string& name) : name_(name), in_(text, name) {}
 
-std::string DxfReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string DxfReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 void DxfReader::truncated(const std::string& where) const
 {
@@ -74,7 +75,13 @@ OpenedDrawing DxfReader::read()
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
-    entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
+    names.paperSpace = [this](std::uint64_t h) { return paperSpaceBlock(h); };
+    names.blockExists = [this](const std::string& n) {
+        std::string key = ui::upperCase(n);
+        if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return false;
+        return !lookUp<ZcDbBlockTable>(db_->blockTableId(), n).isNull();
+    };
+    entities_ = std::make_unique<EntityReader>(*db_, in_, codePage_, names);
 
     bool sawEof = false;
     while (!in_.atEnd()) {
@@ -141,6 +148,7 @@ void DxfReader::header()
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         if (g.code == 9) variable = std::string(g.value);
         else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
             header_.handseed = parseHexadecimal(g.value, ok);
@@ -163,8 +171,7 @@ void DxfReader::header()
         else if (variable == "$VIEWSIZE" && g.code == 40) header_.viewSize = g.real;
         in_.next();
     }
-    // Release 2007 and later write UTF-8; earlier ones a code page.
-    utf8_ = header_.version >= "AC1021";
+    codePage_ = CodePage(header_.version, header_.codePage);
     if (header_.hasViewCenter && header_.viewSize > 0.0 && !result_.view.hasView()) {
         result_.view.viewHeight = header_.viewSize;
         result_.view.viewWidth = header_.viewSize;
@@ -258,6 +265,8 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setColor(c);
         record->setIsOff(color < 0);
         record->setIsFrozen((r.integer(70) & 1) != 0);
+        ZcDb::LineWeight weight = reading::lineWeight(r.integer(370, -3), ZcDb::kLnWtByLwDefault);
+        record->setLineWeight(weight == ZcDb::kLnWtByLayer || weight == ZcDb::kLnWtByBlock ? ZcDb::kLnWtByLwDefault : weight);
         ZcDbObjectId linetype = linetypeNamed(text(r.text(6, "Continuous")));
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
@@ -279,11 +288,9 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
-        if (key.starts_with("*PAPER_SPACE")) {
-            if (ok) paperSpaceBlocks_.insert(handle);
-            return;
-        }
         if (key == "*MODEL_SPACE") return;
+        // Layouts keep their blocks, with the handles of the file.
+        if (key.starts_with("*PAPER_SPACE") && ok) paperSpaceBlocks_.insert(handle);
         setHandleFrom(r);
         auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
         if (record != nullptr) record->close();
@@ -303,7 +310,7 @@ void DxfReader::blocks()
         std::string key = ui::upperCase(name);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
-        else if (!key.starts_with("*PAPER_SPACE") && !name.empty()) {
+        else if (!name.empty()) {
             blockId = lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
             if (blockId.isNull()) {
                 // A file without a block record table names its blocks here.
@@ -319,7 +326,7 @@ void DxfReader::blocks()
                 in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
                                                  " is not closed by group 0 \"ENDBLK\"");
             if (in_.current().code != 0) in_.fail(in_.current().line, "expected an entity (group 0)");
-            if (blockId.isNull()) entities_->skip("paper-space " + std::string(in_.current().value));
+            if (blockId.isNull()) entities_->skip(std::string(in_.current().value) + " of a block without a name");
             else entities_->read(blockId);
         }
         if (in_.atEnd()) truncated("inside the block " + name);
@@ -347,6 +354,27 @@ ZcDbObjectId DxfReader::layerNamed(const std::string& name)
     auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
     if (record == nullptr) return db_->clayer();
     record->setLinetypeObjectId(db_->continuousLinetype());
+    id = record->objectId();
+    record->close();
+    return id;
+}
+
+ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
+{
+    ZcDbObjectId id;
+    if (owner != 0 && paperSpaceBlocks_.count(owner) != 0 && db_->getZcDbObjectId(id, false, ZcDbHandle(owner)) == Zcad::eOk) {
+        ZcDbBlockTableRecord* record = nullptr;
+        if (zcdbOpenObject(record, id, ZcDb::kForRead) == Zcad::eOk) {
+            record->close();
+            return id;
+        }
+    }
+    // The active layout's block, made when the file names none (a file
+    // of release 12 marks paper-space entities only by group 67).
+    id = lookUp<ZcDbBlockTable>(db_->blockTableId(), "*Paper_Space");
+    if (!id.isNull()) return id;
+    auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), "*Paper_Space");
+    if (record == nullptr) return id;
     id = record->objectId();
     record->close();
     return id;

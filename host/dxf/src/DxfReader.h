@@ -22,6 +22,7 @@ public:
 private:
     struct HeaderValues {
         std::string version = "AC1009";
+        std::string codePage;
         std::string clayer, celtype, textstyle;
         int cecolor = 256;
         double celtscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
@@ -46,6 +47,7 @@ private:
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
     ZcDbObjectId blockNamed(const std::string& name) const;
+    ZcDbObjectId paperSpaceBlock(std::uint64_t owner);
     bool ensureApp(const std::string& name);
     void setHandleFrom(const Record& record, int code = 5);
     std::string text(std::string_view value) const;
@@ -59,7 +61,7 @@ private:
     Record record_;
     std::set<std::uint64_t> paperSpaceBlocks_;
     std::uint64_t highestHandle_ = 0;
-    bool utf8_ = false;
+    CodePage codePage_;
 };
 
 } // namespace dxf

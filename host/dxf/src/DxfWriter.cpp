@@ -133,6 +133,11 @@ void DxfWriter::survey()
         block.end = freeHandle();
         if (block.recordId == db_.modelSpaceId()) block.layout = h_.modelLayout;
         else if (ui::upperCase(block.name) == "*PAPER_SPACE") block.layout = h_.paperLayout;
+        else if (ui::upperCase(block.name).starts_with("*PAPER_SPACE")) {
+            // Every other layout of the drawing has a layout object too.
+            block.layout = freeHandle();
+            otherLayouts_.push_back(block.layout);
+        }
     }
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     context_.nextSeqendHandle = [this] {

@@ -74,6 +74,7 @@ private:
     std::uint64_t candidate_ = 1;
     std::uint64_t handseed_ = 0;
     std::deque<std::uint64_t> seqends_;
+    std::vector<std::uint64_t> otherLayouts_; // layouts after the first, in block order
     bool needAcadApp_ = true;
     struct {
         std::uint64_t vportTable, vportActive, viewTable, ucsTable, dimstyleTable, dimstyleStandard, acadApp;

@@ -32,8 +32,9 @@ void DxfWriter::blocks()
         o.point(10, ZcGePoint3d::kOrigin);
         o.text(3, name);
         o.text(1, "");
-        // Model space keeps its entities in the entities section.
-        if (!block.layoutBlock()) writeEntities(block);
+        // Model space keeps its entities in the entities section; the
+        // layouts' blocks hold theirs.
+        if (block.recordId != db_.modelSpaceId()) writeEntities(block);
         o.text(0, "ENDBLK");
         o.handle(5, block.end);
         o.handle(330, block.handle);
@@ -61,7 +62,7 @@ void DxfWriter::writeEntities(const Block& block)
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue; // checked by the survey
         bool known = false;
         try {
-            known = writer.write(*entity, block.handle);
+            known = writer.write(*entity, block.handle, block.layout == h_.paperLayout);
         } catch (const GroupWriter::NonFiniteNumber& number) {
             entity->close();
             throw DxfError(fileName_, 0,
@@ -145,7 +146,19 @@ void DxfWriter::objects()
     std::uint64_t paperBlock = 0;
     for (const Block& block : blocks_)
         if (block.layout == h_.paperLayout) paperBlock = block.handle;
-    dictionary(h_.layoutDict, h_.rootDict, {{"Model", h_.modelLayout}, {"Layout1", h_.paperLayout}});
+    o.text(0, "DICTIONARY");
+    o.handle(5, h_.layoutDict);
+    o.handle(330, h_.rootDict);
+    o.text(100, "AcDbDictionary");
+    o.integer(281, 1);
+    o.text(3, "Model");
+    o.handle(350, h_.modelLayout);
+    o.text(3, "Layout1");
+    o.handle(350, h_.paperLayout);
+    for (std::size_t i = 0; i < otherLayouts_.size(); ++i) {
+        o.text(3, "Layout" + std::to_string(i + 2));
+        o.handle(350, otherLayouts_[i]);
+    }
     dictionary(h_.mlineDict, h_.rootDict, {{"Standard", h_.mlineStandard}});
 
     o.text(0, "ACDBDICTIONARYWDFLT");
@@ -163,6 +176,13 @@ void DxfWriter::objects()
 
     layout(h_.modelLayout, "Model", 0, db_.modelSpaceId().handle().value());
     layout(h_.paperLayout, "Layout1", 1, paperBlock);
+    int tab = 2;
+    for (const Block& block : blocks_) {
+        if (block.layout == 0 || block.layout == h_.modelLayout || block.layout == h_.paperLayout) continue;
+        std::string name = "Layout" + std::to_string(tab);
+        layout(block.layout, name.c_str(), tab, block.handle);
+        ++tab;
+    }
 
     o.text(0, "MLINESTYLE");
     o.handle(5, h_.mlineStandard);

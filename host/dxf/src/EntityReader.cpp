@@ -2,6 +2,8 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
+#include "kinds/KeptEntity.h"
+#include "kinds/KindIo.h"
 
 #include "DxfText.h"
 #include "Ocs.h"
@@ -50,12 +52,27 @@ std::string singleLineToMText(const std::string& text)
     return out;
 }
 
+// One bit for each group of the common properties that may stand after
+// the kind's subclass marker; 0 for every other group.
+unsigned commonGroupBit(int code)
+{
+    switch (code) {
+    case 8: return 1u;
+    case 6: return 2u;
+    case 62: return 4u;
+    case 48: return 8u;
+    case 60: return 16u;
+    case 67: return 32u;
+    case 370: return 64u;
+    default: return 0u;
+    }
+}
 
 } // namespace
 
 using namespace reading;
 
-std::string EntityReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string EntityReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, std::size_t& xdataStart) const
 {
@@ -68,6 +85,12 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         }
     body = 0;
     bool ownerSeen = false, inBraces = false;
+    // The common groups belong to the entity's own subclass, but some
+    // writers put them after the kind's subclass marker (or write no
+    // entity marker at all); there they are taken where the entity's
+    // subclass did not give them, up to an embedded object.
+    bool kindSeen = false;
+    unsigned seen = 0; // the common groups read, one bit each
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         if (g.code == 102) {
@@ -75,10 +98,14 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
             continue;
         }
         if (inBraces) continue;
-        if (g.code == 100 && g.value != "AcDbEntity") {
+        if (g.code == 101) break;
+        if (g.code == 100 && g.value != "AcDbEntity" && !kindSeen) {
             body = i;
-            break;
+            kindSeen = true;
         }
+        unsigned bit = commonGroupBit(g.code);
+        if (kindSeen && (bit == 0 || (seen & bit) != 0)) continue;
+        seen |= bit;
         switch (g.code) {
         case 5: {
             bool ok = false;
@@ -99,6 +126,7 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 48: c.linetypeScale = g.real; break;
         case 60: c.invisible = g.integer == 1; break;
         case 67: c.paperSpace = g.integer == 1; break;
+        case 370: c.lineWeight = static_cast<int>(g.integer); break;
         default: break;
         }
     }
@@ -122,6 +150,7 @@ void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
     e->setColorIndex(static_cast<std::uint16_t>(color > 256 ? 256 : color));
     e->setLinetypeScale(c.linetypeScale > 0.0 ? c.linetypeScale : 1.0);
     e->setVisibility(c.invisible ? ZcDb::kInvisible : ZcDb::kVisible);
+    e->setLineWeight(reading::lineWeight(c.lineWeight, ZcDb::kLnWtByLayer));
 }
 
 resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double* dimasz, double* dimscale)
@@ -234,79 +263,76 @@ void EntityReader::read(ZcDbObjectId blockId)
     std::size_t body = 0, xdataStart = 0;
     Common c = common(record_, body, xdataStart);
     if (c.paperSpace) {
-        ++skipped_["paper-space " + type];
-        return;
+        // A layout's entity goes to its layout's block.
+        blockId = names_.paperSpace ? names_.paperSpace(c.owner) : ZcDbObjectId::kNull;
+        if (blockId.isNull()) {
+            ++skipped_["paper-space " + type];
+            return;
+        }
     }
-    std::string why = type;
-    std::vector<HatchLoop> loops;
-    ZcDbEntity* e = nullptr;
-    if (type == "LINE") e = line(record_, body);
-    else if (type == "POINT") e = point(record_, body);
-    else if (type == "CIRCLE") e = circle(record_, body, false);
-    else if (type == "ARC") e = circle(record_, body, true);
-    else if (type == "ELLIPSE") e = ellipse(record_, body);
-    else if (type == "LWPOLYLINE") e = lwpolyline(record_, body);
-    else if (type == "MTEXT") e = mtext(record_, body);
-    else if (type == "TEXT") e = singleLineText(record_, body);
-    else if (type == "LEADER") e = leader(record_, body, xdataStart);
-    else if (type == "HATCH") e = hatch(record_, body, loops, why);
-    else if (type == "INSERT") e = insert(record_, body, blockId, why);
+    const EntityKind* kind = kindReading(type);
+    KindReading reading(*this, record_, body, xdataStart, blockId);
+    ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
+    std::string why = reading.why.empty() ? type : reading.why;
+    bool kept = false;
+    if (e == nullptr && !reading.damaged) {
+        e = keep(type, record_);
+        kept = e != nullptr;
+    }
     if (e == nullptr) {
         ++skipped_[why];
         return;
     }
-    if (!append(blockId, e, c, record_, xdataStart)) {
+    if (!append(blockId, e, c, record_, kept ? record_.groups.size() : xdataStart)) {
         ++skipped_[why];
         return;
     }
-    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, loops, true)) pending_.push_back({e->objectId(), loops});
+    if (kept) ++kept_[type];
+    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
 
-ZcDbEntity* EntityReader::line(const Record& r, std::size_t body)
+ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
 {
-    Span s{r, body, r.groups.size()};
-    return new ZcDbLine(s.point(10), s.point(11));
-}
-
-ZcDbEntity* EntityReader::point(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    return new ZcDbPoint(s.point(10));
-}
-
-ZcDbEntity* EntityReader::circle(const Record& r, std::size_t body, bool arc)
-{
-    Span s{r, body, r.groups.size()};
-    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
-    ZcGePoint3d center = ocs.toWorld(s.point(10));
-    double radius = s.real(40);
-    if (!(radius > 0.0)) return nullptr;
-    if (arc) {
-        auto* a = new ZcDbArc(center, ocs.normal, radius, s.real(50) * kRadians, s.real(51) * kRadians);
-        return a;
+    // Records that belong to the entity before them are not entities of
+    // their own; nor is a reference that names no block of the file.
+    if (type == "ATTRIB" || type == "VERTEX" || type == "SEQEND" || type.empty()) return nullptr;
+    if (type == "INSERT" && names_.blockExists && !names_.blockExists(text(r.text(2)))) return nullptr;
+    std::vector<KeptEntity::Group> groups;
+    bool common = true, ownerSeen = false, inBraces = false;
+    for (const Group& g : r.groups) {
+        if (common && g.code == 100 && g.value != "AcDbEntity") common = false;
+        if (common) {
+            // The drawing keeps the common properties itself, and the
+            // handles of objects it does not keep (reactors, dictionaries)
+            // would point nowhere.
+            if (g.code == 102) {
+                inBraces = !g.value.empty() && g.value.front() == '{';
+                continue;
+            }
+            if (inBraces) continue;
+            bool owner = g.code == 330 && !ownerSeen;
+            ownerSeen = ownerSeen || g.code == 330;
+            if (owner || g.code == 5 || g.code == 100 || g.code == 8 || g.code == 6 || g.code == 62 || g.code == 48 ||
+                g.code == 60 || g.code == 67)
+                continue;
+        }
+        // A reference's attributes are records of their own, not kept.
+        if (type == "INSERT" && g.code == 66) continue;
+        groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
-    return new ZcDbCircle(center, ocs.normal, radius);
-}
-
-ZcDbEntity* EntityReader::ellipse(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    auto* e = new ZcDbEllipse;
-    ZcGePoint3d major = s.point(11);
-    if (e->set(s.point(10), s.vector(210, ZcGeVector3d::kZAxis).normal(), major.asVector(), s.real(40, 1.0),
-               s.real(41, 0.0), s.real(42, 2.0 * kPi)) != Zcad::eOk) {
-        delete e;
-        return nullptr;
-    }
-    return e;
+    return new KeptEntity(type, std::move(groups));
 }
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
 {
-    Span s{r, body, r.groups.size()};
+    // Release 2018 follows the text's groups with an embedded object (its
+    // columns, after group 101) whose points are not the text's.
+    std::size_t end = body;
+    while (end < r.groups.size() && r.groups[end].code != 101 && r.groups[end].code != 1001) ++end;
+    Span s{r, body, end};
     std::string chunks, last;
-    for (std::size_t i = body; i < r.groups.size() && r.groups[i].code != 1001; ++i) {
+    for (std::size_t i = body; i < end; ++i) {
         if (r.groups[i].code == 3) chunks.append(r.groups[i].value);
         else if (r.groups[i].code == 1) last.append(r.groups[i].value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "Record.h"
 #include "dbid.h"
 #include "gept2d.h"
@@ -37,12 +38,18 @@ public:
         std::function<ZcDbObjectId(const std::string&)> block;
         // Whether a block handle is a paper-space layout's.
         std::function<bool(std::uint64_t)> paperSpaceOwner;
+        // The block of the layout that owns a paper-space entity (of the
+        // active layout when the owner is not known); null when none.
+        std::function<ZcDbObjectId(std::uint64_t)> paperSpace;
+        // Whether the file defines a block of this name (layouts and
+        // anonymous blocks included).
+        std::function<bool(const std::string&)> blockExists;
     };
 
-    // `utf8File` is looked at as entities come: the header that sets it
+    // `codePage` is looked at as entities come: the header that sets it
     // is read after the reader is made.
-    EntityReader(ZcDbDatabase& db, GroupReader& in, const bool& utf8File, Names names)
-        : db_(db), in_(in), utf8_(utf8File), names_(std::move(names))
+    EntityReader(ZcDbDatabase& db, GroupReader& in, const CodePage& codePage, Names names)
+        : db_(db), in_(in), codePage_(codePage), names_(std::move(names))
     {
     }
 
@@ -56,8 +63,28 @@ public:
     void finish();
 
     std::map<std::string, int>& skipped() { return skipped_; }
+    // Entities of kinds the drawing does not model, kept as their groups.
+    const std::map<std::string, int>& kept() const { return kept_; }
     int entities() const { return entities_; }
     std::uint64_t highestHandle() const { return highestHandle_; }
+
+    // Readers of the kinds whose records need more than their fields
+    // (see kinds/); each gives a new entity, or null.
+    struct HatchLoop {
+        int type = 0;
+        std::vector<ZcGePoint2d> vertices;
+        std::vector<double> bulges;
+        std::vector<std::uint64_t> sources; // handles of the boundary entities
+    };
+    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
+    ZcDbEntity* mtext(const Record& r, std::size_t body);
+    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
+    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
+    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    // `damaged`: the reference closes a cycle of blocks or nests them too
+    // deep, and is not kept either.
+    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
+    std::string text(std::string_view value) const;
 
 private:
     // The properties every entity record carries.
@@ -68,14 +95,9 @@ private:
         std::string linetype;
         int color = 256;
         double linetypeScale = 1.0;
+        int lineWeight = -1; // by layer
         bool invisible = false;
         bool paperSpace = false;
-    };
-    struct HatchLoop {
-        int type = 0;
-        std::vector<ZcGePoint2d> vertices;
-        std::vector<double> bulges;
-        std::vector<std::uint64_t> sources; // handles of the boundary entities
     };
     struct PendingHatch {
         ZcDbObjectId id;
@@ -86,27 +108,17 @@ private:
     void applyProperties(ZcDbEntity* entity, const Common& c);
     bool setLoops(ZcDbEntity* hatch, const std::vector<HatchLoop>& loops, bool useSources);
     resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
-    std::string text(std::string_view value) const;
-
-    ZcDbEntity* line(const Record& r, std::size_t body);
-    ZcDbEntity* point(const Record& r, std::size_t body);
-    ZcDbEntity* circle(const Record& r, std::size_t body, bool arc);
-    ZcDbEntity* ellipse(const Record& r, std::size_t body);
-    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
-    ZcDbEntity* mtext(const Record& r, std::size_t body);
-    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
-    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
-    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
-    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why);
     void polyline(ZcDbObjectId blockId);
+    ZcDbEntity* keep(const std::string& type, const Record& record);
 
     ZcDbDatabase& db_;
     GroupReader& in_;
-    const bool& utf8_;
+    const CodePage& codePage_;
     Names names_;
     Record record_;
     Record vertex_;
     std::map<std::string, int> skipped_;
+    std::map<std::string, int> kept_;
     int entities_ = 0;
     std::uint64_t highestHandle_ = 0;
     std::vector<PendingHatch> pending_;

@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why)
+ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged)
 {
     Span s{r, body, r.groups.size()};
     ZcDbObjectId block = names_.block(text(s.find(2) != nullptr ? s.find(2)->value : ""));
@@ -89,10 +89,12 @@ ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId
     int depth = nesting.depth(block);
     if (nesting.cycle()) {
         why = "INSERT of a block that holds the reference";
+        damaged = true;
         return nullptr;
     }
     if (depth >= kDeepestNesting) {
         why = "INSERT of blocks nested deeper than " + std::to_string(kDeepestNesting);
+        damaged = true;
         return nullptr;
     }
     ZcGeVector3d normal = s.vector(210, ZcGeVector3d::kZAxis);

@@ -12,10 +12,8 @@ class ZcDbEntity;
 
 namespace dxf {
 
-// Writes one entity of the database with its common properties and
-// extended data: LINE, POINT, CIRCLE, ARC, ELLIPSE, LWPOLYLINE, POLYLINE
-// (3D, with its VERTEX and SEQEND records), LEADER, MTEXT, HATCH and
-// INSERT (a block reference, by the name of its block).
+// Writes one entity of the database: its common properties, then what its
+// kind writes (dxf/EntityKind.h), then its extended data.
 class EntityWriter {
 public:
     struct Context {
@@ -31,12 +29,15 @@ public:
     // empty when it can.
     static std::string whyNot(const ZcDbEntity& entity);
     // False for a kind of entity this writer does not know.
-    bool write(const ZcDbEntity& entity, std::uint64_t ownerHandle);
+    // `paperSpace`: the owner is the active layout's block.
+    bool write(const ZcDbEntity& entity, std::uint64_t ownerHandle, bool paperSpace = false);
+
+    // For the kinds (kinds/KindIo.h).
+    void xdata(const ZcDbEntity& entity, bool skipAcad);
+    std::uint64_t nextSeqendHandle() { return context_.nextSeqendHandle(); }
 
 private:
-    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle);
-    void xdata(const ZcDbEntity& entity, bool skipAcad);
-    void normal(const ZcGeVector3d& n);
+    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle, bool paperSpace);
 
     GroupWriter& out_;
     Context& context_;

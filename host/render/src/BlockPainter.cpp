@@ -22,7 +22,7 @@ constexpr long kMostNestedEntities = 200000;
 
 } // namespace
 
-void Painter::blockReference(const ZcDbBlockReference& reference, const Rgb& color)
+void Painter::blockReference(const ZcDbBlockReference& reference)
 {
     if (depth_ == 0) nestedEntities_ = 0;
     if (depth_ >= kDeepestNesting || nestedEntities_ >= kMostNestedEntities) {
@@ -37,9 +37,10 @@ void Painter::blockReference(const ZcDbBlockReference& reference, const Rgb& col
     block->close();
 
     const ZcGeMatrix3d placed = reference.blockTransform();
-    // Entities of colour ByBlock take the reference's colour.
-    std::optional<Rgb> outerByBlock = byBlock_;
-    byBlock_ = color;
+    // Entities by block take the reference's look, those on layer 0 its
+    // layer.
+    std::optional<Look> outerByBlock = byBlock_;
+    byBlock_ = lookOf(reference);
     ++depth_;
     for (ZcDbObjectId id : ids) {
         if (++nestedEntities_ > kMostNestedEntities) {

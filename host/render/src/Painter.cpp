@@ -2,13 +2,15 @@
 
 #include "ge/ArbitraryAxis.h"
 
-#include "dbblkref.h"
+#include "dxf/EntityKind.h"
+
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace render {
 
@@ -32,7 +34,9 @@ Painter::Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool
     for (ZcDbObjectId id : table->recordIds()) {
         ZcDbLayerTableRecord* layer = nullptr;
         if (zcdbOpenObject(layer, id, ZcDb::kForRead) != Zcad::eOk) continue;
-        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->isOff() || layer->isFrozen()};
+        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->lineWeight(),
+                            layer->isOff() || layer->isFrozen()};
+        if (std::string_view(layer->name()) == "0") layerZero_ = id;
         layer->close();
     }
     table->close();
@@ -76,25 +80,51 @@ void Painter::dashes(const std::vector<double>& pattern, double scale, Stroke& s
     s.roundCaps = dots;
 }
 
+Painter::Look Painter::lookOf(const ZcDbEntity& e) const
+{
+    Look look;
+    look.layer = e.layerId();
+    if (byBlock_ && look.layer == layerZero_) look.layer = byBlock_->layer;
+    auto layer = layers_.find(look.layer);
+    bool known = layer != layers_.end();
+
+    ZcCmColor color = e.color();
+    if (color.isByLayer()) look.color = known ? layer->second.color : aciColor(7);
+    else if (color.isByBlock()) look.color = byBlock_ ? byBlock_->color : aciColor(7);
+    else look.color = colorOf(color);
+
+    look.linetype = e.linetypeId();
+    look.linetypeScale = e.linetypeScale();
+    if (look.linetype == db_.byLayerLinetype()) {
+        look.linetype = known ? layer->second.linetype : ZcDbObjectId::kNull;
+    } else if (look.linetype == db_.byBlockLinetype()) {
+        look.linetype = byBlock_ ? byBlock_->linetype : ZcDbObjectId::kNull;
+        if (byBlock_) look.linetypeScale *= byBlock_->linetypeScale;
+    }
+
+    int weight = e.lineWeight();
+    if (weight == ZcDb::kLnWtByLayer) weight = known ? layer->second.lineWeight : ZcDb::kLnWtByLwDefault;
+    else if (weight == ZcDb::kLnWtByBlock) weight = byBlock_ ? byBlock_->lineWeight : ZcDb::kLnWtByLwDefault;
+    // The drawing's default width is a quarter of a millimetre.
+    look.lineWeight = weight < 0 ? 25 : weight;
+    return look;
+}
+
 bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 {
     if (e.visibility() == ZcDb::kInvisible) return false;
-    auto layer = layers_.find(e.layerId());
+    Look look = lookOf(e);
+    auto layer = layers_.find(look.layer);
     if (layer != layers_.end() && layer->second.hidden) return false;
-    ZcCmColor color = e.color();
-    if (color.isByLayer()) s.color = layer != layers_.end() ? layer->second.color : aciColor(7);
-    else if (color.isByBlock()) s.color = byBlock_ ? *byBlock_ : aciColor(7);
-    else s.color = colorOf(color);
-
-    ZcDbObjectId linetype = e.linetypeId();
-    if (linetype == db_.byLayerLinetype() && layer != layers_.end()) linetype = layer->second.linetype;
+    s.color = look.color;
+    // Hundredths of a millimetre at 96 device units to the inch.
+    s.width = std::max(1.0, look.lineWeight / 100.0 * 96.0 / 25.4);
     ZcDbLinetypeTableRecord* record = nullptr;
-    if (!linetype.isNull() && linetype != db_.byBlockLinetype() &&
-        zcdbOpenObject(record, linetype, ZcDb::kForRead) == Zcad::eOk) {
+    if (!look.linetype.isNull() && zcdbOpenObject(record, look.linetype, ZcDb::kForRead) == Zcad::eOk) {
         std::vector<double> pattern;
         for (int i = 0; i < record->numDashes(); ++i) pattern.push_back(record->dashLengthAt(i));
         record->close();
-        dashes(pattern, e.linetypeScale(), s);
+        dashes(pattern, look.linetypeScale, s);
     }
     return true;
 }
@@ -102,7 +132,7 @@ bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 void Painter::stroke(const Stroke& s)
 {
     cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_width(cr_, s.width);
     cairo_set_line_cap(cr_, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_dash(cr_, s.dashes.data(), static_cast<int>(s.dashes.size()), s.dashOffset);
@@ -151,100 +181,59 @@ void Painter::bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bul
     out.insert(out.end(), arc.begin() + 1, arc.end());
 }
 
+void Painter::widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s)
+{
+    if (points.empty()) return;
+    moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i]);
+    cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+    cairo_set_line_width(cr_, width * map_.scale);
+    cairo_stroke(cr_);
+}
+
+void Painter::dot(const ZcGePoint3d& at, const Stroke& s)
+{
+    cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+    cairo_arc(cr_, map_.pageX(at.x), map_.pageY(at.y), 1.5, 0, 2 * kPi);
+    cairo_fill(cr_);
+}
+
+void Painter::fill(const std::vector<ZcGePoint3d>& points, const Stroke& s)
+{
+    if (points.empty()) return;
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, map_.pageX(points.front().x), map_.pageY(points.front().y));
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, map_.pageX(points[i].x), map_.pageY(points[i].y));
+    cairo_close_path(cr_);
+    cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
+    cairo_fill(cr_);
+}
+
+// What an entity's kind draws, painted in the entity's stroke.
+class PaintingSketch : public dxf::Sketch {
+public:
+    PaintingSketch(Painter& painter, const Painter::Stroke& stroke) : p_(painter), s_(stroke) {}
+    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { p_.polyline(points, closed, s_); }
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double width) override { p_.widePolyline(points, width, s_); }
+    void dot(const ZcGePoint3d& at) override { p_.dot(at, s_); }
+    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(points, s_); }
+    void text(const ZcDbMText& text) override { p_.mtext(text, s_.color); }
+    void hatch(const ZcDbHatch& hatch) override { p_.hatch(hatch, s_.color); }
+    void blockReference(const ZcDbBlockReference& reference) override { p_.blockReference(reference); }
+    double deviceLength(double worldLength) const override { return worldLength * p_.map_.scale; }
+
+private:
+    Painter& p_;
+    const Painter::Stroke& s_;
+};
+
 bool Painter::paint(const ZcDbEntity& e)
 {
     Stroke s;
     if (!resolve(e, s)) return false;
-    if (auto* line = ZcDbLine::cast(&e)) {
-        polyline({line->startPoint(), line->endPoint()}, false, s);
-    } else if (auto* point = ZcDbPoint::cast(&e)) {
-        cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-        cairo_arc(cr_, map_.pageX(point->position().x), map_.pageY(point->position().y), 1.5, 0, 2 * kPi);
-        cairo_fill(cr_);
-    } else if (auto* arc = ZcDbArc::cast(&e)) {
-        std::vector<ZcGePoint3d> points;
-        double sweep = arc->endAngle() - arc->startAngle();
-        if (sweep <= 0.0) sweep += 2 * kPi;
-        arcPoints(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), sweep, points);
-        polyline(points, false, s);
-    } else if (auto* circle = ZcDbCircle::cast(&e)) {
-        std::vector<ZcGePoint3d> points;
-        arcPoints(circle->center(), circle->normal(), circle->radius(), 0.0, 2 * kPi, points);
-        polyline(points, true, s);
-    } else if (auto* ellipse = ZcDbEllipse::cast(&e)) {
-        double start = 0.0, end = 0.0;
-        ellipse->getStartParam(start);
-        ellipse->getEndParam(end);
-        double size = ellipse->majorAxis().length() * map_.scale;
-        int segments = std::clamp(static_cast<int>(std::fabs(end - start) * size / 2.0), 16, 4000);
-        std::vector<ZcGePoint3d> points;
-        ZcGeVector3d major = ellipse->majorAxis(), minor = ellipse->minorAxis();
-        for (int i = 0; i <= segments; ++i) {
-            double t = start + (end - start) * i / segments;
-            points.push_back(ellipse->center() + major * std::cos(t) + minor * std::sin(t));
-        }
-        polyline(points, false, s);
-    } else if (auto* pline = ZcDbPolyline::cast(&e)) {
-        unsigned n = pline->numVerts();
-        if (n == 0) return true;
-        std::vector<ZcGePoint3d> points;
-        ZcGePoint2d first;
-        pline->getPointAt(0, first);
-        points.emplace_back(first.x, first.y, pline->elevation());
-        unsigned segments = pline->isClosed() ? n : n - 1;
-        double widest = 0.0;
-        for (unsigned i = 0; i < segments; ++i) {
-            ZcGePoint2d a, b;
-            double bulge = 0.0, w0 = 0.0, w1 = 0.0;
-            pline->getPointAt(i, a);
-            pline->getPointAt((i + 1) % n, b);
-            pline->getBulgeAt(i, bulge);
-            pline->getWidthsAt(i, w0, w1);
-            widest = std::max({widest, w0, w1});
-            bulgePoints(a, b, bulge, pline->elevation(), points);
-        }
-        if (widest * map_.scale > 1.0) {
-            // A wide polyline is drawn at its (largest) width.
-            moveTo(points.front());
-            for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i]);
-            cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-            cairo_set_line_width(cr_, widest * map_.scale);
-            cairo_stroke(cr_);
-        } else {
-            polyline(points, false, s);
-        }
-    } else if (auto* poly = ZcDb3dPolyline::cast(&e)) {
-        ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
-        std::vector<ZcGePoint3d> points(positions.asArrayPtr(), positions.asArrayPtr() + positions.length());
-        polyline(points, poly->isClosed(), s);
-    } else if (auto* leader = ZcDbLeader::cast(&e)) {
-        std::vector<ZcGePoint3d> points;
-        for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));
-        polyline(points, false, s);
-        if (leader->hasArrowHead() && points.size() >= 2) {
-            ZcGeVector3d along(points[1].x - points[0].x, points[1].y - points[0].y, 0.0);
-            if (!along.isZeroLength()) {
-                along.normalize();
-                ZcGeVector3d across(-along.y, along.x, 0.0);
-                double length = leader->arrowLength();
-                ZcGePoint3d tip = points[0];
-                ZcGePoint3d base = tip + along * length;
-                cairo_new_path(cr_);
-                cairo_move_to(cr_, map_.pageX(tip.x), map_.pageY(tip.y));
-                ZcGePoint3d left = base + across * (length / 6.0), right = base - across * (length / 6.0);
-                cairo_line_to(cr_, map_.pageX(left.x), map_.pageY(left.y));
-                cairo_line_to(cr_, map_.pageX(right.x), map_.pageY(right.y));
-                cairo_close_path(cr_);
-                cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-                cairo_fill(cr_);
-            }
-        }
-    } else if (auto* text = ZcDbMText::cast(&e)) {
-        mtext(*text, s.color);
-    } else if (auto* h = ZcDbHatch::cast(&e)) {
-        hatch(*h, s.color);
-    } else if (auto* reference = ZcDbBlockReference::cast(&e)) {
-        blockReference(*reference, s.color);
+    if (const dxf::EntityKind* kind = dxf::kindOf(e)) {
+        PaintingSketch sketch(*this, s);
+        kind->draw(e, sketch);
     }
     return true;
 }

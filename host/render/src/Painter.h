@@ -21,7 +21,10 @@ class ZcDbDatabase;
 namespace render {
 
 // Paints entities on a cairo page through the page mapping: each entity in
-// its colour and linetype, one device unit wide.
+// its colour, linetype and line weight (a device unit standing for a
+// pixel of 96 to the inch, and no line thinner than one). Inside a block
+// reference, entities of the block on layer 0 take the reference's layer,
+// and those by block its colour, linetype and line weight.
 class Painter {
 public:
     Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool snapToPixels);
@@ -38,9 +41,20 @@ private:
         Rgb color;
         std::vector<double> dashes; // page units, on/off alternating
         double dashOffset = 0.0;
+        double width = 1.0; // device units
         bool roundCaps = false;
     };
+    // What an entity's properties come to where it is painted: by layer
+    // and by block resolved.
+    struct Look {
+        ZcDbObjectId layer;
+        Rgb color;
+        ZcDbObjectId linetype; // null for a continuous line
+        double linetypeScale = 1.0;
+        int lineWeight = 25; // hundredths of a millimetre
+    };
 
+    Look lookOf(const ZcDbEntity& entity) const;
     bool resolve(const ZcDbEntity& entity, Stroke& stroke);
     double px(double x) const;
     double py(double y) const;
@@ -48,15 +62,20 @@ private:
     void lineTo(const ZcGePoint3d& p);
     void stroke(const Stroke& s);
     void polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s);
-    // Points along a circular arc about `normal`, in the world.
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s);
+    void dot(const ZcGePoint3d& at, const Stroke& s);
+    void fill(const std::vector<ZcGePoint3d>& points, const Stroke& s);
+    // Points along a circular arc about `normal`, in the world (the
+    // hatch's pattern lines and boundary arcs).
     void arcPoints(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double start, double sweep,
                    std::vector<ZcGePoint3d>& out) const;
     void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
+    friend class PaintingSketch;
     void mtext(const ZcDbMText& text, const Rgb& color);
     void hatch(const ZcDbHatch& hatch, const Rgb& color);
     // The block's entities where the reference puts them; nested
     // references too, down to a fixed depth.
-    void blockReference(const ZcDbBlockReference& reference, const Rgb& color);
+    void blockReference(const ZcDbBlockReference& reference);
     void dashes(const std::vector<double>& pattern, double scale, Stroke& s) const;
 
     cairo_t* cr_;
@@ -66,12 +85,14 @@ private:
     struct Layer {
         Rgb color;
         ZcDbObjectId linetype;
+        int lineWeight = -3;
         bool hidden = false;
     };
     std::map<ZcDbObjectId, Layer> layers_;
-    // While a block is painted: the colour of its reference, and how deep
+    ZcDbObjectId layerZero_;
+    // While a block is painted: the look of its reference, and how deep
     // in references the painter is.
-    std::optional<Rgb> byBlock_;
+    std::optional<Look> byBlock_;
     int depth_ = 0;
     long nestedEntities_ = 0;
     long referencesLeftOut_ = 0;

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CommandHelpers.h"
 
+#include "dxf/EntityKind.h"
 #include "zcdbads.h"
 #include "zcedss.h"
 #include "zcutmem.h"
@@ -15,15 +16,15 @@ namespace host::commands {
 namespace {
 
 // Lines of the listing; coordinates are shown in the current UCS.
-class Listing {
+class Listing : public dxf::Listing {
 public:
-    void line(const std::string& text) { zrx::printLine("      " + text); }
-    void point(const char* label, const ZcGePoint3d& world)
+    void line(const std::string& text) override { zrx::printLine("      " + text); }
+    void point(const char* label, const ZcGePoint3d& world) override
     {
         ZcGePoint3d p = toUcs(world);
         line(format("%s X=%.4f  Y=%.4f  Z=%.4f", label, p.x, p.y, p.z));
     }
-    void number(const char* label, double value) { line(format("%s %.4f", label, value)); }
+    void number(const char* label, double value) override { line(format("%s %.4f", label, value)); }
 
     template <class... Args>
     static std::string format(const char* pattern, Args... args)
@@ -41,59 +42,6 @@ std::string colorText(const ZcCmColor& color)
     if (color.isByColor())
         return Listing::format("true colour %d,%d,%d", color.red(), color.green(), color.blue());
     return std::to_string(color.colorIndex());
-}
-
-double degrees(double radians) { return radians * 180.0 / M_PI; }
-
-void listCurveLength(Listing& out, const ZcDbCurve& curve)
-{
-    double end = 0.0, length = 0.0;
-    if (curve.getEndParam(end) == Zcad::eOk && curve.getDistAtParam(end, length) == Zcad::eOk) out.number("Length:", length);
-}
-
-void listGeometry(Listing& out, const ZcDbEntity& entity)
-{
-    if (auto* point = ZcDbPoint::cast(&entity)) {
-        out.point("at point:", point->position());
-    } else if (auto* line = ZcDbLine::cast(&entity)) {
-        out.point("from point:", line->startPoint());
-        out.point("to point:  ", line->endPoint());
-        listCurveLength(out, *line);
-    } else if (auto* pline = ZcDbPolyline::cast(&entity)) {
-        out.line(pline->isClosed() ? "Closed" : "Open");
-        for (unsigned int i = 0; i < pline->numVerts(); ++i) {
-            ZcGePoint3d at;
-            double bulge = 0.0;
-            pline->getPointAt(i, at);
-            pline->getBulgeAt(i, bulge);
-            out.point("at point:", at);
-            if (bulge != 0.0) out.number("  bulge:", bulge);
-        }
-        listCurveLength(out, *pline);
-    } else if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
-        out.line(poly3d->isClosed() ? "Closed" : "Open");
-        ZcArray<ZcGePoint3d> vertices = poly3d->vertexPositions();
-        for (int i = 0; i < vertices.length(); ++i) out.point("at point:", vertices.at(i));
-        listCurveLength(out, *poly3d);
-    } else if (auto* circle = ZcDbCircle::cast(&entity)) {
-        out.point("center point:", circle->center());
-        out.number("radius:", circle->radius());
-    } else if (auto* arc = ZcDbArc::cast(&entity)) {
-        out.point("center point:", arc->center());
-        out.number("radius:", arc->radius());
-        out.number("start angle:", degrees(arc->startAngle()));
-        out.number("end angle:", degrees(arc->endAngle()));
-    } else if (auto* text = ZcDbMText::cast(&entity)) {
-        out.point("location:", text->location());
-        out.number("text height:", text->textHeight());
-        out.line("contents: \"" + text->contentsText() + "\"");
-    } else {
-        ZcDbExtents box;
-        if (entity.getGeomExtents(box) == Zcad::eOk) {
-            out.point("lower corner:", box.minPoint());
-            out.point("upper corner:", box.maxPoint());
-        }
-    }
 }
 
 void listExtendedData(Listing& out, const ZcDbEntity& entity)
@@ -123,11 +71,11 @@ void listEntity(ZcDbObjectId id)
     ZTCHAR* layer = entity->layer();
     char handle[17];
     entity->handle().getIntoAsciiBuffer(handle);
-    zrx::printLine(Listing::format("%-12s Layer: \"%s\"  Handle: %s", entity->isA()->dxfName(), layer, handle));
+    zrx::printLine(Listing::format("%-12s Layer: \"%s\"  Handle: %s", dxf::entityTypeName(*entity).c_str(), layer, handle));
     zcutDelString(layer);
     Listing out;
     out.line("Color: " + colorText(entity->color()));
-    listGeometry(out, *entity);
+    if (const dxf::EntityKind* kind = dxf::kindOf(*entity)) kind->list(*entity, out);
     listExtendedData(out, *entity);
     entity->close();
 }

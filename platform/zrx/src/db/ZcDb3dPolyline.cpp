@@ -92,13 +92,6 @@ Zcad::ErrorStatus ZcDb3dPolyline::makeClosed()
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDb3dPolyline::makeOpen()
-{
-    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    closed_ = false;
-    return Zcad::eOk;
-}
-
 Zcad::ErrorStatus ZcDb3dPolyline::getGeomExtents(ZcDbExtents& extents) const
 {
     // The vertices as vertexPositions gives them, without the copy: a graph

@@ -103,9 +103,7 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
     }
     --nestingDepth;
     block->close();
-    // The insertion point belongs to the reference even when its block is
-    // empty.
-    if (extents.isEmpty()) extents.addPoint(ZcGePoint3d::kOrigin);
+    // A reference of an empty block draws nothing and has no extents.
     nestedExtents.emplace(key, extents);
     extents.transformBy(ZcGeMatrix3d::translation(position_.asVector()));
     return Zcad::eOk;

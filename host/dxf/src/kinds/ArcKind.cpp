@@ -1,0 +1,69 @@
+// ARC: a circle's groups, then its start and end angles (degrees in the
+// file, counterclockwise about the normal).
+#include "Fields.h"
+#include "Kinds.h"
+
+#include "dbarc.h"
+
+namespace dxf {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const fields::Fields<ZcDbArc>& arcFields()
+{
+    using A = ZcDbArc;
+    static const fields::Fields<A> list = {
+        fields::subclass<A>("AcDbCircle"),
+        fields::ocsPoint<A>(10, &A::center, &A::setCenter),
+        fields::real<A>(40, &A::radius, &A::setRadius),
+        fields::normal<A>(&A::normal, &A::setNormal),
+        fields::subclass<A>("AcDbArc"),
+        fields::degrees<A>(50, &A::startAngle, &A::setStartAngle),
+        fields::degrees<A>(51, &A::endAngle, &A::setEndAngle),
+    };
+    return list;
+}
+
+double degrees(double radians) { return radians * 180.0 / kPi; }
+
+class ArcKind : public KindOf<ZcDbArc> {
+public:
+    const char* dxfName() const override { return "ARC"; }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        if (!(r.span().real(40) > 0.0)) return nullptr;
+        auto* arc = new ZcDbArc;
+        fields::readAll(arcFields(), *arc, r.span());
+        return arc;
+    }
+
+protected:
+    void writeAs(const ZcDbArc& arc, KindWriting& w) const override { fields::writeAll(arcFields(), arc, w.out); }
+    void listAs(const ZcDbArc& arc, Listing& out) const override
+    {
+        out.point("center point:", arc.center());
+        out.number("radius:", arc.radius());
+        out.number("start angle:", degrees(arc.startAngle()));
+        out.number("end angle:", degrees(arc.endAngle()));
+    }
+    void drawAs(const ZcDbArc& arc, Sketch& sketch) const override
+    {
+        std::vector<ZcGePoint3d> points;
+        double sweep = arc.endAngle() - arc.startAngle();
+        if (sweep <= 0.0) sweep += 2 * kPi;
+        sketch.arcPoints(arc.center(), arc.normal(), arc.radius(), arc.startAngle(), sweep, points);
+        sketch.polyline(points, false);
+    }
+};
+
+} // namespace
+
+const EntityKind& arcKind()
+{
+    static const ArcKind kind;
+    return kind;
+}
+
+} // namespace dxf

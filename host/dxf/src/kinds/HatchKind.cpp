@@ -1,0 +1,83 @@
+// HATCH: elevation, normal, pattern name, solid and associative flags,
+// the boundary loops (as polylines, each with its boundary entities), the
+// style and the pattern's lines.
+#include "Kinds.h"
+#include "KindIo.h"
+
+#include "dbhatch.h"
+
+namespace dxf {
+
+namespace {
+
+class HatchKind : public KindOf<ZcDbHatch> {
+public:
+    const char* dxfName() const override { return "HATCH"; }
+    ZcDbEntity* read(KindReading& r) const override { return r.reader.hatch(r.record, r.body, r.loops, r.why); }
+
+protected:
+    void writeAs(const ZcDbHatch& hatch, KindWriting& w) const override
+    {
+        GroupWriter& out = w.out;
+        out.text(100, "AcDbHatch");
+        out.point(10, {0.0, 0.0, hatch.elevation()});
+        out.real(210, 0.0);
+        out.real(220, 0.0);
+        out.real(230, 1.0);
+        out.text(2, encodeText(hatch.patternName()));
+        out.integer(70, hatch.isSolidFill() ? 1 : 0);
+        out.integer(71, hatch.associative() ? 1 : 0);
+        out.integer(91, hatch.numLoops());
+        for (int i = 0; i < hatch.numLoops(); ++i) {
+            int type = 0;
+            ZcGePoint2dArray vertices;
+            ZcGeDoubleArray bulges;
+            hatch.getLoopAt(i, type, vertices, bulges);
+            bool hasBulges = false;
+            for (int k = 0; k < bulges.length(); ++k) hasBulges = hasBulges || bulges[k] != 0.0;
+            out.integer(92, type | 2);
+            out.integer(72, hasBulges ? 1 : 0);
+            out.integer(73, 1);
+            out.integer(93, vertices.length());
+            for (int k = 0; k < vertices.length(); ++k) {
+                out.point2d(10, vertices[k].x, vertices[k].y);
+                if (hasBulges) out.real(42, k < bulges.length() ? bulges[k] : 0.0);
+            }
+            ZcDbObjectIdArray ids;
+            hatch.getAssocObjIdsAt(i, ids);
+            out.integer(97, ids.length());
+            for (int k = 0; k < ids.length(); ++k) out.handle(330, ids[k].handle().value());
+        }
+        out.integer(75, hatch.hatchStyle());
+        out.integer(76, hatch.patternType());
+        if (!hatch.isSolidFill()) {
+            out.real(52, hatch.patternAngle() * kDegrees);
+            out.real(41, hatch.patternScale());
+            out.integer(77, 0);
+            out.integer(78, hatch.numPatternDefinitions());
+            for (int i = 0; i < hatch.numPatternDefinitions(); ++i) {
+                double angle = 0.0, baseX = 0.0, baseY = 0.0, offsetX = 0.0, offsetY = 0.0;
+                ZcGeDoubleArray dashes;
+                hatch.getPatternDefinitionAt(i, angle, baseX, baseY, offsetX, offsetY, dashes);
+                out.real(53, angle * kDegrees);
+                out.point2d(43, baseX, baseY);
+                out.real(45, offsetX);
+                out.real(46, offsetY);
+                out.integer(79, dashes.length());
+                for (int k = 0; k < dashes.length(); ++k) out.real(49, dashes[k]);
+            }
+        }
+        out.integer(98, 0);
+    }
+    void drawAs(const ZcDbHatch& hatch, Sketch& sketch) const override { sketch.hatch(hatch); }
+};
+
+} // namespace
+
+const EntityKind& hatchKind()
+{
+    static const HatchKind kind;
+    return kind;
+}
+
+} // namespace dxf

@@ -1,0 +1,73 @@
+// Entities of kinds the drawing does not model: kept as their groups and
+// written back as they came; LIST names them by their type and the
+// corners of their points.
+#include "KeptEntity.h"
+#include "Kinds.h"
+#include "KindIo.h"
+
+#include "dbextents.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dxf {
+
+ZCRX_DEFINE_MEMBERS(KeptEntity, ZcDbEntity, "")
+
+Zcad::ErrorStatus KeptEntity::getGeomExtents(ZcDbExtents& extents) const
+{
+    extents = ZcDbExtents();
+    auto number = [](const std::string& text, double& value) {
+        std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
+        if (from == std::string::npos) return false;
+        auto [end, ec] = std::from_chars(text.data() + from, text.data() + to + 1, value);
+        return ec == std::errc() && end == text.data() + to + 1 && std::isfinite(value);
+    };
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const Group& g = groups_[i];
+        double v = 0.0;
+        if (g.code == 210 && number(g.value, v) && std::fabs(v) > 1e-12) return Zcad::eNotApplicable;
+        if (g.code == 220 && number(g.value, v) && std::fabs(v) > 1e-12) return Zcad::eNotApplicable;
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const Group& g = groups_[i];
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (g.code < 10 || g.code > 18 || !number(g.value, x)) continue;
+        if (i + 1 >= groups_.size() || groups_[i + 1].code != g.code + 10 || !number(groups_[i + 1].value, y)) continue;
+        if (i + 2 < groups_.size() && groups_[i + 2].code == g.code + 20) number(groups_[i + 2].value, z);
+        extents.addPoint(ZcGePoint3d(x, y, z));
+        any = true;
+    }
+    return any ? Zcad::eOk : Zcad::eNotApplicable;
+}
+
+namespace {
+
+class KeptKind : public KindOf<KeptEntity> {
+public:
+    const char* dxfName() const override { return ""; }
+    std::string typeName(const ZcDbEntity& entity) const override { return KeptEntity::cast(&entity)->type(); }
+    // Kept entities are made by the reader itself (EntityReader::keep).
+    ZcDbEntity* read(KindReading&) const override { return nullptr; }
+
+protected:
+    void writeAs(const KeptEntity& kept, KindWriting& w) const override
+    {
+        for (const KeptEntity::Group& g : kept.groups())
+            w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+    }
+    // The extended data is among its groups.
+    void writeTail(const ZcDbEntity&, KindWriting&) const override {}
+    void drawAs(const KeptEntity&, Sketch&) const override {}
+};
+
+} // namespace
+
+const EntityKind& keptKind()
+{
+    static const KeptKind kind;
+    return kind;
+}
+
+} // namespace dxf

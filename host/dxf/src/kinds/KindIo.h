@@ -1,0 +1,91 @@
+#pragma once
+
+// What a kind reads its entity from and writes it to: the record with its
+// body (from the first subclass marker) and extended data, the reader's
+// look-ups; the group writer with the writer's helpers.
+
+#include "dxf/EntityKind.h"
+
+#include "../DxfText.h"
+#include "../EntityReader.h"
+#include "../GroupWriter.h"
+#include "../Ocs.h"
+#include "../RecordSpan.h"
+
+#include <string>
+
+namespace dxf {
+
+class EntityWriter;
+
+class KindReading {
+public:
+    KindReading(EntityReader& reader, const Record& record, std::size_t body, std::size_t xdataStart, ZcDbObjectId ownerBlock)
+        : reader(reader), record(record), body(body), xdataStart(xdataStart), ownerBlock(ownerBlock)
+    {
+    }
+    // The groups of the entity's own subclasses (without extended data).
+    reading::Span span() const { return {record, body, xdataStart}; }
+    std::string text(std::string_view value) const { return reader.text(value); }
+    std::string text(int code, std::string_view fallback = {}) const
+    {
+        const Group* g = span().find(code);
+        return text(g != nullptr ? g->value : fallback);
+    }
+
+    EntityReader& reader;
+    const Record& record;
+    std::size_t body, xdataStart;
+    ZcDbObjectId ownerBlock;
+    // Why the record is left out; the record type when left empty.
+    std::string why;
+    // A record that is left out and not kept either (a damaged file's).
+    bool damaged = false;
+    // A hatch's boundary loops, given their boundary entities once all
+    // entities are in.
+    std::vector<EntityReader::HatchLoop> loops;
+};
+
+class KindWriting {
+public:
+    KindWriting(GroupWriter& out, EntityWriter& writer, std::uint64_t handle) : out(out), writer(writer), handle(handle) {}
+    // The normal (210..230) unless it is the world Z axis.
+    void normal(const ZcGeVector3d& n)
+    {
+        if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0) {
+            out.real(210, n.x);
+            out.real(220, n.y);
+            out.real(230, n.z);
+        }
+    }
+    // The entity's extended data; that of the file format's own
+    // application left out when the kind writes it itself.
+    void xdata(const ZcDbEntity& entity, bool skipAcad);
+    std::uint64_t nextSeqendHandle();
+
+    GroupWriter& out;
+    EntityWriter& writer;
+    std::uint64_t handle;
+};
+
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+// The entity's kind as a class of this file: `E` is its database class.
+template <class E>
+class KindOf : public EntityKind {
+public:
+    const ZcRxClass* entityClass() const override { return E::desc(); }
+    void list(const ZcDbEntity& entity, Listing& out) const override { listAs(*E::cast(&entity), out); }
+    void draw(const ZcDbEntity& entity, Sketch& sketch) const override { drawAs(*E::cast(&entity), sketch); }
+    void write(const ZcDbEntity& entity, KindWriting& w) const override { writeAs(*E::cast(&entity), w); }
+
+protected:
+    virtual void listAs(const E& entity, Listing& out) const { EntityKind::list(entity, out); }
+    virtual void drawAs(const E& entity, Sketch& sketch) const = 0;
+    virtual void writeAs(const E& entity, KindWriting& w) const = 0;
+};
+
+// The length of a curve for LIST.
+void listCurveLength(const ZcDbEntity& curve, Listing& out);
+
+} // namespace dxf

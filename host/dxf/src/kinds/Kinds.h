@@ -1,0 +1,29 @@
+#pragma once
+
+// The kinds of entity of drawing files, one file each.
+
+#include "dxf/EntityKind.h"
+
+#include <vector>
+
+namespace dxf {
+
+const EntityKind& lineKind();
+const EntityKind& pointKind();
+const EntityKind& circleKind();
+const EntityKind& arcKind();
+const EntityKind& ellipseKind();
+const EntityKind& lwpolylineKind();
+const EntityKind& polylineKind();
+const EntityKind& leaderKind();
+const EntityKind& mtextKind();
+const EntityKind& textKind();
+const EntityKind& hatchKind();
+const EntityKind& insertKind();
+// Entities of kinds the drawing does not model (KeptEntity).
+const EntityKind& keptKind();
+
+// Every kind, in the order they are looked up.
+const std::vector<const EntityKind*>& allKinds();
+
+} // namespace dxf

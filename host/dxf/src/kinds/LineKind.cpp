@@ -1,0 +1,50 @@
+// LINE: two points.
+#include "Fields.h"
+#include "Kinds.h"
+
+#include "dbline.h"
+
+namespace dxf {
+
+namespace {
+
+const fields::Fields<ZcDbLine>& lineFields()
+{
+    static const fields::Fields<ZcDbLine> list = {
+        fields::subclass<ZcDbLine>("AcDbLine"),
+        fields::point<ZcDbLine>(10, &ZcDbLine::startPoint, &ZcDbLine::setStartPoint),
+        fields::point<ZcDbLine>(11, &ZcDbLine::endPoint, &ZcDbLine::setEndPoint),
+    };
+    return list;
+}
+
+class LineKind : public KindOf<ZcDbLine> {
+public:
+    const char* dxfName() const override { return "LINE"; }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        auto* line = new ZcDbLine;
+        fields::readAll(lineFields(), *line, r.span());
+        return line;
+    }
+
+protected:
+    void writeAs(const ZcDbLine& line, KindWriting& w) const override { fields::writeAll(lineFields(), line, w.out); }
+    void listAs(const ZcDbLine& line, Listing& out) const override
+    {
+        out.point("from point:", line.startPoint());
+        out.point("to point:  ", line.endPoint());
+        listCurveLength(line, out);
+    }
+    void drawAs(const ZcDbLine& line, Sketch& sketch) const override { sketch.polyline({line.startPoint(), line.endPoint()}, false); }
+};
+
+} // namespace
+
+const EntityKind& lineKind()
+{
+    static const LineKind kind;
+    return kind;
+}
+
+} // namespace dxf

@@ -1,0 +1,71 @@
+// MTEXT: location, height, width, attachment, the contents in chunks (3,
+// then 1), style, normal and direction.
+#include "Kinds.h"
+#include "KindIo.h"
+
+#include "dbmtext.h"
+#include "../WriterHelpers.h"
+
+namespace dxf {
+
+namespace {
+
+class MTextKind : public KindOf<ZcDbMText> {
+public:
+    const char* dxfName() const override { return "MTEXT"; }
+    ZcDbEntity* read(KindReading& r) const override { return r.reader.mtext(r.record, r.body); }
+
+protected:
+    void writeAs(const ZcDbMText& mtext, KindWriting& w) const override
+    {
+        GroupWriter& out = w.out;
+        out.text(100, "AcDbMText");
+        out.point(10, mtext.location());
+        out.real(40, mtext.textHeight());
+        out.real(41, mtext.width());
+        out.integer(71, mtext.attachment());
+        out.integer(72, 1);
+        std::vector<std::string> chunks = mtextChunks(mtext.contentsText());
+        for (std::size_t i = 0; i + 1 < chunks.size(); ++i) out.text(3, chunks[i]);
+        out.text(1, chunks.back());
+        out.text(7, encodeText(writing::recordName(mtext.textStyle(), "Standard")));
+        w.normal(mtext.normal());
+        ZcGeVector3d direction = mtext.direction();
+        out.point(11, {direction.x, direction.y, direction.z});
+        out.integer(73, 1);
+        out.real(44, 1.0);
+    }
+    void listAs(const ZcDbMText& text, Listing& out) const override
+    {
+        out.point("location:", text.location());
+        out.number("text height:", text.textHeight());
+        out.line("contents: \"" + text.contentsText() + "\"");
+    }
+    void drawAs(const ZcDbMText& text, Sketch& sketch) const override { sketch.text(text); }
+};
+
+// Single-line text, read into multi-line text.
+class TextKind : public EntityKind {
+public:
+    const char* dxfName() const override { return "TEXT"; }
+    const ZcRxClass* entityClass() const override { return nullptr; }
+    ZcDbEntity* read(KindReading& r) const override { return r.reader.singleLineText(r.record, r.body); }
+    void write(const ZcDbEntity&, KindWriting&) const override {}
+    void draw(const ZcDbEntity&, Sketch&) const override {}
+};
+
+} // namespace
+
+const EntityKind& mtextKind()
+{
+    static const MTextKind kind;
+    return kind;
+}
+
+const EntityKind& textKind()
+{
+    static const TextKind kind;
+    return kind;
+}
+
+} // namespace dxf

@@ -1,0 +1,44 @@
+// POINT: a position, drawn as a dot.
+#include "Fields.h"
+#include "Kinds.h"
+
+#include "dbpoint.h"
+
+namespace dxf {
+
+namespace {
+
+const fields::Fields<ZcDbPoint>& pointFields()
+{
+    static const fields::Fields<ZcDbPoint> list = {
+        fields::subclass<ZcDbPoint>("AcDbPoint"),
+        fields::point<ZcDbPoint>(10, &ZcDbPoint::position, &ZcDbPoint::setPosition),
+    };
+    return list;
+}
+
+class PointKind : public KindOf<ZcDbPoint> {
+public:
+    const char* dxfName() const override { return "POINT"; }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        auto* point = new ZcDbPoint;
+        fields::readAll(pointFields(), *point, r.span());
+        return point;
+    }
+
+protected:
+    void writeAs(const ZcDbPoint& point, KindWriting& w) const override { fields::writeAll(pointFields(), point, w.out); }
+    void listAs(const ZcDbPoint& point, Listing& out) const override { out.point("at point:", point.position()); }
+    void drawAs(const ZcDbPoint& point, Sketch& sketch) const override { sketch.dot(point.position()); }
+};
+
+} // namespace
+
+const EntityKind& pointKind()
+{
+    static const PointKind kind;
+    return kind;
+}
+
+} // namespace dxf

@@ -1,0 +1,87 @@
+// POLYLINE: the old-style polyline record followed by its VERTEX records
+// and an SEQEND. Read as a lightweight polyline when flat, as a 3D
+// polyline (whose vertices keep their handles) when flagged 3D; written
+// only for 3D polylines, the vertices carrying the polyline's layer.
+#include "Kinds.h"
+#include "KindIo.h"
+
+#include "dbents.h"
+#include "zcutmem.h"
+
+namespace dxf {
+
+namespace {
+
+std::string takeString(ZTCHAR* text)
+{
+    std::string s = text != nullptr ? text : "";
+    zcutDelString(text);
+    return s;
+}
+
+class PolylineKind : public KindOf<ZcDb3dPolyline> {
+public:
+    const char* dxfName() const override { return "POLYLINE"; }
+    // The reader reads a polyline with its vertices itself
+    // (EntityReader::polyline): they are records of their own.
+    ZcDbEntity* read(KindReading&) const override { return nullptr; }
+    void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
+    {
+        w.xdata(entity, false);
+        // The vertices carry the polyline's properties; their own records
+        // follow it, then the end of the sequence.
+        auto* poly = ZcDb3dPolyline::cast(&entity);
+        std::string layer = encodeText(takeString(entity.layer()));
+        ZcDbObjectIterator* vertices = poly->vertexIterator();
+        for (vertices->start(); !vertices->done(); vertices->step()) {
+            auto* vertex = ZcDb3dPolylineVertex::cast(vertices->entity());
+            if (vertex == nullptr || vertex->isErased()) continue;
+            w.out.text(0, "VERTEX");
+            w.out.handle(5, vertex->handle().value());
+            w.out.handle(330, w.handle);
+            w.out.text(100, "AcDbEntity");
+            w.out.text(8, layer);
+            w.out.text(100, "AcDbVertex");
+            w.out.text(100, "AcDb3dPolylineVertex");
+            w.out.point(10, vertex->position());
+            w.out.integer(70, 32);
+        }
+        delete vertices;
+        w.out.text(0, "SEQEND");
+        w.out.handle(5, w.nextSeqendHandle());
+        w.out.handle(330, w.handle);
+        w.out.text(100, "AcDbEntity");
+        w.out.text(8, layer);
+    }
+
+protected:
+    void writeAs(const ZcDb3dPolyline& poly, KindWriting& w) const override
+    {
+        w.out.text(100, "AcDb3dPolyline");
+        w.out.integer(66, 1);
+        w.out.point(10, ZcGePoint3d::kOrigin);
+        w.out.integer(70, 8 | (poly.isClosed() ? 1 : 0));
+    }
+    void listAs(const ZcDb3dPolyline& poly, Listing& out) const override
+    {
+        out.line(poly.isClosed() ? "Closed" : "Open");
+        ZcArray<ZcGePoint3d> vertices = poly.vertexPositions();
+        for (int i = 0; i < vertices.length(); ++i) out.point("at point:", vertices.at(i));
+        listCurveLength(poly, out);
+    }
+    void drawAs(const ZcDb3dPolyline& poly, Sketch& sketch) const override
+    {
+        ZcArray<ZcGePoint3d> positions = poly.vertexPositions();
+        sketch.polyline({positions.asArrayPtr(), positions.asArrayPtr() + positions.length()}, poly.isClosed());
+    }
+};
+
+} // namespace
+
+const EntityKind& polylineKind()
+{
+    static const PolylineKind kind;
+    return kind;
+}
+
+} // namespace dxf

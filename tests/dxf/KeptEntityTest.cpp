@@ -1,0 +1,129 @@
+#include "DxfTest.h"
+
+#include "dxf/EntityKind.h"
+
+#include <cstdio>
+#include <string>
+
+// What the drawing does not model comes back from a drawing opened and
+// saved unchanged: every entity of the source, of the same kind, with the
+// same handle, in the same container (model space, a layout, a block).
+// The independent writer (ezdxf) makes each source.
+
+namespace {
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return "cannot run " + command;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+    return output;
+}
+
+std::string contents(const std::string& file, bool extents = false)
+{
+    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file +
+               (extents ? " extents" : ""));
+}
+
+class KeptEntityTest : public DxfTest {
+protected:
+    // The source made by the independent writer from `body` (Python with
+    // `doc` and `msp`), under this name.
+    std::string source(const std::string& name, const std::string& version, const std::string& body)
+    {
+        std::string file = std::string(PLOTVIK_BINARY_DIR) + "/kept-" + name + ".dxf";
+        std::string script = "import ezdxf\ndoc = ezdxf.new('" + version + "')\nmsp = doc.modelspace()\n" + body +
+                             "doc.saveas('" + file + "')\n";
+        std::FILE* py = std::fopen((file + ".py").c_str(), "w");
+        std::fputs(script.c_str(), py);
+        std::fclose(py);
+        std::string said = run("/usr/bin/python3 " + file + ".py");
+        EXPECT_EQ("", said) << script;
+        return file;
+    }
+    // Opened and saved by the host; the saved file must satisfy the
+    // independent reader's audit.
+    std::string saved(const std::string& file)
+    {
+        dxf::OpenedDrawing drawing = dxf::openDxf(file);
+        EXPECT_EQ("", dxf::skippedSummary(drawing)) << file;
+        std::string out = file + ".saved.dxf";
+        dxf::saveDxf(*drawing.database, drawing.view, out);
+        IndependentReaderRun check = checkWithIndependentReader({out});
+        EXPECT_EQ(0, check.status) << check.output;
+        return out;
+    }
+};
+
+TEST_F(KeptEntityTest, EveryEntityComesBackOfTheSameKindInTheSameContainer)
+{
+    struct Case {
+        const char* what;
+        const char* version;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"an entity the drawing does not model, with extended data", "R2000",
+         "doc.appids.new('Plotvik')\n"
+         "s = msp.add_spline([(0, 0), (5, 5), (10, 0), (15, 5)])\n"
+         "s.set_xdata('Plotvik', [(1000, 'seria'), (1040, 2.5)])\n"
+         "msp.add_line((0, 0), (1, 1))\n"},
+        {"entities the drawing does not model inside a block", "R2000",
+         "b = doc.blocks.new('Znak')\n"
+         "b.add_3dface([(0, 0), (1, 0), (1, 1)])\n"
+         "b.add_solid([(0, 0), (1, 0), (0, 1)])\n"
+         "b.add_line((0, 0), (1, 1))\n"
+         "msp.add_blockref('Znak', (5, 5))\n"},
+        {"a reference the drawing cannot hold (rows and columns) and one of an anonymous block", "R2000",
+         "b = doc.blocks.new('Znak')\n"
+         "b.add_line((0, 0), (1, 1))\n"
+         "msp.add_blockref('Znak', (5, 5), dxfattribs={'row_count': 2, 'column_count': 3, 'row_spacing': 2, "
+         "'column_spacing': 2})\n"
+         "u = doc.blocks.new_anonymous_block()\n"
+         "u.add_circle((0, 0), 1)\n"
+         "msp.add_blockref(u.name, (1, 1))\n"},
+        {"paper space", "R2000",
+         "ps = doc.layout('Layout1')\n"
+         "ps.add_line((0, 0), (100, 50))\n"
+         "ps.add_circle((10, 10), 5)\n"
+         "ps.add_spline([(0, 0), (5, 5), (10, 0)])\n"
+         "msp.add_line((0, 0), (1, 1))\n"},
+        {"a second layout", "R2000",
+         "doc.layouts.new('Druga').add_circle((10, 10), 5)\n"
+         "doc.layout('Layout1').add_line((0, 0), (100, 50))\n"},
+        {"paper space of release 12 (group 67)", "R12",
+         "doc.layout('Layout1').add_line((0, 0), (100, 50))\n"
+         "msp.add_line((0, 0), (1, 1))\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string file = source("case" + std::to_string(++n), c.version, c.body);
+        std::string before = contents(file);
+        EXPECT_EQ(before, contents(saved(file))) << c.what;
+    }
+}
+
+TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
+{
+    std::string file = source("extents", "R2000",
+                              "msp.add_spline([(100, 200), (150, 260), (300, 210)])\n"
+                              "msp.add_point((120, 220))\n");
+    EXPECT_EQ("extents 100 200 300 260\n", contents(saved(file), true).substr(contents(saved(file), true).find("extents")));
+    dxf::OpenedDrawing drawing = dxf::openDxf(file);
+    ZcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(Zcad::eOk, zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead));
+    ZcDbEntity* spline = nullptr;
+    ASSERT_EQ(Zcad::eOk, zcdbOpenObject(spline, space->entityIds().front(), ZcDb::kForRead));
+    space->close();
+    EXPECT_EQ("SPLINE", dxf::entityTypeName(*spline));
+    ZcDbExtents box;
+    EXPECT_EQ(Zcad::eOk, spline->getGeomExtents(box));
+    EXPECT_EQ(ZcGePoint3d(300, 260, 0), box.maxPoint());
+    spline->close();
+}
+
+} // namespace
