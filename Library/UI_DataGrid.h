@@ -75,6 +75,20 @@ private:
     bool markUnmadeCell(int row, int column, int kind);
     // insertRow for a grid of that many columns.
     int insertRowOf(int row, LPCTSTR text, int columns);
+
+    // The item data of the row inserted last, while no other row was
+    // inserted or deleted and nobody else set item data; owed when the
+    // cells made since are not stored in the list yet. Every message to the
+    // list stores it first (storeNotedRow), so nobody sees the list without
+    // it.
+    struct NotedRow {
+        int row = -1;
+        DWORD_PTR data = 0;
+        bool owed = false;
+    };
+    NotedRow noted;
+    bool storingNoted = false;
+    void storeNotedRow();
     template <class Editor> void destroyEditor(Editor*& editor);
     void dropEditors();
     bool prepareEditor(int row, int column);
