@@ -12,13 +12,13 @@
 
 namespace {
 
-bool beyondRange(Zc_Wykres& graph, const Wykres_ListaSerii& series, const UI_Point& insertion)
+// A graph reaching beyond the numbers a drawing can save is not drawn.
+bool outOfRange(Zc_Wykres& graph, const Wykres_ListaSerii& series, const UI_Point& insertion)
 {
     const bool logarithmicX = dynamic_cast<Zc_Wykres_Logarytmiczny*>(&graph) != nullptr;
     return !seriesRangeError(series, logarithmicX).IsEmpty() || !insertionRangeError(insertion).IsEmpty();
 }
 
-// Everything after the series are in the graph.
 bool drawSeriesOfGraph(Zc_Wykres& graph, const Wykres& settings, const UI_Point& insertion)
 {
     graph.takeSettings(settings);
@@ -43,7 +43,7 @@ bool drawSeriesOfGraph(Zc_Wykres& graph, const Wykres& settings, const UI_Point&
 
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion)
 {
-    if (beyondRange(graph, series, insertion)) return false;
+    if (outOfRange(graph, series, insertion)) return false;
     graph.init();
     graph.getSeries().assignFrom(series);
     return drawSeriesOfGraph(graph, settings, insertion);
@@ -51,8 +51,8 @@ bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& 
 
 bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion)
 {
+    if (outOfRange(graph, series, insertion)) return false;
     graph.init();
     graph.getSeries().assignFrom(std::move(series));
-    if (beyondRange(graph, graph.getSeries(), insertion)) return false;
     return drawSeriesOfGraph(graph, settings, insertion);
 }

@@ -19,7 +19,7 @@ class Zc_Wykres;
 // when a point or the insertion lies beyond the range a graph draws (see
 // seriesRangeError).
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
-// The same with the series moved into the graph, also when it draws
-// nothing; the caller takes them back from graph.getSeries() afterwards,
-// with the ids of what was drawn.
+// The same with the series moved into the graph; the caller takes them back
+// from graph.getSeries() afterwards, with the ids of what was drawn. Series
+// beyond the range are refused before they are moved.
 bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);

@@ -164,8 +164,9 @@ TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
     EXPECT_EQ(count(0), 100) << transcript();
     run("@click \"Clear list\"\n@key Delete\n@click \"Random\"\n@close\n");
     EXPECT_EQ(count(0), 101);
-    // Selecting the insertion row alone and removing it leaves a new one.
-    run("@click \"Clear list\"\n@cell 25009 0 0\n@click \"Remove selected\"\n@click \"Random\"\n@close\n");
+    // Selecting the insertion row alone (by a cell beside its "*" button)
+    // and removing it leaves a new one.
+    run("@click \"Clear list\"\n@cell 25009 0 2\n@click \"Remove selected\"\n@click \"Random\"\n@close\n");
     EXPECT_EQ(count(0), 101);
 }
 

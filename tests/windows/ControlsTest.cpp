@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> events;
 
 // Three columns of 60 pixels in a list 180 pixels wide (120 units), a tree
-// Settings > X Axis > Draw:+ / Unit:1.0000, and tabs One, Two, Three.
+// Settings > X Axis > Draw:+ / Unit:1.0000 / Precision : 0, and tabs One,
+// Two, Three.
 class ControlsDialog : public CDialog {
 public:
     ControlsDialog() : CDialog(IDD_CONTROLS) {}
@@ -40,6 +41,7 @@ protected:
         HTREEITEM axis = tree.InsertItem("X Axis", root);
         tree.InsertItem("Draw:+", axis);
         unit = tree.InsertItem("Unit:1.0000", axis);
+        tree.InsertItem("Precision : 0", axis);
         for (const char* caption : {"One", "Two", "Three"}) tabs.InsertItem(tabs.GetItemCount(), caption);
         return TRUE;
     }
@@ -77,11 +79,17 @@ protected:
 TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
 {
     // Row 25 lies below the first page and column 3 right of the client
-    // area: both are scrolled into view before the click.
-    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@close\n");
+    // area: both are scrolled into view before the click. A cell of the
+    // first column is clicked in that column, not in the middle of the row
+    // (the bounds of a row's item are the whole row).
+    // A row is also named by the text of its first column.
+    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@cell 301 3 0\n"
+           "@cell 301 \"R7\" 1\n@cell 301 \"r30\" 1\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0", "list click 7,1"}));
+    EXPECT_NE(transcript().find("test.scr:8: expected a row \"r30\" of list 301 in dialog 300"), std::string::npos)
+        << transcript();
     EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
               std::string::npos) << transcript();
     EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);
@@ -235,10 +243,13 @@ TEST_F(ControlsTest, ListCellTextsReadBackAsLastSetInAnyOrderOfSettingInsertingA
 
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
 {
-    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n@close\n");
+    // Labels compare without case and without the blanks at their ends, so
+    // "Precision" names the leaf "Precision : 0".
+    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n"
+           "@tree 302 Settings/X Axis/Precision\n@tree 302 settings/x axis/ draw \n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000", "tree select Precision : 0", "tree select Draw:+"}));
     EXPECT_NE(transcript().find("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302"),
               std::string::npos) << transcript();
 }
@@ -273,11 +284,14 @@ TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
 
 TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
 {
-    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@close\n");
+    // A tab is also named by its caption alone, as a person sees it.
+    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@tab \"two\"\n@tab \"Four\"\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0", "tab 1"}));
     EXPECT_NE(transcript().find("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
+              std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("test.scr:6: expected a tab \"Four\" of a visible tab control in dialog 300"),
               std::string::npos) << transcript();
 }
 
