@@ -100,6 +100,7 @@ LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ++changes;
         break;
     case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
         if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
         if (!storingNoted) noted.row = -1;
@@ -155,7 +156,11 @@ void UI_DataGrid::OnDeleteItem(NMHDR* header, LRESULT* result)
 
 int UI_DataGrid::columnCount()
 {
-    return GetHeaderCtrl()->GetItemCount();
+    // While redraw is held off (a bulk fill) the count is kept: every
+    // message passes the grid then, and a column inserted forgets it.
+    if (redrawHeld && knownColumns >= 0) return knownColumns;
+    knownColumns = GetHeaderCtrl()->GetItemCount();
+    return knownColumns;
 }
 
 int UI_DataGrid::insertRow(int row, LPCTSTR text)

@@ -68,6 +68,7 @@ protected:
 
 private:
     unsigned long changes = 0;
+    int knownColumns = -1; // the header's item count as last asked, -1 when forgotten
     bool redrawHeld = false;
     bool insertButtonMoveDue = false;
     // makeTextCell and makeNumericCell on a row whose records are not made
