@@ -47,10 +47,11 @@ TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrR
         // Pattern lines were counted in a long beyond its range.
         {"fault-pattern-hatch-far-larger-than-the-view", 0, "Rendered "},
         {"fault-pattern-hatch-zoomed-deep-into", 0, "Rendered "},
-        // The next handle given out wrapped round to 0.
-        {"fault-handle-FFFFFFFFFFFFFFFF", 2,
-         "fault-handle-FFFFFFFFFFFFFFFF.dxf, line 8: entity handle FFFFFFFFFFFFFFFF is not a hexadecimal handle from 1 to "
-         "FFFFFFFFFFFF"},
+        // The next handle given out wrapped round to 0; the entity takes a
+        // handle of the drawing's range instead.
+        {"fault-handle-FFFFFFFFFFFFFFFF", 0,
+         "fault-handle-FFFFFFFFFFFFFFFF.dxf, line 8: entity handle \"FFFFFFFFFFFFFFFF\" is not a hexadecimal handle from 1 to "
+         "FFFFFFFFFFFF; the entity is given a new handle"},
         // Its absolute value does not exist.
         {"fault-colour-INT_MIN", 2,
          "fault-colour-INT_MIN.dxf, line 10: group 62 needs a whole number of its range, found \"-2147483648\""},
