@@ -50,7 +50,9 @@ void ScriptDriver::run()
     for (;;) {
         dropEmptyScriptLines(actions);
         zrx::printLine("Command: ");
+        actions.setAtCommandPrompt(true);
         std::optional<ui::Action> action = actions.next();
+        actions.setAtCommandPrompt(false);
         if (!action) break;
         // At the command prompt Enter does nothing and Escape only says so.
         if (action->isEnter()) continue;
@@ -64,6 +66,7 @@ void ScriptDriver::run()
             continue;
         }
         runCommand(*action);
+        if (endRequested_) break;
     }
     zrx::startLine();
 }

@@ -95,19 +95,49 @@ void UserActions::useTerminal(std::istream& in)
     terminal_ = &in;
 }
 
+void UserActions::useLineSource(std::unique_ptr<LineSource> source)
+{
+    clear();
+    lineSource_ = std::move(source);
+    Transcript::instance().setHoldOpenLine(true);
+}
+
 void UserActions::clear()
 {
     pending_.clear();
     terminal_ = nullptr;
+    if (lineSource_) Transcript::instance().setHoldOpenLine(false);
+    lineSource_.reset();
     terminalLine_ = 0;
+    endedAtTerminal_ = false;
 }
 
 bool UserActions::fill()
 {
+    while (pending_.empty() && lineSource_ != nullptr) {
+        LineSource::Line line = lineSource_->readLine(Transcript::instance().takeOpenLine(), atCommandPrompt_);
+        ++terminalLine_;
+        std::string where = "terminal:" + std::to_string(terminalLine_);
+        if (line.kind == LineSource::Line::End) {
+            // The editor ended the line on the screen.
+            Transcript::instance().recordInput("", true);
+            lineSource_.reset();
+            Transcript::instance().setHoldOpenLine(false);
+            endedAtTerminal_ = true;
+            return false;
+        }
+        if (line.kind == LineSource::Line::Cancel) {
+            pending_.push_back({"*cancel*", where});
+            continue;
+        }
+        const std::string text = trimmed(line.text);
+        if (!isComment(text)) pending_.push_back(actionOfLine(text, where));
+    }
     while (pending_.empty() && terminal_ != nullptr) {
         std::string line;
         if (!std::getline(*terminal_, line)) {
             terminal_ = nullptr;
+            endedAtTerminal_ = true;
             return false;
         }
         ++terminalLine_;
