@@ -96,6 +96,16 @@ TEST_F(GraphRangeHostTest, AGraphAtTheEdgeOfTheRangeIsDrawnAndSaved)
     }
 }
 
+// The logarithmic graph draws the logarithms of x: x of any magnitude fits.
+TEST_F(GraphRangeHostTest, ALogarithmicGraphTakesXOfAnyMagnitude)
+{
+    Run run = drawAfterALine("1e-300;1;0;\n1e305;2;0;\n", "@tick 25023\n@click \"Draw graph\"\n0,0\n");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, savedKinds().find("POLYLINE=1")) << savedKinds() << "\n" << run.output;
+    IndependentReaderRun audit = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(0, audit.status) << audit.output;
+}
+
 // "Draw seria" puts a series into the drawing too: out of range it is
 // refused before the pick.
 TEST_F(GraphRangeHostTest, DrawSeriaRefusesASeriesBeyondTheRange)
