@@ -16,6 +16,10 @@ namespace {
 
 // One cadhost on a pseudo-terminal. What it writes is collected; `until`
 // waits (at most a few seconds) for a text to appear after what was seen.
+//
+// Keys are typed once the prompt that takes them is shown, as a person
+// does: typed earlier, while no line is being edited, the terminal's own
+// line discipline would take Ctrl-D and Ctrl-C for itself.
 class Terminal {
 public:
     explicit Terminal(std::vector<std::string> arguments)
@@ -43,11 +47,11 @@ public:
 
     void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
 
-    // True when the text came; the output seen so far is then consumed up
-    // to its end.
-    bool until(const std::string& text)
+    // True when the text came (within the time given); the output seen so
+    // far is then consumed up to its end.
+    bool until(const std::string& text, std::chrono::milliseconds within = std::chrono::seconds(10))
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + within;
         for (;;) {
             if (auto at = output_.find(text, seen_); at != std::string::npos) {
                 seen_ = at + text.size();
@@ -69,7 +73,7 @@ public:
     {
         for (int i = 0; i < 100; ++i) {
             int status = 0;
-            until("\x01never"); // drains what is left
+            until("\x01never", std::chrono::milliseconds(50)); // drains what is left
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                 ended_ = true;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -119,7 +123,9 @@ TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
     terminal.type("CIRC\t\r");
     ASSERT_TRUE(terminal.until("Specify center point for circle: ")) << terminal.output();
-    terminal.type("10,20\r5\r");
+    terminal.type("10,20\r");
+    ASSERT_TRUE(terminal.until("Specify radius of circle: ")) << terminal.output();
+    terminal.type("5\r");
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
     // Up goes back through the lines taken (5, 10,20, CIRCLE): the same
     // circle again, each line from the history.
@@ -135,13 +141,82 @@ TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
     ASSERT_TRUE(terminal.until("[Extents/Window]")) << terminal.output();
     terminal.type("Ext\t\r");
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
-    terminal.type("LIST\rALL\r\r");
+    terminal.type("LIST\r");
+    ASSERT_TRUE(terminal.until("Select objects: ")) << terminal.output();
+    terminal.type("ALL\r");
     EXPECT_TRUE(terminal.until("2 found")) << terminal.output();
+    ASSERT_TRUE(terminal.until("Select objects: ")) << terminal.output();
+    terminal.type("\r");
     for (int circle = 0; circle < 2; ++circle) {
         EXPECT_TRUE(terminal.until("center point: X=10.0000  Y=20.0000")) << terminal.output();
         EXPECT_TRUE(terminal.until("radius: 5.0000")) << terminal.output();
     }
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
     terminal.type("\x04");
     EXPECT_TRUE(terminal.until("End of the session. The new drawing is not saved.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
 }
+
+// A dialog at the terminal: the host shows its caption and controls, the
+// prompt names the dialog, a file chooser says which answer it expects and
+// takes a path typed bare.
+TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerson)
+{
+    Terminal terminal({});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("Wykres\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\":")) << terminal.output();
+    EXPECT_TRUE(terminal.until("25022  button        Draw graph")) << terminal.output();
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@text 25054 ,\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@click \"Load from file\"\r");
+    ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
+    terminal.type(std::string(PLOTVIK_SOURCE_DIR) + "/examples/first-graph/temperatures.csv\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@sh\t\r");
+    EXPECT_TRUE(terminal.until("25009  list                                             15 rows")) << terminal.output();
+    terminal.type("@close\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("EXIT\r");
+    EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+namespace {
+
+// A series of 100,000 points, one a line.
+std::string bigSeries()
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;\n";
+    return text;
+}
+
+class ProgressTest : public CadHostTest {};
+
+// Filling a list with 100,000 points shows how far it got, on standard
+// error at a terminal only: a script's run writes no such line.
+TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
+{
+    const std::string series = write("big.csv", bigSeries());
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n", {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
+
+    Terminal terminal({});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("Wykres\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@click \"Load from file\"\r");
+    ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
+    terminal.type(series + "\r");
+    EXPECT_TRUE(terminal.until("Filling a list: 100000 rows")) << terminal.output().substr(0, 3000);
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
+    terminal.type("@close\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 3000);
+    terminal.type("QUIT\r");
+    EXPECT_EQ(terminal.exitCode(), 0);
+}
+
+} // namespace

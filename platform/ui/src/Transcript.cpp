@@ -1,5 +1,7 @@
 #include "ui/Transcript.h"
 
+#include "ui/Progress.h"
+
 #include <cstdio>
 
 namespace ui {
@@ -27,6 +29,7 @@ void Transcript::echoOut(std::string_view text)
 
 void Transcript::write(std::string_view text)
 {
+    endProgress();
     kept_.append(text);
     if (echo_) echoOut(text);
 }

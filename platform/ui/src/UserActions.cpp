@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
+#include "ui/Progress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,7 @@ bool UserActions::fill()
 
 std::optional<Action> UserActions::next()
 {
+    endProgress();
     if (!fill()) return std::nullopt;
     Action action = std::move(pending_.front());
     pending_.pop_front();
@@ -174,14 +176,53 @@ std::optional<Action> UserActions::takeTagged(std::string_view tag)
 
 namespace ui {
 
+void UserActions::startLineOfTranscript()
+{
+    const std::string& kept = Transcript::instance().text();
+    if (!kept.empty() && kept.back() != '\n') Transcript::instance().write("\n");
+}
+
 std::string UserActions::whereNext()
 {
     const Action* a = peek();
     return a ? a->where : std::string("the end of the script");
 }
 
+namespace {
+
+// What a window at a terminal asks for, as its prompt.
+std::string terminalPrompt(std::string_view tag)
+{
+    if (tag == "file") return "Answer the file dialog: @file PATH, or *cancel*: ";
+    if (tag == "color") return "Answer the colour dialog: @color N (1-255), or *cancel*: ";
+    if (tag == "msgbox") return "Answer the message box: @msgbox BUTTON: ";
+    return "Answer with @" + std::string(tag) + " ...: ";
+}
+
+} // namespace
+
 std::optional<Action> UserActions::answerFor(std::string_view tag, std::string_view window)
 {
+    if (interactive()) {
+        // A person sees which dialog opened; naming it is for scripts.
+        if (tag == "dialog") return std::nullopt;
+        startLineOfTranscript();
+        Transcript::instance().write(terminalPrompt(tag));
+        if (auto answer = takeTagged(tag)) return answer;
+        // At a terminal the answer may be typed bare ("data.csv", "5").
+        const Action* typed = peek();
+        if (typed && typed->isEnter()) {
+            next(); // Enter takes the window's default
+            return std::nullopt;
+        }
+        if (typed && (typed->literal || typed->text.front() != '@')) {
+            Action bare = *next();
+            bare.text = "@" + std::string(tag) + " " + bare.text;
+            bare.literal = false;
+            return bare;
+        }
+        return std::nullopt;
+    }
     if (auto answer = takeTagged(tag)) return answer;
     if (!strict_) return std::nullopt;
     const Action* a = peek();

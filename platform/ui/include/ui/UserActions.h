@@ -74,6 +74,8 @@ public:
     // The next action, with comment lines ("# ...") skipped. The action is
     // written to the transcript as the user's input.
     std::optional<Action> next();
+    // An action to be taken next, before the lines still to come.
+    void putBack(Action action) { pending_.push_front(std::move(action)); }
     // The next action without taking it.
     const Action* peek();
     // Take the next action only if it is "@tag ...".
@@ -105,6 +107,7 @@ public:
 private:
     UserActions() = default;
     bool fill();
+    void startLineOfTranscript();
 
     std::deque<Action> pending_;
     std::istream* terminal_ = nullptr;
