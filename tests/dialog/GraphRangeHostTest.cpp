@@ -1,7 +1,10 @@
-// Graphs of extreme data drawn through the graph dialog in cadhost: nothing
-// a graph adds may make the drawing unsaveable. A graph that would reach
-// beyond the numbers a drawing holds is refused, naming its series and the
-// value, before anything is added; what was drawn before is saved.
+// Graphs of extreme data and settings drawn through the graph dialog in
+// cadhost: nothing a graph adds may make the drawing unsaveable or fill it
+// with lines nobody sees. A graph that would reach beyond the numbers a
+// drawing holds is refused, naming its series and the value, before
+// anything is added (what was drawn before is saved); a grid of more lines
+// than a person can see is left out, naming the unit to set; a profile's
+// unit that is not a finite number is not taken.
 
 #include "CadHostTest.h"
 #include "IndependentReader.h"
