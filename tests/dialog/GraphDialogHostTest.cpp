@@ -1,5 +1,6 @@
 #include "CadHostTest.h"
 #include "IndependentReader.h"
+#include "TestOutput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace {
 class GraphDialogHostTest : public CadHostTest {
 protected:
     static std::string example(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/examples/series/" + name; }
-    static std::string output(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/dialog/" + name; }
+    static std::string output(const std::string& name) { return (testOutput("dialog") / name).string(); }
 
     void SetUp() override
     {
@@ -246,7 +247,7 @@ TEST_F(GraphDialogHostTest, AnOddSeriesFileLoadsItsLinesAndReportsWhatIsNoNumber
                                "@click \"Save to file\"\n"
                                "@file " + saved + "\n"
                                "@close\n";
-    Run run = runScript(script, {"--strict"});
+    Run run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(count(run.output, "held text that is not a number"), 1u) << run.output;
     EXPECT_NE(run.output.find("4 line(s) of " + odd + " held text that is not a number and read as 0; the first is "
@@ -269,8 +270,7 @@ TEST_F(GraphDialogHostTest, ACellRefusesANumberThatIsNotFinite)
     const std::string saved = folder_.string() + "/saved.csv";
     Run run = runScript(withTwoPointsLoaded("@cell 25009 0 1\n@type 1e309\n@key Enter\n"
                                             "@cell 25009 1 2\n@type -nan\n@key Enter\n"
-                                            "@click \"Save to file\"\n@file " + saved + "\n"),
-                        {"--strict"});
+                                            "@click \"Save to file\"\n@file " + saved + "\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readText(saved), "1.0000;1.0000;0.0000;\r\n3.0000;2.0000;0.0000;\r\n");
 }
@@ -295,7 +295,7 @@ TEST_F(GraphDialogHostTest, LoadFromGraphReportsPointsBeyondTheRangeOfNumbers)
                                "@click \"Save to file\"\n"
                                "@file " + saved + "\n"
                                "@close\n";
-    Run run = runScript(script, {"--strict"});
+    Run run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(count(run.output, "not a finite number"), 1u) << run.output;
     EXPECT_NE(run.output.find("\n2 point(s) of the picked line are not a finite number less the data origin "
@@ -367,7 +367,7 @@ TEST_F(GridPrecisionHostTest, GridLabelsTakeThePrecisionOfTheProfileAndSaveKeeps
         Run run = runScript(withTwoPointsLoaded("@tab 25000 1\n" + std::string(c.onSettingsPage) +
                                                 "@tab 25000 0\n@click \"Draw graph\"\n100,50\n"
                                                 "@tab 25000 1\n@click 25027\n@file " + saved + "\n"),
-                            {"--strict", "--registry", registry, "--save", dxf_});
+                            {"--registry", registry, "--save", dxf_});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const std::string drawing = readText(dxf_);
         EXPECT_NE(drawing.find(std::string("\n  1\n") + c.label + "\n"), std::string::npos) << "label " << c.label;

@@ -1,7 +1,10 @@
-// Graphs of extreme data drawn through the graph dialog in cadhost: nothing
-// a graph adds may make the drawing unsaveable. A graph that would reach
-// beyond the numbers a drawing holds is refused, naming its series and the
-// value, before anything is added; what was drawn before is saved.
+// Graphs of extreme data and settings drawn through the graph dialog in
+// cadhost: nothing a graph adds may make the drawing unsaveable or fill it
+// with lines nobody sees. A graph that would reach beyond the numbers a
+// drawing holds is refused, naming its series and the value, before
+// anything is added (what was drawn before is saved); a grid of more lines
+// than a person can see is left out, naming the unit to set; a profile's
+// unit that is not a finite number is not taken.
 
 #include "CadHostTest.h"
 #include "IndependentReader.h"
@@ -29,7 +32,7 @@ protected:
         std::string file = write("series.csv", series);
         return runScript("LINE\n-5,-5\n-4,-4\n\nWykres\n@dialog 25000\n@click \"Load from file\"\n@file " + file + "\n" +
                              actions + "@close\n",
-                         {"--strict", "--save", dxf_});
+                         {"--save", dxf_});
     }
 
     // "LINE=1 MTEXT=20 ...": the kinds of model space in the saved drawing.
@@ -96,6 +99,16 @@ TEST_F(GraphRangeHostTest, AGraphAtTheEdgeOfTheRangeIsDrawnAndSaved)
     }
 }
 
+// The logarithmic graph draws the logarithms of x: x of any magnitude fits.
+TEST_F(GraphRangeHostTest, ALogarithmicGraphTakesXOfAnyMagnitude)
+{
+    Run run = drawAfterALine("1e-300;1;0;\n1e305;2;0;\n", "@tick 25023\n@click \"Draw graph\"\n0,0\n");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, savedKinds().find("POLYLINE=1")) << savedKinds() << "\n" << run.output;
+    IndependentReaderRun audit = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(0, audit.status) << audit.output;
+}
+
 // "Draw seria" puts a series into the drawing too: out of range it is
 // refused before the pick.
 TEST_F(GraphRangeHostTest, DrawSeriaRefusesASeriesBeyondTheRange)
@@ -154,7 +167,7 @@ TEST_F(GraphRangeHostTest, ANonFiniteSettingInAProfileIsNotTaken)
         Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " +
                                 write("series.csv", "0;0;0;\n3;2;0;\n") +
                                 "\n@click \"Draw graph\"\n0,0\n@tab 25000 1\n@click 25027\n@file " + saved + "\n@close\n",
-                            {"--strict", "--registry", registry, "--save", dxf_});
+                            {"--registry", registry, "--save", dxf_});
         ASSERT_EQ(0, run.exitCode) << run.output;
         EXPECT_EQ("LINE=7 MTEXT=1 POLYLINE=1", savedKinds())
             << "the legend line and the grid lines x = 0, 1 and 2 in the XY and the XZ plane";

@@ -1,5 +1,7 @@
 #include "ui/Transcript.h"
 
+#include "ui/Progress.h"
+
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -25,13 +27,47 @@ Transcript& Transcript::instance()
     return transcript;
 }
 
-void Transcript::write(std::string_view text)
+void Transcript::echoOut(std::string_view text)
 {
-    kept_.append(text);
-    if (echo_) {
+    if (!holdOpenLine_) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
+        return;
     }
+    held_.append(text);
+    const std::size_t lineEnd = held_.rfind('\n');
+    if (lineEnd == std::string::npos) return;
+    std::fwrite(held_.data(), 1, lineEnd + 1, stdout);
+    std::fflush(stdout);
+    held_.erase(0, lineEnd + 1);
+}
+
+void Transcript::write(std::string_view text)
+{
+    endProgress();
+    kept_.append(text);
+    if (echo_) echoOut(text);
+}
+
+void Transcript::setHoldOpenLine(bool hold)
+{
+    if (!hold) flush();
+    holdOpenLine_ = hold;
+}
+
+std::string Transcript::takeOpenLine()
+{
+    std::string line;
+    line.swap(held_);
+    return line;
+}
+
+void Transcript::flush()
+{
+    if (held_.empty()) return;
+    std::fwrite(held_.data(), 1, held_.size(), stdout);
+    std::fflush(stdout);
+    held_.clear();
 }
 
 void Transcript::writeError(std::string_view line)
@@ -53,6 +89,8 @@ void Transcript::reset()
 {
     kept_.clear();
     errors_.clear();
+    held_.clear();
+    holdOpenLine_ = false;
     echo_ = true;
 }
 
@@ -77,9 +115,8 @@ void Transcript::recordInput(std::string_view text, bool alreadyOnScreen)
     kept_.append(text);
     kept_.push_back('\n');
     if (echo_ && !alreadyOnScreen) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        echoOut(text);
+        echoOut("\n");
     }
 }
 
