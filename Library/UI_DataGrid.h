@@ -32,12 +32,17 @@ public:
     // allowed.
     CRect cellRect(int row, int column, BOOL mayScroll);
     BOOL openCellEditor(int row, int column);
+    // Counts every change of the rows or their texts, by whatever sends it,
+    // so that a reader can tell that what it read is still what the grid
+    // shows.
+    unsigned long changeCount() const { return changes; }
 
     UI_DG_B_InsertRow* insertButton = nullptr;
     int currentRow = 0;
     int currentColumn = 0;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;
     BOOL PreTranslateMessage(MSG* message) override;
     void OnLButtonDown(UINT flags, CPoint point);
@@ -52,6 +57,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    unsigned long changes = 0;
+    bool redrawHeld = false;
+    bool insertButtonMoveDue = false;
+    // makeTextCell and makeNumericCell on a row whose records are not made
+    // yet: the kind noted in its item data (true), or nothing done (false).
+    bool markUnmadeCell(int row, int column, int kind);
+    // insertRow for a grid of that many columns.
+    int insertRowOf(int row, LPCTSTR text, int columns);
     void dropAll();
     bool prepareEditor(int row, int column);
 };

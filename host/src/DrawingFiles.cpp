@@ -53,7 +53,7 @@ bool viewIsUntouchedSheet()
            current.height == sheet.height;
 }
 
-zrx::HostCommand fileCommand(const char* prompt, bool (DrawingFiles::*step)(const std::string&))
+zrx::HostCommand fileCommand(const char* prompt, bool (*step)(const std::string&))
 {
     return [prompt, step](zrx::CommandInput& input) {
         std::optional<std::string> answer = input.answer(prompt);
@@ -65,7 +65,7 @@ zrx::HostCommand fileCommand(const char* prompt, bool (DrawingFiles::*step)(cons
             zrx::printLine("A file name is needed.");
             return RTERROR;
         }
-        return (DrawingFiles::instance().*step)(path) ? RTNORM : RTERROR;
+        return step(path) ? RTNORM : RTERROR;
     };
 }
 
@@ -99,7 +99,10 @@ bool DrawingFiles::open(const std::string& path)
     zcdbHostApplicationServices()->setWorkingDatabase(opened_.get());
     earlier.reset();
     setEditorView(drawing.view);
+    name_ = path;
+    markUnchanged();
     zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
+    for (const std::string& warning : drawing.warnings) zrx::printLine("Warning: " + warning + ".");
     if (!drawing.skipped.empty())
         zrx::printLine("Left out what the drawing cannot hold: " + dxf::skippedSummary(drawing) + ".");
     return true;
@@ -114,14 +117,33 @@ bool DrawingFiles::save(const std::string& path)
         zrx::printLine(std::string("Cannot save the drawing: ") + e.what());
         return false;
     }
+    name_ = path;
+    markUnchanged();
     zrx::printLine("Saved " + path + ".");
     if (!leftOut.empty()) zrx::printLine("Left out what the file cannot hold: " + dxf::countsSummary(leftOut) + ".");
     return true;
 }
 
-bool DrawingFiles::render(const std::string& path)
+void DrawingFiles::markUnchanged()
+{
+    markedDrawing_ = zcdbHostApplicationServices()->workingDatabase();
+    markedSeed_ = markedDrawing_ ? markedDrawing_->handseed().value() : 0;
+}
+
+// Every object added to a drawing takes the next handle, so a seed that
+// moved on means objects were added.
+std::optional<std::string> DrawingFiles::unsavedDrawing() const
+{
+    const ZcDbDatabase* drawing = zcdbHostApplicationServices()->workingDatabase();
+    if (drawing == nullptr || (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_)) return std::nullopt;
+    return name_;
+}
+
+bool DrawingFiles::render(const std::string& path, int width, int height)
 {
     render::RenderOptions options;
+    options.width = width;
+    options.height = height;
     if (!viewIsUntouchedSheet()) {
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};
@@ -142,10 +164,13 @@ bool DrawingFiles::render(const std::string& path)
 
 void addDrawingFileCommands(zrx::HostCommands& commands)
 {
-    commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", &DrawingFiles::open));
-    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
-    commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
-    commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", &DrawingFiles::render));
+    auto open = [](const std::string& path) { return DrawingFiles::instance().open(path); };
+    auto save = [](const std::string& path) { return DrawingFiles::instance().save(path); };
+    auto render = [](const std::string& path) { return DrawingFiles::instance().render(path); };
+    commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", open));
+    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", render));
 }
 
 } // namespace host

@@ -8,9 +8,13 @@
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
+#include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
+#include "terminal/Completions.h"
+#include "terminal/LineEditor.h"
 
 #include "mfc/WindowSnapshot.h"
+#include "zadscodes.h"
 #include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "win/RegistryFile.h"
@@ -22,7 +26,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace host {
 
@@ -55,6 +62,10 @@ int Host::run(const std::vector<std::string>& arguments)
         transcript.write(usageText());
         return 0;
     }
+    if (options.version) {
+        transcript.write(versionText());
+        return 0;
+    }
 
     std::string folder = programFolder();
     std::error_code ignored;
@@ -67,10 +78,17 @@ int Host::run(const std::vector<std::string>& arguments)
         // Without a registry file of its own the host starts with an empty registry.
         if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
-        if (options.script) {
+        if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
+            // A script piped in (or "--script -") is a script like a file's.
+            std::stringstream piped;
+            piped << std::cin.rdbuf();
+            actions.useText(piped.str(), "stdin");
+        } else if (options.script) {
             actions.useScriptFile(*options.script);
+        } else if (options.save || options.render) {
+            // A conversion: the terminal is not read.
         } else {
-            actions.useTerminal(std::cin);
+            actions.useLineSource(std::make_unique<LineEditor>(&completions));
         }
         actions.setStrict(options.strict);
     } catch (const std::exception& e) {
@@ -82,6 +100,7 @@ int Host::run(const std::vector<std::string>& arguments)
     auto& commands = zrx::HostCommands::instance();
     addPluginCommands(commands, loader);
     addHelpCommand(commands);
+    addSetvarCommand(commands);
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
@@ -108,7 +127,22 @@ int Host::run(const std::vector<std::string>& arguments)
 
     if (options.open && !DrawingFiles::instance().open(*options.open)) return 2;
 
+    DrawingFiles::instance().markUnchanged();
     ScriptDriver driver;
+    for (const char* name : {"QUIT", "EXIT"}) {
+        commands.add(name, [&driver](zrx::CommandInput&) {
+            driver.endSession();
+            return RTNORM;
+        });
+    }
+    struct RemoveSessionCommands {
+        zrx::HostCommands& commands;
+        ~RemoveSessionCommands()
+        {
+            commands.remove("QUIT");
+            commands.remove("EXIT");
+        }
+    } removeSessionCommands{commands};
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
     // of the session.
@@ -118,12 +152,21 @@ int Host::run(const std::vector<std::string>& arguments)
     });
     TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
-    // terminal session.
-    if (options.script || (!options.save && !options.render)) driver.run();
+    // terminal session (a script piped in still runs).
+    driver.run();
+    if (driver.endedByCommand() || ui::UserActions::instance().endedAtTerminal()) {
+        // Said at the end of a person's session; the changes --save writes
+        // are not lost.
+        std::optional<std::string> unsaved = options.save ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
+        std::string note;
+        if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
+                                                          : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
+        zrx::printLine("End of the session." + note);
+    }
     timing.mark("end of the script");
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");
-    written = written && (!options.render || DrawingFiles::instance().render(*options.render));
+    written = written && (!options.render || DrawingFiles::instance().render(*options.render, options.width, options.height));
     timing.mark("rendered");
     zrx::startLine();
     loader.unloadAll();

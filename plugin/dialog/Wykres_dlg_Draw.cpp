@@ -10,6 +10,7 @@
 #include "Zc_Wykres_Rysuj.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,18 +55,21 @@ void Wykres_dlg::drawGraph()
     collectSettings(settings);
     // Every series with points counts for the data box, drawn or not; with
     // no point at all there is nothing to place, so no prompt either.
-    if (!anySeriesHasPoints(series)) return;
+    if (!anySeriesHasPoints(series)) return keepSeriesPoints(series);
     // A graph reaching beyond the numbers a drawing can save is refused
     // before the pick, and before anything is added.
-    if (refuse(seriesRangeError(series, isLogScale() != 0))) return;
+    if (refuse(seriesRangeError(series, isLogScale() != 0))) return keepSeriesPoints(series);
 
     UI_Point insertion;
     hideForPick();
     const int picked = insertion.pickPoint(insertionPrompt());
     showAfterPick();
-    if (picked != RTNORM) return;
-    if (refuse(insertionRangeError(insertion))) return;
-    ::drawGraph(*graph, series, settings, insertion);
+    if (picked != RTNORM) return keepSeriesPoints(series);
+    if (refuse(insertionRangeError(insertion))) return keepSeriesPoints(series);
+    ::drawGraph(*graph, std::move(series), settings, insertion);
+    // Closing the dialog collects the series once more: unless the lists
+    // change, the points drawn are what it will find.
+    keepSeriesPoints(graph->getSeries());
 }
 
 void Wykres_dlg::drawSelectedSeries()

@@ -12,6 +12,8 @@
 #include "UI_Text.h"
 #include "resource.h"
 
+#include <utility>
+
 namespace {
 
 struct GridSlot {
@@ -78,11 +80,17 @@ void Zc_Wykres::takeSettings(const Wykres& settings)
 bool Zc_Wykres::drawParts()
 {
     for (int i = 0; i < series.count(); ++i) {
+        // The series lends its points to the drawing one and gets them
+        // back with the ids, also when drawing fails.
         Wykres_Seria& one = series.at(i);
-        Zc_Wykres_Seria drawn(one);
-        drawn.drawSeries();
-        one.entityIds = drawn.entityIds;
-        one.legendIds = drawn.legendIds;
+        Zc_Wykres_Seria drawn(std::move(one));
+        try {
+            drawn.drawSeries();
+        } catch (...) {
+            one = std::move(drawn);
+            throw;
+        }
+        one = std::move(drawn);
     }
     ZcDbExtents box;
     if (seriesExtents(box) != Zcad::eOk) return false;

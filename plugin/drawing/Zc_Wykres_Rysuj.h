@@ -19,3 +19,6 @@ class Zc_Wykres;
 // when a point or the insertion lies beyond the range a graph draws (see
 // seriesRangeError).
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
+// The same with the series moved into the graph; the caller takes them back
+// from graph.getSeries() afterwards, with the ids of what was drawn.
+bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ZcDbDatabase;
@@ -24,11 +26,22 @@ public:
 
     bool open(const std::string& path);
     bool save(const std::string& path);
-    bool render(const std::string& path);
+    // A picture of width x height pixels (points for SVG and PDF).
+    bool render(const std::string& path, int width = 1600, int height = 1200);
+
+    // The working drawing as it is now counts as saved (after opening or
+    // saving it, and at the start of a session).
+    void markUnchanged();
+    // The working drawing's name when objects were added to it since it was
+    // opened or saved ("the new drawing" before either); nothing otherwise.
+    std::optional<std::string> unsavedDrawing() const;
 
 private:
     DrawingFiles() = default;
     std::unique_ptr<ZcDbDatabase> opened_;
+    std::string name_ = "the new drawing";
+    const ZcDbDatabase* markedDrawing_ = nullptr;
+    std::uint64_t markedSeed_ = 0;
 };
 
 // OPEN, SAVEAS (also DXFOUT) and RENDER, each asking for a file name.

@@ -10,23 +10,71 @@ Transcript& Transcript::instance()
     return transcript;
 }
 
+void Transcript::echoOut(std::string_view text)
+{
+    if (!holdOpenLine_) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    held_.append(text);
+    const std::size_t lineEnd = held_.rfind('\n');
+    if (lineEnd == std::string::npos) return;
+    std::fwrite(held_.data(), 1, lineEnd + 1, stdout);
+    std::fflush(stdout);
+    held_.erase(0, lineEnd + 1);
+}
+
 void Transcript::write(std::string_view text)
 {
     kept_.append(text);
-    if (echo_) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-    }
+    if (echo_) echoOut(text);
 }
+
+void Transcript::setHoldOpenLine(bool hold)
+{
+    if (!hold) flush();
+    holdOpenLine_ = hold;
+}
+
+std::string Transcript::takeOpenLine()
+{
+    std::string line;
+    line.swap(held_);
+    return line;
+}
+
+void Transcript::flush()
+{
+    if (held_.empty()) return;
+    std::fwrite(held_.data(), 1, held_.size(), stdout);
+    std::fflush(stdout);
+    held_.clear();
+}
+
+namespace {
+
+// The open line asks for the input ("Command: ", "Pick insertion point: ",
+// "Dialog 25000 \"Plotvik\"> ", the plug-in's "Select graph line:"): the
+// answer follows it on the same line.
+bool endsInPrompt(const std::string& text)
+{
+    std::string_view end(text);
+    while (end.ends_with(' ')) end.remove_suffix(1);
+    return end.ends_with(':') || end.ends_with('>') || end.ends_with('?');
+}
+
+} // namespace
 
 void Transcript::recordInput(std::string_view text, bool alreadyOnScreen)
 {
+    // A message ends its line; only a prompt has its answer beside it.
+    if (!kept_.empty() && kept_.back() != '\n' && !endsInPrompt(kept_)) write("\n");
     kept_.append(text);
     kept_.push_back('\n');
     if (echo_ && !alreadyOnScreen) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        echoOut(text);
+        echoOut("\n");
     }
 }
 

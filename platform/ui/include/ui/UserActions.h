@@ -3,10 +3,13 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ui/LineSource.h"
 
 namespace ui {
 
@@ -17,8 +20,11 @@ namespace ui {
 struct Action {
     std::string text;   // the line without surrounding blanks
     std::string where;  // "demo.scr:12", "terminal:3", ...
+    // A line in double quotes whose text begins with "#" or "@" is that
+    // text as typed: no comment and no "@tag" line.
+    bool literal = false;
 
-    bool isEnter() const { return text.empty(); }
+    bool isEnter() const { return text.empty() && !literal; }
     bool isEscape() const;
     // True for "@tag" and "@tag payload"; tags compare without case.
     bool hasTag(std::string_view tag) const;
@@ -29,6 +35,10 @@ struct Action {
 // A line that does not fit what was asked. It names the line and says what
 // was expected; the host reports it at the command boundary and goes on
 // with the next command.
+// The action of one line as read: blanks at its ends removed; a line
+// "\"#1\"" or "\"@home\"" is the literal text #1 or @home.
+Action actionOfLine(std::string_view line, std::string where);
+
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(const Action& action, std::string_view expected);
@@ -48,9 +58,18 @@ public:
     void useScriptFile(const std::string& path);
     void useText(std::string_view text, std::string name = "input");
     void useTerminal(std::istream& in);
+    // A terminal with a line editor; the transcript then holds its open
+    // line for the editor to show as the prompt.
+    void useLineSource(std::unique_ptr<LineSource> source);
     void clear();
 
-    bool interactive() const { return terminal_ != nullptr; }
+    bool interactive() const { return terminal_ != nullptr || lineSource_ != nullptr; }
+    // The command loop says when it waits for a command name: Ctrl-D ends
+    // the session there only.
+    void setAtCommandPrompt(bool atCommandPrompt) { atCommandPrompt_ = atCommandPrompt; }
+    // Whether the input ended by the person's Ctrl-D (or the end of the
+    // terminal's input) rather than by a script's end.
+    bool endedAtTerminal() const { return endedAtTerminal_; }
 
     // The next action, with comment lines ("# ...") skipped. The action is
     // written to the transcript as the user's input.
@@ -89,6 +108,9 @@ private:
 
     std::deque<Action> pending_;
     std::istream* terminal_ = nullptr;
+    std::unique_ptr<LineSource> lineSource_;
+    bool atCommandPrompt_ = false;
+    bool endedAtTerminal_ = false;
     int terminalLine_ = 0;
     bool strict_ = false;
     std::function<void(const Action&)> takenHook_;
