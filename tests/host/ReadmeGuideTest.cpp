@@ -4,6 +4,7 @@
 // build/readme/.
 
 #include "CadHostTest.h"
+#include "TestOutput.h"
 
 #include "db3dpoly.h"
 #include "dbents.h"
@@ -41,7 +42,7 @@ protected:
         std::filesystem::create_directories(picture(""));
     }
 
-    static std::string picture(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/readme/" + name; }
+    static std::string picture(const std::string& name) { return (testOutput("readme") / name).string(); }
 
     // The fenced block of the README whose first line is the comment.
     static std::string readmeScript(const std::string& firstLine)
