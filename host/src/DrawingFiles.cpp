@@ -102,6 +102,7 @@ bool DrawingFiles::open(const std::string& path)
     name_ = path;
     markUnchanged();
     zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
+    for (const std::string& warning : drawing.warnings) zrx::printLine("Warning: " + warning + ".");
     if (!drawing.skipped.empty())
         zrx::printLine("Left out what the drawing cannot hold: " + dxf::skippedSummary(drawing) + ".");
     return true;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -382,6 +384,61 @@ TEST_F(GridPrecisionHostTest, GridLabelsTakeThePrecisionOfTheProfileAndSaveKeeps
         for (int i = 0; i < 27 && std::getline(in, line); ++i) {}
         EXPECT_EQ(line, std::string(c.savedLine) + "\r");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The multi-line texts of a saved drawing: contents (group 1) and x of the
+// location (group 10).
+std::vector<std::pair<std::string, double>> textsOf(const std::string& drawing)
+{
+    std::vector<std::pair<std::string, double>> texts;
+    std::istringstream in(drawing);
+    std::string code, value;
+    bool inText = false;
+    std::pair<std::string, double> text;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int group = std::atoi(code.c_str());
+        if (group == 0) {
+            if (inText) texts.push_back(text);
+            inText = value == "MTEXT";
+            text = {};
+        } else if (inText && group == 1) {
+            text.first = value;
+        } else if (inText && group == 10) {
+            text.second = std::atof(value.c_str());
+        }
+    }
+    return texts;
+}
+
+// The logarithmic example of the README (examples/log-labels.scr): x from
+// 10 to 10,000 is drawn from the decade that begins at 10, so the tick at
+// the point x = 100 carries the label 1*10^1, and 1*10^2 stands one decade
+// further, at x = 1000.
+TEST_F(GraphDialogHostTest, LogarithmicLabelsCountDecadesFromTheSmallestX)
+{
+    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/log-labels.scr");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string script = text.str();
+    ASSERT_FALSE(script.empty());
+    const std::string from = "examples/series/";
+    script.replace(script.find(from), from.size(), example(""));
+    Run run = draw(script, "log-labels");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::map<std::string, std::vector<double>> at;
+    for (const auto& [contents, x] : textsOf(readText(dxf_))) at[contents].push_back(x);
+    ASSERT_EQ(at["x = 100"].size(), 1u);
+    ASSERT_EQ(at["x = 1000"].size(), 1u);
+    const double x100 = at["x = 100"][0], x1000 = at["x = 1000"][0];
+    EXPECT_NEAR(x1000 - x100, 1.0, 1e-9) << "a decade is a drawing unit";
+    ASSERT_FALSE(at["{\\A1;1*10{\\H0.7x;\\S1^;}}"].empty());
+    for (double x : at["{\\A1;1*10{\\H0.7x;\\S1^;}}"]) EXPECT_NEAR(x, x100, 1e-9) << "1*10^1 at x = 100";
+    ASSERT_FALSE(at["{\\A1;1*10{\\H0.7x;\\S2^;}}"].empty());
+    for (double x : at["{\\A1;1*10{\\H0.7x;\\S2^;}}"]) EXPECT_NEAR(x, x1000, 1e-9) << "1*10^2 at x = 1000";
 }
 
 } // namespace

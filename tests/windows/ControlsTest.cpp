@@ -189,6 +189,58 @@ TEST_F(ControlsTest, ListRowsKeepTheirDataAcrossInsertionsAndDeletionsAndTellThe
     EXPECT_EQ(list.GetItemCount(), 5);
 }
 
+TEST_F(ControlsTest, ListCellTextsReadBackAsLastSetInAnyOrderOfSettingInsertingAndDeleting)
+{
+    // The list keeps every row's texts end to end and rewrites a row when
+    // one of its texts changes; a model of vectors of strings says what
+    // each cell must read. Long texts, empty texts, cells set out of order
+    // and far past the row's last one, a column inserted among filled
+    // cells, and enough rewrites that the storage is reclaimed on the way.
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
+    for (int c = 0; c < 4; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 30);
+    std::vector<std::vector<std::string>> model;
+    auto set = [&](int row, int column, const std::string& text) {
+        ASSERT_TRUE(list.SetItemText(row, column, text.c_str()));
+        auto& cells = model[static_cast<std::size_t>(row)];
+        if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
+        cells[static_cast<std::size_t>(column)] = text;
+    };
+    auto check = [&](const char* when) {
+        ASSERT_EQ(list.GetItemCount(), static_cast<int>(model.size())) << when;
+        for (std::size_t r = 0; r < model.size(); ++r)
+            for (int c = 0; c < 6; ++c) {
+                const auto& cells = model[r];
+                const std::string expected = static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : "";
+                ASSERT_EQ(std::string(list.GetItemText(static_cast<int>(r), c)), expected) << when << " row " << r << " column " << c;
+            }
+    };
+    for (int r = 0; r < 40; ++r) {
+        list.InsertItem(r / 2, std::to_string(r).c_str());
+        model.insert(model.begin() + r / 2, std::vector<std::string>{std::to_string(r)});
+        set(r / 2, 3, "three");
+        set(r / 2, 1, std::string(static_cast<std::size_t>(r) * 3, 'x'));
+    }
+    check("filled out of order");
+    set(5, 0, "");
+    set(7, 5, "far");
+    set(0, 2, "middle");
+    check("set in rows not last");
+    list.InsertColumn(2, "New", LVCFMT_LEFT, 30);
+    for (auto& cells : model)
+        if (cells.size() > 2) cells.insert(cells.begin() + 2, std::string());
+    check("after a column inserted at 2");
+    list.DeleteItem(0);
+    model.erase(model.begin());
+    for (int round = 0; round < 3000; ++round) set(round % 39, round % 4, std::string(static_cast<std::size_t>(round % 700), 'a' + round % 26));
+    check("after storage-reclaiming rewrites");
+    list.DeleteAllItems();
+    model.clear();
+    check("all deleted");
+}
+
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
 {
     // Labels compare without case and without the blanks at their ends, so

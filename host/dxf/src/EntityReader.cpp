@@ -110,7 +110,12 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 5: {
             bool ok = false;
             c.handle = parseHandle(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not " + kHandleRange);
+            // An entity whose handle does not fit the drawing's range (or
+            // is empty) takes a new one.
+            if (!ok && names_.warn)
+                names_.warn(g.line + 1, "entity handle \"" + std::string(g.value) + "\" is not " + kHandleRange +
+                                            "; the entity is given a new handle");
+            if (!ok) c.handle = 0;
             break;
         }
         case 330:
@@ -274,10 +279,11 @@ void EntityReader::read(ZcDbObjectId blockId)
     KindReading reading(*this, record_, body, xdataStart, blockId);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
     std::string why = reading.why.empty() ? type : reading.why;
-    bool kept = false;
+    // Kinds drawn from their groups keep them, extended data included.
+    bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
     if (e == nullptr && !reading.damaged) {
         e = keep(type, record_);
-        kept = e != nullptr;
+        kept = unmodelled = e != nullptr;
     }
     if (e == nullptr) {
         ++skipped_[why];
@@ -287,7 +293,7 @@ void EntityReader::read(ZcDbObjectId blockId)
         ++skipped_[why];
         return;
     }
-    if (kept) ++kept_[type];
+    if (unmodelled) ++kept_[type];
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
@@ -298,6 +304,11 @@ ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
     // their own; nor is a reference that names no block of the file.
     if (type == "ATTRIB" || type == "VERTEX" || type == "SEQEND" || type.empty()) return nullptr;
     if (type == "INSERT" && names_.blockExists && !names_.blockExists(text(r.text(2)))) return nullptr;
+    return new KeptEntity(type, keptGroups(type, r));
+}
+
+std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type, const Record& r) const
+{
     std::vector<KeptEntity::Group> groups;
     bool common = true, ownerSeen = false, inBraces = false;
     for (const Group& g : r.groups) {
@@ -314,14 +325,14 @@ ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
             bool owner = g.code == 330 && !ownerSeen;
             ownerSeen = ownerSeen || g.code == 330;
             if (owner || g.code == 5 || g.code == 100 || g.code == 8 || g.code == 6 || g.code == 62 || g.code == 48 ||
-                g.code == 60 || g.code == 67)
+                g.code == 60 || g.code == 67 || g.code == 370)
                 continue;
         }
         // A reference's attributes are records of their own, not kept.
         if (type == "INSERT" && g.code == 66) continue;
         groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
-    return new KeptEntity(type, std::move(groups));
+    return groups;
 }
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)

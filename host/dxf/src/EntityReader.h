@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
+#include "kinds/KeptEntity.h"
 #include "Record.h"
 #include "dbid.h"
 #include "gept2d.h"
@@ -41,6 +42,8 @@ public:
         // The block of the layout that owns a paper-space entity (of the
         // active layout when the owner is not known); null when none.
         std::function<ZcDbObjectId(std::uint64_t)> paperSpace;
+        // Tells what was mended (a handle given anew), with the line.
+        std::function<void(std::size_t, const std::string&)> warn;
         // Whether the file defines a block of this name (layouts and
         // anonymous blocks included).
         std::function<bool(const std::string&)> blockExists;
@@ -85,6 +88,9 @@ public:
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
     std::string text(std::string_view value) const;
+    // The groups of a record as a kept entity holds them (after the common
+    // properties the drawing keeps itself, extended data included).
+    std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;
 
 private:
     // The properties every entity record carries.

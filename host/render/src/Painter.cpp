@@ -4,12 +4,14 @@
 
 #include "dxf/EntityKind.h"
 
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 namespace render {
@@ -210,29 +212,74 @@ void Painter::fill(const std::vector<ZcGePoint3d>& points, const Stroke& s)
 }
 
 // What an entity's kind draws, painted in the entity's stroke.
+// With a matrix, every point is placed by it first.
 class PaintingSketch : public dxf::Sketch {
 public:
-    PaintingSketch(Painter& painter, const Painter::Stroke& stroke) : p_(painter), s_(stroke) {}
-    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { p_.polyline(points, closed, s_); }
-    void widePolyline(const std::vector<ZcGePoint3d>& points, double width) override { p_.widePolyline(points, width, s_); }
-    void dot(const ZcGePoint3d& at) override { p_.dot(at, s_); }
-    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(points, s_); }
-    void text(const ZcDbMText& text) override { p_.mtext(text, s_.color); }
-    void hatch(const ZcDbHatch& hatch) override { p_.hatch(hatch, s_.color); }
-    void blockReference(const ZcDbBlockReference& reference) override { p_.blockReference(reference); }
-    double deviceLength(double worldLength) const override { return worldLength * p_.map_.scale; }
+    PaintingSketch(Painter& painter, const Painter::Stroke& stroke, const ZcGeMatrix3d* m) : p_(painter), s_(stroke), m_(m)
+    {
+        if (m_ == nullptr) return;
+        // Lengths grow by the longest axis's factor at most.
+        for (const ZcGeVector3d& axis : {ZcGeVector3d::kXAxis, ZcGeVector3d::kYAxis, ZcGeVector3d::kZAxis}) {
+            ZcGeVector3d v = axis;
+            v.transformBy(*m_);
+            stretch_ = std::max(stretch_, v.length());
+        }
+    }
+    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { p_.polyline(placed(points), closed, s_); }
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double width) override
+    {
+        p_.widePolyline(placed(points), width * (m_ != nullptr ? stretch_ : 1.0), s_);
+    }
+    void dot(const ZcGePoint3d& at) override { p_.dot(m_ != nullptr ? *m_ * at : at, s_); }
+    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(placed(points), s_); }
+    void text(const ZcDbMText& text) override
+    {
+        if (m_ == nullptr) p_.mtext(text, s_.color);
+    }
+    void hatch(const ZcDbHatch& hatch) override
+    {
+        if (m_ == nullptr) p_.hatch(hatch, s_.color);
+    }
+    void blockReference(const ZcDbBlockReference& reference) override
+    {
+        if (m_ == nullptr) {
+            p_.blockReference(reference);
+            return;
+        }
+        // A reference under the placing of the one around it, where it can
+        // follow it.
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(reference.clone()));
+        if (copy != nullptr && copy->transformBy(*m_) == Zcad::eOk) p_.blockReference(*ZcDbBlockReference::cast(copy.get()));
+    }
+    double deviceLength(double worldLength) const override
+    {
+        return worldLength * p_.map_.scale * (m_ != nullptr ? stretch_ : 1.0);
+    }
 
 private:
+    std::vector<ZcGePoint3d> placed(const std::vector<ZcGePoint3d>& points) const
+    {
+        if (m_ == nullptr) return points;
+        std::vector<ZcGePoint3d> out;
+        out.reserve(points.size());
+        for (const ZcGePoint3d& p : points) out.push_back(*m_ * p);
+        return out;
+    }
+
     Painter& p_;
     const Painter::Stroke& s_;
+    const ZcGeMatrix3d* m_;
+    double stretch_ = 0.0;
 };
 
-bool Painter::paint(const ZcDbEntity& e)
+bool Painter::paint(const ZcDbEntity& e) { return paint(e, nullptr); }
+
+bool Painter::paint(const ZcDbEntity& e, const ZcGeMatrix3d* m)
 {
     Stroke s;
     if (!resolve(e, s)) return false;
     if (const dxf::EntityKind* kind = dxf::kindOf(e)) {
-        PaintingSketch sketch(*this, s);
+        PaintingSketch sketch(*this, s, m);
         kind->draw(e, sketch);
     }
     return true;

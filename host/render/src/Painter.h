@@ -3,6 +3,7 @@
 #include "AciPalette.h"
 #include "dbid.h"
 #include "gept2d.h"
+#include "gemat3d.h"
 #include "gept3d.h"
 #include "render/RenderDrawing.h"
 
@@ -32,6 +33,9 @@ public:
     // False when the entity is not drawn (its layer is off or frozen, or
     // it is invisible).
     bool paint(const ZcDbEntity& entity);
+    // The same with every point the entity's kind draws placed by `m`
+    // first; texts, hatches and references are left out then.
+    bool paint(const ZcDbEntity& entity, const ZcGeMatrix3d* m);
     // Block references (or parts of them) not drawn because they lie too
     // deep in other references or beyond what one reference may cost.
     long referencesLeftOut() const { return referencesLeftOut_; }
