@@ -42,13 +42,6 @@ std::string commonPrefix(const std::vector<std::string>& words)
 
 } // namespace
 
-bool takeInterrupt()
-{
-    const bool was = interrupted != 0;
-    interrupted = 0;
-    return was;
-}
-
 LineEditor::LineEditor(Candidates candidates) : candidates_(std::move(candidates))
 {
     std::setlocale(LC_CTYPE, "");
