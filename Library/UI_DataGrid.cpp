@@ -63,11 +63,7 @@ BEGIN_MESSAGE_MAP(UI_DataGrid, CListCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(LVN_DELETEITEM, OnDeleteItem)
     ON_WM_DESTROY()
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnEditCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_VK_ESCAPE, OnEditCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_KILL_FOCUS, OnComboCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_VK_ESCAPE, OnComboCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_Check_KILL, OnCheckCommit)
+    ON_UI_IN_PLACE_EDITORS()
 END_MESSAGE_MAP()
 
 UI_DataGrid::~UI_DataGrid()
@@ -76,7 +72,7 @@ UI_DataGrid::~UI_DataGrid()
     // deletion of each (LVN_DELETEITEM) as it is destroyed, here or with
     // its dialog.
     if (m_hWnd) DestroyWindow();
-    dropEditors();
+    dropAll();
 }
 
 LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -108,26 +104,15 @@ void UI_DataGrid::PreSubclassWindow()
     CListCtrl::PreSubclassWindow();
 }
 
-template <class Editor> void UI_DataGrid::destroyEditor(Editor*& editor)
+void UI_DataGrid::dropAll()
 {
-    Editor* gone = editor;
-    editor = nullptr;
-    if (!gone) return;
-    gone->DestroyWindow();
-    delete gone;
-}
-
-void UI_DataGrid::dropEditors()
-{
-    destroyEditor(editEditor);
-    destroyEditor(comboEditor);
-    destroyEditor(checkEditor);
+    dropEditors();
     destroyEditor(insertButton);
 }
 
 void UI_DataGrid::OnDestroy()
 {
-    dropEditors();
+    dropAll();
     CListCtrl::OnDestroy();
 }
 
@@ -304,13 +289,6 @@ void UI_DataGrid::setCurrentText(LPCTSTR text)
     SetItemText(currentRow, currentColumn, text);
 }
 
-void UI_DataGrid::commitEditors()
-{
-    if (comboEditor) OnComboCommit(0, 0);
-    if (editEditor) OnEditCommit(0, 0);
-    if (checkEditor) OnCheckCommit(0, 0);
-}
-
 bool UI_DataGrid::prepareEditor(int row, int column)
 {
     commitEditors();
@@ -386,49 +364,12 @@ BOOL UI_DataGrid::PreTranslateMessage(MSG* message)
     return CListCtrl::PreTranslateMessage(message);
 }
 
-LRESULT UI_DataGrid::OnEditCommit(WPARAM, LPARAM)
+void UI_DataGrid::writeCommitted(EditorKind, const CString* text)
 {
-    if (editEditor && ::IsWindow(editEditor->m_hWnd)) {
-        CString value = editEditor->value();
-        destroyEditor(editEditor);
-        setCurrentText(value);
-    }
-    editEditor = nullptr;
-    return 0;
+    if (text) setCurrentText(*text);
 }
 
-LRESULT UI_DataGrid::OnEditCancel(WPARAM, LPARAM)
+void UI_DataGrid::writeSaved()
 {
-    destroyEditor(editEditor);
     setCurrentText(savedText);
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnComboCommit(WPARAM, LPARAM)
-{
-    if (comboEditor && ::IsWindow(comboEditor->m_hWnd)) {
-        CString text = comboEditor->windowText();
-        destroyEditor(comboEditor);
-        setCurrentText(text);
-    }
-    comboEditor = nullptr;
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnComboCancel(WPARAM, LPARAM)
-{
-    destroyEditor(comboEditor);
-    setCurrentText(savedText);
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnCheckCommit(WPARAM, LPARAM)
-{
-    if (checkEditor && ::IsWindow(checkEditor->m_hWnd)) {
-        CString text = checkEditor->getText();
-        destroyEditor(checkEditor);
-        setCurrentText(text);
-    }
-    checkEditor = nullptr;
-    return 0;
 }

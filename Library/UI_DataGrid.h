@@ -1,12 +1,8 @@
 #pragma once
 
 #include "UI_DG_Cell.h"
+#include "UI_InPlaceEditors.h"
 
-#include <afxcmn.h>
-
-class UI_Edit;
-class UI_Combo;
-class UI_CheckBox;
 class UI_DG_B_InsertRow;
 
 // The library's editable table: a report list whose cells are edited in
@@ -14,7 +10,7 @@ class UI_DG_B_InsertRow;
 // commit or a cancel through the registered messages and the grid writes
 // the text back into the cell or restores it. The last row is the
 // insertion row with the "*" button in its first cell.
-class UI_DataGrid : public CListCtrl {
+class UI_DataGrid : public UI_InPlaceEditors<CListCtrl> {
 public:
     UI_DataGrid() = default;
     ~UI_DataGrid() override;
@@ -36,17 +32,12 @@ public:
     // allowed.
     CRect cellRect(int row, int column, BOOL mayScroll);
     BOOL openCellEditor(int row, int column);
-    void commitEditors();
     // Counts every change of the rows or their texts, by whatever sends it,
     // so that a reader can tell that what it read is still what the grid
     // shows.
     unsigned long changeCount() const { return changes; }
 
-    UI_Edit* editEditor = nullptr;
-    UI_Combo* comboEditor = nullptr;
-    UI_CheckBox* checkEditor = nullptr;
     UI_DG_B_InsertRow* insertButton = nullptr;
-    CString savedText;
     int currentRow = 0;
     int currentColumn = 0;
 
@@ -57,11 +48,10 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
     void OnDestroy();
-    LRESULT OnEditCommit(WPARAM, LPARAM);
-    LRESULT OnEditCancel(WPARAM, LPARAM);
-    LRESULT OnComboCommit(WPARAM, LPARAM);
-    LRESULT OnComboCancel(WPARAM, LPARAM);
-    LRESULT OnCheckCommit(WPARAM, LPARAM);
+    // A committed text goes into the current cell; a cancel puts the
+    // saved text back there.
+    void writeCommitted(EditorKind kind, const CString* text) override;
+    void writeSaved() override;
     void moveInsertButton();
     void setCurrentText(LPCTSTR text);
     DECLARE_MESSAGE_MAP()
@@ -75,7 +65,6 @@ private:
     bool markUnmadeCell(int row, int column, int kind);
     // insertRow for a grid of that many columns.
     int insertRowOf(int row, LPCTSTR text, int columns);
-    template <class Editor> void destroyEditor(Editor*& editor);
-    void dropEditors();
+    void dropAll();
     bool prepareEditor(int row, int column);
 };

@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "PointNear.h"
 
 #include <cmath>
 #include <memory>
@@ -12,13 +13,6 @@ std::unique_ptr<ZcDbPolyline> polyline(std::initializer_list<std::array<double, 
     for (const auto& v : vertices) pline->addVertexAt(i++, ZcGePoint2d(v[0], v[1]), v[2]);
     pline->setClosed(closed);
     return pline;
-}
-
-void expectNear(const ZcGePoint3d& actual, const ZcGePoint3d& expected, const char* why)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9) << why;
-    EXPECT_NEAR(actual.y, expected.y, 1e-9) << why;
-    EXPECT_NEAR(actual.z, expected.z, 1e-9) << why;
 }
 
 } // namespace
@@ -71,7 +65,7 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     auto pline = polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}});
     ZcGePoint3d p;
     ASSERT_EQ(pline->getPointAtParam(0.5, p), Zcad::eOk);
-    expectNear(p, {1, -1, 0}, "half way round the half circle below the chord");
+    EXPECT_THAT(p, PointNear(1, -1, 0)) << "half way round the half circle below the chord";
     double param = 0, dist = 0;
     ASSERT_EQ(pline->getParamAtPoint({2, 1.5, 0}, param), Zcad::eOk);
     EXPECT_NEAR(param, 1.5, 1e-12);
@@ -90,17 +84,17 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     ASSERT_EQ(poly.getParamAtPoint({1, 0.5, 0}, param), Zcad::eOk);
     EXPECT_NEAR(param, 1.5, 1e-12);
     ASSERT_EQ(poly.getPointAtParam(2.5, p), Zcad::eOk);
-    expectNear(p, {1.5, 1, 0}, "3D polyline at 2.5");
+    EXPECT_THAT(p, PointNear(1.5, 1, 0)) << "3D polyline at 2.5";
     ZcGePoint3d start, end;
     poly.getStartPoint(start);
     poly.getEndPoint(end);
-    expectNear(start, {0, 0, 0}, "start");
-    expectNear(end, {2, 1, 0}, "end");
+    EXPECT_THAT(start, PointNear(0, 0, 0)) << "start";
+    EXPECT_THAT(end, PointNear(2, 1, 0)) << "end";
 
     // A line's parameter is the distance from its start; an arc's the angle.
     ZcDbLine line({0, 0, 0}, {0, 10, 0});
     ASSERT_EQ(line.getPointAtParam(4, p), Zcad::eOk);
-    expectNear(p, {0, 4, 0}, "line at 4");
+    EXPECT_THAT(p, PointNear(0, 4, 0)) << "line at 4";
     ZcDbArc arc({0, 0, 0}, 2.0, M_PI / 2, M_PI);
     double startParam = 0, endParam = 0;
     arc.getStartParam(startParam);
@@ -141,7 +135,7 @@ TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
     for (Case& c : cases) {
         ZcGePoint3d closest;
         ASSERT_EQ(c.curve->getClosestPointTo(c.given, closest, c.extend), Zcad::eOk) << c.what;
-        expectNear(closest, c.expected, c.what);
+        EXPECT_THAT(closest, PointNear(c.expected)) << c.what;
     }
 }
 
