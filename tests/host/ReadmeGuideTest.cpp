@@ -1,7 +1,7 @@
 // The README's guides as a newcomer follows them: each script is read from
 // the README, run as written from the repository's folder (strict), and its
 // saved drawing checked; the pictures the README shows are written to
-// build/readme/.
+// build/test-output/readme/.
 
 #include "CadHostTest.h"
 #include "TestOutput.h"
@@ -39,7 +39,6 @@ protected:
     {
         CadHostTest::SetUp();
         runIn_ = PLOTVIK_SOURCE_DIR;
-        std::filesystem::create_directories(picture(""));
     }
 
     static std::string picture(const std::string& name) { return (testOutput("readme") / name).string(); }
@@ -140,7 +139,7 @@ TEST_F(ReadmeGuideTest, TheFirstGraphScriptDrawsTheMeasurementsWithoutTheHeaderP
     // is still in the list.
     std::string withSnapshot = script;
     withSnapshot.replace(withSnapshot.find("@cell 25009 0 0"), 0, "@snapshot " + picture("first-graph-series-page.png") + "\n");
-    ASSERT_EQ(follow("first-graph-page", withSnapshot).exitCode, 0);
+    ASSERT_EQ(follow("first-graph-snapshot-run", withSnapshot).exitCode, 0);
 }
 
 TEST_F(ReadmeGuideTest, TheReadableGraphScriptPutsEveryPartOnItsLayerInColoursThatShowOnWhite)
