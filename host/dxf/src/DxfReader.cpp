@@ -273,6 +273,8 @@ void DxfReader::setHandleFrom(const Record& record, int code)
 bool DxfReader::tableRecord(const std::string& table, const Record& r)
 {
     std::string name = text(r.text(2));
+    // A shape file's style (which may have no name) is kept.
+    if (table == "STYLE" && (r.integer(70) & 1) != 0) return false;
     if (name.empty()) return true;
     if (table == "VPORT") {
         // The first active viewport is the drawing's view; the others are
@@ -314,7 +316,6 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
     } else if (table == "STYLE") {
-        if ((r.integer(70) & 1) != 0) return false; // a shape file, not a text style
         setHandleFrom(r);
         auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
         if (record == nullptr) return false;
