@@ -103,8 +103,8 @@ TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseDoesNot
     }
     space->close();
     EXPECT_EQ((std::vector<std::string>{"ZcDbLine LINE", "ZcDbPolyline LWPOLYLINE", "ZcDbMText MTEXT", "ZcDbMText MTEXT",
-                                        "KeptEntity SPLINE", "ZcDbPolyline LWPOLYLINE", "ZcDb3dPolyline POLYLINE",
-                                        "KeptEntity 3DFACE", "ZcDbHatch HATCH"}),
+                                        "KeptSpline SPLINE", "ZcDbPolyline LWPOLYLINE", "ZcDb3dPolyline POLYLINE",
+                                        "KeptFace 3DFACE", "ZcDbHatch HATCH"}),
               kinds);
     EXPECT_EQ("50\xC2\xB0", textContents) << "single-line text codes become characters";
 }

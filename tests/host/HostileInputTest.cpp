@@ -95,6 +95,37 @@ TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
     EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << text;
 }
 
+// A view whose size or centre is beyond the range of numbers cannot be
+// saved: such a zoom keeps the view it had, and the drawing saves.
+TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
+{
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* said;
+    } cases[] = {
+        {"a window wider than the largest number", "LINE\n0,0\n1,1\n\n_Zoom\n_W\n-1e308,-1e308\n1e308,1e308\n",
+         "The window reaches beyond the range of numbers: the view stays."},
+        {"extents wider than the largest number", "LINE\n-1e308,0\n1e308,1\n\n_Zoom\n_E\n",
+         "The extents reach beyond the range of numbers: the view stays."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string saved = (folder_ / "zoomed.dxf").string();
+        Run run = runScript(c.script, {"--no-plugin", "--save", saved});
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(c.said)) << run.output;
+        std::string text = contentsOf(saved);
+        EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << run.output;
+        EXPECT_EQ(std::string::npos, text.find("inf")) << text;
+    }
+    // A window far out but of a size within range is a view like any other.
+    Run far = runScript("LINE\n1e308,1e308\n@-1,-1\n\n_Zoom\n_W\n1.7e308,1.7e308\n1.6e308,1.6e308\n",
+                        {"--no-plugin", "--save", (folder_ / "far.dxf").string()});
+    EXPECT_EQ(0, far.exitCode) << far.output;
+    EXPECT_EQ(std::string::npos, far.output.find("the view stays")) << far.output;
+}
+
 TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
 {
     std::string deep = "[HKEY_CURRENT_USER";

@@ -6,6 +6,7 @@
 #include "zrx/Drawings.h"
 #include "dbsymtb.h"
 #include "render/RenderDrawing.h"
+#include "Picture.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -17,45 +18,6 @@
 #include <sstream>
 
 namespace {
-
-// A picture read back from its PNG file, pixel by pixel.
-class Picture {
-public:
-    explicit Picture(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str()))
-    {
-        EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(surface_)) << path;
-        cairo_surface_flush(surface_);
-    }
-    ~Picture() { cairo_surface_destroy(surface_); }
-    int width() const { return cairo_image_surface_get_width(surface_); }
-    int height() const { return cairo_image_surface_get_height(surface_); }
-    // Red, green and blue of a pixel, 0..255 each.
-    void rgb(int x, int y, int& r, int& g, int& b) const
-    {
-        auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
-        r = (pixel >> 16) & 0xFF;
-        g = (pixel >> 8) & 0xFF;
-        b = pixel & 0xFF;
-    }
-    bool inked(int x, int y) const
-    {
-        int r, g, b;
-        rgb(x, y, r, g, b);
-        return r + g + b < 3 * 200;
-    }
-    // Inked pixels in a box of the page (inclusive corners).
-    int ink(int x0, int y0, int x1, int y1) const
-    {
-        int count = 0;
-        for (int y = std::max(0, y0); y <= std::min(height() - 1, y1); ++y)
-            for (int x = std::max(0, x0); x <= std::min(width() - 1, x1); ++x) count += inked(x, y) ? 1 : 0;
-        return count;
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
 
 class RenderTest : public DrawingTest {
 protected:

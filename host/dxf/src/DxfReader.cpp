@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
+#include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
@@ -47,7 +48,7 @@ Record* recordFor(ZcDbObjectId tableId, const std::string& name)
 
 DxfReader::DxfReader(std::string_view text, const std::string& name) : name_(name), in_(text, name) {}
 
-std::string DxfReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string DxfReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 void DxfReader::truncated(const std::string& where) const
 {
@@ -81,7 +82,7 @@ OpenedDrawing DxfReader::read()
         if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return false;
         return !lookUp<ZcDbBlockTable>(db_->blockTableId(), n).isNull();
     };
-    entities_ = std::make_unique<EntityReader>(*db_, in_, utf8_, names);
+    entities_ = std::make_unique<EntityReader>(*db_, in_, codePage_, names);
 
     bool sawEof = false;
     while (!in_.atEnd()) {
@@ -176,6 +177,7 @@ void DxfReader::header(bool recovering)
         }
         if (g.code == 9) {
         } else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
             header_.handseed = parseHexadecimal(g.value, ok);
@@ -198,8 +200,7 @@ void DxfReader::header(bool recovering)
         else if (variable == "$VIEWSIZE" && g.code == 40) header_.viewSize = g.real;
         in_.next();
     }
-    // Release 2007 and later write UTF-8; earlier ones a code page.
-    utf8_ = header_.version >= "AC1021";
+    codePage_ = CodePage(header_.version, header_.codePage);
     for (; headerDecoded_ < kept_->header.size(); ++headerDecoded_) {
         auto& v = kept_->header[headerDecoded_];
         for (std::size_t i = 1; i < v.size(); ++i)
@@ -312,6 +313,8 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setColor(c);
         record->setIsOff(color < 0);
         record->setIsFrozen((r.integer(70) & 1) != 0);
+        ZcDb::LineWeight weight = reading::lineWeight(r.integer(370, -3), ZcDb::kLnWtByLwDefault);
+        record->setLineWeight(weight == ZcDb::kLnWtByLayer || weight == ZcDb::kLnWtByBlock ? ZcDb::kLnWtByLwDefault : weight);
         ZcDbObjectId linetype = linetypeNamed(text(r.text(6, "Continuous")));
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
@@ -383,6 +386,13 @@ void DxfReader::blocks()
                 }
             }
         }
+        ZcGePoint3d origin(record_.real(10), record_.real(20), record_.real(30));
+        ZcDbBlockTableRecord* block = nullptr;
+        if (!blockId.isNull() && blockId != db_->modelSpaceId() && origin != ZcGePoint3d::kOrigin &&
+            zcdbOpenObject(block, blockId, ZcDb::kForWrite) == Zcad::eOk) {
+            block->setOrigin(origin);
+            block->close();
+        }
         while (!in_.atEnd() && !in_.is(0, "ENDBLK")) {
             if (in_.is(0, "ENDSEC") || in_.is(0, "BLOCK") || in_.is(0, "EOF"))
                 in_.fail(in_.current().line, "the block " + name + " that starts at line " + std::to_string(line) +
@@ -445,7 +455,9 @@ ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
 ZcDbObjectId DxfReader::blockNamed(const std::string& name) const
 {
     // Layouts keep their entities themselves; no reference draws them.
-    if (name.empty() || name.front() == '*') return ZcDbObjectId::kNull;
+    // Anonymous blocks (*U, *X, *D, ...) are drawn by references.
+    std::string key = ui::upperCase(name);
+    if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return ZcDbObjectId::kNull;
     return lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
 }
 

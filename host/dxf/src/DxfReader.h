@@ -25,6 +25,7 @@ public:
 private:
     struct HeaderValues {
         std::string version = "AC1009";
+        std::string codePage;
         std::string clayer, celtype, textstyle;
         int cecolor = 256;
         double celtscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
@@ -72,7 +73,7 @@ private:
     Record record_;
     std::set<std::uint64_t> paperSpaceBlocks_;
     std::uint64_t highestHandle_ = 0;
-    bool utf8_ = false;
+    CodePage codePage_;
     std::string lastSection_;
     std::set<std::string> warned_;
     std::shared_ptr<KeptParts> kept_ = std::make_shared<KeptParts>();

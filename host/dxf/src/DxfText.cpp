@@ -64,6 +64,21 @@ long escapeAt(std::string_view s, std::size_t i)
     return value;
 }
 
+// The multibyte escape at `i` ("\M+nXXXX", n from 1 to 5) as n << 16 and
+// the two bytes, or -1.
+long mifEscapeAt(std::string_view s, std::size_t i)
+{
+    if (i + 8 > s.size() || s[i] != '\\' || (s[i + 1] != 'M' && s[i + 1] != 'm') || s[i + 2] != '+') return -1;
+    if (s[i + 3] < '1' || s[i + 3] > '5') return -1;
+    long value = s[i + 3] - '0';
+    for (std::size_t k = i + 4; k < i + 8; ++k) {
+        int h = hexValue(s[k]);
+        if (h < 0) return -1;
+        value = value * 16 + h;
+    }
+    return value;
+}
+
 // Code page 1252 differs from Latin-1 in 0x80..0x9F.
 unsigned fromCodePage1252(unsigned char c)
 {
@@ -147,6 +162,11 @@ std::string decodeText(std::string_view s, bool utf8File)
                 }
             }
             ui::appendUtf8(out, cp);
+        } else if (long mif = mifEscapeAt(s, i); mif >= 0) {
+            // The code page's number, then the character's two bytes.
+            std::string bytes{static_cast<char>((mif >> 8) & 0xFF), static_cast<char>(mif & 0xFF)};
+            if (!convertToUtf8(CodePage::mifName(static_cast<int>(mif >> 16)), bytes, out)) out.append(s, i, 8);
+            i += 8;
         } else if (c == '^' && i + 1 < s.size() && s[i + 1] == ' ') {
             out.push_back('^');
             i += 2;
@@ -162,6 +182,21 @@ std::string decodeText(std::string_view s, bool utf8File)
         }
     }
     return out;
+}
+
+std::string decodeText(std::string_view s, const CodePage& page)
+{
+    if (page.converts()) {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                // Converted first: a second byte of a double-byte character
+                // may look like a backslash or a caret.
+                std::string utf8;
+                page.appendUtf8(utf8, s);
+                return decodeText(utf8, true);
+            }
+    }
+    return decodeText(s, page.utf8());
 }
 
 std::vector<std::string> mtextChunks(std::string_view contents)

@@ -41,6 +41,7 @@ void DxfWriter::survey()
         block.recordId = record.objectId();
         block.handle = record.handle().value();
         block.name = record.name();
+        block.origin = record.origin();
         ZcDbSortentsTable* sortents = nullptr;
         if (record.getSortentsTable(sortents, ZcDb::kForRead) == Zcad::eOk) {
             ZcDbObjectIdArray order;

@@ -42,6 +42,7 @@ private:
         ZcDbObjectId recordId;
         std::uint64_t handle = 0;
         std::string name;
+        ZcGePoint3d origin;
         std::vector<ZcDbObjectId> entities; // in draw order
         std::uint64_t begin = 0, end = 0, layout = 0;
         bool layoutBlock() const { return layout != 0; }

@@ -1,5 +1,6 @@
 // The blocks, entities and objects sections.
 #include "DxfWriter.h"
+#include "ui/CaselessText.h"
 
 #include "DxfText.h"
 #include "GroupReader.h"
@@ -29,8 +30,12 @@ void DxfWriter::blocks()
         o.text(8, "0");
         o.text(100, "AcDbBlockBegin");
         o.text(2, name);
-        o.integer(70, 0);
-        o.point(10, ZcGePoint3d::kOrigin);
+        // Blocks named with a star are anonymous (dimensions', hatches',
+        // ...), except the layouts'.
+        std::string key = ui::upperCase(block.name);
+        bool layout = key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE");
+        o.integer(70, !layout && key.starts_with("*") ? 1 : 0);
+        o.point(10, block.origin);
         o.text(3, name);
         o.text(1, "");
         // Model space keeps its entities in the entities section; the

@@ -146,7 +146,7 @@ void DxfWriter::layerTable()
         // A layer that is off keeps its colour as a negative number.
         o.integer(62, r.isOff() ? -color : color);
         o.text(6, encodeText(recordName(r.linetypeObjectId(), "Continuous")));
-        o.integer(370, -3);
+        o.integer(370, r.lineWeight());
         o.handle(390, h_.plotStyleNormal);
     });
     keptRecords("LAYER", tableId.handle().value());

@@ -52,12 +52,27 @@ std::string singleLineToMText(const std::string& text)
     return out;
 }
 
+// One bit for each group of the common properties that may stand after
+// the kind's subclass marker; 0 for every other group.
+unsigned commonGroupBit(int code)
+{
+    switch (code) {
+    case 8: return 1u;
+    case 6: return 2u;
+    case 62: return 4u;
+    case 48: return 8u;
+    case 60: return 16u;
+    case 67: return 32u;
+    case 370: return 64u;
+    default: return 0u;
+    }
+}
 
 } // namespace
 
 using namespace reading;
 
-std::string EntityReader::text(std::string_view value) const { return decodeText(value, utf8_); }
+std::string EntityReader::text(std::string_view value) const { return decodeText(value, codePage_); }
 
 EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, std::size_t& xdataStart) const
 {
@@ -70,6 +85,12 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         }
     body = 0;
     bool ownerSeen = false, inBraces = false;
+    // The common groups belong to the entity's own subclass, but some
+    // writers put them after the kind's subclass marker (or write no
+    // entity marker at all); there they are taken where the entity's
+    // subclass did not give them, up to an embedded object.
+    bool kindSeen = false;
+    unsigned seen = 0; // the common groups read, one bit each
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         if (g.code == 102) {
@@ -77,10 +98,14 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
             continue;
         }
         if (inBraces) continue;
-        if (g.code == 100 && g.value != "AcDbEntity") {
+        if (g.code == 101) break;
+        if (g.code == 100 && g.value != "AcDbEntity" && !kindSeen) {
             body = i;
-            break;
+            kindSeen = true;
         }
+        unsigned bit = commonGroupBit(g.code);
+        if (kindSeen && (bit == 0 || (seen & bit) != 0)) continue;
+        seen |= bit;
         switch (g.code) {
         case 5: {
             bool ok = false;
@@ -106,6 +131,7 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 48: c.linetypeScale = g.real; break;
         case 60: c.invisible = g.integer == 1; break;
         case 67: c.paperSpace = g.integer == 1; break;
+        case 370: c.lineWeight = static_cast<int>(g.integer); break;
         default: break;
         }
     }
@@ -129,6 +155,7 @@ void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
     e->setColorIndex(static_cast<std::uint16_t>(color > 256 ? 256 : color));
     e->setLinetypeScale(c.linetypeScale > 0.0 ? c.linetypeScale : 1.0);
     e->setVisibility(c.invisible ? ZcDb::kInvisible : ZcDb::kVisible);
+    e->setLineWeight(reading::lineWeight(c.lineWeight, ZcDb::kLnWtByLayer));
 }
 
 resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double* dimasz, double* dimscale)
@@ -252,10 +279,11 @@ void EntityReader::read(ZcDbObjectId blockId)
     KindReading reading(*this, record_, body, xdataStart, blockId);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
     std::string why = reading.why.empty() ? type : reading.why;
-    bool kept = false;
+    // Kinds drawn from their groups keep them, extended data included.
+    bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
     if (e == nullptr && !reading.damaged) {
         e = keep(type, record_);
-        kept = e != nullptr;
+        kept = unmodelled = e != nullptr;
     }
     if (e == nullptr) {
         ++skipped_[why];
@@ -265,7 +293,7 @@ void EntityReader::read(ZcDbObjectId blockId)
         ++skipped_[why];
         return;
     }
-    if (kept) ++kept_[type];
+    if (unmodelled) ++kept_[type];
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
@@ -276,6 +304,11 @@ ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
     // their own; nor is a reference that names no block of the file.
     if (type == "ATTRIB" || type == "VERTEX" || type == "SEQEND" || type.empty()) return nullptr;
     if (type == "INSERT" && names_.blockExists && !names_.blockExists(text(r.text(2)))) return nullptr;
+    return new KeptEntity(type, keptGroups(type, r));
+}
+
+std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type, const Record& r) const
+{
     std::vector<KeptEntity::Group> groups;
     bool common = true, ownerSeen = false, inBraces = false;
     for (const Group& g : r.groups) {
@@ -292,21 +325,25 @@ ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
             bool owner = g.code == 330 && !ownerSeen;
             ownerSeen = ownerSeen || g.code == 330;
             if (owner || g.code == 5 || g.code == 100 || g.code == 8 || g.code == 6 || g.code == 62 || g.code == 48 ||
-                g.code == 60 || g.code == 67)
+                g.code == 60 || g.code == 67 || g.code == 370)
                 continue;
         }
         // A reference's attributes are records of their own, not kept.
         if (type == "INSERT" && g.code == 66) continue;
         groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
-    return new KeptEntity(type, std::move(groups));
+    return groups;
 }
 
 ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
 {
-    Span s{r, body, r.groups.size()};
+    // Release 2018 follows the text's groups with an embedded object (its
+    // columns, after group 101) whose points are not the text's.
+    std::size_t end = body;
+    while (end < r.groups.size() && r.groups[end].code != 101 && r.groups[end].code != 1001) ++end;
+    Span s{r, body, end};
     std::string chunks, last;
-    for (std::size_t i = body; i < r.groups.size() && r.groups[i].code != 1001; ++i) {
+    for (std::size_t i = body; i < end; ++i) {
         if (r.groups[i].code == 3) chunks.append(r.groups[i].value);
         else if (r.groups[i].code == 1) last.append(r.groups[i].value);
     }

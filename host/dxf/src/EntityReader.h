@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+#include "kinds/KeptEntity.h"
 #include "Record.h"
 #include "dbid.h"
 #include "gept2d.h"
@@ -47,10 +49,10 @@ public:
         std::function<bool(const std::string&)> blockExists;
     };
 
-    // `utf8File` is looked at as entities come: the header that sets it
+    // `codePage` is looked at as entities come: the header that sets it
     // is read after the reader is made.
-    EntityReader(ZcDbDatabase& db, GroupReader& in, const bool& utf8File, Names names)
-        : db_(db), in_(in), utf8_(utf8File), names_(std::move(names))
+    EntityReader(ZcDbDatabase& db, GroupReader& in, const CodePage& codePage, Names names)
+        : db_(db), in_(in), codePage_(codePage), names_(std::move(names))
     {
     }
 
@@ -86,6 +88,9 @@ public:
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
     std::string text(std::string_view value) const;
+    // The groups of a record as a kept entity holds them (after the common
+    // properties the drawing keeps itself, extended data included).
+    std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;
 
 private:
     // The properties every entity record carries.
@@ -96,6 +101,7 @@ private:
         std::string linetype;
         int color = 256;
         double linetypeScale = 1.0;
+        int lineWeight = -1; // by layer
         bool invisible = false;
         bool paperSpace = false;
     };
@@ -113,7 +119,7 @@ private:
 
     ZcDbDatabase& db_;
     GroupReader& in_;
-    const bool& utf8_;
+    const CodePage& codePage_;
     Names names_;
     Record record_;
     Record vertex_;

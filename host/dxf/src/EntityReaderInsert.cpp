@@ -3,6 +3,7 @@
 #include "EntityReader.h"
 
 #include "DxfText.h"
+#include "Ocs.h"
 #include "RecordSpan.h"
 #include "dbblkref.h"
 #include "dbblocktable.h"
@@ -97,22 +98,28 @@ ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId
         damaged = true;
         return nullptr;
     }
-    ZcGeVector3d normal = s.vector(210, ZcGeVector3d::kZAxis);
-    if (std::fabs(normal.x) > 1e-12 || std::fabs(normal.y) > 1e-12 || normal.z <= 0.0) {
-        why = "INSERT out of the XY plane";
+    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
+    // The position is a point of the reference's own plane.
+    ZcGePoint3d position = ocs.toWorld(s.point(10));
+    long long columns = s.integer(70, 1), rows = s.integer(71, 1);
+    if (columns < 1 || rows < 1 || columns > 32767 || rows > 32767) {
+        why = "INSERT in " + std::to_string(rows) + " rows and " + std::to_string(columns) + " columns";
         return nullptr;
     }
-    if (s.integer(70, 1) > 1 || s.integer(71, 1) > 1) {
-        why = "INSERT in rows and columns";
-        return nullptr;
+    ZcDbBlockReference* reference = nullptr;
+    if (columns > 1 || rows > 1) {
+        auto* grid = new ZcDbMInsertBlock(position, block);
+        grid->setColumns(static_cast<std::uint16_t>(columns));
+        grid->setRows(static_cast<std::uint16_t>(rows));
+        grid->setColumnSpacing(s.real(44));
+        grid->setRowSpacing(s.real(45));
+        reference = grid;
+    } else {
+        reference = new ZcDbBlockReference(position, block);
     }
-    auto* reference = new ZcDbBlockReference(s.point(10), block);
+    reference->setNormal(ocs.normal);
     reference->setRotation(s.real(50) * kRadians);
-    if (reference->setScaleFactors(ZcGeScale3d(s.real(41, 1.0), s.real(42, 1.0), s.real(43, 1.0))) != Zcad::eOk) {
-        why = "INSERT with a scale of 0";
-        delete reference;
-        return nullptr;
-    }
+    reference->setScaleFactors(ZcGeScale3d(s.real(41, 1.0), s.real(42, 1.0), s.real(43, 1.0)));
     return reference;
 }
 

@@ -47,6 +47,7 @@ void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t h
     if (!color.isByLayer()) out_.integer(62, color.isByBlock() ? 0 : color.colorIndex());
     if (e.linetypeScale() != 1.0) out_.real(48, e.linetypeScale());
     if (e.visibility() == ZcDb::kInvisible) out_.integer(60, 1);
+    if (e.lineWeight() != ZcDb::kLnWtByLayer) out_.integer(370, e.lineWeight());
 }
 
 void EntityWriter::xdata(const ZcDbEntity& e, bool skipAcad)

@@ -5,6 +5,7 @@
 #include "Record.h"
 #include "gept3d.h"
 #include "gevec3d.h"
+#include "zcdb.h"
 
 #include <cctype>
 #include <cmath>
@@ -50,6 +51,18 @@ inline const Group* seek(const Record& r, std::size_t& i, std::size_t end, int c
     return nullptr;
 }
 
+
+// A line weight as a file gives it (group 370): a width of the drawing's
+// list, a width between two of them taken as the next wider one, or one of
+// the widths that defer; the fallback for what is none of these.
+inline ZcDb::LineWeight lineWeight(long long value, ZcDb::LineWeight fallback)
+{
+    if (value >= -3 && value <= 211) {
+        for (int w = static_cast<int>(value); w <= 211; ++w)
+            if (ZcDb::isLineWeight(w)) return static_cast<ZcDb::LineWeight>(w);
+    }
+    return fallback;
+}
 
 // +1 for the world Z axis, -1 for its opposite (a mirrored plane), 0 for
 // any other normal: the database's planar polylines and hatches lie in

@@ -4,12 +4,15 @@
 
 #include "dxf/EntityKind.h"
 
+#include "dbblkref.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 namespace render {
 
@@ -33,7 +36,9 @@ Painter::Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool
     for (ZcDbObjectId id : table->recordIds()) {
         ZcDbLayerTableRecord* layer = nullptr;
         if (zcdbOpenObject(layer, id, ZcDb::kForRead) != Zcad::eOk) continue;
-        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->isOff() || layer->isFrozen()};
+        layers_[id] = Layer{colorOf(layer->color()), layer->linetypeObjectId(), layer->lineWeight(),
+                            layer->isOff() || layer->isFrozen()};
+        if (std::string_view(layer->name()) == "0") layerZero_ = id;
         layer->close();
     }
     table->close();
@@ -77,25 +82,51 @@ void Painter::dashes(const std::vector<double>& pattern, double scale, Stroke& s
     s.roundCaps = dots;
 }
 
+Painter::Look Painter::lookOf(const ZcDbEntity& e) const
+{
+    Look look;
+    look.layer = e.layerId();
+    if (byBlock_ && look.layer == layerZero_) look.layer = byBlock_->layer;
+    auto layer = layers_.find(look.layer);
+    bool known = layer != layers_.end();
+
+    ZcCmColor color = e.color();
+    if (color.isByLayer()) look.color = known ? layer->second.color : aciColor(7);
+    else if (color.isByBlock()) look.color = byBlock_ ? byBlock_->color : aciColor(7);
+    else look.color = colorOf(color);
+
+    look.linetype = e.linetypeId();
+    look.linetypeScale = e.linetypeScale();
+    if (look.linetype == db_.byLayerLinetype()) {
+        look.linetype = known ? layer->second.linetype : ZcDbObjectId::kNull;
+    } else if (look.linetype == db_.byBlockLinetype()) {
+        look.linetype = byBlock_ ? byBlock_->linetype : ZcDbObjectId::kNull;
+        if (byBlock_) look.linetypeScale *= byBlock_->linetypeScale;
+    }
+
+    int weight = e.lineWeight();
+    if (weight == ZcDb::kLnWtByLayer) weight = known ? layer->second.lineWeight : ZcDb::kLnWtByLwDefault;
+    else if (weight == ZcDb::kLnWtByBlock) weight = byBlock_ ? byBlock_->lineWeight : ZcDb::kLnWtByLwDefault;
+    // The drawing's default width is a quarter of a millimetre.
+    look.lineWeight = weight < 0 ? 25 : weight;
+    return look;
+}
+
 bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 {
     if (e.visibility() == ZcDb::kInvisible) return false;
-    auto layer = layers_.find(e.layerId());
+    Look look = lookOf(e);
+    auto layer = layers_.find(look.layer);
     if (layer != layers_.end() && layer->second.hidden) return false;
-    ZcCmColor color = e.color();
-    if (color.isByLayer()) s.color = layer != layers_.end() ? layer->second.color : aciColor(7);
-    else if (color.isByBlock()) s.color = byBlock_ ? *byBlock_ : aciColor(7);
-    else s.color = colorOf(color);
-
-    ZcDbObjectId linetype = e.linetypeId();
-    if (linetype == db_.byLayerLinetype() && layer != layers_.end()) linetype = layer->second.linetype;
+    s.color = look.color;
+    // Hundredths of a millimetre at 96 device units to the inch.
+    s.width = std::max(1.0, look.lineWeight / 100.0 * 96.0 / 25.4);
     ZcDbLinetypeTableRecord* record = nullptr;
-    if (!linetype.isNull() && linetype != db_.byBlockLinetype() &&
-        zcdbOpenObject(record, linetype, ZcDb::kForRead) == Zcad::eOk) {
+    if (!look.linetype.isNull() && zcdbOpenObject(record, look.linetype, ZcDb::kForRead) == Zcad::eOk) {
         std::vector<double> pattern;
         for (int i = 0; i < record->numDashes(); ++i) pattern.push_back(record->dashLengthAt(i));
         record->close();
-        dashes(pattern, e.linetypeScale(), s);
+        dashes(pattern, look.linetypeScale, s);
     }
     return true;
 }
@@ -103,7 +134,7 @@ bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
 void Painter::stroke(const Stroke& s)
 {
     cairo_set_source_rgb(cr_, s.color.r, s.color.g, s.color.b);
-    cairo_set_line_width(cr_, 1.0);
+    cairo_set_line_width(cr_, s.width);
     cairo_set_line_cap(cr_, s.roundCaps ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_dash(cr_, s.dashes.data(), static_cast<int>(s.dashes.size()), s.dashOffset);
@@ -181,29 +212,74 @@ void Painter::fill(const std::vector<ZcGePoint3d>& points, const Stroke& s)
 }
 
 // What an entity's kind draws, painted in the entity's stroke.
+// With a matrix, every point is placed by it first.
 class PaintingSketch : public dxf::Sketch {
 public:
-    PaintingSketch(Painter& painter, const Painter::Stroke& stroke) : p_(painter), s_(stroke) {}
-    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { p_.polyline(points, closed, s_); }
-    void widePolyline(const std::vector<ZcGePoint3d>& points, double width) override { p_.widePolyline(points, width, s_); }
-    void dot(const ZcGePoint3d& at) override { p_.dot(at, s_); }
-    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(points, s_); }
-    void text(const ZcDbMText& text) override { p_.mtext(text, s_.color); }
-    void hatch(const ZcDbHatch& hatch) override { p_.hatch(hatch, s_.color); }
-    void blockReference(const ZcDbBlockReference& reference) override { p_.blockReference(reference, s_.color); }
-    double deviceLength(double worldLength) const override { return worldLength * p_.map_.scale; }
+    PaintingSketch(Painter& painter, const Painter::Stroke& stroke, const ZcGeMatrix3d* m) : p_(painter), s_(stroke), m_(m)
+    {
+        if (m_ == nullptr) return;
+        // Lengths grow by the longest axis's factor at most.
+        for (const ZcGeVector3d& axis : {ZcGeVector3d::kXAxis, ZcGeVector3d::kYAxis, ZcGeVector3d::kZAxis}) {
+            ZcGeVector3d v = axis;
+            v.transformBy(*m_);
+            stretch_ = std::max(stretch_, v.length());
+        }
+    }
+    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { p_.polyline(placed(points), closed, s_); }
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double width) override
+    {
+        p_.widePolyline(placed(points), width * (m_ != nullptr ? stretch_ : 1.0), s_);
+    }
+    void dot(const ZcGePoint3d& at) override { p_.dot(m_ != nullptr ? *m_ * at : at, s_); }
+    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { p_.fill(placed(points), s_); }
+    void text(const ZcDbMText& text) override
+    {
+        if (m_ == nullptr) p_.mtext(text, s_.color);
+    }
+    void hatch(const ZcDbHatch& hatch) override
+    {
+        if (m_ == nullptr) p_.hatch(hatch, s_.color);
+    }
+    void blockReference(const ZcDbBlockReference& reference) override
+    {
+        if (m_ == nullptr) {
+            p_.blockReference(reference);
+            return;
+        }
+        // A reference under the placing of the one around it, where it can
+        // follow it.
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(reference.clone()));
+        if (copy != nullptr && copy->transformBy(*m_) == Zcad::eOk) p_.blockReference(*ZcDbBlockReference::cast(copy.get()));
+    }
+    double deviceLength(double worldLength) const override
+    {
+        return worldLength * p_.map_.scale * (m_ != nullptr ? stretch_ : 1.0);
+    }
 
 private:
+    std::vector<ZcGePoint3d> placed(const std::vector<ZcGePoint3d>& points) const
+    {
+        if (m_ == nullptr) return points;
+        std::vector<ZcGePoint3d> out;
+        out.reserve(points.size());
+        for (const ZcGePoint3d& p : points) out.push_back(*m_ * p);
+        return out;
+    }
+
     Painter& p_;
     const Painter::Stroke& s_;
+    const ZcGeMatrix3d* m_;
+    double stretch_ = 0.0;
 };
 
-bool Painter::paint(const ZcDbEntity& e)
+bool Painter::paint(const ZcDbEntity& e) { return paint(e, nullptr); }
+
+bool Painter::paint(const ZcDbEntity& e, const ZcGeMatrix3d* m)
 {
     Stroke s;
     if (!resolve(e, s)) return false;
     if (const dxf::EntityKind* kind = dxf::kindOf(e)) {
-        PaintingSketch sketch(*this, s);
+        PaintingSketch sketch(*this, s, m);
         kind->draw(e, sketch);
     }
     return true;

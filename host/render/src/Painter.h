@@ -3,6 +3,7 @@
 #include "AciPalette.h"
 #include "dbid.h"
 #include "gept2d.h"
+#include "gemat3d.h"
 #include "gept3d.h"
 #include "render/RenderDrawing.h"
 
@@ -21,7 +22,10 @@ class ZcDbDatabase;
 namespace render {
 
 // Paints entities on a cairo page through the page mapping: each entity in
-// its colour and linetype, one device unit wide.
+// its colour, linetype and line weight (a device unit standing for a
+// pixel of 96 to the inch, and no line thinner than one). Inside a block
+// reference, entities of the block on layer 0 take the reference's layer,
+// and those by block its colour, linetype and line weight.
 class Painter {
 public:
     Painter(cairo_t* cr, const PageMapping& mapping, ZcDbDatabase& db, bool snapToPixels);
@@ -29,6 +33,9 @@ public:
     // False when the entity is not drawn (its layer is off or frozen, or
     // it is invisible).
     bool paint(const ZcDbEntity& entity);
+    // The same with every point the entity's kind draws placed by `m`
+    // first; texts, hatches and references are left out then.
+    bool paint(const ZcDbEntity& entity, const ZcGeMatrix3d* m);
     // Block references (or parts of them) not drawn because they lie too
     // deep in other references or beyond what one reference may cost.
     long referencesLeftOut() const { return referencesLeftOut_; }
@@ -38,9 +45,20 @@ private:
         Rgb color;
         std::vector<double> dashes; // page units, on/off alternating
         double dashOffset = 0.0;
+        double width = 1.0; // device units
         bool roundCaps = false;
     };
+    // What an entity's properties come to where it is painted: by layer
+    // and by block resolved.
+    struct Look {
+        ZcDbObjectId layer;
+        Rgb color;
+        ZcDbObjectId linetype; // null for a continuous line
+        double linetypeScale = 1.0;
+        int lineWeight = 25; // hundredths of a millimetre
+    };
 
+    Look lookOf(const ZcDbEntity& entity) const;
     bool resolve(const ZcDbEntity& entity, Stroke& stroke);
     double px(double x) const;
     double py(double y) const;
@@ -61,7 +79,7 @@ private:
     void hatch(const ZcDbHatch& hatch, const Rgb& color);
     // The block's entities where the reference puts them; nested
     // references too, down to a fixed depth.
-    void blockReference(const ZcDbBlockReference& reference, const Rgb& color);
+    void blockReference(const ZcDbBlockReference& reference);
     void dashes(const std::vector<double>& pattern, double scale, Stroke& s) const;
 
     cairo_t* cr_;
@@ -71,12 +89,14 @@ private:
     struct Layer {
         Rgb color;
         ZcDbObjectId linetype;
+        int lineWeight = -3;
         bool hidden = false;
     };
     std::map<ZcDbObjectId, Layer> layers_;
-    // While a block is painted: the colour of its reference, and how deep
+    ZcDbObjectId layerZero_;
+    // While a block is painted: the look of its reference, and how deep
     // in references the painter is.
-    std::optional<Rgb> byBlock_;
+    std::optional<Look> byBlock_;
     int depth_ = 0;
     long nestedEntities_ = 0;
     long referencesLeftOut_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbsymbase.h"
+#include "gept3d.h"
 
 class ZcDbEntity;
 class ZcDbSortentsTable;
@@ -33,9 +34,14 @@ public:
     // Entity ids in append order, erased ones included.
     const std::vector<ZcDbObjectId>& entityIds() const { return entities_; }
 
+    // The block's base point: what a reference puts at its position.
+    ZcGePoint3d origin() const { return origin_; }
+    Zcad::ErrorStatus setOrigin(const ZcGePoint3d& origin);
+
 private:
     friend class ZcDbInternals;
     std::vector<ZcDbObjectId> entities_;
+    ZcGePoint3d origin_;
     ZcDbObjectId sortentsId_;
 };
 

@@ -43,10 +43,14 @@ public:
     // Must be greater than 0 (eInvalidInput).
     Zcad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
 
+    ZcDb::LineWeight lineWeight() const { return lineWeight_; }
+    // One of the widths of ZcDb::LineWeight (eInvalidInput otherwise).
+    Zcad::ErrorStatus setLineWeight(ZcDb::LineWeight weight, bool doSubents = true);
+
     ZcDb::Visibility visibility() const { return visibility_; }
     Zcad::ErrorStatus setVisibility(ZcDb::Visibility visibility, bool doSubents = true);
 
-    // Layer, colour, linetype, linetype scale and visibility of another
+    // Layer, colour, linetype, linetype scale, line weight and visibility of another
     // entity.
     Zcad::ErrorStatus setPropertiesFrom(const ZcDbEntity* other, bool doSubents = true);
     // The drawing's current layer, colour, linetype and linetype scale
@@ -73,5 +77,6 @@ private:
     ZcCmColor color_;
     double linetypeScale_ = 1.0;
     ZcDb::Visibility visibility_ = ZcDb::kVisible;
+    ZcDb::LineWeight lineWeight_ = ZcDb::kLnWtByLayer;
     std::uint8_t propertiesSet_ = 0;
 };

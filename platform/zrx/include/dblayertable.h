@@ -20,11 +20,15 @@ public:
     Zcad::ErrorStatus setIsOff(bool off);
     ZcDbObjectId linetypeObjectId() const { return linetypeId_; }
     Zcad::ErrorStatus setLinetypeObjectId(ZcDbObjectId id);
+    // A width, or by the drawing's default; never by layer or by block.
+    ZcDb::LineWeight lineWeight() const { return lineWeight_; }
+    Zcad::ErrorStatus setLineWeight(ZcDb::LineWeight weight);
 
 private:
     ZcCmColor color_ = whiteColor();
     bool frozen_ = false;
     bool off_ = false;
     ZcDbObjectId linetypeId_;
+    ZcDb::LineWeight lineWeight_ = ZcDb::kLnWtByLwDefault;
     static ZcCmColor whiteColor();
 };

@@ -5,6 +5,7 @@
 
 #include "../WriterHelpers.h"
 #include "dbblkref.h"
+#include "ui/CaselessText.h"
 
 namespace dxf {
 
@@ -21,7 +22,8 @@ public:
     {
         std::string block = writing::recordName(ZcDbBlockReference::cast(&e)->blockTableRecord(), "");
         if (block.empty()) return "INSERT of a block that cannot be read";
-        return block.front() == '*' ? "INSERT of a layout block" : "";
+        std::string key = ui::upperCase(block);
+        return key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE") ? "INSERT of a layout block" : "";
     }
 
 protected:
@@ -30,12 +32,20 @@ protected:
         GroupWriter& out = w.out;
         out.text(100, "AcDbBlockReference");
         out.text(2, encodeText(writing::recordName(reference.blockTableRecord(), "")));
-        out.point(10, reference.position());
+        Ocs ocs(reference.normal());
+        out.point(10, ocs.toOcs(reference.position()));
         ZcGeScale3d scale = reference.scaleFactors();
         out.real(41, scale.sx);
         out.real(42, scale.sy);
         out.real(43, scale.sz);
         out.real(50, reference.rotation() * kDegrees);
+        if (auto* grid = ZcDbMInsertBlock::cast(&reference)) {
+            out.integer(70, grid->columns());
+            out.integer(71, grid->rows());
+            out.real(44, grid->columnSpacing());
+            out.real(45, grid->rowSpacing());
+        }
+        w.normal(reference.normal());
     }
     void drawAs(const ZcDbBlockReference& reference, Sketch& sketch) const override { sketch.blockReference(reference); }
 };

@@ -5,6 +5,8 @@
 // that a drawing saved again writes it back as it came.
 
 #include "dbentity.h"
+#include "gept3d.h"
+#include "gevec3d.h"
 
 #include <string>
 #include <utility>
@@ -32,8 +34,22 @@ public:
     // Its groups cannot follow a transformation.
     Zcad::ErrorStatus transformBy(const ZcGeMatrix3d&) override { return Zcad::eNotApplicable; }
 
-private:
+    // Values of its groups, for the kinds drawn from them: the first real
+    // of a code, every real of a code in order, every point whose X has
+    // this code (with its Y and Z after it), the normal (210) in the
+    // world Z axis when there is none.
+    double real(int code, double fallback = 0.0) const;
+    std::vector<double> reals(int code) const;
+    std::vector<ZcGePoint3d> points(int code) const;
+    ZcGeVector3d normal() const;
+    const std::string* text(int code) const;
+    // A group's value as a finite number.
+    static bool number(const std::string& text, double& value);
+
+protected:
     KeptEntity(const KeptEntity& other) = default;
+
+private:
 
     std::string type_;
     std::vector<Group> groups_;

@@ -1,6 +1,7 @@
 // Entities of kinds the drawing does not model: kept as their groups and
 // written back as they came; LIST names them by their type and the
 // corners of their points.
+#include "KeptDrawn.h"
 #include "KeptEntity.h"
 #include "Kinds.h"
 #include "KindIo.h"
@@ -14,15 +15,62 @@ namespace dxf {
 
 ZCRX_DEFINE_MEMBERS(KeptEntity, ZcDbEntity, "")
 
+bool KeptEntity::number(const std::string& text, double& value)
+{
+    std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
+    if (from == std::string::npos) return false;
+    auto [end, ec] = std::from_chars(text.data() + from, text.data() + to + 1, value);
+    return ec == std::errc() && end == text.data() + to + 1 && std::isfinite(value);
+}
+
+double KeptEntity::real(int code, double fallback) const
+{
+    for (const Group& g : groups_) {
+        double v = 0.0;
+        if (g.code == code) return number(g.value, v) ? v : fallback;
+    }
+    return fallback;
+}
+
+std::vector<double> KeptEntity::reals(int code) const
+{
+    std::vector<double> out;
+    for (const Group& g : groups_) {
+        double v = 0.0;
+        if (g.code == code && number(g.value, v)) out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<ZcGePoint3d> KeptEntity::points(int code) const
+{
+    std::vector<ZcGePoint3d> out;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (groups_[i].code != code || !number(groups_[i].value, x)) continue;
+        if (i + 1 < groups_.size() && groups_[i + 1].code == code + 10) number(groups_[i + 1].value, y);
+        if (i + 2 < groups_.size() && groups_[i + 2].code == code + 20) number(groups_[i + 2].value, z);
+        out.emplace_back(x, y, z);
+    }
+    return out;
+}
+
+ZcGeVector3d KeptEntity::normal() const
+{
+    ZcGeVector3d n(real(210), real(220), real(230, 1.0));
+    return n.isZeroLength() ? ZcGeVector3d::kZAxis : n.normal();
+}
+
+const std::string* KeptEntity::text(int code) const
+{
+    for (const Group& g : groups_)
+        if (g.code == code) return &g.value;
+    return nullptr;
+}
+
 Zcad::ErrorStatus KeptEntity::getGeomExtents(ZcDbExtents& extents) const
 {
     extents = ZcDbExtents();
-    auto number = [](const std::string& text, double& value) {
-        std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
-        if (from == std::string::npos) return false;
-        auto [end, ec] = std::from_chars(text.data() + from, text.data() + to + 1, value);
-        return ec == std::errc() && end == text.data() + to + 1 && std::isfinite(value);
-    };
     for (std::size_t i = 0; i < groups_.size(); ++i) {
         const Group& g = groups_[i];
         double v = 0.0;
@@ -42,6 +90,12 @@ Zcad::ErrorStatus KeptEntity::getGeomExtents(ZcDbExtents& extents) const
     return any ? Zcad::eOk : Zcad::eNotApplicable;
 }
 
+void writeKeptGroups(const KeptEntity& kept, KindWriting& w)
+{
+    for (const KeptEntity::Group& g : kept.groups())
+        w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+}
+
 namespace {
 
 class KeptKind : public KindOf<KeptEntity> {
@@ -52,11 +106,7 @@ public:
     ZcDbEntity* read(KindReading&) const override { return nullptr; }
 
 protected:
-    void writeAs(const KeptEntity& kept, KindWriting& w) const override
-    {
-        for (const KeptEntity::Group& g : kept.groups())
-            w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
-    }
+    void writeAs(const KeptEntity& kept, KindWriting& w) const override { writeKeptGroups(kept, w); }
     // The extended data is among its groups.
     void writeTail(const ZcDbEntity&, KindWriting&) const override {}
     void drawAs(const KeptEntity&, Sketch&) const override {}

@@ -20,6 +20,12 @@ const EntityKind& mtextKind();
 const EntityKind& textKind();
 const EntityKind& hatchKind();
 const EntityKind& insertKind();
+// Kinds kept as their groups and drawn from them (KeptDrawn.h).
+const EntityKind& solidKind();
+const EntityKind& traceKind();
+const EntityKind& faceKind();
+const EntityKind& splineKind();
+const EntityKind& dimensionKind();
 // Entities of kinds the drawing does not model (KeptEntity).
 const EntityKind& keptKind();
 

@@ -13,16 +13,33 @@ namespace win {
 
 template <class State> class StateTable {
 public:
-    State& of(HWND window) { return states_[window]; }
+    // The state of the window last asked for is kept at hand: a control
+    // takes its messages in runs (a list filled row by row), and the map's
+    // elements stay where they are until they are forgotten.
+    State& of(HWND window)
+    {
+        if (window != lastWindow_ || !lastState_) {
+            lastState_ = &states_[window];
+            lastWindow_ = window;
+        }
+        return *lastState_;
+    }
     State* find(HWND window)
     {
+        if (window == lastWindow_ && lastState_) return lastState_;
         auto found = states_.find(window);
         return found == states_.end() ? nullptr : &found->second;
     }
-    void forget(HWND window) { states_.erase(window); }
+    void forget(HWND window)
+    {
+        if (window == lastWindow_) lastState_ = nullptr;
+        states_.erase(window);
+    }
 
 private:
     std::unordered_map<HWND, State> states_;
+    HWND lastWindow_ = nullptr;
+    State* lastState_ = nullptr;
 };
 
 // The window's text, as WM_GETTEXT gives it.

@@ -2,12 +2,14 @@
 
 #include "GroupList.h"
 #include "dbblocktable.h"
+#include "ge/ArbitraryAxis.h"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 
 ZCRX_DEFINE_MEMBERS(ZcDbBlockReference, ZcDbEntity, "INSERT")
+ZCRX_DEFINE_MEMBERS(ZcDbMInsertBlock, ZcDbBlockReference, "INSERT")
 
 Zcad::ErrorStatus ZcDbBlockReference::setBlockTableRecord(ZcDbObjectId id)
 {
@@ -33,15 +35,45 @@ Zcad::ErrorStatus ZcDbBlockReference::setRotation(double angle)
 Zcad::ErrorStatus ZcDbBlockReference::setScaleFactors(const ZcGeScale3d& factors)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    if (factors.sx == 0.0 || factors.sy == 0.0 || factors.sz == 0.0) return Zcad::eInvalidInput;
+    if (!std::isfinite(factors.sx) || !std::isfinite(factors.sy) || !std::isfinite(factors.sz)) return Zcad::eInvalidInput;
     scale_ = factors;
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbBlockReference::setNormal(const ZcGeVector3d& normal)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (normal.isZeroLength()) return Zcad::eInvalidInput;
+    normal_ = normal.normal();
+    return Zcad::eOk;
+}
+
+namespace {
+
+// The plane of a normal to the world: its arbitrary axes as X and Y.
+ZcGeMatrix3d planeToWorld(const ZcGeVector3d& normal)
+{
+    if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0) return ZcGeMatrix3d::kIdentity;
+    ZcGeVector3d x, y;
+    ge::planeAxes(normal, x, y);
+    ZcGeMatrix3d m;
+    m.setCoordSystem(ZcGePoint3d::kOrigin, x, y, normal);
+    return m;
+}
+
+} // namespace
+
 ZcGeMatrix3d ZcDbBlockReference::blockTransform() const
 {
-    return ZcGeMatrix3d::translation(position_.asVector()) * ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) *
-           ZcGeMatrix3d::scaling(scale_);
+    ZcGePoint3d origin;
+    ZcDbBlockTableRecord* block = nullptr;
+    if (zcdbOpenObject(block, block_, ZcDb::kForRead) == Zcad::eOk) {
+        origin = block->origin();
+        block->close();
+    }
+    return ZcGeMatrix3d::translation(position_.asVector()) * planeToWorld(normal_) *
+           ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) * ZcGeMatrix3d::scaling(scale_) *
+           ZcGeMatrix3d::translation(-origin.asVector());
 }
 
 namespace {
@@ -62,7 +94,7 @@ thread_local long nestedEntities = 0;
 // exact, so the result is the same as walking the block again; blocks that
 // each insert the one before twice, thirty deep, take thirty walks, not
 // two to the thirtieth.
-using NestedKey = std::tuple<ZcDbObjectId, double, double, double, double, int>;
+using NestedKey = std::tuple<ZcDbObjectId, double, double, double, double, double, double, double, int>;
 thread_local std::map<NestedKey, ZcDbExtents> nestedExtents;
 
 } // namespace
@@ -78,7 +110,7 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
         extents.addPoint(position_);
         return Zcad::eOk;
     }
-    const NestedKey key{block_, rotation_, scale_.sx, scale_.sy, scale_.sz, nestingDepth};
+    const NestedKey key{block_, rotation_, scale_.sx, scale_.sy, scale_.sz, normal_.x, normal_.y, normal_.z, nestingDepth};
     if (auto known = nestedExtents.find(key); known != nestedExtents.end()) {
         extents = known->second;
         extents.transformBy(ZcGeMatrix3d::translation(position_.asVector()));
@@ -87,8 +119,7 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
     ZcDbBlockTableRecord* block = nullptr;
     if (Zcad::ErrorStatus es = zcdbOpenObject(block, block_, ZcDb::kForRead); es != Zcad::eOk) return es;
     // Walked at the origin; the insertion point is added at the end.
-    const ZcGeMatrix3d placed =
-        ZcGeMatrix3d::rotation(rotation_, ZcGeVector3d::kZAxis) * ZcGeMatrix3d::scaling(scale_);
+    const ZcGeMatrix3d placed = ZcGeMatrix3d::translation(-position_.asVector()) * blockTransform();
     ++nestingDepth;
     for (ZcDbObjectId id : block->entityIds()) {
         if (++nestedEntities > kMostNestedEntities) break;
@@ -103,9 +134,7 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
     }
     --nestingDepth;
     block->close();
-    // The insertion point belongs to the reference even when its block is
-    // empty.
-    if (extents.isEmpty()) extents.addPoint(ZcGePoint3d::kOrigin);
+    // A reference of an empty block draws nothing and has no extents.
     nestedExtents.emplace(key, extents);
     extents.transformBy(ZcGeMatrix3d::translation(position_.asVector()));
     return Zcad::eOk;
@@ -115,6 +144,7 @@ Zcad::ErrorStatus ZcDbBlockReference::transformBy(const ZcGeMatrix3d& m)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (!m.isUniScaledOrtho()) return Zcad::eCannotScaleNonUniformly;
+    if (normal_ != ZcGeVector3d::kZAxis) return Zcad::eNotApplicable;
     ZcGeVector3d xAxis = ZcGeVector3d::kXAxis;
     ZcGeVector3d zAxis = ZcGeVector3d::kZAxis;
     xAxis.transformBy(m);
@@ -138,4 +168,73 @@ resbuf* ZcDbBlockReference::entGetGroups() const
     }
     groups.point(10, position_).real(41, scale_.sx).real(42, scale_.sy).real(43, scale_.sz).real(50, rotation_);
     return groups.release();
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::setColumns(std::uint16_t columns)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (columns == 0) return Zcad::eInvalidInput;
+    columns_ = columns;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::setRows(std::uint16_t rows)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (rows == 0) return Zcad::eInvalidInput;
+    rows_ = rows;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::setColumnSpacing(double spacing)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!std::isfinite(spacing)) return Zcad::eInvalidInput;
+    columnSpacing_ = spacing;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::setRowSpacing(double spacing)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!std::isfinite(spacing)) return Zcad::eInvalidInput;
+    rowSpacing_ = spacing;
+    return Zcad::eOk;
+}
+
+ZcGeVector3d ZcDbMInsertBlock::copyOffset(int row, int column) const
+{
+    ZcGeVector3d along(column * columnSpacing_, row * rowSpacing_, 0.0);
+    along.transformBy(planeToWorld(normal()) * ZcGeMatrix3d::rotation(rotation(), ZcGeVector3d::kZAxis));
+    return along;
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::getGeomExtents(ZcDbExtents& extents) const
+{
+    ZcDbExtents one;
+    if (Zcad::ErrorStatus es = ZcDbBlockReference::getGeomExtents(one); es != Zcad::eOk) return es;
+    extents = ZcDbExtents();
+    if (one.isEmpty()) return Zcad::eOk;
+    // The copies are the first one moved; the corner copies bound them.
+    for (int row : {0, rows_ - 1})
+        for (int column : {0, columns_ - 1}) {
+            ZcDbExtents moved = one;
+            moved.transformBy(ZcGeMatrix3d::translation(copyOffset(row, column)));
+            extents.addExt(moved);
+        }
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMInsertBlock::transformBy(const ZcGeMatrix3d& m)
+{
+    double factor = 1.0;
+    if (m.isUniScaledOrtho()) {
+        ZcGeVector3d x = ZcGeVector3d::kXAxis;
+        x.transformBy(m);
+        factor = x.length();
+    }
+    if (Zcad::ErrorStatus es = ZcDbBlockReference::transformBy(m); es != Zcad::eOk) return es;
+    columnSpacing_ *= factor;
+    rowSpacing_ *= factor;
+    return Zcad::eOk;
 }

@@ -12,6 +12,7 @@ ZcDbObject* ZcDbBlockTableRecord::clone() const
     // entities belong to the original.
     auto* copy = new ZcDbBlockTableRecord;
     copy->setName(name());
+    copy->origin_ = origin_;
     return copy;
 }
 
@@ -102,4 +103,11 @@ Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity, Z
     ZcDbObjectId id;
     if (Zcad::ErrorStatus es = getEntityId(id); es != Zcad::eOk) return es;
     return zcdbOpenObject(entity, id, mode, openErased);
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::setOrigin(const ZcGePoint3d& origin)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    origin_ = origin;
+    return Zcad::eOk;
 }

@@ -54,6 +54,10 @@ Zcad::ErrorStatus ZcDbEllipse::set(const ZcGePoint3d& center, const ZcGeVector3d
     startParam_ = std::fmod(startParam, kTwoPi);
     if (startParam_ < 0.0) startParam_ += kTwoPi;
     double sweep = endParam - startParam;
+    // Writers compute the end of a whole ellipse as its start plus a turn
+    // and write it a rounding error beyond; that is a whole ellipse, not
+    // a sliver of one.
+    if (std::fabs(sweep - kTwoPi) <= 1e-9) sweep = kTwoPi;
     if (sweep <= 0.0 || sweep > kTwoPi) sweep = std::fmod(sweep, kTwoPi), sweep = sweep <= 0.0 ? sweep + kTwoPi : sweep;
     endParam_ = startParam_ + sweep;
     return Zcad::eOk;

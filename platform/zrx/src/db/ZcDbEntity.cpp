@@ -30,6 +30,15 @@ ZTCHAR* recordName(ZcDbObjectId id, const char* fallback)
 
 } // namespace
 
+bool ZcDb::isLineWeight(int value)
+{
+    static const int widths[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,  53, 60,
+                                 70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+    for (int w : widths)
+        if (w == value) return true;
+    return false;
+}
+
 Zcad::ErrorStatus ZcDbEntity::setColor(const ZcCmColor& color, bool)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
@@ -99,6 +108,14 @@ Zcad::ErrorStatus ZcDbEntity::setLinetypeScale(double scale, bool)
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbEntity::setLineWeight(ZcDb::LineWeight weight, bool)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!ZcDb::isLineWeight(weight)) return Zcad::eInvalidInput;
+    lineWeight_ = weight;
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbEntity::setVisibility(ZcDb::Visibility visibility, bool)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
@@ -116,6 +133,7 @@ Zcad::ErrorStatus ZcDbEntity::setPropertiesFrom(const ZcDbEntity* other, bool)
     color_ = other->color_;
     linetypeScale_ = other->linetypeScale_;
     visibility_ = other->visibility_;
+    lineWeight_ = other->lineWeight_;
     propertiesSet_ = kLayerSet | kColorSet | kLinetypeSet | kScaleSet;
     return Zcad::eOk;
 }

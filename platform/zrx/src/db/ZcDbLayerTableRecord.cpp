@@ -35,3 +35,12 @@ Zcad::ErrorStatus ZcDbLayerTableRecord::setLinetypeObjectId(ZcDbObjectId id)
     linetypeId_ = id;
     return Zcad::eOk;
 }
+
+Zcad::ErrorStatus ZcDbLayerTableRecord::setLineWeight(ZcDb::LineWeight weight)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (!ZcDb::isLineWeight(weight) || weight == ZcDb::kLnWtByLayer || weight == ZcDb::kLnWtByBlock)
+        return Zcad::eInvalidInput;
+    lineWeight_ = weight;
+    return Zcad::eOk;
+}

@@ -1,5 +1,7 @@
 #include "EntityShape.h"
 
+#include "../db/CurvePath.h"
+
 #include "db3dpoly.h"
 #include "dbents.h"
 #include "dbextents.h"
@@ -70,12 +72,21 @@ std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
     unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
     ZcGePoint3d point;
     if (count > 0 && pline.getPointAt(0u, point) == Zcad::eOk) path.push_back(flat(point));
+    // The points at the parameters the curve would give one by one, from
+    // its segment chain built once: asking the curve for each would build
+    // the chain again per point, which makes a pick quadratic in the
+    // vertices.
+    zrxdb::Path chain;
+    if (!zrxdb::pathOf(&pline, chain) || chain.segments.empty()) return path;
+    path.reserve(path.size() + segments);
     for (unsigned int i = 0; i < segments; ++i) {
         double bulge = 0.0;
         pline.getBulgeAt(i, bulge);
         int chords = bulge == 0.0 ? 1 : kChordsPerArc;
         for (int k = 1; k <= chords; ++k) {
-            if (pline.getPointAtParam(i + static_cast<double>(k) / chords, point) == Zcad::eOk) path.push_back(flat(point));
+            std::size_t segment = 0;
+            double u = 0.0;
+            if (chain.locate(i + static_cast<double>(k) / chords, segment, u)) path.push_back(flat(chain.segments[segment].pointAt(u)));
         }
     }
     return path;

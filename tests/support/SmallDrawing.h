@@ -1,0 +1,45 @@
+#pragma once
+
+// Tiny hand-written drawing files for the reader's tests: groups written
+// as a file holds them, an entities section with optional blocks, tables
+// and header before it.
+
+#include <algorithm>
+#include <string>
+
+namespace small {
+
+// One group: its code right-aligned in three columns, then its value.
+inline std::string group(int code, const std::string& value)
+{
+    std::string c = std::to_string(code);
+    return std::string(3 - std::min<std::size_t>(3, c.size()), ' ') + c + "\n" + value + "\n";
+}
+
+inline std::string section(const std::string& name, const std::string& body)
+{
+    return body.empty() ? std::string() : group(0, "SECTION") + group(2, name) + body + group(0, "ENDSEC");
+}
+
+// A block definition of that name holding `entities`, based at the origin.
+inline std::string block(const std::string& name, const std::string& entities)
+{
+    return group(0, "BLOCK") + group(8, "0") + group(2, name) + group(70, name.starts_with("*") ? "1" : "0") +
+           group(10, "0") + group(20, "0") + group(30, "0") + group(3, name) + entities + group(0, "ENDBLK") +
+           group(8, "0");
+}
+
+// A table of that name holding `records`.
+inline std::string table(const std::string& name, const std::string& records)
+{
+    return group(0, "TABLE") + group(2, name) + group(70, "1") + records + group(0, "ENDTAB");
+}
+
+inline std::string drawing(const std::string& entities, const std::string& blocks = "", const std::string& tables = "",
+                           const std::string& header = "")
+{
+    return section("HEADER", header) + section("TABLES", tables) + section("BLOCKS", blocks) +
+           group(0, "SECTION") + group(2, "ENTITIES") + entities + group(0, "ENDSEC") + group(0, "EOF");
+}
+
+} // namespace small
