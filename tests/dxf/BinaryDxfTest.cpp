@@ -76,7 +76,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
     }
 }
 
-TEST_F(BinaryDxfTest, ACutFileIsRefusedNamingWhereItEnds)
+TEST_F(BinaryDxfTest, AFileCutAnywhereIsRefusedNamingWhereItEnds)
 {
     std::string base = std::string(PLOTVIK_BINARY_DIR) + "/binary-cut";
     EXPECT_EQ("", run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.new('R2000')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
@@ -85,14 +85,16 @@ TEST_F(BinaryDxfTest, ACutFileIsRefusedNamingWhereItEnds)
     std::stringstream whole;
     whole << in.rdbuf();
     std::string data = whole.str();
-    for (std::size_t cut : {data.size() / 2, data.size() - 3}) {
+    // Cut anywhere, it is refused as cut short, never read.
+    for (std::size_t cut = 22; cut < data.size(); ++cut) {
         try {
             dxf::readDxfText(data.substr(0, cut), "cut.dxf");
             ADD_FAILURE() << "a file cut at byte " << cut << " was read";
         } catch (const dxf::DxfError& e) {
             std::string what = e.what();
-            EXPECT_TRUE(what.find("ends inside the group at byte") != std::string::npos || what.find("truncated") != std::string::npos)
-                << what;
+            EXPECT_TRUE(what.find("ends inside the group at byte") != std::string::npos || what.find("truncated") != std::string::npos ||
+                        what.find("holds no groups") != std::string::npos)
+                << cut << ": " << what;
         }
     }
 }
