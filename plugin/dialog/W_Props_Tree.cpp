@@ -194,7 +194,8 @@ template <class Record> void W_Props_Tree::readLeaves(HTREEITEM node, Record& re
         case Wykres_FieldKind::Unit: {
             const auto& unit = std::get<typename Field::Double>(access);
             double read = (record.*unit.get)();
-            if (readDouble(value, read)) (record.*unit.set)(read);
+            // A unit typed as "-inf" (or too large to be a number) does not read.
+            if (readCoordinate(value, read)) (record.*unit.set)(read);
             break;
         }
         case Wykres_FieldKind::Layer:

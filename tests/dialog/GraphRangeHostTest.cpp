@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -125,6 +126,45 @@ TEST_F(GraphRangeHostTest, AGridOfMoreLinesThanAPersonCanSeeIsLeftOutNamingTheUn
     }
     EXPECT_EQ("LEADER=3 LINE=2 MTEXT=4 POLYLINE=1", savedKinds())
         << "the line drawn before; the arrows and names of the axes, the series line and its legend";
+}
+
+// A profile whose base grid X has a density of lines that is not a finite
+// number: the value does not read, so the grid keeps the density it had (1),
+// is drawn with it, and "Save" writes that density, never "inf" or "nan".
+TEST_F(GraphRangeHostTest, ANonFiniteSettingInAProfileIsNotTaken)
+{
+    for (const char* density : {"inf", "-inf", "nan", "1e400", "-1e999"}) {
+        SCOPED_TRACE(density);
+        const std::filesystem::path install = folder_ / "install";
+        std::filesystem::remove_all(install);
+        std::filesystem::create_directories(install / "Profile");
+        std::string profile;
+        for (int axis = 0; axis < 3; ++axis)
+            profile += "Rysuj:-\r\nRysujEtykiete:+\r\nKolor:7\r\nWarstwa:0\r\nDokladnoscOpisu:0\r\nJednostka:1.0000\r\n---\r\n";
+        for (int grid = 0; grid < 6; ++grid) {
+            profile += std::string("Rysuj:") + (grid == 0 ? "+" : "-") +
+                       "\r\nRysujEtykiete:-\r\nKolor:8\r\nWarstwa:0\r\nTypLinii:Continuous\r\nDokladnoscOpisu:2\r\nJednostka:" +
+                       (grid == 0 ? density : "1.0000") + "\r\n---\r\n";
+        }
+        std::ofstream(install / "Profile" / "Default.swd", std::ios::binary) << profile;
+        const std::string registry =
+            write("plotvik.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + install.string() + "\"\n");
+        const std::string saved = (install / "Profile" / "Saved.swd").string();
+        dxf_ = (folder_ / "drawing.dxf").string();
+        Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " +
+                                write("series.csv", "0;0;0;\n3;2;0;\n") +
+                                "\n@click \"Draw graph\"\n0,0\n@tab 25000 1\n@click 25027\n@file " + saved + "\n@close\n",
+                            {"--strict", "--registry", registry, "--save", dxf_});
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ("LINE=7 MTEXT=1 POLYLINE=1", savedKinds())
+            << "the legend line and the grid lines x = 0, 1 and 2 in the XY and the XZ plane";
+        // The base grid X's density is line 28 of the settings text: three
+        // axis blocks of seven lines, then the grid's seventh.
+        std::ifstream in(saved);
+        std::string line;
+        for (int i = 0; i < 28 && std::getline(in, line); ++i) {}
+        EXPECT_EQ("Jednostka:1.0000\r", line);
+    }
 }
 
 } // namespace

@@ -27,11 +27,18 @@ ZcGePoint2d flat(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
 double segmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b)
 {
-    double dx = b.x - a.x, dy = b.y - a.y;
-    double lengthSquared = dx * dx + dy * dy;
-    double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
+    // Halves of the sides, divided by the larger: a segment of 1e300, or
+    // from -1e308 to 1e308, neither overflows nor squares to infinity.
+    double hx = b.x / 2 - a.x / 2, hy = b.y / 2 - a.y / 2;
+    double scale = std::max(std::fabs(hx), std::fabs(hy));
+    double t = 0.0;
+    if (scale > 0.0) {
+        double ux = hx / scale, uy = hy / scale;
+        double along = (p.x / 2 - a.x / 2) / scale * ux + (p.y / 2 - a.y / 2) / scale * uy;
+        t = along / (ux * ux + uy * uy);
+    }
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    return std::hypot(p.x - (a.x + t * hx + t * hx), p.y - (a.y + t * hy + t * hy));
 }
 
 // Whether the segment a-b meets the box (Liang-Barsky clipping).
