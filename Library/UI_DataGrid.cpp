@@ -75,15 +75,31 @@ UI_DataGrid::~UI_DataGrid()
     dropAll();
 }
 
+void UI_DataGrid::storeNotedRow()
+{
+    if (!noted.owed || storingNoted) return;
+    noted.owed = false;
+    storingNoted = true;
+    SetItemData(noted.row, noted.data);
+    storingNoted = false;
+}
+
 LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Whoever looks at the list next finds the noted item data stored.
+    storeNotedRow();
     switch (message) {
     case LVM_INSERTITEM:
     case LVM_DELETEITEM:
     case LVM_DELETEALLITEMS:
+        noted.row = -1;
+        ++changes;
+        break;
     case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
         if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
+        if (!storingNoted) noted.row = -1;
         break;
     case WM_SETREDRAW: {
         // While redraw is held off the insert button stays where it is and
@@ -125,7 +141,11 @@ void UI_DataGrid::OnDeleteItem(NMHDR* header, LRESULT* result)
 
 int UI_DataGrid::columnCount()
 {
-    return GetHeaderCtrl()->GetItemCount();
+    // While redraw is held off (a bulk fill) the count is kept: every
+    // message passes the grid then, and a column inserted forgets it.
+    if (redrawHeld && knownColumns >= 0) return knownColumns;
+    knownColumns = GetHeaderCtrl()->GetItemCount();
+    return knownColumns;
 }
 
 int UI_DataGrid::insertRow(int row, LPCTSTR text)
@@ -145,6 +165,7 @@ int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
     const int at = InsertItem(&item);
     if (at < 0) return -1;
     if (columns > kUnmadeMostColumns) SetItemData(at, reinterpret_cast<DWORD_PTR>(new UI_DG_Row(static_cast<std::size_t>(columns))));
+    else noted = {at, static_cast<DWORD_PTR>(item.lParam), false};
     moveInsertButton();
     return at;
 }
@@ -206,7 +227,10 @@ bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
 {
     // A row that does not exist has no item data, so no unmade records.
     if (row < 0 || column < 0) return false;
-    DWORD_PTR data = GetItemData(row);
+    // The row inserted last is noted here: its cells are made one after the
+    // other right after its insertion.
+    const bool isNoted = row == noted.row;
+    DWORD_PTR data = isNoted ? noted.data : GetItemData(row);
     if (!(data & kUnmade)) return false;
     // Records that would differ in their row numbers are made for real.
     if (unmadeRow(data) >= 0 && unmadeRow(data) != row) return false;
@@ -216,7 +240,8 @@ bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
         kind = std::max(kind, unmadeKind(data, column));
         data = (data & ~(DWORD_PTR{3} << shift)) | (static_cast<DWORD_PTR>(kind) << shift);
         data = (data & ((DWORD_PTR{1} << kRowShift) - 1)) | (static_cast<DWORD_PTR>(static_cast<std::uint32_t>(row)) << kRowShift);
-        SetItemData(row, data);
+        if (isNoted) noted = {row, data, true};
+        else SetItemData(row, data);
     }
     return true;
 }

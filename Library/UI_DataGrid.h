@@ -58,6 +58,7 @@ protected:
 
 private:
     unsigned long changes = 0;
+    int knownColumns = -1; // the header's item count as last asked, -1 when forgotten
     bool redrawHeld = false;
     bool insertButtonMoveDue = false;
     // makeTextCell and makeNumericCell on a row whose records are not made
@@ -66,5 +67,19 @@ private:
     // insertRow for a grid of that many columns.
     int insertRowOf(int row, LPCTSTR text, int columns);
     void dropAll();
+
+    // The item data of the row inserted last, while no other row was
+    // inserted or deleted and nobody else set item data; owed when the
+    // cells made since are not stored in the list yet. Every message to the
+    // list stores it first (storeNotedRow), so nobody sees the list without
+    // it.
+    struct NotedRow {
+        int row = -1;
+        DWORD_PTR data = 0;
+        bool owed = false;
+    };
+    NotedRow noted;
+    bool storingNoted = false;
+    void storeNotedRow();
     bool prepareEditor(int row, int column);
 };

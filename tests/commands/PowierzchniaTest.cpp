@@ -292,3 +292,28 @@ TEST_F(PowierzchniaTest, ALineAlongTheAxisEnclosesNoArea)
     EXPECT_TRUE(ofKind(saved, "MTEXT").empty());
     EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
 }
+
+// An area beyond the range of numbers is no measurement: it is named, and
+// nothing the command made stays, rather than a label "inf" or the remark
+// that there is no area.
+TEST_F(PowierzchniaTest, AnAreaBeyondTheRangeOfNumbersIsNamedAndLeavesNothing)
+{
+    struct Case {
+        const char* line;  // its two ends, which are also the boundary picks
+        const char* middle; // where the line is picked
+    } cases[] = {
+        {"0,1e300\n1e10,1e300", "5e9,1e300"},
+        {"0,1e308\n1e10,1e308", "5e9,1e308"},
+        {"0,-1e300\n1e10,1e300", "5e9,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Saved saved = runAndSave(std::string("LINE\n") + c.line + "\n\nPowierzchnia\n" + c.middle + "\n" + c.line + "\n");
+        expectClean(saved);
+        EXPECT_NE(std::string::npos,
+                  saved.run.output.find("\nThe area between the line and the X axis is beyond the range of numbers: "
+                                        "nothing was measured."))
+            << saved.run.output;
+        EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
+    }
+}

@@ -107,6 +107,50 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     EXPECT_TRUE(circle.isClosed());
 }
 
+TEST(CurveGeometry, AThreeDPolylinesEndsAndParameterRangeFollowItsSegments)
+{
+    // The parameter runs from 0 at the first vertex to the number of
+    // segments; a closed polyline ends where it starts; one vertex is a
+    // point; no vertex is no curve. The last two vertices of each case are
+    // the ends of an open polyline.
+    const struct {
+        int vertices;
+        bool closed;
+        Zcad::ErrorStatus status;
+        double endParam;
+        ZcGePoint3d end;
+    } cases[] = {
+        {0, false, Zcad::eDegenerateGeometry, 0, {}},
+        {1, false, Zcad::eOk, 0, {0, 0, 0}},
+        {1, true, Zcad::eOk, 0, {0, 0, 0}},
+        {2, false, Zcad::eOk, 1, {1, 2, 3}},
+        {2, true, Zcad::eOk, 2, {0, 0, 0}},
+        {4, false, Zcad::eOk, 3, {3, 6, 9}},
+        {4, true, Zcad::eOk, 4, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ZcGePoint3dArray vertices;
+        for (int i = 0; i < c.vertices; ++i) vertices.append(ZcGePoint3d(i, 2 * i, 3 * i));
+        ZcDb3dPolyline poly(ZcDb::k3dSimplePoly, vertices, c.closed);
+        double startParam = -1, endParam = -1;
+        ZcGePoint3d start(-1, -1, -1), end(-1, -1, -1);
+        EXPECT_EQ(poly.getStartParam(startParam), c.status) << c.vertices << (c.closed ? " closed" : " open");
+        EXPECT_EQ(poly.getEndParam(endParam), c.status);
+        EXPECT_EQ(poly.getStartPoint(start), c.status);
+        EXPECT_EQ(poly.getEndPoint(end), c.status);
+        if (c.status != Zcad::eOk) continue;
+        EXPECT_EQ(startParam, 0.0);
+        EXPECT_EQ(endParam, c.endParam) << c.vertices << (c.closed ? " closed" : " open");
+        EXPECT_THAT(start, PointNear(0, 0, 0)) << "start";
+        EXPECT_THAT(end, PointNear(c.end)) << "end";
+        ZcGePoint3d atEnd;
+        if (c.vertices > 1) {
+            ASSERT_EQ(poly.getPointAtParam(endParam, atEnd), Zcad::eOk);
+            EXPECT_THAT(atEnd, PointNear(c.end)) << "the point at the end parameter is the end";
+        }
+    }
+}
+
 TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
 {
     struct Case {
