@@ -4,6 +4,7 @@
 // build/test-output/readme/.
 
 #include "CadHostTest.h"
+#include "IndependentReader.h"
 #include "TestOutput.h"
 
 #include "db3dpoly.h"
@@ -133,6 +134,9 @@ TEST_F(ReadmeGuideTest, TheFirstGraphScriptDrawsTheMeasurementsWithoutTheHeaderP
     ASSERT_EQ(lines.size(), 1u) << "one series drawn";
     expectTheMeasurements(lines[0]);
     EXPECT_EQ(lines[0].colour, 1) << "the first series' colour";
+    // "open it in any CAD program": an independent reader opens it cleanly.
+    IndependentReaderRun reader = checkGraphDrawing(dxf_);
+    EXPECT_EQ(reader.status, 0) << reader.output;
     EXPECT_GT(std::filesystem::file_size(picture("first-graph.png")), 1000u);
 
     // The README's picture of the series page, taken where the header row
