@@ -194,6 +194,8 @@ int Host::run(const std::vector<std::string>& arguments)
     timing.mark("rendered");
     zrx::startLine();
     loader.unloadAll();
+    // What a line editor would have shown as its prompt is written out.
+    ui::Transcript::instance().setHoldOpenLine(false);
     return endSession(written);
 }
 
