@@ -20,9 +20,9 @@ struct resbuf;
 namespace dxf {
 
 // Builds database entities from entity records: the kinds the database
-// holds, plus single-line TEXT (as multi-line text) and old-style 2D
-// polylines (as lightweight polylines); block references (INSERT) of the
-// blocks the file defines. Each entity keeps the handle of
+// holds, old-style 2D polylines (as lightweight polylines), block
+// references (INSERT) of the blocks the file defines, and the kinds kept
+// as their groups (single-line TEXT, SPLINE, SOLID, ...; see kinds/). Each entity keeps the handle of
 // the file when the drawing has not used it; what the database cannot
 // hold is counted by type and left out.
 class EntityReader {
@@ -79,7 +79,6 @@ public:
     };
     ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
     ZcDbEntity* mtext(const Record& r, std::size_t body);
-    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
     ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
     // `damaged`: the reference closes a cycle of blocks or nests them too
