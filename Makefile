@@ -14,9 +14,21 @@ LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build demo test test-sanitize fuzz bench clean
+.PHONY: all help setup build demo test test-sanitize fuzz bench clean
 
 all: build
+
+# The targets, each with what it does.
+help:
+	@echo "make setup          install the Debian packages the build needs (scripts/setup.sh)"
+	@echo "make build          configure and build everything in $(BUILD)/ (the default target)"
+	@echo "make demo           build, run the demo scripts, save their drawings in $(BUILD)/demo/"
+	@echo "make test           build and run every test through CTest"
+	@echo "make test-sanitize  the tests built with AddressSanitizer and UBSan ($(SAN_BUILD)/)"
+	@echo "make bench          the benchmarks, each with its figures and baseline"
+	@echo "make fuzz           every reader under libFuzzer, FUZZ_SECONDS each (now $(FUZZ_SECONDS))"
+	@echo "make clean          remove $(BUILD)/, $(SAN_BUILD)/ and $(FUZZ_BUILD)/"
+	@echo "Variables: JOBS (parallel jobs, now $(JOBS)), BUILD_TYPE (now $(BUILD_TYPE)), BUILD"
 
 setup:
 	@./scripts/setup.sh

@@ -8,11 +8,54 @@
 #include "UI_Text.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 
 namespace {
 
 constexpr UINT kEditorId = 99;
+
+// A row's cell records are made when something first asks for them
+// (cellOf): a list of a million points would otherwise hold a million
+// arrays of records that nobody reads. Until then the row's item data
+// describes them, with bit 0 set (no record array has an odd address):
+// the number of records (4 bits), how each of the first eight was made
+// (2 bits each: 0 untouched, 1 text cell, 2 numeric cell) and the row that
+// makeTextCell gave them (32 bits).
+constexpr DWORD_PTR kUnmade = 1;
+constexpr int kUnmadeMostColumns = 8;
+constexpr int kCountShift = 1;
+constexpr int kKindsShift = 5;
+constexpr int kRowShift = 21;
+
+DWORD_PTR unmadeRecords(int columns)
+{
+    return kUnmade | (static_cast<DWORD_PTR>(columns) << kCountShift) | (DWORD_PTR{0xFFFFFFFF} << kRowShift);
+}
+
+int unmadeCount(DWORD_PTR data) { return static_cast<int>((data >> kCountShift) & 0xF); }
+int unmadeKind(DWORD_PTR data, int column) { return static_cast<int>((data >> (kKindsShift + 2 * column)) & 3); }
+// The row given to makeTextCell, or -1 before the first.
+int unmadeRow(DWORD_PTR data)
+{
+    const auto row = static_cast<std::uint32_t>(data >> kRowShift);
+    return row == 0xFFFFFFFF ? -1 : static_cast<int>(row);
+}
+
+UI_DG_Row* makeRecords(DWORD_PTR data)
+{
+    auto* cells = new UI_DG_Row(static_cast<std::size_t>(unmadeCount(data)));
+    for (int column = 0; column < unmadeCount(data); ++column) {
+        const int kind = unmadeKind(data, column);
+        if (kind == 0) continue;
+        UI_DG_Cell& cell = (*cells)[static_cast<std::size_t>(column)];
+        cell.isEdit = 1;
+        cell.isNumeric = kind == 2 ? 1 : 0;
+        cell.row = unmadeRow(data);
+        cell.column = column;
+    }
+    return cells;
+}
 
 } // namespace
 
@@ -34,6 +77,29 @@ UI_DataGrid::~UI_DataGrid()
     // its dialog.
     if (m_hWnd) DestroyWindow();
     dropEditors();
+}
+
+LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case LVM_INSERTITEM:
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_SETITEM:
+        if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
+        break;
+    case WM_SETREDRAW: {
+        // While redraw is held off the insert button stays where it is and
+        // moves once, when redraw comes back.
+        const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+        redrawHeld = wParam == FALSE;
+        if (!redrawHeld && insertButtonMoveDue) moveInsertButton();
+        return result;
+    }
+    default: break;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
 }
 
 void UI_DataGrid::PreSubclassWindow()
@@ -67,7 +133,8 @@ void UI_DataGrid::OnDestroy()
 
 void UI_DataGrid::OnDeleteItem(NMHDR* header, LRESULT* result)
 {
-    delete reinterpret_cast<UI_DG_Row*>(reinterpret_cast<NMLISTVIEW*>(header)->lParam);
+    const auto data = static_cast<DWORD_PTR>(reinterpret_cast<NMLISTVIEW*>(header)->lParam);
+    if (!(data & kUnmade)) delete reinterpret_cast<UI_DG_Row*>(data);
     *result = 0;
 }
 
@@ -78,22 +145,32 @@ int UI_DataGrid::columnCount()
 
 int UI_DataGrid::insertRow(int row, LPCTSTR text)
 {
+    return insertRowOf(row, text, columnCount());
+}
+
+int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
+{
     if (row < 0) return -1;
-    const int at = InsertItem(row, text);
+    columns = std::max(columns, 0);
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = const_cast<LPTSTR>(text);
+    if (columns <= kUnmadeMostColumns) item.lParam = static_cast<LPARAM>(unmadeRecords(columns));
+    const int at = InsertItem(&item);
     if (at < 0) return -1;
-    auto* cells = new UI_DG_Row(static_cast<std::size_t>(std::max(columnCount(), 0)));
-    SetItemData(at, reinterpret_cast<DWORD_PTR>(cells));
+    if (columns > kUnmadeMostColumns) SetItemData(at, reinterpret_cast<DWORD_PTR>(new UI_DG_Row(static_cast<std::size_t>(columns))));
     moveInsertButton();
     return at;
 }
 
 int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
 {
-    const int at = insertRow(row, "");
+    const int columns = columnCount();
+    const int at = insertRowOf(row, "", columns);
     if (at < 0) return at;
     va_list values;
     va_start(values, format);
-    const int columns = columnCount();
     CString previous;
     for (int column = 0; format && format[column] && column < columns; ++column) {
         CString text;
@@ -128,13 +205,40 @@ BOOL UI_DataGrid::deleteRow(int row)
 UI_DG_Cell* UI_DataGrid::cellOf(int row, int column)
 {
     if (row < 0 || row >= GetItemCount() || column < 0) return nullptr;
-    auto* cells = reinterpret_cast<UI_DG_Row*>(GetItemData(row));
+    const DWORD_PTR data = GetItemData(row);
+    UI_DG_Row* cells = nullptr;
+    if (data & kUnmade) {
+        cells = makeRecords(data);
+        SetItemData(row, reinterpret_cast<DWORD_PTR>(cells));
+    } else {
+        cells = reinterpret_cast<UI_DG_Row*>(data);
+    }
     if (!cells || column >= static_cast<int>(cells->size())) return nullptr;
     return &(*cells)[static_cast<std::size_t>(column)];
 }
 
+bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
+{
+    // A row that does not exist has no item data, so no unmade records.
+    if (row < 0 || column < 0) return false;
+    DWORD_PTR data = GetItemData(row);
+    if (!(data & kUnmade)) return false;
+    // Records that would differ in their row numbers are made for real.
+    if (unmadeRow(data) >= 0 && unmadeRow(data) != row) return false;
+    if (column < unmadeCount(data)) {
+        const int shift = kKindsShift + 2 * column;
+        // A text cell made again keeps its numeric flag, as the records do.
+        kind = std::max(kind, unmadeKind(data, column));
+        data = (data & ~(DWORD_PTR{3} << shift)) | (static_cast<DWORD_PTR>(kind) << shift);
+        data = (data & ((DWORD_PTR{1} << kRowShift) - 1)) | (static_cast<DWORD_PTR>(static_cast<std::uint32_t>(row)) << kRowShift);
+        SetItemData(row, data);
+    }
+    return true;
+}
+
 void UI_DataGrid::makeTextCell(int row, int column)
 {
+    if (markUnmadeCell(row, column, 1)) return;
     UI_DG_Cell* cell = cellOf(row, column);
     if (!cell) return;
     cell->isEdit = 1;
@@ -145,6 +249,7 @@ void UI_DataGrid::makeTextCell(int row, int column)
 
 void UI_DataGrid::makeNumericCell(int row, int column)
 {
+    if (markUnmadeCell(row, column, 2)) return;
     makeTextCell(row, column);
     if (UI_DG_Cell* cell = cellOf(row, column)) cell->isNumeric = 1;
 }
@@ -184,6 +289,8 @@ void UI_DataGrid::createInsertButton()
 void UI_DataGrid::moveInsertButton()
 {
     if (!insertButton || !insertButton->m_hWnd) return;
+    insertButtonMoveDue = redrawHeld;
+    if (redrawHeld) return;
     const int last = GetItemCount() - 1;
     if (last < 0) return;
     CRect rect = cellRect(last, 0, FALSE);

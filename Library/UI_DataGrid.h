@@ -37,6 +37,10 @@ public:
     CRect cellRect(int row, int column, BOOL mayScroll);
     BOOL openCellEditor(int row, int column);
     void commitEditors();
+    // Counts every change of the rows or their texts, by whatever sends it,
+    // so that a reader can tell that what it read is still what the grid
+    // shows.
+    unsigned long changeCount() const { return changes; }
 
     UI_Edit* editEditor = nullptr;
     UI_Combo* comboEditor = nullptr;
@@ -47,6 +51,7 @@ public:
     int currentColumn = 0;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;
     BOOL PreTranslateMessage(MSG* message) override;
     void OnLButtonDown(UINT flags, CPoint point);
@@ -62,6 +67,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    unsigned long changes = 0;
+    bool redrawHeld = false;
+    bool insertButtonMoveDue = false;
+    // makeTextCell and makeNumericCell on a row whose records are not made
+    // yet: the kind noted in its item data (true), or nothing done (false).
+    bool markUnmadeCell(int row, int column, int kind);
+    // insertRow for a grid of that many columns.
+    int insertRowOf(int row, LPCTSTR text, int columns);
     template <class Editor> void destroyEditor(Editor*& editor);
     void dropEditors();
     bool prepareEditor(int row, int column);

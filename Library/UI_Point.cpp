@@ -56,31 +56,45 @@ UI_Point UI_Point::snapTo(const UI_Point& step, bool up) const
 
 double UI_Point::distanceTo(const UI_Point& other) const { return asHostPoint().distanceTo(other.asHostPoint()); }
 
+namespace {
+
+double lengthOf(const ZcGeVector3d& v) { return std::hypot(v.x, v.y, v.z); }
+
+// The line's direction of length 1, found without squaring coordinates, so
+// that lines of any size give it; false when A and B are one point.
+bool unitDirection(const UI_Point& a, const UI_Point& b, ZcGeVector3d& unit)
+{
+    const ZcGeVector3d direction = b.asHostPoint() - a.asHostPoint();
+    const double length = lengthOf(direction);
+    if (!(length > 0.0) || !std::isfinite(length)) return false;
+    unit = direction / length;
+    return true;
+}
+
+} // namespace
+
+// The distance and the foot are taken from the parts of P - A along and
+// across the line's direction: the length of the cross product with the
+// unit direction is the distance, the dot product the place of the foot.
+// Both hold at every scale, unlike the law of cosines on three long
+// distances, whose difference shrinks to rounding far from A, and unlike a
+// side test on distances that a large height above the line swamps.
 double UI_Point::distanceToLine(const UI_Point& a, const UI_Point& b) const
 {
-    double pa = distanceTo(a);
-    double pb = distanceTo(b);
-    double ab = a.distanceTo(b);
     // Through a single point passes no line; the answer "on the line" makes
     // perpendicularFoot give the point itself instead of dividing by zero.
-    if (ab == 0.0) return 0.0;
-    double c = std::fabs((ab * ab + pa * pa - pb * pb) / (2.0 * ab));
-    if (std::fabs(pa - c) <= 0.00001) return 0.0;
-    // Rounding can make c a hair longer than pa; the distance is then 0.
-    return std::sqrt(std::max(pa * pa - c * c, 0.0));
+    ZcGeVector3d unit;
+    if (!unitDirection(a, b, unit)) return 0.0;
+    return lengthOf((asHostPoint() - a.asHostPoint()).crossProduct(unit));
 }
 
 UI_Point UI_Point::perpendicularFoot(const UI_Point& a, const UI_Point& b) const
 {
-    double h = distanceToLine(a, b);
-    if (!(h > 1e-7)) return *this;
-    double pa = distanceTo(a);
-    double e = std::sqrt(std::max(pa * pa - h * h, 0.0));
-    UI_Point foot = pointToward(a, b, e);
-    // The foot found lies on b's side of a; when the point is farther from
-    // it than from the line, the true foot is on the other side of a.
-    if (h * 1.000001 < distanceTo(foot)) return pointToward(b, a, a.distanceTo(b) + e);
-    return foot;
+    // A point within 1e-7 of the line lies on it and is its own foot.
+    ZcGeVector3d unit;
+    if (!unitDirection(a, b, unit) || !(distanceToLine(a, b) > 1e-7)) return *this;
+    const double along = (asHostPoint() - a.asHostPoint()).dotProduct(unit);
+    return a + UI_Point(unit.x, unit.y, unit.z) * along;
 }
 
 double UI_Point::directionAngle(const UI_Point& other) const

@@ -70,8 +70,20 @@ void UI_Curve::samplePoints(ZcGePoint3dArray& points) const
     bool hasVertices = ZcDbLine::cast(c) == nullptr && ZcDbArc::cast(c) == nullptr && ZcDbEllipse::cast(c) == nullptr;
     double endParam = 0.0;
     if (hasVertices && c->getEndParam(endParam) == Zcad::eOk) {
+        // The point at a whole parameter of a polyline is the vertex there
+        // when a straight segment starts at it, so the vertices are read
+        // directly: asking the curve for each point builds its whole
+        // segment chain again, which makes a long graph line take minutes.
+        const ZcDb3dPolyline* poly3d = ZcDb3dPolyline::cast(c);
+        const ZcDbPolyline* pline = ZcDbPolyline::cast(c);
+        const ZcGePoint3dArray vertices = poly3d ? poly3d->vertexPositions() : ZcGePoint3dArray();
         for (int i = 1; i < endParam; ++i) {
-            if (c->getPointAtParam(i, point) == Zcad::eOk) points.append(point);
+            double bulge = 0.0;
+            if (poly3d && i < vertices.length()) points.append(vertices.at(i));
+            else if (pline && pline->getBulgeAt(static_cast<unsigned>(i), bulge) == Zcad::eOk && bulge == 0.0 &&
+                     pline->getPointAt(static_cast<unsigned>(i), point) == Zcad::eOk)
+                points.append(point);
+            else if (c->getPointAtParam(i, point) == Zcad::eOk) points.append(point);
         }
     }
     if (c->getEndPoint(point) == Zcad::eOk) points.append(point);

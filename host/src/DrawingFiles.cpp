@@ -53,7 +53,7 @@ bool viewIsUntouchedSheet()
            current.height == sheet.height;
 }
 
-zrx::HostCommand fileCommand(const char* prompt, bool (DrawingFiles::*step)(const std::string&))
+zrx::HostCommand fileCommand(const char* prompt, bool (*step)(const std::string&))
 {
     return [prompt, step](zrx::CommandInput& input) {
         std::optional<std::string> answer = input.answer(prompt);
@@ -65,7 +65,7 @@ zrx::HostCommand fileCommand(const char* prompt, bool (DrawingFiles::*step)(cons
             zrx::printLine("A file name is needed.");
             return RTERROR;
         }
-        return (DrawingFiles::instance().*step)(path) ? RTNORM : RTERROR;
+        return step(path) ? RTNORM : RTERROR;
     };
 }
 
@@ -100,6 +100,7 @@ bool DrawingFiles::open(const std::string& path)
     earlier.reset();
     setEditorView(drawing.view);
     zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
+    for (const std::string& warning : drawing.warnings) zrx::printLine("Warning: " + warning + ".");
     if (!drawing.skipped.empty())
         zrx::printLine("Left out what the drawing cannot hold: " + dxf::skippedSummary(drawing) + ".");
     return true;
@@ -119,9 +120,11 @@ bool DrawingFiles::save(const std::string& path)
     return true;
 }
 
-bool DrawingFiles::render(const std::string& path)
+bool DrawingFiles::render(const std::string& path, int width, int height)
 {
     render::RenderOptions options;
+    options.width = width;
+    options.height = height;
     if (!viewIsUntouchedSheet()) {
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};
@@ -142,10 +145,13 @@ bool DrawingFiles::render(const std::string& path)
 
 void addDrawingFileCommands(zrx::HostCommands& commands)
 {
-    commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", &DrawingFiles::open));
-    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
-    commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", &DrawingFiles::save));
-    commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", &DrawingFiles::render));
+    auto open = [](const std::string& path) { return DrawingFiles::instance().open(path); };
+    auto save = [](const std::string& path) { return DrawingFiles::instance().save(path); };
+    auto render = [](const std::string& path) { return DrawingFiles::instance().render(path); };
+    commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", open));
+    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", render));
 }
 
 } // namespace host

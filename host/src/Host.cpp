@@ -8,6 +8,7 @@
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
 #include "host/ScriptDriver.h"
+#include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
 
 #include "mfc/WindowSnapshot.h"
@@ -22,7 +23,10 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace host {
 
@@ -55,6 +59,10 @@ int Host::run(const std::vector<std::string>& arguments)
         transcript.write(usageText());
         return 0;
     }
+    if (options.version) {
+        transcript.write(versionText());
+        return 0;
+    }
 
     std::string folder = programFolder();
     std::error_code ignored;
@@ -67,7 +75,12 @@ int Host::run(const std::vector<std::string>& arguments)
         // Without a registry file of its own the host starts with an empty registry.
         if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
-        if (options.script) {
+        if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
+            // A script piped in (or "--script -") is a script like a file's.
+            std::stringstream piped;
+            piped << std::cin.rdbuf();
+            actions.useText(piped.str(), "stdin");
+        } else if (options.script) {
             actions.useScriptFile(*options.script);
         } else {
             actions.useTerminal(std::cin);
@@ -82,6 +95,7 @@ int Host::run(const std::vector<std::string>& arguments)
     auto& commands = zrx::HostCommands::instance();
     addPluginCommands(commands, loader);
     addHelpCommand(commands);
+    addSetvarCommand(commands);
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
@@ -118,12 +132,12 @@ int Host::run(const std::vector<std::string>& arguments)
     });
     TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
-    // terminal session.
-    if (options.script || (!options.save && !options.render)) driver.run();
+    // terminal session (a script piped in still runs).
+    if (!ui::UserActions::instance().interactive() || (!options.save && !options.render)) driver.run();
     timing.mark("end of the script");
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");
-    written = written && (!options.render || DrawingFiles::instance().render(*options.render));
+    written = written && (!options.render || DrawingFiles::instance().render(*options.render, options.width, options.height));
     timing.mark("rendered");
     zrx::startLine();
     loader.unloadAll();

@@ -1,15 +1,32 @@
 #include "host/HostOptions.h"
 
+#include "rxdefs.h"
+
+#include <charconv>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace host {
 
 namespace {
 
-// Options that take a value, each with what it does to the options. A later
-// option is one more row here.
+// Options that take a value, each with what it does to the options; a
+// value it cannot take throws std::invalid_argument with what it expected.
+// A later option is one more row here.
 using Setter = std::function<void(HostOptions&, const std::string&)>;
+
+// "800x600": both from 16 to 20000, what the renderer draws.
+void setSize(HostOptions& options, const std::string& value)
+{
+    const auto x = value.find_first_of("xX");
+    auto number = [&value](std::size_t from, std::size_t to, int& out) {
+        auto [end, error] = std::from_chars(value.data() + from, value.data() + to, out);
+        return from < to && error == std::errc() && end == value.data() + to && out >= 16 && out <= 20000;
+    };
+    if (x == std::string::npos || !number(0, x, options.width) || !number(x + 1, value.size(), options.height))
+        throw std::invalid_argument("--size needs WIDTHxHEIGHT, each from 16 to 20000 (800x600), not \"" + value + "\"");
+}
 
 const std::map<std::string, Setter>& valueOptions()
 {
@@ -21,6 +38,7 @@ const std::map<std::string, Setter>& valueOptions()
         {"--save", [](HostOptions& o, const std::string& v) { o.save = v; }},
         {"--render", [](HostOptions& o, const std::string& v) { o.render = v; }},
         {"--timing", [](HostOptions& o, const std::string& v) { o.timing = v; }},
+        {"--size", &setSize},
     };
     return options;
 }
@@ -34,6 +52,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.options.help = true;
+            continue;
+        }
+        if (argument == "--version") {
+            parsed.options.version = true;
             continue;
         }
         if (argument == "--strict") {
@@ -62,7 +84,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             }
             value = arguments[++i];
         }
-        option->second(parsed.options, *value);
+        try {
+            option->second(parsed.options, *value);
+        } catch (const std::invalid_argument& e) {
+            parsed.error = e.what();
+            return parsed;
+        }
     }
     if (parsed.options.noPlugin && !parsed.options.plugins.empty()) {
         parsed.error = "--no-plugin and --plugin exclude each other";
@@ -72,10 +99,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
 
 std::string usageText()
 {
-    return "Usage: cadhost [--script FILE] [--strict] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
-           "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf] [--timing FILE]\n"
-           "  --script FILE    run the command lines of FILE, then end; without it the\n"
-           "                   commands are read from the terminal (\"Command: \" prompt)\n"
+    return "Usage: cadhost [--script FILE|-] [--strict] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
+           "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf] [--size WxH]\n"
+           "               [--timing FILE] [--version] [--help]\n"
+           "  --script FILE    run the command lines of FILE, then end (\"-\": standard input);\n"
+           "                   without it the commands are read from the terminal\n"
+           "                   (\"Command: \" prompt), or from standard input when that is\n"
+           "                   no terminal (a pipe, a file)\n"
            "  --strict         a message box, file chooser, colour dialog or dialog that\n"
            "                   the script does not answer is a script error\n"
            "  --plugin PATH    load this application at the start (may be repeated);\n"
@@ -88,9 +118,17 @@ std::string usageText()
            "  --render FILE    draw a picture of the current view (or the extents)\n"
            "                   when the commands have run; with --save or --render and\n"
            "                   no --script the terminal is not read\n"
+           "  --size WxH       the picture's size in pixels (points for SVG and PDF);\n"
+           "                   1600x1200 by default\n"
            "  --timing FILE    write, for every script line, the seconds since the start\n"
            "                   when it was taken, then when saving and rendering ended\n"
-           "                   (tab-separated: seconds, line, text)\n";
+           "                   (tab-separated: seconds, line, text)\n"
+           "  --version        the host's version\n";
+}
+
+std::string versionText()
+{
+    return "cadhost " PLOTVIK_VERSION " (ZRX API version " + std::to_string(ZCRX_API_VERSION) + ")\n";
 }
 
 } // namespace host

@@ -1,4 +1,5 @@
 #include "host/ScriptDriver.h"
+#include "host/SetvarCommand.h"
 
 #include "afx.h"
 #include "rxdict.h"
@@ -40,7 +41,7 @@ void dropEmptyScriptLines(ui::UserActions& actions)
 bool ScriptDriver::isCommandName(const std::string& text)
 {
     if (text.empty() || text.front() == '@') return false;
-    return applicationCommand(text) != nullptr || zrx::HostCommands::instance().has(text);
+    return applicationCommand(text) != nullptr || zrx::HostCommands::instance().has(text) || isSystemVariable(text);
 }
 
 void ScriptDriver::run()
@@ -57,7 +58,7 @@ void ScriptDriver::run()
             zrx::printLine("*Cancel*");
             continue;
         }
-        if (action->text.front() == '@') {
+        if (!action->literal && action->text.front() == '@') {
             report(std::string("Script error: ") + ui::ScriptError(*action, "a command name").what());
             skipToNextCommand();
             continue;
@@ -76,6 +77,11 @@ void ScriptDriver::runCommand(const ui::Action& action)
         } else if (zrx::HostCommands::instance().has(name)) {
             zrx::UserInput input;
             zrx::HostCommands::instance().run(name, input);
+        } else if (isSystemVariable(name)) {
+            // A system variable's name at the command prompt shows it and
+            // asks for its new value, as SETVAR does.
+            zrx::UserInput input;
+            setVariable(name, input);
         } else {
             report("Unknown command \"" + name + "\" (" + action.where + "). Type HELP for the list of commands.");
             skipToNextCommand();

@@ -23,7 +23,7 @@ bool Aproksymacja::compute()
     Regresja fit = fitLine(points);
     CString remark;
     if (fit.overflow) {
-        remarks.Add(_T("The selected points lie too far from the origin to fit a line through them."));
+        remarks.Add(_T("The selected points lie too far apart to fit a line through them."));
         return false;
     }
     if (fit.count < 2) {
@@ -31,7 +31,7 @@ bool Aproksymacja::compute()
         return false;
     }
     if (!fit.lineDefined) {
-        remark.Format(_T("All %d selected points have the same x (%f): no line Y = a * X + b fits them."), fit.count,
+        remark.Format(_T("All %d selected points have the same x (%g): no line Y = a * X + b fits them."), fit.count,
                       points[0].x);
         remarks.Add(remark);
         return false;

@@ -35,6 +35,19 @@ double belowAxisTolerance(const UI_Point& least, const UI_Point& greatest)
 
 void Powierzchnia_calc::hatchOutlines(LPCTSTR pattern) { outlines.hatchAll(pattern, hatches); }
 
+void Powierzchnia_calc::eraseMade()
+{
+    // The hatches first: they are associated with their outlines.
+    for (const UI_Kolekcja* made : {&hatches, &outlines, &copies}) {
+        for (int i = 0; i < made->count(); ++i) {
+            ZcDbEntity* entity = nullptr;
+            if (zcdbOpenObject(entity, made->idAt(i), ZcDb::kForWrite) != Zcad::eOk) continue;
+            entity->erase(true);
+            entity->close();
+        }
+    }
+}
+
 int Powierzchnia_calc::writeAreas()
 {
     const double h = UIS_MText::defaultTextHeight();
@@ -71,6 +84,7 @@ int Powierzchnia_calc::writeAreas()
         // No part encloses an area (the line runs along the axis): there is
         // no row of labels to write a total under.
         remarks.Add(_T("The line encloses no area with the X axis between the two points."));
+        eraseMade();
         return Zcad::eOk;
     }
     // All part labels in one row at the bottom of the lowest part.

@@ -89,12 +89,14 @@ bool Powierzchnia_calc::buildOutlines()
     ZcDbPolyline* appended = copy.release();
     ZcDbObjectId working = appended->objectId();
     appended->close();
+    copies.add(working);
     UI_Entity(working).copyPropertiesFrom(id());
 
     // 2. The spare copy: the whole line, left as it is.
     UI_Poly spare;
     spare.attach(working);
-    spare.copyToModelSpace();
+    ZcDbObjectId spareCopy = spare.copyToModelSpace();
+    if (!spareCopy.isNull()) copies.add(spareCopy);
 
     // 3. The line between the boundary points.
     ZcDbObjectId between = cutAtBoundaries(working, c1, c2);
@@ -121,7 +123,10 @@ ZcDbObjectId Powierzchnia_calc::cutAtBoundaries(ZcDbObjectId working, const UI_P
         int count = parts.count();
         for (int i = 0; i < count; ++i) {
             ZcDbObjectId head = splitPolylineAt(parts.idAt(i), at->asHostPoint());
-            if (!head.isNull()) parts.add(head);
+            if (!head.isNull()) {
+                parts.add(head);
+                copies.add(head);
+            }
         }
     }
     // The part that runs from the first boundary point to the second; of a

@@ -38,7 +38,9 @@ public:
     bool buildOutlines();
     void hatchOutlines(LPCTSTR pattern);
     // The part labels in one row below the lowest part and the total below
-    // them; 0, or the first host error met.
+    // them; 0, or the first host error met. When no part encloses an area
+    // there is nothing to report but a remark, and everything the run made
+    // (copies, outlines, hatches) is erased again.
     int writeAreas();
 
     UI_Point firstPoint;
@@ -52,6 +54,10 @@ public:
     CStringArray remarks;
 
 private:
+    // Erases every entity the run made: the working copy and its parts, the
+    // spare copy, the outlines and the hatches.
+    void eraseMade();
+
     // The curve as a new lightweight polyline in the world XY plane, not yet
     // in the drawing; none for a kind that has no copy.
     ZcDbPolyline* workingCopy() const;
@@ -61,4 +67,8 @@ private:
     ZcDbObjectId cutAtBoundaries(ZcDbObjectId working, const UI_Point& c1, const UI_Point& c2);
     void dropToAxis(ZcDbObjectId line, const UI_Point& origin, const UI_Point& unit);
     void divideAtCrossings(ZcDbObjectId line, const UI_Point& origin, const UI_Point& unit);
+
+    // The working copy, its parts outside the boundary points and the spare
+    // copy; the outlines and hatches have their own collections.
+    UI_Kolekcja copies;
 };

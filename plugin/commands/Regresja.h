@@ -9,7 +9,13 @@
 // The sums are taken about the mean, in passes over the points: drawings in
 // survey coordinates hold x and y of 10^6 or 10^7, where the sums of
 // squares about the origin (about 10^14 per point) leave none of the
-// digits their small differences need.
+// digits their small differences need. The distances from the means are
+// scaled to about 1 by powers of two before they are squared, so that data
+// of 10^-300 or 10^200 fits as well as data of 1.
+//
+// Points have the same x when their x are equal or lie no more than a few
+// units of the last place of the largest of them apart: such a spread is
+// rounding, not data.
 struct Regresja {
     int count = 0;
     double slope = 0.0;
@@ -22,7 +28,7 @@ struct Regresja {
     bool lineDefined = false;
     bool correlationDefined = false;
     bool deviationDefined = false;
-    // Sums that left the range of doubles (coordinates near 10^154).
+    // Distances between the points, or a slope, beyond the range of doubles.
     bool overflow = false;
 };
 

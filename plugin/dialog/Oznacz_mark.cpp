@@ -2,6 +2,7 @@
 #include "Oznacz_dlg.h"
 
 #include "UIS_MText.h"
+#include "UI_CommandLine.h"
 #include "UI_Point.h"
 #include "UI_Text.h"
 #include "resource.h"
@@ -52,8 +53,19 @@ void Oznacz_dlg::markPoints()
         if (label.create(labelText(user.x, user.y, user.z), picked.asHostPoint()) == 0)
             label.setAttachment(ZcDbMText::kTopLeft);
         picked.addPointEntity();
-        // The number advances with every pick, numbered or not; it stops at
-        // the largest integer rather than overflow.
+        // Two points never share a number: the largest integer is the last
+        // one given, and the run ends there rather than ask for a point it
+        // cannot number.
+        if (autoNumber != 0 && startNumber == INT_MAX) {
+            CString last;
+            last.Format("Point %d is the last number a point can have: the marking stops. Set a smaller start number "
+                        "to mark more points.",
+                        INT_MAX);
+            printLine(last);
+            break;
+        }
+        // The number advances with every pick, numbered or not; unnumbered
+        // points stop it at the largest integer rather than overflow.
         if (startNumber < INT_MAX) ++startNumber;
     }
 }

@@ -4,6 +4,9 @@
 #include "UI_Messages.h"
 #include "UI_Text.h"
 
+#include <string_view>
+#include <utility>
+
 namespace {
 
 const int kLastColumn = 4;
@@ -58,22 +61,47 @@ int Punkty_grid::insertPoint(int row, const Punkt& point)
     return at;
 }
 
+void Punkty_grid::insertPoints(int row, const Punkty& points)
+{
+    SetRedraw(FALSE);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) insertPoint(row + static_cast<int>(i), points[i]);
+    SetRedraw(TRUE);
+}
+
 BOOL Punkty_grid::readPoint(int row, Punkt& point)
 {
     if (row < 0 || row >= GetItemCount()) return FALSE;
-    readDouble(GetItemText(row, 1), point.x);
-    readDouble(GetItemText(row, 2), point.y);
-    readDouble(GetItemText(row, 3), point.z);
-    point.label = GetItemText(row, kLastColumn);
+    readRow(row, point);
     return TRUE;
+}
+
+void Punkty_grid::readRow(int row, Punkt& point) const
+{
+    // A cell's text read into a buffer on the stack; a text that fills it
+    // may be longer and is read again whole.
+    char text[128];
+    auto cell = [&](int column) -> CString {
+        const int length = GetItemText(row, column, text, sizeof text);
+        return length < static_cast<int>(sizeof text) - 1 ? CString(text) : GetItemText(row, column);
+    };
+    double* coordinates[] = {&point.x, &point.y, &point.z};
+    for (int column = 1; column <= 3; ++column) {
+        const int length = GetItemText(row, column, text, sizeof text);
+        if (length < static_cast<int>(sizeof text) - 1) readCoordinateField(std::string_view(text, static_cast<std::size_t>(length)), *coordinates[column - 1]);
+        else readCoordinate(GetItemText(row, column), *coordinates[column - 1]);
+    }
+    point.label = cell(kLastColumn);
 }
 
 void Punkty_grid::readPoints(Punkty& points)
 {
     const int pointRows = GetItemCount() - 1;
+    if (pointRows <= 0) return;
+    points.Reserve(points.GetSize() + pointRows);
     for (int row = 0; row < pointRows; ++row) {
         Punkt point;
-        if (readPoint(row, point)) points.Add(point);
+        readRow(row, point);
+        points.Add(std::move(point));
     }
 }
 

@@ -11,6 +11,9 @@ public:
     // A row at that index with x, y and z written "%.4f" as numeric cells and
     // the label as a text cell. The new row's index, or a negative number.
     int insertPoint(int row, const Punkt& point);
+    // The points as rows from index row on, in their order, with redraw
+    // held off (the insert button moves once, after the last).
+    void insertPoints(int row, const Punkty& points);
     // FALSE for a row beyond the list; otherwise the row's coordinates by the
     // numeric reading rule (a text not accepted leaves 0) and its label.
     BOOL readPoint(int row, Punkt& point);
@@ -27,6 +30,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The coordinates and label of a row that exists.
+    void readRow(int row, Punkt& point) const;
     void addInsertionRow();
     // The cell a navigation key leads to from the current cell, or false.
     bool targetOf(UINT key, int& row, int& column) const;

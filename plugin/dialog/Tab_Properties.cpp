@@ -73,12 +73,22 @@ BOOL Tab_Properties::PreTranslateMessage(MSG* message)
 
 void Tab_Properties::showGraph(const Wykres& graph)
 {
+    holdSettings(graph);
     if (settingsTree.m_hWnd) settingsTree.showGraph(graph);
 }
 
 void Tab_Properties::collectSettings(Wykres& graph)
 {
+    // What the tree does not show (the grids' label precision) comes from
+    // the settings text held; the tree's values go over it.
+    if (heldSettings.GetSize() > 0 && graph.getAxisX()) graph.readSettings(heldSettings);
     if (settingsTree.m_hWnd) settingsTree.collectSettings(graph);
+}
+
+void Tab_Properties::holdSettings(const Wykres& graph)
+{
+    heldSettings.RemoveAll();
+    graph.writeSettings(heldSettings);
 }
 
 void Tab_Properties::collapseAll()
@@ -112,6 +122,7 @@ void Tab_Properties::loadProfile()
         showError(path + ": the profile cannot be read; nothing was loaded.");
         return;
     }
+    holdSettings(settings);
     settingsTree.showGraph(settings);
 }
 
@@ -122,7 +133,7 @@ void Tab_Properties::saveProfile()
     if (file.chooseFile(extension, FALSE, W_Props_Profiles_Lst::profileFolder())) {
         Wykres settings;
         settings.init();
-        settingsTree.collectSettings(settings);
+        collectSettings(settings);
         CString reason;
         if (!settings.saveSettings(file.getPath(), &reason)) showError(reason);
     }

@@ -45,9 +45,12 @@ public:
 
     Tab_Properties();
 
-    // Builds the settings tree from the graph's axes and grids.
+    // Builds the settings tree from the graph's axes and grids, and holds
+    // the graph's settings text.
     void showGraph(const Wykres& graph);
-    // Writes the settings tree into the graph's axes and grids.
+    // Writes the settings text held, then the settings tree over it, into
+    // the graph's axes and grids: what the tree does not show (the grids'
+    // label precision) travels with the profile it came from.
     void collectSettings(Wykres& graph);
 
     // "Colapse all" and "Axpand all".
@@ -75,4 +78,8 @@ protected:
 
 private:
     void showError(const CString& text);
+    void holdSettings(const Wykres& graph);
+
+    // The settings text of the graph shown or the profile loaded last.
+    CStringArray heldSettings;
 };

@@ -8,6 +8,8 @@
 #include "Wyk_calc_random.h"
 #include "Wykres_dlg.h"
 
+#include <utility>
+
 BEGIN_MESSAGE_MAP(Tab_Seria, CDialog)
     ON_BN_CLICKED(IDC_RANDOM_BTN, OnRandom)
     ON_BN_CLICKED(IDC_LOAD_FROM_FILE_BTN, OnLoadFromFile)
@@ -54,18 +56,29 @@ BOOL Tab_Seria::PreTranslateMessage(MSG* message)
 
 void Tab_Seria::appendPoints(const Punkty& points)
 {
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) pointList.insertPoint(static_cast<int>(i), points[i]);
+    pointList.insertPoints(0, points);
 }
 
 void Tab_Seria::fillSeries(Seria& series)
 {
     Punkty points;
-    pointList.readPoints(points);
-    series.setPoints(points);
+    if (hasKeptPoints && readAtChange == pointList.changeCount()) points = std::move(keptPoints);
+    else pointList.readPoints(points);
+    hasKeptPoints = false;
+    keptPoints.RemoveAll();
+    readAtChange = pointList.changeCount();
+    series.setPoints(std::move(points));
     series.setColour(colourButton.colour);
     CString layer;
     layerList.GetWindowText(layer);
     series.setLayer(layer);
+}
+
+void Tab_Seria::keepPoints(Seria& series)
+{
+    if (readAtChange != pointList.changeCount()) return;
+    keptPoints = series.takePoints();
+    hasKeptPoints = true;
 }
 
 void Tab_Seria::setColour(int colourIndex)

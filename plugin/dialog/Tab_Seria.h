@@ -23,6 +23,10 @@ public:
     void appendPoints(const Punkty& points);
     // The points of the list, the colour of the button, the layer of the box.
     void fillSeries(Seria& series);
+    // Takes back the points that fillSeries gave series, for the next
+    // fillSeries to use instead of reading the list again, as long as the
+    // list does not change in between.
+    void keepPoints(Seria& series);
     void setColour(int colourIndex);
 
     Punkty_grid pointList;
@@ -44,4 +48,11 @@ protected:
     void OnLoadFromGraph();
     void showError(LPCTSTR text);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The points of the list as the last fillSeries read them, and the
+    // list's change count then.
+    Punkty keptPoints;
+    bool hasKeptPoints = false;
+    unsigned long readAtChange = 0;
 };

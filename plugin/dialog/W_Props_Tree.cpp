@@ -6,6 +6,7 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,17 @@ CString formatted(LPCTSTR format, int value)
     CString text;
     text.Format(format, value);
     return text;
+}
+
+// The fields that the tree shows, in the order of their leaves.
+template <class Record>
+std::vector<const Wykres_SettingsField<Record>*> inLeafOrder(std::span<const Wykres_SettingsField<Record>> fields)
+{
+    std::vector<const Wykres_SettingsField<Record>*> shown;
+    for (const auto& field : fields)
+        if (field.leaf >= 0) shown.push_back(&field);
+    std::sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) { return a->leaf < b->leaf; });
+    return shown;
 }
 
 bool contains(const CStringArray& list, LPCTSTR name)
@@ -70,28 +82,48 @@ HTREEITEM W_Props_Tree::addCombo(HTREEITEM node, const CString& text, const CStr
     return leaf;
 }
 
-void W_Props_Tree::addAxis(HTREEITEM node, const Wykres_Os& axis, const CStringArray& layers)
+template <class Record>
+void W_Props_Tree::addLeaves(HTREEITEM node, const Record& record, const CStringArray& layers,
+                             const CStringArray& linetypes)
 {
-    addCheck(node, IDS_DRAW, axis.getDraw());
-    addCheck(node, IDS_DRAW_LABEL, axis.getDrawLabel());
-    addCombo(node, loadText(IDS_LAYER) + ":" + axis.getLayer(), layers);
-    makeColourItem(insertItem(loadText(IDS_COLOR) + formatted(":%d", axis.getColour()), node));
-    // A precision the patterns cannot show (from a profile file) is shown
-    // as the nearest one.
-    const int precision = std::clamp(axis.getPrecision(), 0, static_cast<int>(precisionPatterns.GetSize()) - 1);
-    addCombo(node, loadText(IDS_PRECISION) + " : " + precisionPatterns[precision], precisionPatterns);
-    addText(node, loadText(IDS_UNIT) + formatted(":%.4f", axis.getUnit()));
-}
-
-void W_Props_Tree::addGrid(HTREEITEM node, const Wykres_Grid& grid, const CStringArray& layers,
-                           const CStringArray& linetypes)
-{
-    addCheck(node, IDS_DRAW_GRID_LINES, grid.getDraw());
-    addCheck(node, IDS_DRAW_LABEL, grid.getDrawLabel());
-    addText(node, loadText(IDS_DENSITY_OF_LINES) + formatted(":%.4f", grid.getUnit()));
-    addCombo(node, loadText(IDS_LINETYPE) + ":" + grid.getLinetype(), linetypes);
-    addCombo(node, loadText(IDS_LAYER) + ":" + grid.getLayer(), layers);
-    makeColourItem(insertItem(loadText(IDS_COLOR) + formatted(":%d", grid.getColour()), node));
+    for (const Wykres_SettingsField<Record>* field : inLeafOrder(Record::settingsFields())) {
+        const CString label = loadText(field->label);
+        const auto& access = field->access;
+        using Field = Wykres_SettingsField<Record>;
+        switch (field->kind) {
+        case Wykres_FieldKind::Flag: {
+            const auto& flag = std::get<typename Field::Flag>(access);
+            addCheck(node, field->label, (record.*flag.get)());
+            break;
+        }
+        case Wykres_FieldKind::Colour: {
+            const auto& colour = std::get<typename Field::Int>(access);
+            makeColourItem(insertItem(label + formatted(":%d", (record.*colour.get)()), node));
+            break;
+        }
+        case Wykres_FieldKind::Precision: {
+            // A precision the patterns cannot show (from a profile file) is
+            // shown as the nearest one.
+            const auto& precision = std::get<typename Field::Int>(access);
+            const int shown =
+                std::clamp((record.*precision.get)(), 0, static_cast<int>(precisionPatterns.GetSize()) - 1);
+            addCombo(node, label + " : " + precisionPatterns[shown], precisionPatterns);
+            break;
+        }
+        case Wykres_FieldKind::Unit: {
+            const auto& unit = std::get<typename Field::Double>(access);
+            addText(node, label + formatted(":%.4f", (record.*unit.get)()));
+            break;
+        }
+        case Wykres_FieldKind::Layer:
+        case Wykres_FieldKind::Linetype: {
+            const auto& name = std::get<typename Field::Text>(access);
+            const bool layer = field->kind == Wykres_FieldKind::Layer;
+            addCombo(node, label + ":" + (record.*name.get)(), layer ? layers : linetypes);
+            break;
+        }
+        }
+    }
 }
 
 void W_Props_Tree::showGraph(const Wykres& graph)
@@ -110,8 +142,9 @@ void W_Props_Tree::showGraph(const Wykres& graph)
     for (int i = 0; i < 6; ++i) gridNodes[i] = insertItem(loadText(kGridNodes[i].label), root);
     if (graph.getAxisX()) {
         const Wykres_Os* axes[] = {graph.getAxisX(), graph.getAxisY(), graph.getAxisZ()};
-        for (int i = 0; i < 3; ++i) addAxis(axisNodes[i], *axes[i], layers);
-        for (int i = 0; i < 6; ++i) addGrid(gridNodes[i], *graph.getGrid(kGridNodes[i].slot), layers, linetypes);
+        for (int i = 0; i < 3; ++i) addLeaves(axisNodes[i], *axes[i], layers, linetypes);
+        for (int i = 0; i < 6; ++i)
+            addLeaves(gridNodes[i], *graph.getGrid(kGridNodes[i].slot), layers, linetypes);
     }
     Expand(root, TVE_EXPAND);
 }
@@ -129,52 +162,47 @@ BOOL W_Props_Tree::valueOf(HTREEITEM leaf, CString& value) const
     return TRUE;
 }
 
-void W_Props_Tree::readAxis(HTREEITEM node, Wykres_Os& axis) const
+template <class Record> void W_Props_Tree::readLeaves(HTREEITEM node, Record& record) const
 {
+    using Field = Wykres_SettingsField<Record>;
     CString value;
     HTREEITEM leaf = GetChildItem(node);
-    for (int field = 0; leaf && field < 6; ++field, leaf = GetNextSiblingItem(leaf)) {
-        if (!valueOf(leaf, value)) continue;
-        switch (field) {
-        case 0: axis.setDraw(value == "+"); break;
-        case 1: axis.setDrawLabel(value == "+"); break;
-        case 2: axis.setLayer(value); break;
-        case 3: {
-            int colour = axis.getColour();
-            if (readInt(value, colour)) axis.setColour(colour);
+    for (const Field* field : inLeafOrder(Record::settingsFields())) {
+        if (!leaf) return;
+        const bool valued = valueOf(leaf, value) != FALSE;
+        leaf = GetNextSiblingItem(leaf);
+        if (!valued) continue;
+        const auto& access = field->access;
+        switch (field->kind) {
+        case Wykres_FieldKind::Flag: {
+            const auto& flag = std::get<typename Field::Flag>(access);
+            (record.*flag.set)(value == "+");
             break;
         }
-        case 4:
+        case Wykres_FieldKind::Colour: {
+            const auto& colour = std::get<typename Field::Int>(access);
+            int read = (record.*colour.get)();
+            if (readInt(value, read)) (record.*colour.set)(read);
+            break;
+        }
+        case Wykres_FieldKind::Precision: {
+            const auto& precision = std::get<typename Field::Int>(access);
             for (int i = 0; i < precisionPatterns.GetSize(); ++i)
-                if (precisionPatterns[i] == value) axis.setPrecision(i);
-            break;
-        default: {
-            double unit = axis.getUnit();
-            if (readDouble(value, unit)) axis.setUnit(unit);
-        }
-        }
-    }
-}
-
-void W_Props_Tree::readGrid(HTREEITEM node, Wykres_Grid& grid) const
-{
-    CString value;
-    HTREEITEM leaf = GetChildItem(node);
-    for (int field = 0; leaf && field < 6; ++field, leaf = GetNextSiblingItem(leaf)) {
-        if (!valueOf(leaf, value)) continue;
-        switch (field) {
-        case 0: grid.setDraw(value == "+"); break;
-        case 1: grid.setDrawLabel(value == "+"); break;
-        case 2: {
-            double unit = grid.getUnit();
-            if (readDouble(value, unit)) grid.setUnit(unit);
+                if (precisionPatterns[i] == value) (record.*precision.set)(i);
             break;
         }
-        case 3: grid.setLinetype(value); break;
-        case 4: grid.setLayer(value); break;
-        default: {
-            int colour = grid.getColour();
-            if (readInt(value, colour)) grid.setColour(colour);
+        case Wykres_FieldKind::Unit: {
+            const auto& unit = std::get<typename Field::Double>(access);
+            double read = (record.*unit.get)();
+            // A unit typed as "-inf" (or too large to be a number) does not read.
+            if (readCoordinate(value, read)) (record.*unit.set)(read);
+            break;
+        }
+        case Wykres_FieldKind::Layer:
+        case Wykres_FieldKind::Linetype: {
+            const auto& name = std::get<typename Field::Text>(access);
+            (record.*name.set)(value);
+            break;
         }
         }
     }
@@ -186,7 +214,7 @@ void W_Props_Tree::collectSettings(Wykres& graph) const
     HTREEITEM root = GetRootItem();
     HTREEITEM node = root ? GetChildItem(root) : nullptr;
     Wykres_Os* axes[] = {graph.getAxisX(), graph.getAxisY(), graph.getAxisZ()};
-    for (int i = 0; node && i < 3; ++i, node = GetNextSiblingItem(node)) readAxis(node, *axes[i]);
-    for (int i = 0; node && i < 6; ++i, node = GetNextSiblingItem(node)) readGrid(node, *graph.getGrid(kGridNodes[i].slot));
+    for (int i = 0; node && i < 3; ++i, node = GetNextSiblingItem(node)) readLeaves(node, *axes[i]);
+    for (int i = 0; node && i < 6; ++i, node = GetNextSiblingItem(node)) readLeaves(node, *graph.getGrid(kGridNodes[i].slot));
     graph.copySettingsToTwins();
 }

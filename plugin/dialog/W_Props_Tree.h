@@ -25,15 +25,15 @@ public:
     CStringArray precisionPatterns;
 
 private:
-    void addAxis(HTREEITEM node, const Wykres_Os& axis, const CStringArray& layers);
-    void addGrid(HTREEITEM node, const Wykres_Grid& grid, const CStringArray& layers,
-                 const CStringArray& linetypes);
+    // The leaves of an axis or a grid, from its settings fields in their
+    // tree order, and their values read back into it.
+    template <class Record>
+    void addLeaves(HTREEITEM node, const Record& record, const CStringArray& layers, const CStringArray& linetypes);
+    template <class Record> void readLeaves(HTREEITEM node, Record& record) const;
     HTREEITEM addCheck(HTREEITEM node, UINT label, bool state);
     HTREEITEM addText(HTREEITEM node, const CString& text);
     HTREEITEM addCombo(HTREEITEM node, const CString& text, const CStringArray& items);
     // The value of a leaf: the second ":"-part, trimmed; FALSE when there
     // is none.
     BOOL valueOf(HTREEITEM leaf, CString& value) const;
-    void readAxis(HTREEITEM node, Wykres_Os& axis) const;
-    void readGrid(HTREEITEM node, Wykres_Grid& grid) const;
 };

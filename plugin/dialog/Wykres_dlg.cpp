@@ -9,6 +9,8 @@
 #include "Wykres_dlg_State.h"
 #include "Zc_Wykres.h"
 
+#include <utility>
+
 Wykres_dlg::Wykres_dlg(Wykres_dlg_State& state, CWnd* parent) : CZdUiDialog(IDD, parent), state(state) {}
 
 void Wykres_dlg::DoDataExchange(CDataExchange* exchange)
@@ -35,7 +37,7 @@ BOOL Wykres_dlg::OnInitDialog()
     SetWindowText(_T("Plotvik"));
     SetDlgItemText(IDCANCEL, loadText(IDS_CLOSE));
 
-    Wykres graph(state.graph);
+    const Wykres& graph = state.graph;
     dataPage->logScale = state.logScale;
     dataPage->UpdateData(FALSE);
     showGraph(graph);
@@ -56,7 +58,7 @@ void Wykres_dlg::OnCancel()
     graph.init();
     collectSeries(graph.getSeries());
     collectSettings(graph);
-    state.graph = graph;
+    state.graph = std::move(graph);
     state.logScale = isLogScale();
     state.drawSeries1 = dataPage->drawSeries1;
     state.drawSeries2 = dataPage->drawSeries2;
@@ -80,13 +82,20 @@ void Wykres_dlg::collectSeries(Wykres_ListaSerii& list)
 {
     dataPage->UpdateData(TRUE);
     const int flags[] = {dataPage->drawSeries1, dataPage->drawSeries2, dataPage->drawSeries3};
+    list.reserve(list.count() + 3);
     for (int i = 0; i < 3; ++i) {
         Wykres_Seria series;
         if (Tab_Seria* page = dataPage->seriesPage(i)) page->fillSeries(series);
         series.setName(dataPage->seriesTabs.caption(i));
         series.setDraw(flags[i]);
-        list.add(series);
+        list.add(std::move(series));
     }
+}
+
+void Wykres_dlg::keepSeriesPoints(Wykres_ListaSerii& list)
+{
+    for (int i = 0; i < 3 && i < list.count(); ++i)
+        if (Tab_Seria* page = dataPage->seriesPage(i)) page->keepPoints(list.at(i));
 }
 
 void Wykres_dlg::collectSelectedSeries(Wykres_Seria& series)
@@ -128,8 +137,6 @@ void Wykres_dlg::showSeries(const Wykres_Seria& series, int index)
     Tab_Seria* page = dataPage->seriesPage(index);
     if (!page) return;
     dataPage->seriesTabs.setCaption(index, series.getName());
-    Punkty points;
-    series.appendPointsTo(points);
-    page->appendPoints(points);
+    page->appendPoints(series.getPoints());
     page->setColour(series.getColour());
 }

@@ -31,6 +31,9 @@ public:
     // Three series, one from each series page, named by its tab caption and
     // drawn as its check box says.
     void collectSeries(Wykres_ListaSerii& list);
+    // Hands the points of the three series that collectSeries gave list
+    // back to their pages, for the next collection while nothing changes.
+    void keepSeriesPoints(Wykres_ListaSerii& list);
     // The series of the page that is shown; its draw flag is not touched.
     void collectSelectedSeries(Wykres_Seria& series);
     void collectSettings(Wykres& graph);
@@ -64,5 +67,9 @@ protected:
     BOOL PreTranslateMessage(MSG* message) override;
 
 private:
+    // Shows the error in a message box; false, showing nothing, when it is
+    // empty.
+    bool refuse(const CString& error);
+
     Wykres_dlg_State& state;
 };

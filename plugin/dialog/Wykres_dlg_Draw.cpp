@@ -6,9 +6,11 @@
 #include "UI_Text.h"
 #include "Zc_Wykres.h"
 #include "Zc_Wykres_Logarytmiczny.h"
+#include "Zc_Wykres_Range.h"
 #include "Zc_Wykres_Rysuj.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,13 @@ CString insertionPrompt()
 
 } // namespace
 
+bool Wykres_dlg::refuse(const CString& error)
+{
+    if (error.IsEmpty()) return false;
+    ::MessageBox(m_hWnd, error, loadText(IDS_ERROR), MB_OK | MB_ICONERROR);
+    return true;
+}
+
 void Wykres_dlg::drawGraph()
 {
     UpdateData(TRUE);
@@ -46,14 +55,21 @@ void Wykres_dlg::drawGraph()
     collectSettings(settings);
     // Every series with points counts for the data box, drawn or not; with
     // no point at all there is nothing to place, so no prompt either.
-    if (!anySeriesHasPoints(series)) return;
+    if (!anySeriesHasPoints(series)) return keepSeriesPoints(series);
+    // A graph reaching beyond the numbers a drawing can save is refused
+    // before the pick, and before anything is added.
+    if (refuse(seriesRangeError(series, isLogScale() != 0))) return keepSeriesPoints(series);
 
     UI_Point insertion;
     hideForPick();
     const int picked = insertion.pickPoint(insertionPrompt());
     showAfterPick();
-    if (picked != RTNORM) return;
-    ::drawGraph(*graph, series, settings, insertion);
+    if (picked != RTNORM) return keepSeriesPoints(series);
+    if (refuse(insertionRangeError(insertion))) return keepSeriesPoints(series);
+    ::drawGraph(*graph, std::move(series), settings, insertion);
+    // Closing the dialog collects the series once more: unless the lists
+    // change, the points drawn are what it will find.
+    keepSeriesPoints(graph->getSeries());
 }
 
 void Wykres_dlg::drawSelectedSeries()
@@ -62,11 +78,13 @@ void Wykres_dlg::drawSelectedSeries()
     Wykres_Seria series;
     collectSelectedSeries(series);
     series.setDraw(1);
+    if (refuse(seriesRangeError(series))) return;
     UI_Point origin;
     hideForPick();
     const int picked = pickGraphOrigin(origin);
     showAfterPick();
     if (picked != RTNORM) return;
+    if (refuse(insertionRangeError(origin))) return;
     drawSeriesAt(series, origin);
 }
 

@@ -1,5 +1,6 @@
 #include "Wykres_dlg_Lines.h"
 
+#include "UI_CommandLine.h"
 #include "UI_Curve.h"
 #include "UI_HostCommands.h"
 #include "UI_Kolekcja.h"
@@ -61,11 +62,12 @@ void drawSeriesAt(const Wykres_Seria& source, const UI_Point& origin)
         series.drawSeries();
         UI_Kolekcja legend(idArrayOf(series.legendIds));
         legend.moveFromTo(UI_Point(0, 0, 0), UI_Point(greatest.x, least.y + (greatest.y - least.y) / 2, least.z));
-        ZcDbObjectIdArray ids = idArrayOf(series.entityIds);
-        appendIds(series.legendIds, ids);
-        UI_Kolekcja all(ids);
-        all.moveBy(origin);
-        tagEntities(all, origin);
+        // The legend moves with the series but carries no tag: only the
+        // line and the point labels are the graph's data.
+        UI_Kolekcja data(idArrayOf(series.entityIds));
+        data.moveBy(origin);
+        legend.moveBy(origin);
+        tagEntities(data, origin);
     }
     regen();
 }
@@ -77,7 +79,27 @@ bool loadPointsFromGraphLine(Punkty& points)
     const UI_Point origin = readOrigin(line.id());
     ZcGePoint3dArray samples;
     line.samplePoints(samples);
-    for (int i = 0; i < samples.length(); ++i)
-        points.Add(Punkt(samples[i].x - origin.x, samples[i].y - origin.y, samples[i].z - origin.z));
+    // A coordinate less the origin may pass the largest number (a line far
+    // out with its origin far the other way): it reads as 0, as a number
+    // of a series file that is not finite does, and the load says so once.
+    int beyond = 0, first = 0;
+    for (int i = 0; i < samples.length(); ++i) {
+        Punkt point(samples[i].x - origin.x, samples[i].y - origin.y, samples[i].z - origin.z);
+        bool finite = true;
+        for (double* c : {&point.x, &point.y, &point.z}) {
+            if (std::isfinite(*c)) continue;
+            *c = 0.0;
+            finite = false;
+        }
+        if (!finite && ++beyond == 1) first = i + 1;
+        points.Add(point);
+    }
+    if (beyond > 0) {
+        CString report;
+        report.Format(_T("%d point(s) of the picked line are not a finite number less the data origin (%g, %g, %g) "
+                         "and read as 0; the first is point %d"),
+                      beyond, origin.x, origin.y, origin.z, first);
+        printLine(report);
+    }
     return true;
 }

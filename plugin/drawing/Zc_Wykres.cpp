@@ -7,7 +7,12 @@
 
 #include "UI_BlockDef.h"
 #include "UI_Box.h"
+#include "UI_CommandLine.h"
 #include "UI_ModelSpace.h"
+#include "UI_Text.h"
+#include "resource.h"
+
+#include <utility>
 
 namespace {
 
@@ -75,11 +80,17 @@ void Zc_Wykres::takeSettings(const Wykres& settings)
 bool Zc_Wykres::drawParts()
 {
     for (int i = 0; i < series.count(); ++i) {
+        // The series lends its points to the drawing one and gets them
+        // back with the ids, also when drawing fails.
         Wykres_Seria& one = series.at(i);
-        Zc_Wykres_Seria drawn(one);
-        drawn.drawSeries();
-        one.entityIds = drawn.entityIds;
-        one.legendIds = drawn.legendIds;
+        Zc_Wykres_Seria drawn(std::move(one));
+        try {
+            drawn.drawSeries();
+        } catch (...) {
+            one = std::move(drawn);
+            throw;
+        }
+        one = std::move(drawn);
     }
     ZcDbExtents box;
     if (seriesExtents(box) != Zcad::eOk) return false;
@@ -87,8 +98,25 @@ bool Zc_Wykres::drawParts()
         if (Zc_Wykres_Os* axis = drawnAxis(i)) axis->draw(box);
     for (int slot = 0; slot < gridCount; ++slot)
         if (Zc_Wykres_Grid* grid = drawnGrid(slot)) grid->draw(box);
+    reportLeftOutGrids();
     bringSeriesToFront();
     return true;
+}
+
+void Zc_Wykres::reportLeftOutGrids() const
+{
+    // The settings tree names each kind of grid once; its two slots (the
+    // two planes) share the unit, so one message covers both.
+    static const UINT kNames[] = {IDS_ADDITIONAL_GRID_X, IDS_ADDITIONAL_GRID_Y, IDS_ADDITIONAL_GRID_Z,
+                                  IDS_BASE_GRID_X,       IDS_BASE_GRID_Y,       IDS_BASE_GRID_Z};
+    for (int slot = 0; slot < gridCount; slot += 2) {
+        for (int twin : {slot, slot + 1}) {
+            Zc_Wykres_Grid* grid = drawnGrid(twin);
+            if (grid == nullptr || !grid->leftOut()) continue;
+            printLine(grid->leftOutMessage(loadText(kNames[slot / 2]), loadText(IDS_DENSITY_OF_LINES)));
+            break;
+        }
+    }
 }
 
 void Zc_Wykres::bringSeriesToFront() const

@@ -73,4 +73,7 @@ protected:
     // Puts the lines and point labels of every series on top of the axes
     // and grids in model space, in series order.
     void bringSeriesToFront() const;
+    // A line on the command line for each kind of grid left out because its
+    // unit is too small for the data (see Zc_Wykres_Grid::leftOut).
+    void reportLeftOutGrids() const;
 };

@@ -7,6 +7,23 @@
 
 #include "dbline.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The least of 1, 2 and 5 times a power of ten that is not below value.
+double roundUp(double value)
+{
+    double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+        if (step * power >= value) return step * power;
+    }
+    return 10.0 * power;
+}
+
+} // namespace
+
 Zc_Wykres_Grid::Zc_Wykres_Grid() = default;
 
 Zc_Wykres_Grid::Zc_Wykres_Grid(const UI_Point& plane, const Punkt& direction, double unit, bool draw, int colour,
@@ -40,6 +57,13 @@ void Zc_Wykres_Grid::draw(const ZcDbExtents& box)
     UI_Point a(box.minPoint());
     UI_Point b(box.maxPoint());
     a = a.snapTo(d * unit, false);
+    tooDense = false;
+    const double needed = linesNeeded(a, b);
+    if (!(needed <= kMostGridLines)) {
+        tooDense = true;
+        roundUnit = roundUp(unit * needed / kMostGridLines);
+        return;
+    }
     UI_Point across(plane.x * d.complementMask().x, plane.y * d.complementMask().y, plane.z * d.complementMask().z);
     UI_Point span = b - a;
     span.set(span.x * across.x, span.y * across.y, span.z * across.z);
@@ -58,6 +82,27 @@ void Zc_Wykres_Grid::draw(const ZcDbExtents& box)
         p = next;
     }
     applyProperties();
+}
+
+double Zc_Wykres_Grid::linesNeeded(const UI_Point& a, const UI_Point& b) const
+{
+    double lines = 0.0;
+    const double from[] = {a.x, a.y, a.z};
+    const double to[] = {b.x, b.y, b.z};
+    const double along[] = {direction.x, direction.y, direction.z};
+    for (int c = 0; c < 3; ++c) {
+        if (along[c] > 0.0) lines = std::max(lines, std::ceil((to[c] - from[c]) / (along[c] * unit)));
+    }
+    return lines;
+}
+
+CString Zc_Wykres_Grid::leftOutMessage(LPCTSTR node, LPCTSTR setting, bool ticks) const
+{
+    CString text;
+    text.Format("%s%s %s left out: at %s %g %s would need more than %d lines; set %s/%s to %g or more.",
+                ticks ? "The ticks of " : "", node, ticks ? "are" : "is", setting, unit, ticks ? "they" : "it",
+                kMostGridLines, node, setting, roundUnit);
+    return text;
 }
 
 void Zc_Wykres_Grid::addGridLine(const UI_Point& p, const UI_Point& q)

@@ -38,6 +38,16 @@ public:
     void transformBy(const ZcGeMatrix3d& matrix);
     void addEntitiesTo(UI_Kolekcja& collection) const { collection.addCollection(entities); }
 
+    // Whether the last draw left the grid out because its unit would have
+    // needed more than kMostGridLines lines over the box; leastUnit() is
+    // then the smallest round unit that needs no more.
+    bool leftOut() const { return tooDense; }
+    double leastUnit() const { return roundUnit; }
+    // "Base grid X is left out: ...; set Base grid X/Density of lines to
+    // 2e+15 or more.": what of the graph was left out and the setting of the
+    // settings tree that mends it; with ticks "The ticks of X Axis are ...".
+    CString leftOutMessage(LPCTSTR node, LPCTSTR setting, bool ticks = false) const;
+
     UI_Point getPlane() const { return plane; }
     void setPlane(const UI_Point& value) { plane = value; }
 
@@ -50,12 +60,19 @@ protected:
     // A text of height scale at p with the attachment, listed in entities.
     void addLabel(LPCTSTR contents, const UI_Point& p, int attachment);
 
+    // Lines at the grid's unit from a to b, along its direction (the most
+    // of its coordinates when it has several).
+    double linesNeeded(const UI_Point& a, const UI_Point& b) const;
+
     UI_Point plane{1, 1, 1};
+    bool tooDense = false;
+    double roundUnit = 0.0;
 };
 
-// The lines a grid may draw at most. Far more than a drafter can read; it
-// stops a unit that is tiny beside the data from filling the drawing.
-inline constexpr int kMostGridLines = 100000;
+// The lines a grid (or the ticks of an axis) may have. Far more than a
+// drafter can read: a grid whose unit would need more is left out, rather
+// than fill the drawing with lines nobody sees.
+inline constexpr int kMostGridLines = 10000;
 
 // Transforms each entity of the collection, opened for write in turn; the
 // first that cannot be opened ends the walk.

@@ -6,6 +6,9 @@
 
 #include "UIS_MText.h"
 #include "UI_Box.h"
+#include "UI_CommandLine.h"
+#include "UI_Text.h"
+#include "resource.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ void Zc_Wykres_Os::drawTicks(Zc_Wykres_Grid& ticks, const ZcDbExtents& band)
     ticks.setScale(0.3 * scale);
     ticks.draw(band);
     ticks.addEntitiesTo(entities);
+    if (ticks.leftOut() && axisIndex >= 0 && axisIndex < 3)
+        printLine(ticks.leftOutMessage(loadText(IDS_X_AXIS + axisIndex), loadText(IDS_UNIT), true));
 }
 
 void Zc_Wykres_Os::drawAxisLine(const ZcDbExtents& box)

@@ -15,5 +15,10 @@ class Zc_Wykres;
 //
 // graph is a Zc_Wykres or a Zc_Wykres_Logarytmiczny; settings gives the
 // axis and primary grid settings; insertion is in world coordinates. False,
-// with nothing drawn, when no series has a point or none drew anything.
+// with nothing drawn, when no series has a point or none drew anything, or
+// when a point or the insertion lies beyond the range a graph draws (see
+// seriesRangeError).
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
+// The same with the series moved into the graph; the caller takes them back
+// from graph.getSeries() afterwards, with the ids of what was drawn.
+bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);

@@ -2,6 +2,8 @@
 
 #include "Wykres_Seria.h"
 
+#include <utility>
+
 // A series of a graph drawing itself into model space: a 3D polyline
 // through its points, a text at every labelled point and a legend (a line
 // 2·s long and the name 3·s from the origin, s the size unit). The legend
@@ -12,6 +14,9 @@
 class Zc_Wykres_Seria : public Wykres_Seria {
 public:
     explicit Zc_Wykres_Seria(const Wykres_Seria& series) : Wykres_Seria(series) {}
+    // Takes the series over, points and ids; the graph moves it back into
+    // its list after drawing.
+    explicit Zc_Wykres_Seria(Wykres_Seria&& series) : Wykres_Seria(std::move(series)) {}
 
     // Nothing when the draw flag is off; else drawLine, drawLegend,
     // drawPointLabels and applyProperties.

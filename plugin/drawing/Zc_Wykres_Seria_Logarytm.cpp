@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,14 @@ Zc_Wykres_Seria_Logarytm::Zc_Wykres_Seria_Logarytm(const Wykres_Seria& series) :
     series.appendPointsTo(points);
     scale = series.getScale();
     draw = series.getDraw();
+}
+
+Zc_Wykres_Seria_Logarytm::Zc_Wykres_Seria_Logarytm(Wykres_Seria&& series) : Zc_Wykres_Seria(std::move(series))
+{
+    // The ids drawn before stay with the series; this one holds only what
+    // it draws, which it brings to the front.
+    series.entityIds = std::move(entityIds);
+    series.legendIds = std::move(legendIds);
 }
 
 void Zc_Wykres_Seria_Logarytm::findLogOffset()

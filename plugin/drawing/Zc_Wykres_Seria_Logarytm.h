@@ -10,6 +10,8 @@ class Zc_Wykres_Seria_Logarytm : public Zc_Wykres_Seria {
 public:
     // The name, colour, layer, points, size unit and draw flag of series.
     explicit Zc_Wykres_Seria_Logarytm(const Wykres_Seria& series);
+    // The same, the points taken over from series, which keeps its ids.
+    explicit Zc_Wykres_Seria_Logarytm(Wykres_Seria&& series);
 
     // The line in runs between the points left out, the legend, the
     // labels at their mapped places, the properties; then the line and

@@ -14,6 +14,9 @@ public:
     Punkty() = default;
     Punkty(const Punkty& other);
     Punkty& operator=(const Punkty& other);
+    // Moving hands the points over; the source is left empty.
+    Punkty(Punkty&& other) noexcept = default;
+    Punkty& operator=(Punkty&& other) noexcept = default;
     ~Punkty() override;
 
     // The corners of the axis-aligned box of the points; FALSE (and min and

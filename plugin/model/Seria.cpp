@@ -4,13 +4,24 @@
 #include "UI_File.h"
 
 #include <string>
+#include <utility>
 
 void Seria::setPoints(const Punkty& source)
 {
-    // The source may be this series' own array: copy it before clearing.
-    Punkty copy(source);
-    points.RemoveAll();
-    points.Append(copy);
+    // The series' own array is already what it should become.
+    if (&source == &points) return;
+    points = source;
+}
+
+void Seria::setPoints(Punkty&& source)
+{
+    if (&source == &points) return;
+    points = std::move(source);
+}
+
+Punkty Seria::takePoints()
+{
+    return std::move(points);
 }
 
 void Seria::appendPointsTo(Punkty& target) const

@@ -15,6 +15,9 @@ public:
     Seria() = default;
     Seria(const Seria&) = default;
     Seria& operator=(const Seria&) = default;
+    // Moving hands the points over; the source is left without points.
+    Seria(Seria&&) noexcept = default;
+    Seria& operator=(Seria&&) noexcept = default;
     virtual ~Seria() = default;
 
     virtual int getColour() const { return colour; }
@@ -31,7 +34,12 @@ public:
     // Replaces the points by copies of the given ones (which may be the
     // series' own).
     void setPoints(const Punkty& source);
+    // Replaces the points by the given ones, which the caller gives up.
+    void setPoints(Punkty&& source);
     void appendPointsTo(Punkty& target) const;
+    const Punkty& getPoints() const { return points; }
+    // The points, moved out: the series is left without points.
+    Punkty takePoints();
     BOOL extents(Punkt& min, Punkt& max) const { return points.extents(min, max); }
     // Appends a host point with x, y and z of every point, in order.
     void toHostPoints(ZcGePoint3dArray& list) const;

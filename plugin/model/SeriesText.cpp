@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +40,46 @@ private:
     std::array<bool, 256> cuts{};
 };
 
+// Hands every line of a series text to eachLine, without its line break:
+// a line ends at "\r\n", at "\n" alone or at "\r" alone, the line end of
+// old-style files. A text ending with a break gives no extra empty line; an
+// empty line inside gives an empty one.
+template <class EachLine> void forEachSeriesLine(std::string_view text, EachLine eachLine)
+{
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t position = 0;
+    // The next "\n" is looked for once and kept until the lines pass it, so
+    // that a text of "\r" breaks is not searched to its end for every line.
+    auto nextNewline = [&](std::size_t from) {
+        const void* found = from < size ? std::memchr(data + from, '\n', size - from) : nullptr;
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
+    };
+    std::size_t lineEnd = nextNewline(0);
+    while (position < size) {
+        if (lineEnd < position) lineEnd = nextNewline(position);
+        const void* cr = std::memchr(data + position, '\r', lineEnd - position);
+        std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : lineEnd;
+        eachLine(text.substr(position, end - position));
+        position = end + 1;
+        if (cr && position < size && data[position] == '\n') ++position;
+    }
+}
+
+// How many lines forEachSeriesLine gives for text.
+std::size_t countSeriesLines(std::string_view text)
+{
+    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    // A "\r" is a line end of its own unless a "\n" follows it.
+    for (const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', text.size())); cr != nullptr;) {
+        const std::size_t at = static_cast<std::size_t>(cr - text.data());
+        if (at + 1 == text.size() || text[at + 1] != '\n') ++lines;
+        cr = static_cast<const char*>(std::memchr(cr + 1, '\r', text.size() - at - 1));
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
+    return lines;
+}
+
 } // namespace
 
 void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, SeriesTextCheck* check)
@@ -46,28 +87,28 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
     // The lines are counted first, so that a million points make the array
     // take its size once instead of growing through many copies.
     const INT_PTR first = points.GetSize();
-    INT_PTR lines = std::count(text.begin(), text.end(), '\n');
-    if (!text.empty() && text.back() != '\n') ++lines;
-    points.SetSize(first + lines);
+    points.SetSize(first + static_cast<INT_PTR>(countSeriesLines(text)));
 
     const FieldSplitter splitter(separator);
     std::array<std::string_view, 4> fields;
     INT_PTR index = first;
-    forEachLine(text, [&](std::string_view whole) {
+    forEachSeriesLine(text, [&](std::string_view whole) {
         std::string_view line = whole.substr(0, whole.find('\0'));
 
         Punkt& point = points.ElementAt(index++);
         int count = splitter.split(line, fields);
+        // A line without two fields, an empty one included, holds no
+        // coordinates: its point stays at 0 and the line is counted.
+        bool bad = count < 2;
         if (count >= 2) {
-            readDoubleField(fields[0], point.x);
-            readDoubleField(fields[1], point.y);
+            const bool x = readCoordinateField(fields[0], point.x);
+            const bool y = readCoordinateField(fields[1], point.y);
+            bad = !x || !y;
         }
-        if (count >= 3) readDoubleField(fields[2], point.z);
+        if (count >= 3 && !readCoordinateField(fields[2], point.z)) bad = true;
         if (count >= 4) point.label = CString(fields[3].data(), static_cast<int>(fields[3].size()));
 
         if (check == nullptr) return;
-        bool bad = !whole.empty() && count < 2;
-        for (int i = 0; i < std::min(count, 3) && !bad; ++i) bad = !isNumberField(fields[static_cast<std::size_t>(i)]);
         if (bad && ++check->badLines == 1) {
             check->firstBadLine = static_cast<int>(index - first);
             check->firstBadText = CString(line.data(), static_cast<int>(line.size()));

@@ -22,12 +22,14 @@ struct SeriesTextCheck {
     CString report(LPCTSTR path) const;
 };
 
-// Appends a point for every line of text: a line ends at "\n" (a "\r" before
-// it belongs to the break), a last line without a break is still a line, and
-// a line ends at a "\0" as a C string would. Fields x, y, z and label are
+// Appends a point for every line of text: a line ends at "\r\n", "\n" or
+// "\r" (forEachLine), a last line without a break is still a line, and a
+// line ends at a "\0" as a C string would. Fields x, y, z and label are
 // split at any character of separator. A line is counted in check when one
-// of its first three fields is not a number, or when it is not empty but has
-// fewer than two fields (its coordinates then all read as 0).
+// of its first three fields is not a coordinate (readCoordinateField: not a
+// number, not finite, or hexadecimal; it then reads as 0), or when it has
+// fewer than two fields, an empty line included (its coordinates then all
+// read as 0).
 void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, SeriesTextCheck* check = nullptr);
 
 // Appends the line of every point followed by "\r\n".

@@ -139,6 +139,29 @@ BOOL readDoubleField(std::string_view text, double& value)
     return TRUE;
 }
 
+namespace {
+
+bool isHexadecimal(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
+} // namespace
+
+bool readCoordinateField(std::string_view text, double& value)
+{
+    double read = 0.0;
+    if (!readDoubleField(text, read) || isHexadecimal(text) || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}
+
+BOOL readCoordinate(LPCTSTR text, double& value)
+{
+    return readCoordinateField(text ? std::string_view(text) : std::string_view(), value) ? TRUE : FALSE;
+}
+
 void appendFixed(std::string& out, double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 17);

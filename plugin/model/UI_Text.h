@@ -51,6 +51,13 @@ BOOL readDouble(LPCTSTR text, double& value);
 // The same rule for a field that is not a C string (it may hold no "\0").
 BOOL readDoubleField(std::string_view text, double& value);
 
+// A coordinate as the series files and the point list read it: a text that
+// reads as a number by the rule above, whose value is finite and which is
+// not hexadecimal (the C library would read 0x1A as 26 and 0x1p3 as 8; no
+// drafter writes those). FALSE leaves value as it was.
+bool readCoordinateField(std::string_view text, double& value);
+BOOL readCoordinate(LPCTSTR text, double& value);
+
 // Appends value with the given decimals (0 to 17), byte for byte what the C
 // library's "%.*f" gives, without its locale-bound formatting.
 void appendFixed(std::string& out, double value, int decimals);

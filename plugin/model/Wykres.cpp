@@ -1,5 +1,7 @@
 #include "Wykres.h"
 
+#include <utility>
+
 #include "UI_File.h"
 
 namespace {
@@ -21,6 +23,15 @@ Wykres& Wykres::operator=(const Wykres& other)
 {
     if (&other == this) return *this;
     series.assignFrom(other.series);
+    releaseParts();
+    copyPartsFrom(other);
+    return *this;
+}
+
+Wykres& Wykres::operator=(Wykres&& other)
+{
+    if (&other == this) return *this;
+    series.assignFrom(std::move(other.series));
     releaseParts();
     copyPartsFrom(other);
     return *this;

@@ -26,6 +26,9 @@ public:
     // Copies the series, the axes and the grid settings; the size units
     // stay (they are set again before every drawing).
     Wykres& operator=(const Wykres& other);
+    // The same, the series moved from other (which keeps none); the axes
+    // and grids are copied all the same.
+    Wykres& operator=(Wykres&& other);
 
     // Creates the three axes and twelve grids with their defaults. A
     // drawing class overrides it to create its own axes and grids, with

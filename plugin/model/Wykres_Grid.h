@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Punkt.h"
+#include "Wykres_SettingsField.h"
 
 #include <afxcoll.h>
 
@@ -37,6 +38,9 @@ public:
     void copySettingsFrom(const Wykres_Grid& other);
 
     // The grid block of the settings text: seven value lines and "---".
+    // The settings of the settings text, in its order, with their leaves
+    // in the settings tree.
+    static std::span<const Wykres_SettingsField<Wykres_Grid>> settingsFields();
     void writeBlock(CStringArray& lines) const;
     // As Wykres_Os::readBlock, for the grid block.
     void readBlock(const CStringArray& lines, INT_PTR& cursor);

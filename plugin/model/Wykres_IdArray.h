@@ -15,5 +15,7 @@ public:
         Copy(other);
         return *this;
     }
+    Wykres_IdArray(Wykres_IdArray&& other) noexcept = default;
+    Wykres_IdArray& operator=(Wykres_IdArray&& other) noexcept = default;
     ~Wykres_IdArray() override = default;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 int Wykres_ListaSerii::add(const Wykres_Seria& series)
 {
@@ -9,10 +10,28 @@ int Wykres_ListaSerii::add(const Wykres_Seria& series)
     return -1;
 }
 
+int Wykres_ListaSerii::add(Wykres_Seria&& series)
+{
+    items.push_back(std::move(series));
+    return -1;
+}
+
+void Wykres_ListaSerii::reserve(int count)
+{
+    if (count > 0) items.reserve(static_cast<std::size_t>(count));
+}
+
 void Wykres_ListaSerii::assignFrom(const Wykres_ListaSerii& other)
 {
     if (&other == this) return;
     items = other.items;
+}
+
+void Wykres_ListaSerii::assignFrom(Wykres_ListaSerii&& other)
+{
+    if (&other == this) return;
+    items = std::move(other.items);
+    other.items.clear();
 }
 
 void Wykres_ListaSerii::setScale(double x)

@@ -1,7 +1,6 @@
 #include "Wykres_Os.h"
 
-#include "Wykres_SettingsBlock.h"
-#include "Wykres_SettingsBlockWriter.h"
+#include "resource.h"
 
 Wykres_Os::Wykres_Os(int axisIndex) : axisIndex(axisIndex)
 {
@@ -13,26 +12,28 @@ Wykres_Os::Wykres_Os(int axisIndex) : axisIndex(axisIndex)
     }
 }
 
+std::span<const Wykres_SettingsField<Wykres_Os>> Wykres_Os::settingsFields()
+{
+    using Field = Wykres_SettingsField<Wykres_Os>;
+    using Kind = Wykres_FieldKind;
+    // Leaves in the tree: draw, label, layer, colour, precision, unit.
+    static const Field fields[] = {
+        {"Rysuj:", IDS_DRAW, 0, Kind::Flag, Field::Flag{&Wykres_Os::getDraw, &Wykres_Os::setDraw}},
+        {"RysujEtykiete:", IDS_DRAW_LABEL, 1, Kind::Flag, Field::Flag{&Wykres_Os::getDrawLabel, &Wykres_Os::setDrawLabel}},
+        {"Kolor:", IDS_COLOR, 3, Kind::Colour, Field::Int{&Wykres_Os::getColour, &Wykres_Os::setColour}},
+        {"Warstwa:", IDS_LAYER, 2, Kind::Layer, Field::Text{&Wykres_Os::getLayer, &Wykres_Os::setLayer}},
+        {"DokladnoscOpisu:", IDS_PRECISION, 4, Kind::Precision, Field::Int{&Wykres_Os::getPrecision, &Wykres_Os::setPrecision}},
+        {"Jednostka:", IDS_UNIT, 5, Kind::Unit, Field::Double{&Wykres_Os::getUnit, &Wykres_Os::setUnit}},
+    };
+    return fields;
+}
+
 void Wykres_Os::writeBlock(CStringArray& lines) const
 {
-    Wykres_SettingsBlockWriter block(lines);
-    block.writeFlag("Rysuj:", draw);
-    block.writeFlag("RysujEtykiete:", drawLabel);
-    block.writeInt("Kolor:", colour);
-    block.writeText("Warstwa:", layer);
-    block.writeInt("DokladnoscOpisu:", precision);
-    block.writeDouble("Jednostka:", unit);
-    block.closeBlock();
+    writeSettingsFields(*this, settingsFields(), lines);
 }
 
 void Wykres_Os::readBlock(const CStringArray& lines, INT_PTR& cursor)
 {
-    Wykres_SettingsBlock block(lines, cursor);
-    block.readFlag(draw);
-    block.readFlag(drawLabel);
-    block.readInt(colour);
-    block.readText(layer);
-    block.readInt(precision);
-    block.readDouble(unit);
-    block.skipLine();
+    readSettingsFields(*this, settingsFields(), lines, cursor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Punkt.h"
+#include "Wykres_SettingsField.h"
 
 #include <afxcoll.h>
 
@@ -35,6 +36,9 @@ public:
     void setScale(double value) { scale = value; }
 
     // The axis block of the settings text: six value lines and "---".
+    // The settings of the settings text, in its order, with their leaves
+    // in the settings tree.
+    static std::span<const Wykres_SettingsField<Wykres_Os>> settingsFields();
     void writeBlock(CStringArray& lines) const;
     // Reads the block at cursor by position (keys are not compared) and
     // moves the cursor past its "---" line. A missing line is the

@@ -9,6 +9,8 @@ public:
     Wykres_Seria() = default;
     Wykres_Seria(const Wykres_Seria&) = default;
     Wykres_Seria& operator=(const Wykres_Seria&) = default;
+    Wykres_Seria(Wykres_Seria&&) noexcept = default;
+    Wykres_Seria& operator=(Wykres_Seria&&) noexcept = default;
     ~Wykres_Seria() override = default;
 
     // Draws the series' line, point labels and legend. A series of a graph

@@ -27,7 +27,8 @@ void Wykres_SettingsBlock::readInt(int& field)
 void Wykres_SettingsBlock::readDouble(double& field)
 {
     CString value;
-    if (nextValue(value)) ::readDouble(value, field);
+    // A unit is a finite number: "-inf", "nan" or "1e400" does not read.
+    if (nextValue(value)) ::readCoordinate(value, field);
 }
 
 void Wykres_SettingsBlock::readText(CString& field)

@@ -5,7 +5,8 @@
 // Reads the value lines of one block of the settings text. Each
 // value line is a key, ":" and the value; reading goes strictly by position
 // and never compares the key, so a misspelt key still reads. A value that
-// is missing or does not read leaves its field unchanged.
+// is missing or does not read (a real number that is not finite among
+// them) leaves its field unchanged.
 class Wykres_SettingsBlock {
 public:
     Wykres_SettingsBlock(const CStringArray& lines, INT_PTR& cursor) : lines(lines), cursor(cursor) {}

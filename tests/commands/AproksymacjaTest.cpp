@@ -156,6 +156,46 @@ TEST_F(AproksymacjaTest, FallingLineRunsBetweenTheFeetOfTheBoxCorners)
     EXPECT_LT(f.from.distanceTo(f.to), p1.distanceTo(p2));
 }
 
+// The line's ends are the feet of the box's corners on y = a x + b however
+// close a corner lies to the line, however high it stands in z and however
+// long the line: each end lies on the fitted line, at the projection of
+// its corner onto the line's direction.
+TEST_F(AproksymacjaTest, LineEndsAreTheFeetOfTheBoxCornersAtEveryScale)
+{
+    std::vector<ZcGePoint3d> survey;
+    // A kilometre of survey points on y = 0.5 x + 20 with 0.1 of scatter.
+    for (int i = 0; i <= 10; ++i) survey.push_back({100.0 * i, 0.5 * 100.0 * i + 20 + (i % 2 ? 0.1 : -0.1), 0});
+    struct Case {
+        const char* what;
+        std::vector<ZcGePoint3d> points;
+        double a, b; // the fit, worked by hand
+        ZcGePoint3d least, greatest;
+    } cases[] = {
+        // Sx = 3, Sy = 3.01, Sxx = 5, Sxy = 5.01: a = 1, b = 0.02 / 6; the
+        // corner (2, 2) is 0.00236 off the line.
+        {"a corner close to the line", {{0, 0, 0}, {1, 1.01, 0}, {2, 2, 0}}, 1.0, 0.02 / 6, {0, 0, 0}, {2, 2, 0}},
+        // a = 1, b = 1/3; the corners stand 1000 above and below z = 0.
+        {"corners far off in z", {{0, 0, -1000}, {1, 2, 0}, {2, 2, 1000}}, 1.0, 1.0 / 3, {0, 0, -1000},
+         {2, 2, 1000}},
+        // The scatter is -0.1 at even and +0.1 at odd points, which leaves
+        // the sum of products about the means at 0.5 Sxx: a = 0.5, and b =
+        // mean y - 250 = 20 - 0.1 / 11. The greatest corner is 0.08 off
+        // the line and 1100 from its first end.
+        {"a kilometre of survey points", survey, 0.5, 20 - 0.1 / 11, {0, 19.9, 0}, {1000, 519.9, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saved saved = runAndSave(pointsScript(c.points) + "Aproksymacja\nALL\n\n");
+        expectClean(saved);
+        Fitted f = fitted(saved);
+        ZcGePoint3d p1(c.least.x, c.a * c.least.x + c.b, 0), p2(c.greatest.x, c.a * c.greatest.x + c.b, 0);
+        expectPoint(foot(c.least, p1, p2), f.from, 1e-6);
+        expectPoint(foot(c.greatest, p1, p2), f.to, 1e-6);
+        EXPECT_NEAR(c.a * f.from.x + c.b, f.from.y, 1e-9 * std::fmax(1.0, std::fabs(f.from.y))) << "on the line";
+        EXPECT_NEAR(c.a * f.to.x + c.b, f.to.y, 1e-9 * std::fmax(1.0, std::fabs(f.to.y))) << "on the line";
+    }
+}
+
 // Two points on a falling line square to the diagonal of their box: the
 // feet of both corners are one point, and a line of no length would be
 // drawn; the line runs from the least to the greatest x instead.
@@ -237,7 +277,9 @@ TEST_F(AproksymacjaTest, DegenerateSelectionsAreExplained)
         {"one point", {{4, 5, 0}}, "\nOnly one point was selected: a line needs at least two points of different x.",
          "POINT=1", nullptr},
         {"one x", {{4, 5, 0}, {4, 7, 0}, {4, 1, 0}},
-         "\nAll 3 selected points have the same x (4.000000): no line Y = a * X + b fits them.", "POINT=3", nullptr},
+         "\nAll 3 selected points have the same x (4): no line Y = a * X + b fits them.", "POINT=3", nullptr},
+        {"one tiny x", {{1e-300, 5, 0}, {1e-300, 7, 0}, {1e-300, 1, 0}},
+         "\nAll 3 selected points have the same x (1e-300): no line Y = a * X + b fits them.", "POINT=3", nullptr},
         {"one y", {{1, 2, 0}, {3, 2, 0}, {8, 2, 0}},
          "\nAll selected points have the same y: the correlation coefficient is undefined.",
          "LINE=1 MTEXT=2 POINT=3", "The correlation coefficient: undefined\nThe standard deviation: 0.000000"},
@@ -255,6 +297,21 @@ TEST_F(AproksymacjaTest, DegenerateSelectionsAreExplained)
             EXPECT_EQ(c.statistics, fitted(saved).statistics);
         }
     }
+}
+
+// x values of 1e-300, 2e-300 and 3e-300 are three different x: their
+// squares are below the smallest double, but the fit is taken at the
+// data's own scale. On y = x the line is drawn with slope 1.
+TEST_F(AproksymacjaTest, TinyXValuesAreFittedAtTheirOwnScale)
+{
+    Saved saved = runAndSave(pointsScript({{1e-300, 1e-300, 0}, {2e-300, 2e-300, 0}, {3e-300, 3e-300, 0}}) +
+                             "Aproksymacja\nALL\n\n");
+    expectClean(saved);
+    EXPECT_EQ(std::string::npos, saved.run.output.find("same x")) << saved.run.output;
+    EXPECT_EQ("LINE=1 MTEXT=2 POINT=3", kinds(saved));
+    Fitted f = fitted(saved);
+    EXPECT_EQ("Y = 1.000000 * X + 0.000000", f.equation);
+    EXPECT_EQ("The correlation coefficient: 1.000000\nThe standard deviation: 0.000000", f.statistics);
 }
 
 // A cancelled selection, an empty one and one without points leave the

@@ -287,7 +287,8 @@ TEST_F(PowierzchniaTest, APartAboveTheAxisCountsAsPositiveWhateverItsRounding)
 }
 
 // A line along the axis encloses nothing: no part label and no total at
-// the corner of an empty box, but a message.
+// the corner of an empty box, but a message; and nothing the command made
+// (copies, outlines, hatches) stays in the drawing.
 TEST_F(PowierzchniaTest, ALineAlongTheAxisEnclosesNoArea)
 {
     Saved saved = runAndSave("LINE\n0,0\n4,0\n\nPowierzchnia\n2,0\n1,0\n3,0\n");
@@ -295,4 +296,5 @@ TEST_F(PowierzchniaTest, ALineAlongTheAxisEnclosesNoArea)
     EXPECT_NE(std::string::npos, saved.run.output.find("\nThe line encloses no area with the X axis between the two points."))
         << saved.run.output;
     EXPECT_TRUE(ofKind(saved, "MTEXT").empty());
+    EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
 }

@@ -106,6 +106,9 @@ TEST(RegresjaTest, DegenerateSetsSayWhatIsUndefined)
         {"two points", {{1, 2, 0}, {3, 6, 0}}, true, true, false},
         {"two points on y = 2", {{1, 2, 0}, {3, 2, 0}}, true, false, false},
         {"survey x = 10^7 for all", {{1e7, 5, 0}, {1e7, 7, 0}, {1e7, 1, 0}}, false, false, false},
+        // x values that only rounding tells apart are the same x.
+        {"x one rounding step apart", {{1, 5, 0}, {1 + 0x1p-52, 7, 0}, {1, 1, 0}}, false, false, false},
+        {"survey x a rounding step apart", {{1e7, 5, 0}, {1e7 + 0x1p-29, 7, 0}, {1e7, 1, 0}}, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,9 +127,51 @@ TEST(RegresjaTest, DegenerateSetsSayWhatIsUndefined)
     EXPECT_EQ(0.0, flat.deviation);
 }
 
-TEST(RegresjaTest, CoordinatesBeyondTheRangeOfSquaresAreReportedNotFitted)
+// The fit holds at the data's own scale: x and y of 10^-300, whose
+// squares are below the smallest double, and of 10^200, whose squares are
+// beyond the largest, fit as their values scaled to 1 would.
+TEST(RegresjaTest, FitsHoldAtTheScaleOfTheData)
 {
-    Regresja fit = fitLine(pointsOf({{0, 0, 0}, {1e200, 1e200, 0}, {-1e200, 3, 0}}));
+    struct Case {
+        const char* what;
+        std::vector<ZcGePoint3d> points;
+        double slope, intercept, correlation, deviation;
+    } cases[] = {
+        {"tiny x and y on y = x", {{1e-300, 1e-300, 0}, {2e-300, 2e-300, 0}, {3e-300, 3e-300, 0}}, 1.0, 0.0, 1.0, 0.0},
+        {"tiny x, y of 1", {{1e-300, 1, 0}, {2e-300, 2, 0}, {3e-300, 3, 0}}, 1e300, 0.0, 1.0, 0.0},
+        // The four-point example scaled by 10^-300 in x and y: the slope stays,
+        // the intercept and the deviation scale with y.
+        {"four points scaled down", {{0, 0, 0}, {1e-300, 1e-300, 0}, {2e-300, 1e-300, 0}, {3e-300, 3e-300, 0}}, 0.9,
+         -0.1e-300, 18.0 / std::sqrt(380.0), std::sqrt(0.35) * 1e-300},
+        // Mean x 0, mean y (1e200 + 3) / 3, Sxx = 2e400, Sxy = 1e400 - 3e200:
+        // the slope is 0.5 to within 2e-200.
+        {"x and y of 1e200", {{0, 0, 0}, {1e200, 1e200, 0}, {-1e200, 3, 0}}, 0.5, (1e200 + 3) / 3, std::sqrt(0.75),
+         std::sqrt(1.0 / 6.0) * 1e200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Regresja fit = fitLine(pointsOf(c.points));
+        ASSERT_TRUE(fit.lineDefined && fit.correlationDefined && fit.deviationDefined);
+        EXPECT_FALSE(fit.overflow);
+        // Twelve digits of the value, or of the largest y for the values
+        // in y's units (an intercept or a deviation that is 0).
+        double yScale = 0.0;
+        for (const ZcGePoint3d& p : c.points) yScale = std::fmax(yScale, std::fabs(p.y));
+        auto near = [](double expected, double actual, double scale) {
+            EXPECT_NEAR(expected, actual, 1e-12 * std::fmax(std::fabs(expected), scale));
+        };
+        near(c.slope, fit.slope, 0.0);
+        near(c.intercept, fit.intercept, yScale);
+        near(c.correlation, fit.correlation, 0.0);
+        near(c.deviation, fit.deviation, yScale);
+    }
+}
+
+// Points whose distances from each other are beyond the largest double
+// cannot be fitted; they are reported, not fitted.
+TEST(RegresjaTest, CoordinatesBeyondTheRangeOfDistancesAreReportedNotFitted)
+{
+    Regresja fit = fitLine(pointsOf({{1e308, 0, 0}, {-1e308, 1, 0}, {0, 3, 0}}));
     EXPECT_TRUE(fit.overflow);
     EXPECT_FALSE(fit.lineDefined);
 }

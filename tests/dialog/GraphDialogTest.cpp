@@ -128,6 +128,33 @@ TEST_F(GraphDialogTest, CancellingTheInsertionPointDrawsNothing)
     EXPECT_EQ(count(0), 0) << "the dialog came back and took the next click";
 }
 
+TEST_F(GraphDialogTest, CloseAfterDrawingStoresTheListAsItIsThen)
+{
+    // "Draw graph" reads the list; closing reads it again, or takes the
+    // points drawn when the list has not changed since. Random puts x from
+    // -1000 in steps of 20.
+    const struct {
+        const char* afterDrawing;
+        int count;
+        double firstX;
+    } cases[] = {
+        {"", 101, -1000.0},
+        {"@cell 25009 0 1\n@type 7\n@key Enter\n", 101, 7.0},
+        {"@cell 25009 0 1\n@key Enter\n@key Delete\n", 100, -980.0},
+        {"@click \"Draw graph\"\n0,0\n", 101, -1000.0},
+        {"@click \"Random\"\n", 202, -1000.0},
+        {"@click \"Clear list\"\n", 0, 0.0},
+    };
+    for (const auto& c : cases) {
+        run(std::string("@click \"Clear list\"\n@click \"Random\"\n@click \"Draw graph\"\n0,0\n") +
+            c.afterDrawing + "@close\n");
+        ASSERT_EQ(count(0), c.count) << c.afterDrawing << transcript();
+        if (c.count > 0) {
+            EXPECT_DOUBLE_EQ(point(0, 0).x, c.firstX) << c.afterDrawing;
+        }
+    }
+}
+
 TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
 {
     // Delete outside an editor (Enter committed it and the list took the
@@ -137,8 +164,9 @@ TEST_F(GraphDialogTest, DeleteAndRemoveSelectedKeepAnInsertionRow)
     EXPECT_EQ(count(0), 100) << transcript();
     run("@click \"Clear list\"\n@key Delete\n@click \"Random\"\n@close\n");
     EXPECT_EQ(count(0), 101);
-    // Selecting the insertion row alone and removing it leaves a new one.
-    run("@click \"Clear list\"\n@cell 25009 0 0\n@click \"Remove selected\"\n@click \"Random\"\n@close\n");
+    // Selecting the insertion row alone (by a cell beside its "*" button)
+    // and removing it leaves a new one.
+    run("@click \"Clear list\"\n@cell 25009 0 2\n@click \"Remove selected\"\n@click \"Random\"\n@close\n");
     EXPECT_EQ(count(0), 101);
 }
 

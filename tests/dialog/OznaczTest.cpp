@@ -126,9 +126,9 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
          {"A-b \nx = 1.0\ny = 2.0\nz = 3.0", "A-b \nx = 4.0\ny = 5.0\nz = 6.0"}},
         {"whole numbers; nothing rounds to minus zero", "@select 25064 0\n",
          {{1.6, -0.4, -0.04}}, {"1 \nx = 2\ny = 0\nz = 0"}},
-        {"the number stops at the largest integer rather than overflow", startNumber("2147483647"),
-         {{1, 1, 0}, {2, 2, 0}},
-         {"2147483647 \nx = 1.0\ny = 1.0\nz = 0.0", "2147483647 \nx = 2.0\ny = 2.0\nz = 0.0"}},
+        {"numbering off, the number stays at the largest integer rather than overflow",
+         "@untick 25060\n" + startNumber("2147483647"), {{1, 1, 0}, {2, 2, 0}},
+         {" \nx = 1.0\ny = 1.0\nz = 0.0", " \nx = 2.0\ny = 2.0\nz = 0.0"}},
         {"five decimals", "@select 25064 0.00000\n", {{1.234567, -0.000001, 0}},
          {"1 \nx = 1.23457\ny = 0.00000\nz = 0.00000"}},
     };
@@ -151,6 +151,34 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
         }
         // One prompt for every pick and one more that Enter ends.
         EXPECT_EQ(c.picks.size() + 1, count(saved.run.output, "\n\nPick point:: ")) << saved.run.output;
+    }
+}
+
+// Numbered points never share a name: the point numbered with the largest
+// integer is the last of the run, which stops with a message instead of
+// asking for a point it could not number.
+TEST_F(OznaczTest, NumberingStopsAtTheLargestNumber)
+{
+    struct Case {
+        const char* start;
+        std::string picks;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"2147483646", "1,1\n2,2\n", {"2147483646 \nx = 1.0\ny = 1.0\nz = 0.0", "2147483647 \nx = 2.0\ny = 2.0\nz = 0.0"}},
+        {"2147483647", "1,1\n", {"2147483647 \nx = 1.0\ny = 1.0\nz = 0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        Saved saved = runAndSave("Oznacz\n@dialog 25007\n" + startNumber(c.start) + "@click \"Mark\"\n" + c.picks + "@close\n");
+        expectClean(saved);
+        EXPECT_EQ(c.labels, texts(saved));
+        EXPECT_EQ(c.labels.size(), saved.points.size());
+        EXPECT_EQ(c.labels.size(), count(saved.run.output, "Pick point:")) << "no prompt after the last number\n"
+                                                                           << saved.run.output;
+        EXPECT_NE(std::string::npos,
+                  saved.run.output.find("\nPoint 2147483647 is the last number a point can have: the marking stops. "
+                                        "Set a smaller start number to mark more points."))
+            << saved.run.output;
     }
 }
 

@@ -1,7 +1,8 @@
 // A picture of the settings page as the drafter sees it: the tree fully
 // expanded over a drawing with its own layer, two profiles with one
-// selected, and the Unit leaf being edited. Written to build/snapshots/ to
-// be looked at.
+// selected, the Unit leaf being edited, and a Unit too long for the tree
+// (cut at its right edge, as the items below its bottom edge are). Written
+// to build/snapshots/ to be looked at.
 
 #include "SettingsPageFixture.h"
 
@@ -19,6 +20,7 @@ TEST_F(SettingsPageTest, APictureOfThePageWithItsTreeExpanded)
     Wykres graph = defaults();
     graph.getAxisX()->setLayer("Graph");
     graph.getAxisX()->setPrecision(2);
+    graph.getAxisY()->setUnit(123456789012345.0);
     page->showGraph(graph);
     click(IDC_TAB_PROPS_EXPAND_BTN);
     selectProfile(1);

@@ -87,16 +87,33 @@ TEST_F(GridTest, NoLinesWithoutDrawingOrWithoutAPositiveUnit)
     EXPECT_EQ(modelSpaceIds().length(), 0);
 }
 
-TEST_F(GridTest, AUnitTooSmallForTheDataEndsInsteadOfFillingTheDrawing)
+TEST_F(GridTest, AUnitTooSmallForTheDataLeavesTheGridOutInsteadOfFillingTheDrawing)
 {
-    // 1e-20 cannot move a position of 1e5 at all; 1e-3 over 1e6 would be
-    // a billion lines.
-    Zc_Wykres_Grid tiny = xGrid(1e-20);
-    tiny.draw(box(1e5, 0, 0, 1e5 + 1, 1, 0));
-    EXPECT_EQ(tiny.entities.count(), 1);
-    Zc_Wykres_Grid many = xGrid(1e-3);
-    many.draw(box(0, 0, 0, 1e6, 1, 0));
-    EXPECT_EQ(many.entities.count(), kMostGridLines);
+    struct Case {
+        const char* what;
+        double unit;
+        double from, to;
+        int lines;         // drawn
+        double leastUnit;  // the round unit named when the grid is left out
+    } cases[] = {
+        // The last grid drawn: lines at 0 to 9999 (not at 10000).
+        {"10,000 lines", 1, 0, 10000, 10000, 0},
+        {"10,001 lines", 1, 0, 10001, 0, 2},
+        // 1e-3 over 1e6 would be a billion lines.
+        {"a billion lines", 1e-3, 0, 1e6, 0, 100},
+        // 1e-20 cannot even move a position of 1e5.
+        {"a unit below the rounding of the data", 1e-20, 1e5, 1e5 + 1, 0, 1e-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zc_Wykres_Grid grid = xGrid(c.unit);
+        grid.draw(box(c.from, 0, 0, c.to, 1, 0));
+        EXPECT_EQ(grid.entities.count(), c.lines);
+        EXPECT_EQ(grid.leftOut(), c.lines == 0);
+        if (c.lines == 0) {
+            EXPECT_DOUBLE_EQ(grid.leastUnit(), c.leastUnit);
+        }
+    }
 }
 
 TEST_F(GridTest, LabelsShowThePositionInThePrecisionOfTheGrid)

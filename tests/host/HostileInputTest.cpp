@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <fcntl.h>
 #include <iterator>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 // What a hostile user hands the host (drawings from anywhere, devices,
@@ -43,10 +47,11 @@ TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrR
         // Pattern lines were counted in a long beyond its range.
         {"fault-pattern-hatch-far-larger-than-the-view", 0, "Rendered "},
         {"fault-pattern-hatch-zoomed-deep-into", 0, "Rendered "},
-        // The next handle given out wrapped round to 0.
-        {"fault-handle-FFFFFFFFFFFFFFFF", 2,
-         "fault-handle-FFFFFFFFFFFFFFFF.dxf, line 8: entity handle FFFFFFFFFFFFFFFF is not a hexadecimal handle from 1 to "
-         "FFFFFFFFFFFF"},
+        // The next handle given out wrapped round to 0; the entity takes a
+        // handle of the drawing's range instead.
+        {"fault-handle-FFFFFFFFFFFFFFFF", 0,
+         "fault-handle-FFFFFFFFFFFFFFFF.dxf, line 8: entity handle \"FFFFFFFFFFFFFFFF\" is not a hexadecimal handle from 1 to "
+         "FFFFFFFFFFFF; the entity is given a new handle"},
         // Its absolute value does not exist.
         {"fault-colour-INT_MIN", 2,
          "fault-colour-INT_MIN.dxf, line 10: group 62 needs a whole number of its range, found \"-2147483648\""},
@@ -92,6 +97,52 @@ TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
     EXPECT_EQ(std::string::npos, text.find("inf")) << text;
     // The second line, within range, is there.
     EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << text;
+}
+
+// A view whose size or centre is beyond the range of numbers cannot be
+// saved: such a zoom keeps the view it had, and the drawing saves.
+TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
+{
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* said;
+    } cases[] = {
+        {"a window wider than the largest number", "LINE\n0,0\n1,1\n\n_Zoom\n_W\n-1e308,-1e308\n1e308,1e308\n",
+         "The window reaches beyond the range of numbers: the view stays."},
+        {"extents wider than the largest number", "LINE\n-1e308,0\n1e308,1\n\n_Zoom\n_E\n",
+         "The extents reach beyond the range of numbers: the view stays."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string saved = (folder_ / "zoomed.dxf").string();
+        Run run = runScript(c.script, {"--no-plugin", "--save", saved});
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(c.said)) << run.output;
+        std::string text = contentsOf(saved);
+        EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << run.output;
+        EXPECT_EQ(std::string::npos, text.find("inf")) << text;
+    }
+    // A window far out but of a size within range is a view like any other.
+    Run far = runScript("LINE\n1e308,1e308\n@-1,-1\n\n_Zoom\n_W\n1.7e308,1.7e308\n1.6e308,1.6e308\n",
+                        {"--no-plugin", "--save", (folder_ / "far.dxf").string()});
+    EXPECT_EQ(0, far.exitCode) << far.output;
+    EXPECT_EQ(std::string::npos, far.output.find("the view stays")) << far.output;
+}
+
+// A line whose length squared is beyond the range of numbers is picked by
+// a point on it like any other.
+TEST_F(HostileInput, ALineAsLongAsTheRangeOfNumbersIsPickedAtAPointOnIt)
+{
+    for (const char* line : {"-1e300,1\n1e300,-1", "-1e308,0\n1e308,0", "0,-1.7e308\n0,1.7e308"}) {
+        SCOPED_TRACE(line);
+        std::string saved = (folder_ / "picked.dxf").string();
+        Run run = runScript(std::string("LINE\n") + line + "\n\nLINE\n5,5\n6,6\n\nERASE\n0,0\n\n",
+                            {"--no-plugin", "--strict", "--save", saved});
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        std::string text = contentsOf(saved);
+        EXPECT_EQ(1u, count(text, "\nLINE\n")) << "the long line erased, the short one kept\n" << run.output;
+    }
 }
 
 TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
@@ -176,6 +227,56 @@ TEST_F(SafeSaving, AFileTheUserMayNotWriteIsRefusedThoughTheFolderAllowsIt)
     EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied"))
         << run.output;
     EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
+}
+
+// A save ended by SIGTERM or SIGINT (the user's kill or Ctrl+C) keeps the
+// earlier file and leaves no temporary file .NAME.XXXXXX beside it; the
+// host still ends by that signal.
+TEST_F(SafeSaving, ASignalDuringTheSaveRemovesTheTemporaryFile)
+{
+    std::string lines = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 300000; ++i)
+        lines += "  0\nLINE\n  8\n0\n 10\n" + std::to_string(i) + "\n 20\n0\n 30\n0\n 11\n" + std::to_string(i) +
+                 "\n 21\n1\n 31\n0\n";
+    lines += "  0\nENDSEC\n  0\nEOF\n";
+    const std::string large = write("large.dxf", lines);
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string drawing = earlier("drawing.dxf");
+        pid_t host = ::fork();
+        ASSERT_GE(host, 0);
+        if (host == 0) {
+            // As from a terminal: the signal ends the program by default.
+            std::signal(signal, SIG_DFL);
+            int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            const std::string program = binary("cadhost");
+            ::execl(program.c_str(), program.c_str(), "--no-plugin", "--open", large.c_str(), "--save", drawing.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The moment the temporary file is there, the signal.
+        bool sent = false;
+        int status = 0;
+        for (int polls = 0; polls < 60000 && !sent; ++polls) {
+            for (const auto& entry : fs::directory_iterator(folder_)) {
+                if (entry.path().filename().string().rfind(".drawing.dxf.", 0) == 0) {
+                    ::kill(host, signal);
+                    sent = true;
+                    break;
+                }
+            }
+            if (!sent && ::waitpid(host, &status, WNOHANG) == host) break;
+            if (!sent) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (sent) ::waitpid(host, &status, 0);
+        ASSERT_TRUE(sent) << "the save ended before its temporary file was seen";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing)) << "the earlier file is kept";
+        for (const auto& entry : fs::directory_iterator(folder_))
+            EXPECT_NE(0u, entry.path().filename().string().rfind(".drawing.dxf.", 0)) << entry.path();
+    }
 }
 
 } // namespace

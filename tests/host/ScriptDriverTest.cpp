@@ -59,3 +59,14 @@ TEST_F(ScriptDriverTest, AtTheEndOfTheScriptAWaitingPromptGetsNothing)
     host::ScriptDriver().run();
     EXPECT_EQ(answers_, (std::vector<std::string>{"<none>"}));
 }
+
+// An answer that must begin with "#" or "@" is written in double quotes:
+// it is then neither a comment nor a modal window's line. Other quoted
+// lines stay as they are (a file name in quotes keeps its quotes for the
+// prompt that reads it).
+TEST_F(ScriptDriverTest, AQuotedLineBeginningWithAHashOrAnAtIsTheTextAsTyped)
+{
+    ui::UserActions::instance().useText("ASK\n\"#1\"\nASK\n\"@home\"\nASK\n\"a b\"\nASK\n#comment\n@file x\n", "quoted.scr");
+    host::ScriptDriver().run();
+    EXPECT_EQ(answers_, (std::vector<std::string>{"#1", "@home", "\"a b\"", "@file x"}));
+}

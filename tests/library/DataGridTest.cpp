@@ -70,7 +70,12 @@ TEST_F(DataGridTest, EnterInANumericEditorWritesWhatItReads)
     const Case cases[] = {
         {"3,5", "3,5"},   // the comma is converted only when the owner reads the number
         {"", "0.000"},    // an emptied editor
-        {"abc", "1.5000"} // not a number: the text the editor started with
+        {"abc", "1.5000"}, // not a number: the text the editor started with
+        {"1e309", "1.5000"}, // beyond the largest number
+        {"-inf", "1.5000"},
+        {"-nan", "1.5000"},
+        {"0x1A", "1.5000"}, // hexadecimal
+        {"-1e308", "-1e308"}, // the largest numbers are numbers
     };
     for (const Case& c : cases) {
         grid.SetItemText(0, 1, "1.5000");
@@ -141,6 +146,20 @@ TEST_F(DataGridTest, TheStarButtonInsertsAboveTheInsertionRowAndMovesToTheLastRo
     EXPECT_EQ(button.left, expected.left);
 }
 
+TEST_F(DataGridTest, WithRedrawHeldOffTheButtonMovesOnceWhenRedrawComesBack)
+{
+    grid.SetRedraw(FALSE);
+    for (int i = 0; i < 5; ++i) grid.insertRowFormatted(grid.GetItemCount() - 1, " D", 1.0 * i);
+    EXPECT_EQ(grid.insertButton->row, 1) << "held where it was";
+    grid.SetRedraw(TRUE);
+    ASSERT_EQ(grid.GetItemCount(), 7);
+    EXPECT_EQ(grid.insertButton->row, 6);
+    CRect button, expected = grid.cellRect(6, 0, FALSE);
+    grid.ClientToScreen(expected);
+    grid.insertButton->GetWindowRect(button);
+    EXPECT_EQ(button.top, expected.top) << "in the first cell of the last row";
+}
+
 TEST_F(DataGridTest, DeletingTheLastRowMakesTheRowAboveTheInsertionRow)
 {
     grid.deleteRow(grid.GetItemCount() - 1);
@@ -172,6 +191,58 @@ TEST_F(DataGridTest, FormattedRowsWriteEachKindAndCopyThePreviousColumn)
     EXPECT_EQ(cell(0, 2), "seven");
     EXPECT_EQ(cell(0, 3), "9.2500");
     EXPECT_EQ(grid.insertRow(-1, "x"), -1);
+}
+
+TEST_F(DataGridTest, CellRecordsHoldWhatMakeTextCellAndMakeNumericCellGaveThemInAnyOrder)
+{
+    // A row's records are made when first asked for; they must hold what
+    // records made with the row would hold after the same calls. Row 0 of
+    // the fixture is the point row, row 1 the insertion row.
+    struct Expected {
+        int isEdit, isNumeric, row, column;
+    };
+    auto records = [&](int row) {
+        std::vector<Expected> seen;
+        for (int column = 0; column < 3; ++column) {
+            const UI_DG_Cell* c = grid.cellOf(row, column);
+            if (!c) return seen;
+            seen.push_back({c->isEdit, c->isNumeric, c->row, c->column});
+            EXPECT_EQ(c->isCombo + c->isCheck, 0);
+        }
+        EXPECT_EQ(grid.cellOf(row, 3), nullptr) << "one record per column";
+        return seen;
+    };
+    auto same = [](const std::vector<Expected>& a, const std::vector<Expected>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].isEdit != b[i].isEdit || a[i].isNumeric != b[i].isNumeric || a[i].row != b[i].row || a[i].column != b[i].column)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(same(records(0), {{0, 0, -1, -1}, {1, 1, 0, 1}, {1, 1, 0, 2}}));
+    EXPECT_TRUE(same(records(1), {{0, 0, -1, -1}, {0, 0, -1, -1}, {0, 0, -1, -1}}));
+
+    // A text cell made again after its numeric making stays numeric; a
+    // column past the records is left alone.
+    grid.insertRow(0, "");
+    grid.makeNumericCell(0, 2);
+    grid.makeTextCell(0, 2);
+    grid.makeTextCell(0, 7);
+    EXPECT_TRUE(same(records(0), {{0, 0, -1, -1}, {0, 0, -1, -1}, {1, 1, 0, 2}}));
+
+    // Made at two indexes of one row (a row inserted above in between),
+    // each record keeps the index it was given.
+    grid.insertRow(0, "");
+    grid.makeTextCell(0, 1);
+    grid.insertRow(0, "");
+    grid.makeNumericCell(1, 2);
+    EXPECT_TRUE(same(records(1), {{0, 0, -1, -1}, {1, 0, 0, 1}, {1, 1, 1, 2}}));
+
+    // Records asked for before the cells are made take the makings after.
+    grid.insertRow(0, "");
+    ASSERT_NE(grid.cellOf(0, 0), nullptr);
+    grid.makeTextCell(0, 0);
+    EXPECT_TRUE(same(records(0), {{1, 0, 0, 0}, {0, 0, -1, -1}, {0, 0, -1, -1}}));
 }
 
 TEST_F(DataGridTest, AClickOutsideTheCellsOpensNothingAndTabIsSwallowed)

@@ -92,6 +92,38 @@ TEST(UI_PointTest, DistanceToLine)
     EXPECT_EQ(UI_Point(7, 0, 0).distanceToLine(UI_Point(0, 0, 0), UI_Point(2, 0, 0)), 0.0);
 }
 
+// The foot and the distance hold far from the line's points and far off
+// the line in z: the foot is the projection onto the line's direction, the
+// distance the length of the part across it. A point within 1e-7 of the
+// line counts as on it and is its own foot.
+TEST(UI_PointTest, FootAndDistanceHoldAtEveryScale)
+{
+    struct Case {
+        const char* what;
+        UI_Point p, a, b;
+        UI_Point foot;
+        double distance;
+    } cases[] = {
+        {"a millimetre off a line, ten kilometres from its points", {1e4, 0.001, 0}, {0, 0, 0}, {1, 0, 0},
+         {1e4, 0, 0}, 0.001},
+        {"survey coordinates", {1e7 + 500, 5e6 + 0.1, 0}, {1e7, 5e6, 0}, {1e7 + 1000, 5e6, 0}, {1e7 + 500, 5e6, 0},
+         0.1},
+        {"beyond a, ten thousand above the line", {-1, 0, 1e4}, {0, 0, 0}, {2, 0, 0}, {-1, 0, 0}, 1e4},
+        {"beyond b, ten thousand below the line", {5, 0, -1e4}, {0, 0, 0}, {2, 0, 0}, {5, 0, 0}, 1e4},
+        {"slanted line", {0, 2, 0}, {0, 0, 0}, {1, 1, 0}, {1, 1, 0}, std::sqrt(2.0)},
+        {"within 1e-7 of the line: on it", {1, 5e-8, 0}, {0, 0, 0}, {2, 0, 0}, {1, 5e-8, 0}, 5e-8},
+        {"just beyond 1e-7", {1, 2e-7, 0}, {0, 0, 0}, {2, 0, 0}, {1, 0, 0}, 2e-7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UI_Point foot = c.p.perpendicularFoot(c.a, c.b);
+        EXPECT_NEAR(foot.x, c.foot.x, 1e-9 * std::fmax(1.0, std::fabs(c.foot.x)));
+        EXPECT_NEAR(foot.y, c.foot.y, 1e-9 * std::fmax(1.0, std::fabs(c.foot.y)));
+        EXPECT_NEAR(foot.z, c.foot.z, 1e-9);
+        EXPECT_NEAR(c.p.distanceToLine(c.a, c.b), c.distance, 1e-9 * std::fmax(1.0, c.distance));
+    }
+}
+
 TEST(UI_PointTest, PointTowardAndDirectionAngle)
 {
     expectPoint(pointToward(UI_Point(1, 1, 1), UI_Point(5, 5, 5), 0.0), 1, 1, 1);

@@ -82,6 +82,13 @@ TEST_F(SeriesFile, EveryLineIsAPointWhateverItHolds)
         {"1,5;2", ";,", "1.0000;5.0000;2.0000;"},     // each separator character cuts
         {"1;2;3;P 1;ignored", ";", "1.0000;2.0000;3.0000;P 1"},
         {"1\t2\t3", "\t", "1.0000;2.0000;3.0000;"},
+        // Numbers that are not finite, and hexadecimal ones, are no
+        // coordinates a drafter writes: they read as 0 like any other text.
+        {"-inf;-nan;2", ";", "0.0000;0.0000;2.0000;"},
+        {"-1e400;1e400;1e309", ";", "0.0000;0.0000;0.0000;"},
+        {"-infinity;2", ";", "0.0000;2.0000;0.0000;"},
+        {"0x1A;0x1p3;-0X10", ";", "0.0000;0.0000;0.0000;"},
+        {"1e-400;4.9e-324", ";", "0.0000;0.0000;0.0000;"}, // too small to tell from 0: finite
     };
     for (const auto& c : cases) {
         Punkty points = load(std::string(c.line) + "\r\n", c.separator);
@@ -124,13 +131,18 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
     const CheckCase cases[] = {
         {"1;2;3;\r\n4;5;6;A\r\n", 2, 0, 0, ""},
         {"x;y\r\n1;2\r\n", 2, 1, 1, "x;y"},                     // a header line
-        {"1;2\n\n3;4\n", 3, 0, 0, ""},                         // an empty line holds no text
+        {"1;2\n\n3;4\n", 3, 1, 2, ""},                         // an empty line holds no number
+        {"1;2\r\n\r\n", 2, 1, 2, ""},                           // nor does a blank line at the end
         {"1;2\r\n7\r\n1;b\r\n", 3, 2, 2, "7"},                 // a single field: x and y read as 0
         {"1,5,2\r\n", 1, 0, 0, ""},                            // "," read as a field, not a mark: 1 and 5
         {"1;2;z\r\n3;4;5;label text\r\n", 2, 1, 1, "1;2;z"},   // the label may be any text
         {";;;\r\n", 1, 1, 1, ";;;"},                           // separators only: no field at all
         {"1;2\r\n3;4", 2, 0, 0, ""},                           // the last line needs no break
         {std::string("1;2\0x;y\r\n", 9), 1, 0, 0, ""},         // a line ends at a zero byte
+        {"1;2;3\r4;5;6\r7;8;9\r", 3, 0, 0, ""},               // old-style line ends: "\r" alone
+        {"1;2\r\r\n3;4\n\r5;6", 5, 2, 2, ""},                 // "\r\n" is one line end, "\r" or "\n" alone another
+        {"-inf;1\r\n1;2\r\n3;-nan\r\n1e400;0\r\n", 4, 3, 1, "-inf;1"}, // not finite
+        {"1;0x1A\r\n0x1p3;1\r\n", 2, 2, 1, "1;0x1A"},         // hexadecimal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -142,6 +142,13 @@ TEST_F(WykresFiles, AValueThatDoesNotReadLeavesItsField)
         {2, "Kolor:abc", "Kolor:2"},
         {2, "Kolor:12x", "Kolor:12"},
         {5, "Jednostka:2,5", "Jednostka:2.5000"},
+        // A unit is a finite number; the C library reads these as infinite
+        // or not a number, and 0x10 as 16.
+        {5, "Jednostka:-inf", "Jednostka:1.0000"},
+        {5, "Jednostka:-nan", "Jednostka:1.0000"},
+        {5, "Jednostka:1e400", "Jednostka:1.0000"},
+        {5, "Jednostka:-1e999", "Jednostka:1.0000"},
+        {5, "Jednostka:0x10", "Jednostka:1.0000"},
         {0, "Rysuj:", "Rysuj:+"},          // no value
         {0, "Rysuj:+x", "Rysuj:-"},        // only "+" is true
         {0, "Rysuj:+ ", "Rysuj:-"},

@@ -41,7 +41,8 @@ CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
 {
     std::string command = prefix_ + " " + quoted(binary("cadhost"));
     for (const std::string& argument : arguments) command += " " + quoted(argument);
-    command += " </dev/null 2>&1";
+    const std::string& input = input_;
+    command += " <" + (input.empty() ? std::string("/dev/null") : quoted(input)) + " 2>&1";
     if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");

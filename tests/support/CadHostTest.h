@@ -30,6 +30,8 @@ protected:
     std::filesystem::path folder_;
     // The folder cadhost runs in; the build folder when empty.
     std::filesystem::path runIn_;
+    // A file cadhost reads as its standard input; /dev/null when empty.
+    std::string input_;
     // Shell words put before cadhost: a limit ("ulimit -f 8;") or another
     // user ("setpriv --reuid=65534 ...").
     std::string prefix_;

@@ -10,7 +10,8 @@ namespace {
 std::vector<std::string> events;
 
 // Three columns of 60 pixels in a list 180 pixels wide (120 units), a tree
-// Settings > X Axis > Draw:+ / Unit:1.0000, and tabs One, Two, Three.
+// Settings > X Axis > Draw:+ / Unit:1.0000 / Precision : 0, and tabs One,
+// Two, Three.
 class ControlsDialog : public CDialog {
 public:
     ControlsDialog() : CDialog(IDD_CONTROLS) {}
@@ -40,6 +41,7 @@ protected:
         HTREEITEM axis = tree.InsertItem("X Axis", root);
         tree.InsertItem("Draw:+", axis);
         unit = tree.InsertItem("Unit:1.0000", axis);
+        tree.InsertItem("Precision : 0", axis);
         for (const char* caption : {"One", "Two", "Three"}) tabs.InsertItem(tabs.GetItemCount(), caption);
         return TRUE;
     }
@@ -77,11 +79,17 @@ protected:
 TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
 {
     // Row 25 lies below the first page and column 3 right of the client
-    // area: both are scrolled into view before the click.
-    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@close\n");
+    // area: both are scrolled into view before the click. A cell of the
+    // first column is clicked in that column, not in the middle of the row
+    // (the bounds of a row's item are the whole row).
+    // A row is also named by the text of its first column.
+    script("@dialog 300\n@cell 301 2 1\n@cell 301 25 3\n@cell 301 30 0\n@cell 301 0 4\n@cell 301 3 0\n"
+           "@cell 301 \"R7\" 1\n@cell 301 \"r30\" 1\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0", "list click 7,1"}));
+    EXPECT_NE(transcript().find("test.scr:8: expected a row \"r30\" of list 301 in dialog 300"), std::string::npos)
+        << transcript();
     EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
               std::string::npos) << transcript();
     EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);
@@ -181,12 +189,67 @@ TEST_F(ControlsTest, ListRowsKeepTheirDataAcrossInsertionsAndDeletionsAndTellThe
     EXPECT_EQ(list.GetItemCount(), 5);
 }
 
+TEST_F(ControlsTest, ListCellTextsReadBackAsLastSetInAnyOrderOfSettingInsertingAndDeleting)
+{
+    // The list keeps every row's texts end to end and rewrites a row when
+    // one of its texts changes; a model of vectors of strings says what
+    // each cell must read. Long texts, empty texts, cells set out of order
+    // and far past the row's last one, a column inserted among filled
+    // cells, and enough rewrites that the storage is reclaimed on the way.
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
+    for (int c = 0; c < 4; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 30);
+    std::vector<std::vector<std::string>> model;
+    auto set = [&](int row, int column, const std::string& text) {
+        ASSERT_TRUE(list.SetItemText(row, column, text.c_str()));
+        auto& cells = model[static_cast<std::size_t>(row)];
+        if (cells.size() <= static_cast<std::size_t>(column)) cells.resize(static_cast<std::size_t>(column) + 1);
+        cells[static_cast<std::size_t>(column)] = text;
+    };
+    auto check = [&](const char* when) {
+        ASSERT_EQ(list.GetItemCount(), static_cast<int>(model.size())) << when;
+        for (std::size_t r = 0; r < model.size(); ++r)
+            for (int c = 0; c < 6; ++c) {
+                const auto& cells = model[r];
+                const std::string expected = static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : "";
+                ASSERT_EQ(std::string(list.GetItemText(static_cast<int>(r), c)), expected) << when << " row " << r << " column " << c;
+            }
+    };
+    for (int r = 0; r < 40; ++r) {
+        list.InsertItem(r / 2, std::to_string(r).c_str());
+        model.insert(model.begin() + r / 2, std::vector<std::string>{std::to_string(r)});
+        set(r / 2, 3, "three");
+        set(r / 2, 1, std::string(static_cast<std::size_t>(r) * 3, 'x'));
+    }
+    check("filled out of order");
+    set(5, 0, "");
+    set(7, 5, "far");
+    set(0, 2, "middle");
+    check("set in rows not last");
+    list.InsertColumn(2, "New", LVCFMT_LEFT, 30);
+    for (auto& cells : model)
+        if (cells.size() > 2) cells.insert(cells.begin() + 2, std::string());
+    check("after a column inserted at 2");
+    list.DeleteItem(0);
+    model.erase(model.begin());
+    for (int round = 0; round < 3000; ++round) set(round % 39, round % 4, std::string(static_cast<std::size_t>(round % 700), 'a' + round % 26));
+    check("after storage-reclaiming rewrites");
+    list.DeleteAllItems();
+    model.clear();
+    check("all deleted");
+}
+
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
 {
-    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n@close\n");
+    // Labels compare without case and without the blanks at their ends, so
+    // "Precision" names the leaf "Precision : 0".
+    script("@dialog 300\n@tree 302 Settings/X Axis/Unit\n@tree 302 Settings/Y Axis\n"
+           "@tree 302 Settings/X Axis/Precision\n@tree 302 settings/x axis/ draw \n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000", "tree select Precision : 0", "tree select Draw:+"}));
     EXPECT_NE(transcript().find("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302"),
               std::string::npos) << transcript();
 }
@@ -221,11 +284,14 @@ TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
 
 TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
 {
-    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@close\n");
+    // A tab is also named by its caption alone, as a person sees it.
+    script("@dialog 300\n@tab 303 \"Three\"\n@tab 303 0\n@tab 303 \"Four\"\n@tab \"two\"\n@tab \"Four\"\n@close\n");
     ControlsDialog dialog;
     dialog.DoModal();
-    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0", "tab 1"}));
     EXPECT_NE(transcript().find("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
+              std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("test.scr:6: expected a tab \"Four\" of a visible tab control in dialog 300"),
               std::string::npos) << transcript();
 }
 

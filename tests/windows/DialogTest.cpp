@@ -64,6 +64,35 @@ TEST_F(DialogTest, OkReadsEveryFieldBackFromTheControls)
     EXPECT_EQ(dialog.choices.m_hWnd, nullptr) << "and the bound control goes with it";
 }
 
+// "@text" replaces the whole text of an edit, as a person selecting it and
+// typing over it; text in double quotes keeps its blanks, with "@type" too.
+TEST_F(DialogTest, TextLinesReplaceTheWholeTextOfAnEditAndQuotesKeepBlanks)
+{
+    struct Case {
+        const char* lines;
+        const char* name;
+    } cases[] = {
+        {"@text 101 second\n", "second"},
+        {"@text \"first\" x\n", "x"}, // an edit is also named by its text
+        {"@text 101 \"  two words \"\n", "  two words "},
+        {"@text 101\n", ""},
+        {"@click 101\n@key End\n@type \" a \"\n", "first a "},
+        {"@click 101\n@key End\n@type  b \n", "firstb"},
+        {"@text 101 \"\"\n", ""},
+    };
+    for (const Case& c : cases) {
+        script((std::string("@dialog 100\n") + c.lines + "@click \"OK\"\n").c_str());
+        TestDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.lines;
+        EXPECT_EQ(dialog.name, c.name) << c.lines;
+    }
+    script("@dialog 100\n@text 104 x\n@close\n");
+    TestDialog dialog;
+    dialog.DoModal();
+    EXPECT_NE(transcript().find("test.scr:2: expected an edit, not control 104 in dialog 100"), std::string::npos)
+        << transcript();
+}
+
 TEST_F(DialogTest, TextThatDoesNotConvertIsReportedAndTheFocusGoesBackToItsControl)
 {
     struct Case {

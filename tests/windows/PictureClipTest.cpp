@@ -7,6 +7,10 @@
 #include "afxcmn.h"
 #include "mfc/WindowSnapshot.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 namespace {
 
 class PictureClipTest : public WindowTest {
@@ -47,6 +51,57 @@ TEST_F(PictureClipTest, AChildHalfOutsideItsParentIsCutAtTheParentsClientEdge)
     EXPECT_EQ(clip.top, 10);
     EXPECT_EQ(clip.right, 160);
     EXPECT_EQ(clip.bottom, 110) << "the list's bottom, not the button's (117)";
+}
+
+// A tree shows its items inside its own client area, as the list shows its
+// rows: an item below its bottom edge, the part of a long item past its
+// right edge and the items of a deep branch in a narrow tree are cut at
+// the control, not painted over the dialog around it.
+TEST_F(PictureClipTest, ATreeShowsItsItemsOnlyInsideItself)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(170, 10, 250, 110), &dialog, 2));
+    std::set<std::string> texts;
+    HTREEITEM branch = TVI_ROOT;
+    for (int depth = 0; depth < 8; ++depth) {
+        std::string text = "Level " + std::to_string(depth);
+        texts.insert(text);
+        branch = tree.InsertItem(text.c_str(), branch);
+    }
+    const std::string longValue = "Unit:123456789012345678901234567890.0000";
+    texts.insert(longValue);
+    tree.InsertItem(longValue.c_str(), branch);
+    for (int i = 0; i < 20; ++i) {
+        std::string text = "Item " + std::to_string(i);
+        texts.insert(text);
+        tree.InsertItem(text.c_str());
+    }
+    for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetChildItem(item)) tree.Expand(item, TVE_EXPAND);
+
+    CRect client;
+    tree.GetClientRect(&client);
+    tree.ClientToScreen(&client);
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    client.left -= frame.left;
+    client.right -= frame.left;
+    client.top -= frame.top;
+    client.bottom -= frame.top;
+    int shown = 0;
+    for (const mfc::Shape& s : mfc::pictureOf(dialog.m_hWnd).shapes) {
+        if (!texts.contains(s.text)) continue;
+        // What of the text box shows: the box (either way round, as the
+        // renderer takes it) within the clip.
+        RECT seen{std::max(std::min(s.rect.left, s.rect.right), s.clip.left), std::max(std::min(s.rect.top, s.rect.bottom), s.clip.top),
+                  std::min(std::max(s.rect.left, s.rect.right), s.clip.right), std::min(std::max(s.rect.top, s.rect.bottom), s.clip.bottom)};
+        if (seen.left >= seen.right || seen.top >= seen.bottom) continue;
+        ++shown;
+        EXPECT_GE(seen.left, client.left) << s.text;
+        EXPECT_GE(seen.top, client.top) << s.text;
+        EXPECT_LE(seen.right, client.right) << s.text;
+        EXPECT_LE(seen.bottom, client.bottom) << s.text;
+    }
+    EXPECT_GT(shown, 2) << "the items at the top show";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dxf/DxfFile.h"
 
+#include "BinaryDxf.h"
 #include "DxfReader.h"
 #include "DxfWriter.h"
 #include "dbmain.h"
@@ -39,8 +40,23 @@ std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* lef
 
 OpenedDrawing readDxfText(const std::string& text, const std::string& name)
 {
+    if (text.starts_with(kBinarySentinel)) {
+        // Read as the ASCII text of its groups; a fault names the group
+        // (the text's lines are two to a group).
+        std::string groups = binaryDxfToText(text, name);
+        try {
+            DxfReader reader(groups, name);
+            return reader.read();
+        } catch (const DxfError& e) {
+            std::string what = e.what();
+            std::string prefix = name + ", line " + std::to_string(e.line()) + ": ";
+            if (e.line() > 0 && what.starts_with(prefix)) what = what.substr(prefix.size());
+            else if (what.starts_with(name + ": ")) what = what.substr(name.size() + 2);
+            throw DxfError(name, 0, (e.line() > 0 ? "group " + std::to_string((e.line() + 1) / 2) + " of the binary file: " : "") + what);
+        }
+    }
     if (text.starts_with("AutoCAD Binary DXF"))
-        throw DxfError(name, 1, "binary DXF files are not read; save the drawing as ASCII DXF");
+        throw DxfError(name, 1, "binary DXF file without its full first line (\"AutoCAD Binary DXF\" CR LF SUB NUL)");
     try {
         DxfReader reader(text, name);
         return reader.read();

@@ -76,6 +76,7 @@ OpenedDrawing DxfReader::read()
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
     names.paperSpace = [this](std::uint64_t h) { return paperSpaceBlock(h); };
+    names.warn = [this](std::size_t line, const std::string& what) { warn(line, what); };
     names.blockExists = [this](const std::string& n) {
         std::string key = ui::upperCase(n);
         if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return false;
@@ -92,6 +93,14 @@ OpenedDrawing DxfReader::read()
         if (in_.is(0, "EOF")) {
             sawEof = true;
             break;
+        }
+        if (in_.current().code == 9 && lastSection_ == "HEADER") {
+            // Header variables after the end of the header (a writer that
+            // closed it too early) are read as the header's.
+            warn(in_.current().line, "header variables follow the end of the header section (group 0 \"ENDSEC\"); they are read as the header's");
+            header(true);
+            if (in_.is(0, "ENDSEC")) in_.next();
+            continue;
         }
         if (!in_.is(0, "SECTION"))
             in_.fail(in_.current().line, "expected a section (group 0 \"SECTION\") or the end of file (\"EOF\"), found group " +
@@ -122,7 +131,8 @@ void DxfReader::section()
     if (in_.current().code != 2) in_.fail(in_.current().line, "a section must name itself with group 2 after \"SECTION\"");
     std::string name(in_.current().value);
     in_.next();
-    if (name == "HEADER") header();
+    lastSection_ = name;
+    if (name == "HEADER") header(false);
     else if (name == "TABLES") tables();
     else if (name == "BLOCKS") blocks();
     else if (name == "ENTITIES") entities();
@@ -140,10 +150,20 @@ void DxfReader::skipSection()
     }
 }
 
-void DxfReader::header()
+void DxfReader::warn(std::size_t line, const std::string& what)
+{
+    // One warning of each kind is enough; the first names its line.
+    std::size_t end = what.rfind(';');
+    std::string kind = what.substr(0, what.find('"')) + (end != std::string::npos ? what.substr(end) : "");
+    if (!warned_.insert(kind).second) return;
+    result_.warnings.push_back(in_.name() + ", line " + std::to_string(line) + ": " + what);
+}
+
+void DxfReader::header(bool recovering)
 {
     std::string variable;
     while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
+        if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         if (g.code == 9) variable = std::string(g.value);
@@ -152,7 +172,7 @@ void DxfReader::header()
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
             header_.handseed = parseHexadecimal(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "$HANDSEED must be a hexadecimal handle");
+            if (!ok) warn(g.line + 1, "$HANDSEED \"" + std::string(g.value) + "\" is no hexadecimal handle; the drawing's own is kept");
         } else if (variable == "$CLAYER" && g.code == 8) header_.clayer = std::string(g.value);
         else if (variable == "$CELTYPE" && g.code == 6) header_.celtype = std::string(g.value);
         else if (variable == "$TEXTSTYLE" && g.code == 7) header_.textstyle = std::string(g.value);
@@ -228,7 +248,11 @@ void DxfReader::setHandleFrom(const Record& record, int code)
     if (g == nullptr) return;
     bool ok = false;
     std::uint64_t handle = parseHandle(g->value, ok);
-    if (!ok) in_.fail(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange);
+    if (!ok) {
+        // The record takes a new handle.
+        warn(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange + "; the record is given a new handle");
+        return;
+    }
     db_->setHandseed(ZcDbHandle(handle));
     highestHandle_ = std::max(highestHandle_, handle);
 }

@@ -33,7 +33,10 @@ private:
 
     void expectStart();
     void section();
-    void header();
+    // `recovering`: variables found after the header's end, up to the
+    // next section.
+    void header(bool recovering);
+    void warn(std::size_t line, const std::string& what);
     void tables();
     void table(const std::string& name);
     void tableRecord(const std::string& table, const Record& record);
@@ -62,6 +65,8 @@ private:
     std::set<std::uint64_t> paperSpaceBlocks_;
     std::uint64_t highestHandle_ = 0;
     CodePage codePage_;
+    std::string lastSection_;
+    std::set<std::string> warned_;
 };
 
 } // namespace dxf

@@ -80,7 +80,12 @@ EntityReader::Common EntityReader::common(const Record& r, std::size_t& body, st
         case 5: {
             bool ok = false;
             c.handle = parseHandle(g.value, ok);
-            if (!ok) in_.fail(g.line + 1, "entity handle " + std::string(g.value) + " is not " + kHandleRange);
+            // An entity whose handle does not fit the drawing's range (or
+            // is empty) takes a new one.
+            if (!ok && names_.warn)
+                names_.warn(g.line + 1, "entity handle \"" + std::string(g.value) + "\" is not " + kHandleRange +
+                                            "; the entity is given a new handle");
+            if (!ok) c.handle = 0;
             break;
         }
         case 330:

@@ -42,6 +42,8 @@ public:
         // The block of the layout that owns a paper-space entity (of the
         // active layout when the owner is not known); null when none.
         std::function<ZcDbObjectId(std::uint64_t)> paperSpace;
+        // Tells what was mended (a handle given anew), with the line.
+        std::function<void(std::size_t, const std::string&)> warn;
         // Whether the file defines a block of this name (layouts and
         // anonymous blocks included).
         std::function<bool(const std::string&)> blockExists;

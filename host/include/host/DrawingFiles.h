@@ -24,7 +24,8 @@ public:
 
     bool open(const std::string& path);
     bool save(const std::string& path);
-    bool render(const std::string& path);
+    // A picture of width x height pixels (points for SVG and PDF).
+    bool render(const std::string& path, int width = 1600, int height = 1200);
 
 private:
     DrawingFiles() = default;

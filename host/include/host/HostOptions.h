@@ -8,15 +8,17 @@ namespace host {
 
 // What the command line of cadhost asks for.
 struct HostOptions {
-    std::optional<std::string> script;   // --script FILE; the terminal otherwise
+    std::optional<std::string> script;   // --script FILE ("-": standard input); the terminal otherwise
     std::vector<std::string> plugins;     // --plugin PATH, in order; Plotvik.zrx beside cadhost otherwise
     bool noPlugin = false;                // --no-plugin: start without any application
     std::optional<std::string> registry;  // --registry FILE; cadhost.reg above bin/ otherwise
     bool help = false;                    // --help
+    bool version = false;                 // --version
     bool strict = false;                  // --strict: a modal window the script does not answer is an error
     std::optional<std::string> open;      // --open FILE: the drawing to start with (DXF)
     std::optional<std::string> save;      // --save FILE: save the drawing as DXF at the end
     std::optional<std::string> render;    // --render FILE: a picture of it at the end (.png, .svg, .pdf)
+    int width = 1600, height = 1200;      // --size WxH of that picture
     std::optional<std::string> timing;    // --timing FILE: when each script line was taken, for benchmarks
 };
 
@@ -29,5 +31,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 
 // The text --help prints.
 std::string usageText();
+// The text --version prints.
+std::string versionText();
 
 } // namespace host

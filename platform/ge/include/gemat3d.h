@@ -30,7 +30,6 @@ public:
                                  const ZcGeVector3d& zAxis);
     void getCoordSystem(ZcGePoint3d& origin, ZcGeVector3d& xAxis, ZcGeVector3d& yAxis, ZcGeVector3d& zAxis) const;
 
-    ZcGeMatrix3d& preMultBy(const ZcGeMatrix3d& left);
     ZcGeMatrix3d& postMultBy(const ZcGeMatrix3d& right);
     ZcGeMatrix3d operator*(const ZcGeMatrix3d& right) const;
     ZcGeMatrix3d& operator*=(const ZcGeMatrix3d& right) { return postMultBy(right); }

@@ -31,16 +31,12 @@ public:
     // The unit vector of the same direction; the zero vector stays zero.
     ZcGeVector3d normal(const ZcGeTol& tol = ZcGeContext::gTol) const;
     ZcGeVector3d& normalize(const ZcGeTol& tol = ZcGeContext::gTol);
-    ZcGeVector3d& negate();
     // Angle between the two vectors, 0 to pi.
     double angleTo(const ZcGeVector3d& v) const;
     // Angle from this vector to v counter-clockwise about the reference
     // vector, 0 to 2*pi.
     double angleTo(const ZcGeVector3d& v, const ZcGeVector3d& reference) const;
-    // A unit vector perpendicular to this one.
-    ZcGeVector3d perpVector() const;
     bool isZeroLength(const ZcGeTol& tol = ZcGeContext::gTol) const;
-    bool isParallelTo(const ZcGeVector3d& v, const ZcGeTol& tol = ZcGeContext::gTol) const;
     bool isEqualTo(const ZcGeVector3d& v, const ZcGeTol& tol = ZcGeContext::gTol) const;
     // Transforms the vector as a displacement: the translation part of the
     // matrix does not apply.

@@ -107,12 +107,6 @@ ZcGeMatrix3d ZcGeMatrix3d::operator*(const ZcGeMatrix3d& right) const
     return out;
 }
 
-ZcGeMatrix3d& ZcGeMatrix3d::preMultBy(const ZcGeMatrix3d& left)
-{
-    *this = left * *this;
-    return *this;
-}
-
 ZcGeMatrix3d& ZcGeMatrix3d::postMultBy(const ZcGeMatrix3d& right)
 {
     *this = *this * right;

@@ -23,8 +23,6 @@ ZcGeVector3d& ZcGeVector3d::normalize(const ZcGeTol& tol)
     return *this;
 }
 
-ZcGeVector3d& ZcGeVector3d::negate() { return set(-x, -y, -z); }
-
 double ZcGeVector3d::angleTo(const ZcGeVector3d& v) const
 {
     // atan2 of the cross and dot products stays exact near 0 and pi,
@@ -39,20 +37,7 @@ double ZcGeVector3d::angleTo(const ZcGeVector3d& v, const ZcGeVector3d& referenc
     return a >= 2.0 * M_PI ? a - 2.0 * M_PI : a;
 }
 
-ZcGeVector3d ZcGeVector3d::perpVector() const
-{
-    ZcGeVector3d axis = std::fabs(x) < 0.9 * length() ? kXAxis : kYAxis;
-    return crossProduct(axis).normal();
-}
-
 bool ZcGeVector3d::isZeroLength(const ZcGeTol& tol) const { return length() <= tol.equalVector(); }
-
-bool ZcGeVector3d::isParallelTo(const ZcGeVector3d& v, const ZcGeTol& tol) const
-{
-    ZcGeVector3d a = normal(tol), b = v.normal(tol);
-    if (a.isZeroLength(tol) || b.isZeroLength(tol)) return false;
-    return a.crossProduct(b).length() <= tol.equalVector();
-}
 
 bool ZcGeVector3d::isEqualTo(const ZcGeVector3d& v, const ZcGeTol& tol) const
 {

@@ -53,8 +53,6 @@ public:
     // The size in bytes of the file opened for reading.
     virtual std::uint64_t GetLength() const;
     virtual void Write(const void* buffer, UINT count);
-    // Forces the written bytes onto the disk.
-    virtual void Flush();
     // Close throws when the system reports an error; Abort never does.
     virtual void Close();
     virtual void Abort();
@@ -65,9 +63,6 @@ public:
     virtual CString GetFileName() const;
     virtual CString GetFileTitle() const;
 
-    // Renames a file or folder. Like the system's move, it refuses to
-    // replace an existing file of the new name.
-    static void Rename(LPCTSTR oldName, LPCTSTR newName);
     static void Remove(LPCTSTR fileName);
 
 protected:

@@ -47,13 +47,11 @@ public:
     CString Left(int count) const;
     CString Right(int count) const;
     CString SpanIncluding(LPCTSTR chars) const;
-    CString SpanExcluding(LPCTSTR chars) const;
     CString Tokenize(LPCTSTR delimiters, int& start) const;
 
     int Find(TCHAR ch, int start = 0) const;
     int Find(LPCTSTR sub, int start = 0) const;
     int ReverseFind(TCHAR ch) const;
-    int FindOneOf(LPCTSTR chars) const;
 
     int Replace(TCHAR from, TCHAR to);
     int Replace(LPCTSTR from, LPCTSTR to);
@@ -62,9 +60,6 @@ public:
     int Insert(int index, LPCTSTR text);
     int Delete(int index, int count = 1);
 
-    CString& MakeUpper();
-    CString& MakeLower();
-    CString& MakeReverse();
     CString& Trim();
     CString& Trim(TCHAR ch);
     CString& Trim(LPCTSTR chars);
@@ -77,12 +72,10 @@ public:
 
     void Format(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(LPCTSTR format, va_list args);
-    void AppendFormat(LPCTSTR format, ...) __attribute__((format(printf, 2, 3)));
 
     // Direct access to the characters; ReleaseBuffer(-1) takes the length
     // from the first zero byte.
     LPTSTR GetBuffer(int minLength = 0);
-    LPTSTR GetBufferSetLength(int length);
     void ReleaseBuffer(int newLength = -1);
 
     // The string of this id from the resource chain of the loaded modules;

@@ -2,6 +2,7 @@
 
 #include "afx.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,20 @@ public:
     ~CArray() override = default;
     CArray(const CArray&) = delete;
     CArray& operator=(const CArray&) = delete;
+    // Moving hands the storage over; the source is left empty.
+    CArray(CArray&& other) noexcept : CObject(), items_(std::move(other.items_)), growBy_(other.growBy_)
+    {
+        other.items_.clear();
+    }
+    CArray& operator=(CArray&& other) noexcept
+    {
+        if (&other != this) {
+            items_ = std::move(other.items_);
+            other.items_.clear();
+            growBy_ = other.growBy_;
+        }
+        return *this;
+    }
 
     INT_PTR GetSize() const { return static_cast<INT_PTR>(items_.size()); }
     INT_PTR GetCount() const { return GetSize(); }
@@ -27,6 +42,12 @@ public:
         items_.resize(static_cast<std::size_t>(newSize));
     }
     void RemoveAll() { items_.clear(); }
+    // Room for count elements, so that a fill of a known size grows the
+    // storage once.
+    void Reserve(INT_PTR count)
+    {
+        if (count > 0) items_.reserve(static_cast<std::size_t>(count));
+    }
 
     const TYPE& GetAt(INT_PTR index) const { return items_[checked(index)]; }
     TYPE& ElementAt(INT_PTR index) { return items_[checked(index)]; }
@@ -51,6 +72,13 @@ public:
     INT_PTR Add(ARG_TYPE element)
     {
         items_.push_back(TYPE(element));
+        return GetUpperBound();
+    }
+    // Adds an element that the caller gives up.
+    INT_PTR Add(TYPE&& element)
+        requires(!std::is_same_v<ARG_TYPE, TYPE>)
+    {
+        items_.push_back(std::move(element));
         return GetUpperBound();
     }
 

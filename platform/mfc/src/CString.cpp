@@ -80,13 +80,6 @@ CString CString::SpanIncluding(LPCTSTR chars) const
     return Left(n);
 }
 
-CString CString::SpanExcluding(LPCTSTR chars) const
-{
-    int n = 0;
-    while (n < GetLength() && !inSet(s_[static_cast<std::size_t>(n)], chars)) ++n;
-    return Left(n);
-}
-
 CString CString::Tokenize(LPCTSTR delimiters, int& start) const
 {
     if (start < 0 || start >= GetLength()) {
@@ -122,12 +115,6 @@ int CString::Find(LPCTSTR sub, int start) const
 int CString::ReverseFind(TCHAR ch) const
 {
     auto at = s_.rfind(ch);
-    return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
-int CString::FindOneOf(LPCTSTR chars) const
-{
-    auto at = s_.find_first_of(chars ? chars : "");
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
@@ -189,24 +176,6 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
-CString& CString::MakeUpper()
-{
-    for (char& c : s_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return *this;
-}
-
-CString& CString::MakeLower()
-{
-    for (char& c : s_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return *this;
-}
-
-CString& CString::MakeReverse()
-{
-    std::reverse(s_.begin(), s_.end());
-    return *this;
-}
-
 CString& CString::Trim() { return TrimRight().TrimLeft(); }
 CString& CString::Trim(TCHAR ch) { return TrimRight(ch).TrimLeft(ch); }
 CString& CString::Trim(LPCTSTR chars) { return TrimRight(chars).TrimLeft(chars); }
@@ -265,25 +234,9 @@ void CString::Format(LPCTSTR format, ...)
     va_end(args);
 }
 
-void CString::AppendFormat(LPCTSTR format, ...)
-{
-    CString more;
-    va_list args;
-    va_start(args, format);
-    more.FormatV(format, args);
-    va_end(args);
-    *this += more;
-}
-
 LPTSTR CString::GetBuffer(int minLength)
 {
     if (minLength > GetLength()) s_.resize(static_cast<std::size_t>(minLength));
-    return s_.data();
-}
-
-LPTSTR CString::GetBufferSetLength(int length)
-{
-    s_.resize(static_cast<std::size_t>(std::max(length, 0)));
     return s_.data();
 }
 

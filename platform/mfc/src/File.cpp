@@ -143,13 +143,6 @@ void CFile::Write(const void* buffer, UINT count)
     }
 }
 
-void CFile::Flush()
-{
-    // A replacement reaches the disk, synced, when it is closed.
-    if (handle_ < 0) return;
-    if (::fsync(handle_) != 0 && errno != EINVAL) throwFileError(errno, m_strFileName);
-}
-
 void CFile::Close()
 {
     if (replacement_ != nullptr) {
@@ -185,20 +178,6 @@ CString CFile::GetFileTitle() const
     CString name = GetFileName();
     int dot = name.ReverseFind('.');
     return dot < 0 ? name : name.Left(dot);
-}
-
-void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
-{
-    std::string from = nativePath(oldName);
-    std::string to = nativePath(newName);
-    // Refuse an existing target in the same step as the rename, so that no
-    // other writer can slip in between a check and the move.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    if (errno != EINVAL && errno != ENOSYS) throwFileError(errno, oldName);
-    // File systems without that rename: check, then move.
-    struct stat target;
-    if (::lstat(to.c_str(), &target) == 0) throwFileError(EEXIST, newName);
-    if (::rename(from.c_str(), to.c_str()) != 0) throwFileError(errno, oldName);
 }
 
 void CFile::Remove(LPCTSTR fileName)

@@ -1,5 +1,7 @@
 #include "ui/FileReplacement.h"
 
+#include "TemporaryFiles.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -85,7 +87,7 @@ FileReplacement::FileReplacement(std::string path) : path_(std::move(path))
     // A unique name the user's own files do not take: hidden, and with a
     // random ending.
     std::string pattern = folderOf(target_) + "." + name.substr(0, 200) + ".XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    fd_ = temporary_files::createRemembered(pattern.data(), O_CLOEXEC, signalSlot_);
     if (fd_ >= 0) {
         temporary_ = pattern;
         mode_t mode = exists ? (existing.st_mode & 07777) : (0666 & ~currentUmask());
@@ -166,6 +168,8 @@ void FileReplacement::commit()
     }
     committed_ = true;
     temporary_.clear();
+    temporary_files::forget(signalSlot_);
+    signalSlot_ = -1;
     // The rename itself reaches the disk with the folder.
     std::string folder = folderOf(target_);
     int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -185,6 +189,8 @@ void FileReplacement::discard()
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    temporary_files::forget(signalSlot_);
+    signalSlot_ = -1;
 }
 
 void replaceFile(const std::string& path, std::string_view content)

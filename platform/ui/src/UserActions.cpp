@@ -25,11 +25,22 @@ bool isComment(const std::string& line) { return !line.empty() && line.front() =
 
 } // namespace
 
-bool Action::isEscape() const { return ui::sameNoCase(text, "*cancel*"); }
+Action actionOfLine(std::string_view line, std::string where)
+{
+    Action action{trimmed(line), std::move(where)};
+    const std::string& t = action.text;
+    if (t.size() >= 3 && t.front() == '"' && t.back() == '"' && (t[1] == '#' || t[1] == '@')) {
+        action.text = t.substr(1, t.size() - 2);
+        action.literal = true;
+    }
+    return action;
+}
+
+bool Action::isEscape() const { return !literal && ui::sameNoCase(text, "*cancel*"); }
 
 bool Action::hasTag(std::string_view tag) const
 {
-    if (text.size() < tag.size() + 1 || text.front() != '@') return false;
+    if (literal || text.size() < tag.size() + 1 || text.front() != '@') return false;
     if (!ui::sameNoCase(std::string_view(text).substr(1, tag.size()), tag)) return false;
     return text.size() == tag.size() + 1 || text[tag.size() + 1] == ' ' || text[tag.size() + 1] == '\t';
 }
@@ -73,7 +84,7 @@ void UserActions::useText(std::string_view text, std::string name)
         if (end == std::string_view::npos) end = text.size();
         ++number;
         std::string line = trimmed(text.substr(start, end - start));
-        if (!isComment(line)) pending_.push_back({std::move(line), name + ":" + std::to_string(number)});
+        if (!isComment(line)) pending_.push_back(actionOfLine(line, name + ":" + std::to_string(number)));
         start = end + 1;
     }
 }
@@ -101,7 +112,7 @@ bool UserActions::fill()
         }
         ++terminalLine_;
         line = trimmed(line);
-        if (!isComment(line)) pending_.push_back({std::move(line), "terminal:" + std::to_string(terminalLine_)});
+        if (!isComment(line)) pending_.push_back(actionOfLine(line, "terminal:" + std::to_string(terminalLine_)));
     }
     return !pending_.empty();
 }

@@ -52,6 +52,7 @@ struct CREATESTRUCT {
 #define WM_SETFOCUS 0x0007u
 #define WM_KILLFOCUS 0x0008u
 #define WM_ENABLE 0x000Au
+#define WM_SETREDRAW 0x000Bu
 #define WM_SETTEXT 0x000Cu
 #define WM_GETTEXT 0x000Du
 #define WM_GETTEXTLENGTH 0x000Eu
@@ -214,6 +215,13 @@ BOOL ClientToScreen(HWND window, POINT* point);
 BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND window, LPCRECT rect);
 BOOL UpdateWindow(HWND window);
+
+// A device context of a window's client area, valid until ReleaseDC; the
+// stand-in draws no pixels, so a context is a handle that leads back to its
+// window.
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+HWND WindowFromDC(HDC dc); // nullptr once released
 
 // What an owner-drawn control asks its parent to draw (WM_DRAWITEM): the
 // control, the part of it to draw again and its state, the device context

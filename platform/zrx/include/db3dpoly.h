@@ -46,7 +46,6 @@ public:
     // Positions of the unerased vertices, in order.
     ZcArray<ZcGePoint3d> vertexPositions() const;
     Zcad::ErrorStatus makeClosed();
-    Zcad::ErrorStatus makeOpen();
 
     bool isClosed() const override { return closed_; }
     Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;

@@ -21,7 +21,6 @@ public:
     virtual Zcad::ErrorStatus getDistAtParam(double param, double& dist) const;
     virtual Zcad::ErrorStatus getParamAtDist(double dist, double& param) const;
     Zcad::ErrorStatus getDistAtPoint(const ZcGePoint3d& point, double& dist) const;
-    Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const;
     // The point of the curve nearest to the given one; with extend, of the
     // curve taken beyond its ends (see ZcDb::Intersect).
     virtual Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, bool extend = false) const;

@@ -43,9 +43,6 @@ public:
     // none (objects are never made up on request: createIfNotFound is
     // accepted and ignored).
     Zcad::ErrorStatus getZcDbObjectId(ZcDbObjectId& id, bool createIfNotFound, const ZcDbHandle& handle) const;
-    // Appends an object that is not an entity (a dictionary-like object of
-    // the stand-in) with the given owner; it stays open for write.
-    Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId = ZcDbObjectId::kNull);
     // The next handle the drawing gives out. Setting it lets a drawing
     // reader give objects the handles of the file; a handle in use is
     // skipped when it comes up. Handles stay below 2^48 (a seed at or
@@ -54,8 +51,6 @@ public:
     static constexpr std::uint64_t kHandleLimit = std::uint64_t(1) << 48;
     ZcDbHandle handseed() const;
     void setHandseed(const ZcDbHandle& next);
-    // Number of objects ever added, erased ones included.
-    std::size_t numberOfObjects() const;
 
     // Loads the linetype `name` ("*" for all) from a linetype file, looked
     // for as given, then next to the host program. eFileNotFound,

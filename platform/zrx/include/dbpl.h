@@ -27,7 +27,6 @@ public:
     // Vertex statuses: eInvalidIndex for a position that is not a vertex.
     Zcad::ErrorStatus getPointAt(unsigned int index, ZcGePoint3d& point) const;
     Zcad::ErrorStatus getPointAt(unsigned int index, ZcGePoint2d& point) const;
-    Zcad::ErrorStatus setPointAt(unsigned int index, const ZcGePoint2d& point);
     Zcad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
     Zcad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
     Zcad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;

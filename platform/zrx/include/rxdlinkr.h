@@ -15,7 +15,6 @@ public:
     // Calls an application makes on itself, with the id its entry point got.
     // Each returns false for an id the linker does not know.
     bool unlockApplication(void* appId);
-    bool lockApplication(void* appId);
     bool registerAppMDIAware(void* appId);
 
     bool isApplicationLocked(void* appId) const;

@@ -5,6 +5,8 @@
 #include "UI_Text.h"
 #include "Wykres.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 PLOTVIK_FUZZ_TARGET(SettingsText)
@@ -18,6 +20,11 @@ PLOTVIK_FUZZ_TARGET(SettingsText)
     } catch (CException* e) {
         e->Delete();
     }
+    // Whatever the text holds, every unit read is a finite number.
+    for (const Wykres_Os* axis : {graph.getAxisX(), graph.getAxisY(), graph.getAxisZ()})
+        if (!std::isfinite(axis->getUnit())) std::abort();
+    for (int slot = 0; slot < Wykres::gridCount; ++slot)
+        if (!std::isfinite(graph.getGrid(slot)->getUnit())) std::abort();
     lines.RemoveAll();
     graph.writeSettings(lines);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZcDbDatabase;
 
@@ -25,6 +26,9 @@ struct OpenedDrawing {
     // ("SPLINE", "INSERT", ...), with how many of each were left out.
     std::map<std::string, int> skipped;
     int entities = 0; // entities read into the drawing
+    // What was mended while reading, each naming its line: handles given
+    // anew, header variables found after the header.
+    std::vector<std::string> warnings;
 };
 
 // Entities a file cannot hold (a kind it does not know, a leader without

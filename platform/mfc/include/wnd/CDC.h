@@ -52,5 +52,7 @@ public:
     int SetBkMode(int mode);
 
 private:
+    CDC(HDC dc, HWND window); // attached to a context it does not release
     HWND window_;
+    bool owned_;
 };

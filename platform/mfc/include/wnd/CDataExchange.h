@@ -44,4 +44,3 @@ void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
 // Subclasses the control of the id with the object, once.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 void DDV_MinMaxDouble(CDataExchange* exchange, double const& value, double minimum, double maximum);
-void DDV_MinMaxInt(CDataExchange* exchange, int value, int minimum, int maximum);

@@ -27,6 +27,9 @@ public:
     BOOL DeleteAllItems();
     BOOL SetItemText(int item, int subItem, LPCTSTR text);
     CString GetItemText(int item, int subItem) const;
+    // The text into buffer (length bytes with the closing zero, cut short
+    // when longer); the bytes copied.
+    int GetItemText(int item, int subItem, LPTSTR buffer, int length) const;
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);

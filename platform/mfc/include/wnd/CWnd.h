@@ -73,6 +73,9 @@ public:
     CFont* GetFont() const;
 
     BOOL ShowWindow(int command);
+    // Sends WM_SETREDRAW: a window may hold off its repainting, and what it
+    // arranges after each change, until redraw is on again.
+    void SetRedraw(BOOL redraw = TRUE);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;

@@ -27,15 +27,8 @@ public:
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
-    CPoint TopLeft() const { return CPoint(left, top); }
-    CPoint BottomRight() const { return CPoint(right, bottom); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
-    BOOL IsRectEmpty() const { return left >= right || top >= bottom ? TRUE : FALSE; }
-    BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom ? TRUE : FALSE; }
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
     void DeflateRect(int dx, int dy) { left += dx; right -= dx; top += dy; bottom -= dy; }
-    void InflateRect(int dx, int dy) { DeflateRect(-dx, -dy); }
-    void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
     bool operator==(const CRect& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }

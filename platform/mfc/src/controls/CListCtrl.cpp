@@ -59,6 +59,17 @@ CString CListCtrl::GetItemText(int item, int subItem) const
     return CString(buffer.data());
 }
 
+int CListCtrl::GetItemText(int item, int subItem, LPTSTR buffer, int length) const
+{
+    if (!buffer || length <= 0) return 0;
+    LVITEM i{};
+    i.iSubItem = subItem;
+    i.pszText = buffer;
+    i.cchTextMax = length;
+    buffer[0] = '\0';
+    return static_cast<int>(SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
     LVITEM i{};

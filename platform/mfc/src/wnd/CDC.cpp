@@ -2,6 +2,7 @@
 #include "mfc/PaintRecord.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -29,22 +30,45 @@ std::map<HDC, CDC*>& contexts()
 
 } // namespace
 
-CDC::CDC(HWND window) : window_(window)
+CDC::CDC(HWND window) : window_(window), owned_(true)
 {
-    static std::uintptr_t next = 1;
-    m_hDC = reinterpret_cast<HDC>(next++);
-    contexts()[m_hDC] = this;
+    m_hDC = ::GetDC(window);
+    if (m_hDC) contexts()[m_hDC] = this;
 }
+
+CDC::CDC(HDC dc, HWND window) : m_hDC(dc), window_(window), owned_(false) {}
 
 CDC::~CDC()
 {
+    if (!owned_) return;
     contexts().erase(m_hDC);
+    ::ReleaseDC(window_, m_hDC);
 }
+
+namespace {
+
+// Objects for contexts that the window system handed out (an owner-drawn
+// control's WM_DRAWITEM), made on first sight of the handle and dropped once
+// the handle is released, as the framework keeps its temporary objects.
+std::map<HDC, std::unique_ptr<CDC>>& temporaries()
+{
+    static std::map<HDC, std::unique_ptr<CDC>> all;
+    return all;
+}
+
+} // namespace
 
 CDC* CDC::FromHandle(HDC dc)
 {
     auto found = contexts().find(dc);
-    return found == contexts().end() ? nullptr : found->second;
+    if (found != contexts().end()) return found->second;
+    auto& kept = temporaries();
+    std::erase_if(kept, [](const auto& entry) { return ::WindowFromDC(entry.first) == nullptr; });
+    HWND window = dc ? ::WindowFromDC(dc) : nullptr;
+    if (!window) return nullptr;
+    auto& temporary = kept[dc];
+    if (!temporary) temporary.reset(new CDC(dc, window));
+    return temporary.get();
 }
 
 BOOL CBrush::CreateSolidBrush(COLORREF colour)

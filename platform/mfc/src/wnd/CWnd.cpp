@@ -2,7 +2,6 @@
 #include "win/Windows.h"
 #include "WindowMaps.h"
 #include "mfc/PaintRecord.h"
-#include "../controls/ControlClasses.h"
 
 #include <utility>
 #include <vector>
@@ -99,7 +98,6 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
                     UINT id, LPVOID param)
 {
     if (m_hWnd) return FALSE;
-    mfc::registerControlClasses();
     win::hookNextCreation(&attachOnCreation, this);
     HWND window = ::CreateWindowEx(exStyle, className, text, style, rect.left, rect.top, rect.right - rect.left,
                                    rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr, id, nullptr, param);

@@ -127,11 +127,3 @@ void DDV_MinMaxDouble(CDataExchange* dx, double const& value, double minimum, do
     message.Format("Please enter a number between %.15g and %.15g.", minimum, maximum);
     dx->Fail(message);
 }
-
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum)
-{
-    if (!dx->m_bSaveAndValidate || (value >= minimum && value <= maximum)) return;
-    CString message;
-    message.Format("Please enter an integer between %d and %d.", minimum, maximum);
-    dx->Fail(message);
-}

@@ -1,12 +1,15 @@
 // The lines of the user-action stream that are done in an open dialog.
 //
 //   @click CONTROL          @dblclick CONTROL       @type TEXT
-//   @key NAME               @select CONTROL ITEM    @tick CONTROL / @untick CONTROL
-//   @cell CONTROL ROW COL   @tree CONTROL A/B/C     @tab CONTROL TAB
+//   @text CONTROL TEXT      @key NAME               @select CONTROL ITEM
+//   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
+//   (ROW a number from 0, or the text of the row's first column in quotes)
+//   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
 //   @close                  @snapshot FILE
 //
 // CONTROL is a control id (25022) or the control's text in quotes ("Draw
-// graph"); only visible controls of the dialog and its pages count.
+// graph"); only visible controls of the dialog and its pages count. A TEXT
+// in double quotes keeps the blanks at its ends.
 
 #include "DialogActions.h"
 
@@ -17,6 +20,7 @@
 #include "ui/CaselessText.h"
 
 #include <cctype>
+#include <string_view>
 #include <charconv>
 #include <cstring>
 #include <algorithm>
@@ -57,10 +61,25 @@ struct Line {
         return w;
     }
 
+    bool peekQuoted() const
+    {
+        std::size_t start = rest.find_first_not_of(" \t");
+        return start != std::string::npos && rest[start] == '"';
+    }
+
     std::string remainder() const
     {
         std::size_t start = rest.find_first_not_of(" \t");
         return start == std::string::npos ? std::string() : rest.substr(start);
+    }
+
+    // The rest of the line as typed text: in double quotes it is taken
+    // exactly as it stands between them, blanks included.
+    std::string text() const
+    {
+        std::string all = remainder();
+        if (all.size() >= 2 && all.front() == '"' && all.back() == '"') return all.substr(1, all.size() - 2);
+        return all;
     }
 
     int number(const char* what)
@@ -189,12 +208,35 @@ void requireClass(Line& line, HWND control, const char* className, const char* w
     if (classOf(control) != className) line.fail(std::string(what) + ", not control " + std::to_string(::GetDlgCtrlID(control)));
 }
 
+std::string listText(HWND list, int row, int column)
+{
+    char text[512] = {};
+    LVITEM item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+// A row named by the text of its first column in quotes ("Print" in the
+// profile list), the first that has it.
+int listRow(Line& line, HWND list, int rows)
+{
+    const std::string quoted = line.word();
+    const std::string wanted = quoted.substr(1, quoted.size() - 2);
+    for (int row = 0; row < rows; ++row)
+        if (ui::sameNoCase(listText(list, row, 0), wanted)) return row;
+    line.fail("a row " + quoted + " of list " + std::to_string(::GetDlgCtrlID(list)));
+}
+
 void clickListCell(Line& line)
 {
     HWND list = line.control();
     requireClass(line, list, WC_LISTVIEW, "a list");
-    const int row = line.number("a row"), column = line.number("a column");
     const int rows = static_cast<int>(::SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    const int row = line.peekQuoted() ? listRow(line, list, rows) : line.number("a row");
+    const int column = line.number("a column");
     const int columns = static_cast<int>(::SendMessage(list, LVM_PV_GETCOLUMNCOUNT, 0, 0));
     if (row < 0 || row >= rows || column < 0 || column >= columns)
         line.fail("a cell of list " + std::to_string(::GetDlgCtrlID(list)) + " (" + std::to_string(rows) + " rows, " +
@@ -203,21 +245,36 @@ void clickListCell(Line& line)
     ::SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
     RECT cell{column, column, 0, 0};
     ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    // The bounds of a row's item (column 0) are the whole row; its cell is
+    // as wide as its column.
+    if (column == 0) cell.right = cell.left + static_cast<LONG>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
     RECT client;
     ::GetClientRect(list, &client);
     if (cell.left < 0 || cell.right > client.right) {
         ::SendMessage(list, LVM_SCROLL, static_cast<WPARAM>(cell.left < 0 ? cell.left : std::min<LONG>(cell.left, cell.right - client.right)), 0);
         cell = RECT{column, column, 0, 0};
         ::SendMessage(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        if (column == 0) cell.right = cell.left + static_cast<LONG>(::SendMessage(list, LVM_GETCOLUMNWIDTH, 0, 0));
     }
     cell.left = std::max<LONG>(cell.left, 0);
     cell.right = std::min<LONG>(cell.right, client.right);
     Input(line.dialog.m_hWnd).click(toScreen(list, cell));
 }
 
+std::string trimmedLabel(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+// A label is an item's text, or its text before ":", blanks at the ends not
+// counting: "Precision" names the leaf "Precision : 0".
 bool sameLabel(const std::string& text, const std::string& wanted)
 {
-    return ui::sameNoCase(text, wanted) || ui::sameNoCase(text.substr(0, text.find(':')), wanted);
+    const std::string label = trimmedLabel(wanted);
+    return ui::sameNoCase(trimmedLabel(text), label) || ui::sameNoCase(trimmedLabel(text.substr(0, text.find(':'))), label);
 }
 
 // The controls are read through their messages: a control may have no
@@ -260,24 +317,63 @@ void clickTreeItem(Line& line)
     Input(line.dialog.m_hWnd).click(toScreen(tree, text));
 }
 
+std::string tabCaption(HWND tabs, int index)
+{
+    char caption[256] = {};
+    TCITEM tab{};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = caption;
+    tab.cchTextMax = sizeof caption;
+    ::SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
+    return caption;
+}
+
+int tabCount(HWND tabs) { return static_cast<int>(::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0)); }
+
+int tabIndex(HWND tabs, const std::string& caption)
+{
+    for (int i = 0; i < tabCount(tabs); ++i)
+        if (ui::sameNoCase(tabCaption(tabs, i), caption)) return i;
+    return -1;
+}
+
+// The visible tab control that has a tab of this caption ("@tab "Settings""
+// names the tab alone, as a person sees it).
+HWND tabsWithCaption(HWND parent, const std::string& caption)
+{
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child) || !middleShows(child)) continue;
+        if (classOf(child) == WC_TABCONTROL && tabIndex(child, caption) >= 0) return child;
+        if (HWND inner = tabsWithCaption(child, caption)) return inner;
+    }
+    return nullptr;
+}
+
+void clickTabAt(Line& line, HWND tabs, int index)
+{
+    RECT r{};
+    ::SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    Input(line.dialog.m_hWnd).click(toScreen(tabs, r));
+}
+
 void clickTab(Line& line)
 {
+    if (const std::string all = line.remainder(); all.size() >= 2 && all.front() == '"' && all.back() == '"' &&
+                                                  all.find('"', 1) == all.size() - 1) {
+        const std::string caption = all.substr(1, all.size() - 2);
+        HWND tabs = tabsWithCaption(line.dialog.m_hWnd, caption);
+        if (!tabs) line.fail("a tab \"" + caption + "\" of a visible tab control");
+        clickTabAt(line, tabs, tabIndex(tabs, caption));
+        return;
+    }
     HWND tabs = line.control();
     requireClass(line, tabs, WC_TABCONTROL, "a tab control");
-    const int count = static_cast<int>(::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    const int count = tabCount(tabs);
     std::string wanted = line.remainder();
     int index = -1;
     if (wanted.size() >= 2 && wanted.front() == '"') {
         wanted = wanted.substr(1, wanted.size() - 2);
-        for (int i = 0; i < count; ++i) {
-            char caption[256] = {};
-            TCITEM tab{};
-            tab.mask = TCIF_TEXT;
-            tab.pszText = caption;
-            tab.cchTextMax = sizeof caption;
-            ::SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
-            if (ui::sameNoCase(caption, wanted)) index = i;
-        }
+        index = tabIndex(tabs, wanted);
     } else {
         auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
         if (wanted.empty() || error != std::errc() || end != wanted.data() + wanted.size()) index = -1;
@@ -285,9 +381,21 @@ void clickTab(Line& line)
     if (index < 0 || index >= count)
         line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(tabs)) +
                   ", not " + (wanted.empty() ? std::string("nothing") : wanted));
-    RECT r{};
-    ::SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
-    Input(line.dialog.m_hWnd).click(toScreen(tabs, r));
+    clickTabAt(line, tabs, index);
+}
+
+// What a person does to replace the text of an edit: click into it, select
+// all of it and type the new text over it (an empty text deletes it).
+void replaceText(Line& line)
+{
+    HWND edit = line.control();
+    requireClass(line, edit, "Edit", "an edit");
+    const std::string text = line.text();
+    Input input(line.dialog.m_hWnd);
+    input.click(centre(edit));
+    ::SendMessage(edit, EM_SETSEL, 0, -1);
+    if (text.empty()) input.key(VK_BACK, 0x08);
+    else input.type(text);
 }
 
 using Handler = std::function<void(Line&)>;
@@ -297,7 +405,8 @@ const std::map<std::string, Handler>& handlers()
     static const std::map<std::string, Handler> all{
         {"CLICK", [](Line& l) { Input(l.dialog.m_hWnd).click(centre(l.control())); }},
         {"DBLCLICK", [](Line& l) { Input(l.dialog.m_hWnd).doubleClick(centre(l.control())); }},
-        {"TYPE", [](Line& l) { Input(l.dialog.m_hWnd).type(l.remainder()); }},
+        {"TYPE", [](Line& l) { Input(l.dialog.m_hWnd).type(l.text()); }},
+        {"TEXT", &replaceText},
         {"KEY",
          [](Line& l) {
              std::string name = ui::upperCase(l.remainder());
@@ -331,7 +440,7 @@ const std::map<std::string, Handler>& handlers()
 
 std::string tagOf(const ui::Action& action)
 {
-    if (action.text.size() < 2 || action.text.front() != '@') return {};
+    if (action.literal || action.text.size() < 2 || action.text.front() != '@') return {};
     std::size_t end = action.text.find_first_of(" \t");
     return ui::upperCase(action.text.substr(1, end == std::string::npos ? std::string::npos : end - 1));
 }

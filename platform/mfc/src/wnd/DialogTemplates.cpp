@@ -1,6 +1,5 @@
 #include "DialogTemplates.h"
 
-#include "../controls/ControlClasses.h"
 #include "afxwin.h"
 #include "mfc/Resources.h"
 #include "win/Windows.h"
@@ -32,7 +31,6 @@ HFONT dialogFont() { return reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(
 
 HWND createDialogWindow(const mfc::rc::DialogTemplate& t, HWND parent, CWnd& dialog)
 {
-    registerControlClasses();
     CRect rect(t.x, t.y, t.x + t.cx, t.y + t.cy);
     CDialog::MapDialogRect(rect);
     const DWORD style = t.style & ~WS_VISIBLE;

@@ -240,6 +240,10 @@ void Painter::tree(HWND w)
     RECT r = client(w);
     fill(r, kWhite);
     frame(r, kShadow);
+    // The items show inside the border only, as the list's rows: one below
+    // the bottom, a long text and a deep branch are cut at the control.
+    clip_ = intersection(clip_, RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+    if (isEmpty(clip_)) return;
     auto next = [w](UINT code, HTREEITEM item) {
         return reinterpret_cast<HTREEITEM>(::SendMessage(w, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
     };
@@ -252,7 +256,8 @@ void Painter::tree(HWND w)
         const auto caption = reinterpret_cast<LPCTSTR>(::SendMessage(w, TVM_PV_GETTEXT, reinterpret_cast<WPARAM>(item), 0));
         const bool selected = ::SendMessage(w, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_SELECTED) != 0;
         if (selected) fill(shown, RGB(204, 232, 255));
-        text(RECT{shown.left + 2, shown.top, std::min(shown.right, r.right), shown.bottom}, caption ? caption : "");
+        const RECT caption_box{shown.left + 2, shown.top, std::min(shown.right, r.right), shown.bottom};
+        if (!isEmpty(caption_box)) text(caption_box, caption ? caption : "");
         if (next(TVGN_CHILD, item)) {
             const bool open = ::SendMessage(w, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) != 0;
             RECT box{shown.left - 14, shown.top + 4, shown.left - 5, shown.top + 13};

@@ -17,6 +17,9 @@
 //   be written, the file is rewritten in place; only then can a failure
 //   leave a partial file, and it is reported all the same.
 // - A file-size limit reads as a failed write, not as a killed program.
+// - SIGTERM, SIGINT or SIGHUP during the replacement removes the temporary
+//   file before the program ends (unless the program handles the signal
+//   itself).
 
 #include <cstddef>
 #include <stdexcept>
@@ -75,6 +78,7 @@ private:
     std::string path_;
     std::string target_;
     std::string temporary_; // empty when rewriting in place
+    int signalSlot_ = -1;   // where the signal handler finds temporary_
     int fd_ = -1;
     int error_ = 0;
     bool inPlace_ = false;

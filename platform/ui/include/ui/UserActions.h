@@ -17,8 +17,11 @@ namespace ui {
 struct Action {
     std::string text;   // the line without surrounding blanks
     std::string where;  // "demo.scr:12", "terminal:3", ...
+    // A line in double quotes whose text begins with "#" or "@" is that
+    // text as typed: no comment and no "@tag" line.
+    bool literal = false;
 
-    bool isEnter() const { return text.empty(); }
+    bool isEnter() const { return text.empty() && !literal; }
     bool isEscape() const;
     // True for "@tag" and "@tag payload"; tags compare without case.
     bool hasTag(std::string_view tag) const;
@@ -29,6 +32,10 @@ struct Action {
 // A line that does not fit what was asked. It names the line and says what
 // was expected; the host reports it at the command boundary and goes on
 // with the next command.
+// The action of one line as read: blanks at its ends removed; a line
+// "\"#1\"" or "\"@home\"" is the literal text #1 or @home.
+Action actionOfLine(std::string_view line, std::string where);
+
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(const Action& action, std::string_view expected);

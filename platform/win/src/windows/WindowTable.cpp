@@ -1,6 +1,12 @@
 #include "WindowTable.h"
+#include "../controls/ControlClasses.h"
 
 namespace win {
+
+WindowTable::WindowTable()
+{
+    addSystemClasses(classes);
+}
 
 WindowTable& WindowTable::instance()
 {

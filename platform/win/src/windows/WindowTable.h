@@ -52,7 +52,7 @@ public:
     HWND capture = nullptr;
 
 private:
-    WindowTable() = default;
+    WindowTable();
     std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
     std::uintptr_t nextHandle_ = 0x10000;
     // Messages come in runs to one window (a million rows set cell by

@@ -3,7 +3,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace zrx {
 
@@ -19,6 +21,10 @@ public:
     // Sets the value; false for an unknown name, a value of another type or
     // an integer outside the variable's range.
     bool set(const std::string& name, const Value& value);
+    // The names, in alphabetical order (upper case).
+    std::vector<std::string> names() const;
+    // The range of an integer variable; nothing for another kind or name.
+    std::optional<std::pair<short, short>> range(const std::string& name) const;
     // Puts every variable back to the host's default (tests start from it).
     void resetToDefaults();
 

@@ -20,7 +20,8 @@ struct View {
 };
 
 View currentView();
-// Sets the view; a width or height that is not above zero is refused.
+// Sets the view; a width or height that is not above zero, or a size or
+// centre that is not a finite number, is refused.
 bool setCurrentView(const View& view);
 
 // How many times "_REGEN" ran since the start (or the last reset).

@@ -92,20 +92,20 @@ Zcad::ErrorStatus ZcDb3dPolyline::makeClosed()
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDb3dPolyline::makeOpen()
-{
-    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    closed_ = false;
-    return Zcad::eOk;
-}
-
 Zcad::ErrorStatus ZcDb3dPolyline::getGeomExtents(ZcDbExtents& extents) const
 {
+    // The vertices as vertexPositions gives them, without the copy: a graph
+    // line's extents are asked for several times while it is drawn.
     extents = ZcDbExtents();
-    auto points = vertexPositions();
-    if (points.isEmpty()) return Zcad::eInvalidInput;
-    for (int i = 0; i < points.length(); ++i) extents.addPoint(points[i]);
-    return Zcad::eOk;
+    bool any = false;
+    if (type_ == ZcDb::k3dSimplePoly) {
+        for (const ZcDb3dPolylineVertex* v : vertices_) {
+            if (v->isErased()) continue;
+            extents.addPoint(v->position());
+            any = true;
+        }
+    }
+    return any ? Zcad::eOk : Zcad::eInvalidInput;
 }
 
 Zcad::ErrorStatus ZcDb3dPolyline::transformBy(const ZcGeMatrix3d& m)

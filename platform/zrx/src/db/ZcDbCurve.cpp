@@ -121,13 +121,6 @@ Zcad::ErrorStatus ZcDbCurve::getDistAtPoint(const ZcGePoint3d& point, double& di
     return getDistAtParam(param, dist);
 }
 
-Zcad::ErrorStatus ZcDbCurve::getPointAtDist(double dist, ZcGePoint3d& point) const
-{
-    double param = 0.0;
-    if (Zcad::ErrorStatus es = getParamAtDist(dist, param); es != Zcad::eOk) return es;
-    return getPointAtParam(param, point);
-}
-
 Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, bool extend) const
 {
     Path path;

@@ -106,22 +106,12 @@ Zcad::ErrorStatus ZcDbDatabase::getZcDbObjectId(ZcDbObjectId& id, bool, const Zc
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId)
-{
-    if (object == nullptr) return Zcad::eNullObjectPointer;
-    if (!object->objectId().isNull()) return Zcad::eAlreadyInDb;
-    id = ZcDbInternals::add(this, object, ownerId);
-    return Zcad::eOk;
-}
-
 ZcDbHandle ZcDbDatabase::handseed() const { return ZcDbHandle(impl_->handseed); }
 
 void ZcDbDatabase::setHandseed(const ZcDbHandle& next)
 {
     if (!next.isNull() && next.value() < kHandleLimit) impl_->handseed = next.value();
 }
-
-std::size_t ZcDbDatabase::numberOfObjects() const { return impl_->objects.size(); }
 
 namespace {
 

@@ -46,14 +46,6 @@ Zcad::ErrorStatus ZcDbPolyline::getPointAt(unsigned int index, ZcGePoint2d& poin
     return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbPolyline::setPointAt(unsigned int index, const ZcGePoint2d& point)
-{
-    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    if (index >= vertices_.size()) return Zcad::eInvalidIndex;
-    vertices_[index].point = point;
-    return Zcad::eOk;
-}
-
 Zcad::ErrorStatus ZcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const
 {
     if (index >= vertices_.size()) return Zcad::eInvalidIndex;

@@ -43,11 +43,14 @@ int zoomToWindow(const zds_point first)
     ZcGePoint3d a = state.toWorld({first[0], first[1], first[2]});
     ZcGePoint3d b = state.toWorld({second[0], second[1], second[2]});
     zrx::View view;
-    view.center.set((a.x + b.x) / 2, (a.y + b.y) / 2);
+    // Halves first: two corners near the largest number have a centre.
+    view.center.set(a.x / 2 + b.x / 2, a.y / 2 + b.y / 2);
     view.width = std::abs(b.x - a.x);
     view.height = std::abs(b.y - a.y);
     if (!zrx::setCurrentView(view)) {
-        printLine("The window has no area: its corners must differ in x and in y.");
+        printLine(view.width > 0.0 && view.height > 0.0
+                      ? "The window reaches beyond the range of numbers: the view stays."
+                      : "The window has no area: its corners must differ in x and in y.");
         return RTERROR;
     }
     return RTNORM;
@@ -61,13 +64,13 @@ int zoomToExtents()
         return RTNORM;
     }
     zrx::View view;
-    view.center.set((box->min.x + box->max.x) / 2, (box->min.y + box->max.y) / 2);
+    view.center.set(box->min.x / 2 + box->max.x / 2, box->min.y / 2 + box->max.y / 2);
     // A drawing of one point, or of one horizontal line, still gets a view.
     double size = std::max(box->max.x - box->min.x, box->max.y - box->min.y);
     if (size <= 0.0) size = 1.0;
     view.width = std::max(box->max.x - box->min.x, size / 100);
     view.height = std::max(box->max.y - box->min.y, size / 100);
-    zrx::setCurrentView(view);
+    if (!zrx::setCurrentView(view)) printLine("The extents reach beyond the range of numbers: the view stays.");
     return RTNORM;
 }
 

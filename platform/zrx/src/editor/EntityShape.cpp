@@ -1,5 +1,7 @@
 #include "EntityShape.h"
 
+#include "../db/CurvePath.h"
+
 #include "db3dpoly.h"
 #include "dbents.h"
 #include "dbextents.h"
@@ -25,11 +27,18 @@ ZcGePoint2d flat(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
 double segmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b)
 {
-    double dx = b.x - a.x, dy = b.y - a.y;
-    double lengthSquared = dx * dx + dy * dy;
-    double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
+    // Halves of the sides, divided by the larger: a segment of 1e300, or
+    // from -1e308 to 1e308, neither overflows nor squares to infinity.
+    double hx = b.x / 2 - a.x / 2, hy = b.y / 2 - a.y / 2;
+    double scale = std::max(std::fabs(hx), std::fabs(hy));
+    double t = 0.0;
+    if (scale > 0.0) {
+        double ux = hx / scale, uy = hy / scale;
+        double along = (p.x / 2 - a.x / 2) / scale * ux + (p.y / 2 - a.y / 2) / scale * uy;
+        t = along / (ux * ux + uy * uy);
+    }
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    return std::hypot(p.x - (a.x + t * hx + t * hx), p.y - (a.y + t * hy + t * hy));
 }
 
 // Whether the segment a-b meets the box (Liang-Barsky clipping).
@@ -70,12 +79,21 @@ std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
     unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
     ZcGePoint3d point;
     if (count > 0 && pline.getPointAt(0u, point) == Zcad::eOk) path.push_back(flat(point));
+    // The points at the parameters the curve would give one by one, from
+    // its segment chain built once: asking the curve for each would build
+    // the chain again per point, which makes a pick quadratic in the
+    // vertices.
+    zrxdb::Path chain;
+    if (!zrxdb::pathOf(&pline, chain) || chain.segments.empty()) return path;
+    path.reserve(path.size() + segments);
     for (unsigned int i = 0; i < segments; ++i) {
         double bulge = 0.0;
         pline.getBulgeAt(i, bulge);
         int chords = bulge == 0.0 ? 1 : kChordsPerArc;
         for (int k = 1; k <= chords; ++k) {
-            if (pline.getPointAtParam(i + static_cast<double>(k) / chords, point) == Zcad::eOk) path.push_back(flat(point));
+            std::size_t segment = 0;
+            double u = 0.0;
+            if (chain.locate(i + static_cast<double>(k) / chords, segment, u)) path.push_back(flat(chain.segments[segment].pointAt(u)));
         }
     }
     return path;

@@ -4,6 +4,8 @@
 
 #include "zrx/View.h"
 
+#include <cmath>
+
 using namespace zrx::editor;
 
 zrx::View zrx::currentView() { return EditorState::instance().view; }
@@ -11,6 +13,10 @@ zrx::View zrx::currentView() { return EditorState::instance().view; }
 bool zrx::setCurrentView(const zrx::View& view)
 {
     if (!(view.width > 0.0) || !(view.height > 0.0)) return false;
+    // The view is saved with the drawing, which holds finite numbers only.
+    if (!std::isfinite(view.width) || !std::isfinite(view.height) || !std::isfinite(view.center.x) ||
+        !std::isfinite(view.center.y))
+        return false;
     EditorState::instance().view = view;
     return true;
 }

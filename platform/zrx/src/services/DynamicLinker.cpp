@@ -10,14 +10,6 @@ bool ZcRxDynamicLinker::unlockApplication(void* appId)
     return true;
 }
 
-bool ZcRxDynamicLinker::lockApplication(void* appId)
-{
-    Application* app = find(appId);
-    if (app == nullptr) return false;
-    app->locked = true;
-    return true;
-}
-
 bool ZcRxDynamicLinker::registerAppMDIAware(void* appId)
 {
     Application* app = find(appId);

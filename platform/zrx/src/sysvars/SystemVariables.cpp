@@ -58,6 +58,20 @@ bool SystemVariables::set(const std::string& name, const Value& value)
     return true;
 }
 
+std::vector<std::string> SystemVariables::names() const
+{
+    std::vector<std::string> all;
+    for (const auto& [name, variable] : variables_) all.push_back(name);
+    return all;
+}
+
+std::optional<std::pair<short, short>> SystemVariables::range(const std::string& name) const
+{
+    auto found = variables_.find(ui::upperCase(name));
+    if (found == variables_.end() || !std::holds_alternative<short>(found->second.value)) return std::nullopt;
+    return std::make_pair(found->second.least, found->second.greatest);
+}
+
 void SystemVariables::resetToDefaults()
 {
     for (auto& [name, variable] : variables_) variable.value = variable.defaultValue;

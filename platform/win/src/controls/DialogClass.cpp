@@ -1,9 +1,9 @@
 // The behaviour of the system's dialog class ("#32770") below the
 // framework's dialog object.
 
-#include "../controls/ControlWindows.h"
+#include "ControlWindows.h"
 
-namespace mfc {
+namespace win {
 
 LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -19,4 +19,4 @@ LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(dialog, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

@@ -16,12 +16,11 @@ struct EditState {
     int limit = 30000;
 };
 
-mfc::StateTable<EditState> states;
+win::StateTable<EditState> states;
 
 std::string textOf(HWND edit)
 {
-    CString text = CWnd::FromHandle(edit)->windowText();
-    return text.str();
+    return win::windowText(edit);
 }
 
 int visibleChars(HWND edit)
@@ -43,8 +42,8 @@ void store(HWND edit, EditState& s, const std::string& text, int caret)
     ::DefWindowProc(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     s.anchor = s.caret = caret;
     scrollToCaret(edit, s);
-    mfc::notifyParent(edit, EN_UPDATE);
-    mfc::notifyParent(edit, EN_CHANGE);
+    win::notifyParent(edit, EN_UPDATE);
+    win::notifyParent(edit, EN_CHANGE);
 }
 
 void replaceSelection(HWND edit, EditState& s, const std::string& with)
@@ -95,7 +94,7 @@ LRESULT character(HWND edit, EditState& s, UINT ch)
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -106,8 +105,8 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
         LRESULT r = ::DefWindowProc(edit, message, wParam, lParam);
         s = EditState{0, 0, 0, s.limit};
-        mfc::notifyParent(edit, EN_UPDATE);
-        mfc::notifyParent(edit, EN_CHANGE);
+        win::notifyParent(edit, EN_UPDATE);
+        win::notifyParent(edit, EN_CHANGE);
         return r;
     }
     case WM_LBUTTONDOWN:
@@ -143,4 +142,4 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(edit, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

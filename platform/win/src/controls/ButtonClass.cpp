@@ -12,7 +12,7 @@ struct ButtonState {
     bool pressed = false;
 };
 
-mfc::StateTable<ButtonState> states;
+win::StateTable<ButtonState> states;
 
 UINT kind(HWND button) { return static_cast<UINT>(::GetWindowLongPtr(button, GWL_STYLE)) & BS_TYPEMASK; }
 
@@ -22,7 +22,7 @@ void drawItem(HWND button, UINT action)
 {
     HWND parent = ::GetParent(button);
     if (!parent) return;
-    CDC dc(button);
+    HDC dc = ::GetDC(button);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_BUTTON;
     item.CtlID = static_cast<UINT>(::GetDlgCtrlID(button));
@@ -31,9 +31,10 @@ void drawItem(HWND button, UINT action)
     if (::GetFocus() == button) item.itemState |= ODS_FOCUS;
     if (!::IsWindowEnabled(button)) item.itemState |= ODS_DISABLED;
     item.hwndItem = button;
-    item.hDC = dc.GetSafeHdc();
+    item.hDC = dc;
     ::GetClientRect(button, &item.rcItem);
     ::SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    ::ReleaseDC(button, dc);
 }
 
 void setPressed(HWND button, bool pressed)
@@ -51,12 +52,12 @@ void clicked(HWND button)
         s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         ::InvalidateRect(button, nullptr, TRUE);
     }
-    mfc::notifyParent(button, BN_CLICKED);
+    win::notifyParent(button, BN_CLICKED);
 }
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -108,20 +109,4 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(button, message, wParam, lParam);
 }
 
-} // namespace mfc
-
-BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
-{
-    return CWnd::Create("Button", caption, style, rect, parent, id);
-}
-
-BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, result);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (result) *result = TRUE;
-    return TRUE;
-}
-
-int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
+} // namespace win

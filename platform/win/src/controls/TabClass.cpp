@@ -24,7 +24,7 @@ struct TabState {
     int focus = -1;
 };
 
-mfc::StateTable<TabState> states;
+win::StateTable<TabState> states;
 
 RECT tabRect(const TabState& s, int index)
 {
@@ -52,7 +52,7 @@ LRESULT notify(HWND tabs, UINT code)
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -122,4 +122,4 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(tabs, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

@@ -31,7 +31,7 @@ struct TreeState {
     int top = 0;
 };
 
-mfc::StateTable<TreeState> states;
+win::StateTable<TreeState> states;
 
 HTREEITEM handleOf(Node* n) { return reinterpret_cast<HTREEITEM>(n); }
 
@@ -197,7 +197,7 @@ LRESULT nextItem(TreeState& s, UINT code, Node* n)
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -288,4 +288,4 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(tree, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

@@ -1,7 +1,8 @@
 #include "ControlClasses.h"
 #include "ControlWindows.h"
+#include "ui/CaselessText.h"
 
-namespace mfc {
+namespace win {
 
 LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -9,12 +10,9 @@ LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(window, message, wParam, lParam);
 }
 
-void registerControlClasses()
+void addSystemClasses(std::map<std::string, WNDPROC>& classes)
 {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    const WNDCLASS classes[] = {
+    const WNDCLASS system[] = {
         {"Button", &buttonProc},
         {"Static", &staticProc},
         {"Edit", &editProc},
@@ -24,7 +22,7 @@ void registerControlClasses()
         {"SysTreeView32", &treeViewProc},
         {"SysTabControl32", &tabProc},
     };
-    for (const WNDCLASS& c : classes) ::RegisterClass(&c);
+    for (const WNDCLASS& c : system) classes[ui::upperCase(c.lpszClassName)] = c.lpfnWndProc;
 }
 
-} // namespace mfc
+} // namespace win

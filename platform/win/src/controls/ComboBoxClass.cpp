@@ -25,7 +25,7 @@ struct ComboState {
     int itemHeight = kItemHeight;
 };
 
-mfc::StateTable<ComboState> states;
+win::StateTable<ComboState> states;
 
 DWORD styleOf(HWND combo) { return static_cast<DWORD>(::GetWindowLongPtr(combo, GWL_STYLE)); }
 bool isList(HWND combo) { return (styleOf(combo) & 0x3u) == CBS_DROPDOWNLIST; }
@@ -64,19 +64,19 @@ int findExact(const ComboState& s, int startAfter, const char* text)
 LRESULT editKey(HWND combo, UINT message, WPARAM wParam)
 {
     // A drop-down takes typed text into its selection field.
-    std::string text = CWnd::FromHandle(combo)->windowText().str();
+    std::string text = win::windowText(combo);
     if (message == WM_CHAR && wParam == VK_BACK && !text.empty()) text.pop_back();
     else if (message == WM_CHAR && wParam >= 0x20 && wParam < 0x100) text += static_cast<char>(wParam);
     else return 0;
     ::DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     states.of(combo).selected = CB_ERR;
-    mfc::notifyParent(combo, CBN_EDITCHANGE);
+    win::notifyParent(combo, CBN_EDITCHANGE);
     return 0;
 }
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -159,4 +159,4 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(combo, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

@@ -1,11 +1,13 @@
 // The behaviour of the report list view ("SysListView32"): columns with
 // widths, rows of texts with item data and a selected state, the selection
 // mark, a vertical position (the top row) and a horizontal scroll, hit
-// tests and rectangles. Rows live in one vector: inserting or deleting a
-// row moves the rows after it once, and nothing walks all rows except the
-// operations that must (deleting all, clearing the selection).
+// tests and rectangles. Rows live in one vector (see ListRows for their
+// texts): inserting or deleting a row moves the rows after it once, and
+// nothing walks all rows except the operations that must (deleting all,
+// clearing the selection).
 
 #include "ControlWindows.h"
+#include "ListRows.h"
 
 #include "commctrl.h"
 
@@ -20,15 +22,13 @@ struct Column {
     int width = 0;
 };
 
-struct Row {
-    std::vector<std::string> texts; // one per column, shorter when the last are empty
-    LPARAM data = 0;
-    bool selected = false;
-};
+// A list takes at most this many columns (the cells of a row are counted
+// in 16 bits).
+constexpr int kMostColumns = 0xFFFF;
 
 struct ListState {
     std::vector<Column> columns;
-    std::vector<Row> rows;
+    win::ListRows rows;
     int selectedCount = 0;
     int selectionMark = -1;
     int top = 0;
@@ -36,7 +36,7 @@ struct ListState {
     DWORD extended = 0;
 };
 
-mfc::StateTable<ListState> states;
+win::StateTable<ListState> states;
 
 int clientWidth(HWND list)
 {
@@ -77,16 +77,16 @@ bool validRow(const ListState& s, int row) { return row >= 0 && row < static_cas
 
 void setSelected(HWND list, ListState& s, int row, bool on)
 {
-    Row& r = s.rows[static_cast<std::size_t>(row)];
-    if (r.selected == on) return;
-    r.selected = on;
+    const auto r = static_cast<std::size_t>(row);
+    if (s.rows.selected(r) == on) return;
+    s.rows.setSelected(r, on);
     s.selectedCount += on ? 1 : -1;
-    notify(list, LVN_ITEMCHANGED, row, 0, r.data, on ? LVIS_SELECTED : 0, on ? 0 : LVIS_SELECTED);
+    notify(list, LVN_ITEMCHANGED, row, 0, s.rows.data(r), on ? LVIS_SELECTED : 0, on ? 0 : LVIS_SELECTED);
 }
 
 void selectOnly(HWND list, ListState& s, int row)
 {
-    if (s.selectedCount > (validRow(s, row) && s.rows[static_cast<std::size_t>(row)].selected ? 1 : 0)) {
+    if (s.selectedCount > (validRow(s, row) && s.rows.selected(static_cast<std::size_t>(row)) ? 1 : 0)) {
         for (int i = 0; i < static_cast<int>(s.rows.size()) && s.selectedCount > 0; ++i)
             if (i != row) setSelected(list, s, i, false);
     }
@@ -129,33 +129,32 @@ int insertRow(ListState& s, const LVITEM& item)
 {
     const int count = static_cast<int>(s.rows.size());
     const int at = std::clamp(item.iItem, 0, count);
-    Row row;
-    if (item.mask & LVIF_TEXT) row.texts.emplace_back(item.pszText ? item.pszText : "");
-    if (item.mask & LVIF_PARAM) row.data = item.lParam;
-    s.rows.insert(s.rows.begin() + at, std::move(row));
+    const char* text = (item.mask & LVIF_TEXT) && item.pszText ? item.pszText : "";
+    s.rows.insert(static_cast<std::size_t>(at), text, (item.mask & LVIF_PARAM) ? item.lParam : 0);
     if (s.selectionMark >= at) ++s.selectionMark;
     return at;
 }
 
 void deleteRow(HWND list, ListState& s, int row)
 {
-    notify(list, LVN_DELETEITEM, row, 0, s.rows[static_cast<std::size_t>(row)].data);
+    notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
     ListState* again = states.find(list); // the handler may not destroy the list, but be safe
     if (!again || !validRow(*again, row)) return;
-    if (again->rows[static_cast<std::size_t>(row)].selected) --again->selectedCount;
-    again->rows.erase(again->rows.begin() + row);
+    if (again->rows.selected(static_cast<std::size_t>(row))) --again->selectedCount;
+    again->rows.erase(static_cast<std::size_t>(row));
     if (again->selectionMark == row) again->selectionMark = -1;
     else if (again->selectionMark > row) --again->selectionMark;
     clampScroll(list, *again);
 }
 
-std::string& cell(Row& row, int column)
+bool setCell(ListState& s, int row, int column, const char* text)
 {
-    if (static_cast<int>(row.texts.size()) <= column) row.texts.resize(static_cast<std::size_t>(column) + 1);
-    return row.texts[static_cast<std::size_t>(column)];
+    if (column < 0 || column >= kMostColumns) return false;
+    s.rows.setText(static_cast<std::size_t>(row), static_cast<std::size_t>(column), text ? text : "");
+    return true;
 }
 
-LRESULT copyText(const std::string& text, LVITEM* item)
+LRESULT copyText(std::string_view text, LVITEM* item)
 {
     if (!item || !item->pszText || item->cchTextMax <= 0) return static_cast<LRESULT>(text.size());
     const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(item->cchTextMax - 1));
@@ -179,7 +178,7 @@ LRESULT mouse(HWND list, ListState& s, UINT message, LPARAM lParam)
 
 } // namespace
 
-namespace mfc {
+namespace win {
 
 LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -209,9 +208,9 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_INSERTCOLUMN: {
         auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
         const int at = std::clamp(index, 0, static_cast<int>(s.columns.size()));
+        if (s.columns.size() >= static_cast<std::size_t>(kMostColumns)) return -1;
         s.columns.insert(s.columns.begin() + at, Column{column->pszText ? column->pszText : "", column->cx});
-        for (Row& r : s.rows)
-            if (static_cast<int>(r.texts.size()) > at) r.texts.insert(r.texts.begin() + at, std::string());
+        s.rows.insertColumn(static_cast<std::size_t>(at));
         return at;
     }
     case LVM_GETCOLUMN: {
@@ -241,7 +240,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case LVM_DELETEALLITEMS:
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) {
-            notify(list, LVN_DELETEITEM, row, 0, s.rows[static_cast<std::size_t>(row)].data);
+            notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
         }
         if (ListState* again = states.find(list)) {
             again->rows.clear();
@@ -252,22 +251,20 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case LVM_SETITEMTEXT:
         if (!validRow(s, index) || !item) return FALSE;
-        cell(s.rows[static_cast<std::size_t>(index)], item->iSubItem) = item->pszText ? item->pszText : "";
-        return TRUE;
+        return setCell(s, index, item->iSubItem, item->pszText);
     case LVM_GETITEMTEXT: {
-        if (!validRow(s, index) || !item) return copyText({}, item);
-        const Row& r = s.rows[static_cast<std::size_t>(index)];
-        return copyText(item->iSubItem < static_cast<int>(r.texts.size()) ? r.texts[static_cast<std::size_t>(item->iSubItem)] : "", item);
+        if (!validRow(s, index) || !item || item->iSubItem < 0) return copyText({}, item);
+        return copyText(s.rows.text(static_cast<std::size_t>(index), static_cast<std::size_t>(item->iSubItem)), item);
     }
     case LVM_SETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
-        if (item->mask & LVIF_PARAM) s.rows[static_cast<std::size_t>(item->iItem)].data = item->lParam;
-        if (item->mask & LVIF_TEXT) cell(s.rows[static_cast<std::size_t>(item->iItem)], item->iSubItem) = item->pszText ? item->pszText : "";
+        if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
+        if (item->mask & LVIF_PARAM) s.rows.setData(static_cast<std::size_t>(item->iItem), item->lParam);
         return TRUE;
     case LVM_GETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
-        item->lParam = s.rows[static_cast<std::size_t>(item->iItem)].data;
-        item->state = s.rows[static_cast<std::size_t>(item->iItem)].selected ? LVIS_SELECTED : 0;
+        item->lParam = s.rows.data(static_cast<std::size_t>(item->iItem));
+        item->state = s.rows.selected(static_cast<std::size_t>(item->iItem)) ? LVIS_SELECTED : 0;
         return TRUE;
     case LVM_SETITEMSTATE:
         if (item && (item->stateMask & LVIS_SELECTED)) {
@@ -279,11 +276,11 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case LVM_GETITEMSTATE:
-        return validRow(s, index) && s.rows[static_cast<std::size_t>(index)].selected ? (LVIS_SELECTED & lParam) : 0;
+        return validRow(s, index) && s.rows.selected(static_cast<std::size_t>(index)) ? (LVIS_SELECTED & lParam) : 0;
     case LVM_GETNEXTITEM: {
         const auto flags = static_cast<UINT>(lParam);
         for (int row = index + 1; row < static_cast<int>(s.rows.size()); ++row) {
-            if (!(flags & LVNI_SELECTED) || s.rows[static_cast<std::size_t>(row)].selected) return row;
+            if (!(flags & LVNI_SELECTED) || s.rows.selected(static_cast<std::size_t>(row))) return row;
             if (s.selectedCount == 0) break;
         }
         return -1;
@@ -343,4 +340,4 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProc(list, message, wParam, lParam);
 }
 
-} // namespace mfc
+} // namespace win

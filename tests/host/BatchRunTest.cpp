@@ -1,0 +1,93 @@
+// cadhost in a batch: a script on standard input, the picture's size, the
+// version; each run checked by the drawing it saved or the file it wrote.
+
+#include "CadHostTest.h"
+
+#include "dbmain.h"
+#include "dxf/DxfFile.h"
+
+#include <fstream>
+
+namespace {
+
+class BatchRunTest : public CadHostTest {
+protected:
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::size_t savedEntities(const std::string& file)
+    {
+        dxf::OpenedDrawing drawing = dxf::openDxf(file);
+        return static_cast<std::size_t>(drawing.entities);
+    }
+
+    // Width and height of a PNG file, from its header chunk.
+    static std::pair<unsigned, unsigned> pngSize(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        auto word = [&header](int at) {
+            return unsigned(header[at]) << 24 | unsigned(header[at + 1]) << 16 | unsigned(header[at + 2]) << 8 | header[at + 3];
+        };
+        return {word(16), word(20)};
+    }
+};
+
+// A script on standard input runs like a script file: named by "--script -",
+// or piped in with --save and no --script (a conversion without a script
+// reads nothing).
+TEST_F(BatchRunTest, AScriptOnStandardInputRuns)
+{
+    input_ = write("piped.scr", "CIRCLE\n0,0\n5\nLINE\n0,0\n10,0\n\n");
+    struct Case {
+        std::vector<std::string> options;
+        std::size_t entities;
+    } cases[] = {
+        {{"--script", "-"}, 2},
+        {{}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.options;
+        for (const char* option : {"--no-plugin", "--strict", "--save"}) arguments.push_back(option);
+        arguments.push_back(path("piped.dxf"));
+        std::filesystem::remove(path("piped.dxf"));
+        Run run = cadhost(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Specify radius of circle: 5"), std::string::npos) << run.output;
+        EXPECT_EQ(savedEntities(path("piped.dxf")), c.entities) << run.output;
+    }
+}
+
+TEST_F(BatchRunTest, RenderTakesThePicturesSize)
+{
+    struct Case {
+        const char* size; // nullptr: the default
+        unsigned width, height;
+    } cases[] = {{nullptr, 1600, 1200}, {"320x200", 320, 200}, {"16X16", 16, 16}, {"20000x16", 20000, 16}};
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--no-plugin", "--render", path("size.png")};
+        if (c.size) arguments.insert(arguments.end(), {"--size", c.size});
+        Run run = runScript("CIRCLE\n0,0\n5\n", arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(pngSize(path("size.png")), std::make_pair(c.width, c.height)) << (c.size ? c.size : "default");
+    }
+}
+
+TEST_F(BatchRunTest, ASizeTheRendererCannotDrawIsAnOptionError)
+{
+    for (const char* size : {"15x200", "320x20001", "320", "x200", "320x", "axb", "320x200x1", "-320x200"}) {
+        Run run = cadhost({"--no-plugin", "--render", path("bad.png"), "--size", size});
+        EXPECT_EQ(run.exitCode, 1) << size << "\n" << run.output;
+        EXPECT_NE(run.output.find("--size needs WIDTHxHEIGHT, each from 16 to 20000"), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(path("bad.png"))) << size;
+    }
+}
+
+TEST_F(BatchRunTest, VersionSaysWhichHostAndApiAndEnds)
+{
+    Run run = cadhost({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "cadhost 1.0.0 (ZRX API version 14)\n");
+}
+
+} // namespace

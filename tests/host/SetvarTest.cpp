@@ -1,0 +1,70 @@
+// SETVAR and a system variable's name at the command prompt: the value is
+// shown, set, or kept on Enter; what a variable cannot take is refused by
+// name. Checked through what the commands then draw.
+
+#include "CadHostTest.h"
+
+#include "dbmain.h"
+#include "dbmtext.h"
+#include "dxf/DxfFile.h"
+
+#include <set>
+
+namespace {
+
+class SetvarTest : public CadHostTest {
+protected:
+    // The heights of the multi-line texts of the saved drawing.
+    std::set<double> textHeights(const std::string& file)
+    {
+        dxf::OpenedDrawing drawing = dxf::openDxf(file);
+        ZcDbBlockTableRecord* space = nullptr;
+        std::set<double> heights;
+        if (zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead) != Zcad::eOk) return heights;
+        for (ZcDbObjectId id : space->entityIds()) {
+            ZcDbEntity* entity = nullptr;
+            if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+            if (auto* text = ZcDbMText::cast(entity)) heights.insert(text->textHeight());
+            entity->close();
+        }
+        space->close();
+        return heights;
+    }
+};
+
+// The text height the analysis commands use is TEXTSIZE (the Standard style
+// has no fixed height): set by SETVAR or by the name alone, kept on Enter.
+TEST_F(SetvarTest, TheTextSizeASessionSetsIsTheHeightOfTheAnalysisTexts)
+{
+    const std::string points = "POINT\n0,0\nPOINT\n10,5\nPOINT\n20,9\n";
+    struct Case {
+        const char* setting;
+        double height;
+    } cases[] = {
+        {"", 2.5},                                  // the host's default
+        {"SETVAR\nTEXTSIZE\n5\n", 5.0},
+        {"textsize\n0.75\n", 0.75},                 // the name alone, without case
+        {"SETVAR\nTEXTSIZE\n5\nTEXTSIZE\n\n", 5.0}, // Enter keeps the value
+        {"SETVAR\nTEXTSIZE\nfive\n", 2.5},          // refused, the value stays
+    };
+    for (const Case& c : cases) {
+        const std::string saved = (folder_ / "texts.dxf").string();
+        Run run = runScript(points + c.setting + "Aproksymacja\nALL\n\n", {"--save", saved});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(textHeights(saved), std::set<double>{c.height}) << c.setting << "\n" << run.output;
+    }
+}
+
+TEST_F(SetvarTest, ShowsTheListAndRefusesWhatAVariableCannotTake)
+{
+    Run run = runScript("SETVAR\nFILEDIA\n7\nSETVAR\nNOSUCH\nCMDECHO\n0\nSETVAR\n?\n", {"--no-plugin"});
+    EXPECT_NE(run.output.find("Enter new value for FILEDIA <1>: 7\nFILEDIA takes a whole number from 0 to 1, not \"7\"."),
+              std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Unknown variable name \"NOSUCH\". Type SETVAR, then ? for the list."), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("CMDECHO = 0\nDIMASZ = 2.5000\nDIMSCALE = 1.0000\nFILEDIA = 1\nPICKSTYLE = 1\n"
+                              "TEXTSIZE = 2.5000\nTEXTSTYLE = \"Standard\""),
+              std::string::npos) << run.output;
+}
+
+} // namespace
