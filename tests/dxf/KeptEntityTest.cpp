@@ -23,10 +23,9 @@ std::string run(const std::string& command)
     return output;
 }
 
-std::string contents(const std::string& file, bool extents = false)
+std::string contents(const std::string& file, const char* more = "")
 {
-    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file +
-               (extents ? " extents" : ""));
+    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file + " " + more);
 }
 
 class KeptEntityTest : public DxfTest {
@@ -52,7 +51,7 @@ protected:
         dxf::OpenedDrawing drawing = dxf::openDxf(file);
         EXPECT_EQ("", dxf::skippedSummary(drawing)) << file;
         std::string out = file + ".saved.dxf";
-        dxf::saveDxf(*drawing.database, drawing.view, out);
+        dxf::saveDxf(*drawing.database, drawing.view, out, drawing.kept.get());
         IndependentReaderRun check = checkWithIndependentReader({out});
         EXPECT_EQ(0, check.status) << check.output;
         return out;
@@ -112,7 +111,8 @@ TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
     std::string file = source("extents", "R2000",
                               "msp.add_spline([(100, 200), (150, 260), (300, 210)])\n"
                               "msp.add_point((120, 220))\n");
-    EXPECT_EQ("extents 100 200 300 260\n", contents(saved(file), true).substr(contents(saved(file), true).find("extents")));
+    std::string listed = contents(saved(file), "extents");
+    EXPECT_EQ("extents 100 200 300 260\n", listed.substr(listed.find("extents")));
     dxf::OpenedDrawing drawing = dxf::openDxf(file);
     ZcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(Zcad::eOk, zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead));
@@ -124,6 +124,22 @@ TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
     EXPECT_EQ(Zcad::eOk, spline->getGeomExtents(box));
     EXPECT_EQ(ZcGePoint3d(300, 260, 0), box.maxPoint());
     spline->close();
+}
+
+TEST_F(KeptEntityTest, TableRecordsObjectsClassesAndSettingsTheDrawingDoesNotModelComeBack)
+{
+    std::string file = source("more", "R2000",
+                              "doc.dimstyles.new('ISO-25', dxfattribs={'dimasz': 3.5})\n"
+                              "doc.views.new('Widok')\n"
+                              "doc.ucs.new('Uklad', dxfattribs={'origin': (10, 20, 0)})\n"
+                              "doc.styles.add_shx('ltypeshp.shx')\n"
+                              "doc.header['$INSUNITS'] = 6\n"
+                              "doc.header['$LUNITS'] = 3\n"
+                              "doc.header['$DIMSTYLE'] = 'ISO-25'\n"
+                              "doc.rootdict.add_xrecord('PLOTVIK').reset([(1, 'seria'), (40, 2.5)])\n"
+                              "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
+                              "msp.add_image(image, insert=(0, 0), size_in_units=(6.4, 4.8))\n");
+    EXPECT_EQ(contents(file, "more"), contents(saved(file), "more"));
 }
 
 } // namespace

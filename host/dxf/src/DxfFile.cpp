@@ -14,9 +14,9 @@
 
 namespace dxf {
 
-LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path)
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept)
 {
-    DxfWriter writer(db, view, path);
+    DxfWriter writer(db, view, path, kept);
     try {
         ui::FileReplacement file(path);
         GroupWriter out(&file);
@@ -29,9 +29,9 @@ LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& pa
     return writer.leftOut();
 }
 
-std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut)
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut, const KeptParts* kept)
 {
-    DxfWriter writer(db, view, "(drawing)");
+    DxfWriter writer(db, view, "(drawing)", kept);
     GroupWriter out;
     writer.write(out);
     if (leftOut != nullptr) *leftOut = writer.leftOut();

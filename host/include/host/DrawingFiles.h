@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dxf/DxfFile.h"
+
 #include <memory>
 #include <string>
 
@@ -30,6 +32,9 @@ public:
 private:
     DrawingFiles() = default;
     std::unique_ptr<ZcDbDatabase> opened_;
+    // What the opened file held that the drawing does not model; saved
+    // back with the opened drawing.
+    std::shared_ptr<const dxf::KeptParts> kept_;
 };
 
 // OPEN, SAVEAS (also DXFOUT) and RENDER, each asking for a file name.
