@@ -15,6 +15,7 @@
 
 class ZcDbDatabase;
 class ZcDbEntity;
+class ZcDbHatch;
 struct resbuf;
 
 namespace dxf {
@@ -82,7 +83,12 @@ public:
     ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
     ZcDbEntity* mtext(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
-    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    // `curved`: set when a boundary has elliptic or spline edges, which
+    // the loops then hold as points along them.
+    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why,
+                      bool* curved = nullptr);
+    // The loops as points, without boundary entities.
+    void fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loops);
     // `damaged`: the reference closes a cycle of blocks or nests them too
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);

@@ -260,7 +260,12 @@ public:
     }
     void hatch(const ZcDbHatch& hatch) override
     {
-        if (m_ == nullptr) p_.hatch(hatch, s_.color);
+        if (m_ == nullptr) {
+            p_.hatch(hatch, s_.color);
+            return;
+        }
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(hatch.clone()));
+        if (copy != nullptr && copy->transformBy(*m_) == Zcad::eOk) p_.hatch(*ZcDbHatch::cast(copy.get()), s_.color);
     }
     void blockReference(const ZcDbBlockReference& reference) override
     {

@@ -4,6 +4,8 @@
 
 #include "dxf/EntityKind.h"
 
+class ZcDbHatch;
+
 #include <vector>
 
 namespace dxf {
@@ -26,6 +28,11 @@ const EntityKind& traceKind();
 const EntityKind& faceKind();
 const EntityKind& splineKind();
 const EntityKind& dimensionKind();
+const EntityKind& curvedHatchKind();
+class KindReading;
+// A hatch of elliptic or spline edges kept as its record's groups and
+// drawn as `picture`, which it takes (with the reading's loops as points).
+ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);
 // Entities of kinds the drawing does not model (KeptEntity).
 const EntityKind& keptKind();
 
