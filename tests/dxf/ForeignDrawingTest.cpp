@@ -168,3 +168,43 @@ TEST_F(ForeignDrawingTest, AReferenceOfAnEmptyBlockHasNoExtents)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ForeignDrawingTest, ALayerNameNoLayerMayHoldKeepsItsEntitiesTogetherOnItsLayer)
+{
+    // Writers put "?" for letters their code page lacks; no layer may be
+    // named so. The layer is read with "_" for each such character, keeps
+    // its colour and entities, and the reading warns; an entity on such a
+    // layer the table does not list makes it so too.
+    std::string layers = group(0, "LAYER") + group(2, "Warstwa ?ciany") + group(70, "0") + group(62, "3") +
+                         group(6, "Continuous");
+    std::string line = group(100, "AcDbLine") + group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") +
+                       group(21, "1") + group(31, "0");
+    std::string entities = group(0, "LINE") + group(8, "Warstwa ?ciany") + line + group(0, "LINE") +
+                           group(8, "Inna<1>") + line;
+    dxf::OpenedDrawing drawing =
+        dxf::readDxfText(small::drawing(entities, "", small::table("LAYER", layers)), "layer-names.dxf");
+    ASSERT_EQ(1u, drawing.warnings.size());
+    EXPECT_NE(std::string::npos, drawing.warnings[0].find("\"Warstwa ?ciany\" holds characters no layer name may"))
+        << drawing.warnings[0];
+    std::vector<ZcDbObjectId> ids = modelSpace(drawing);
+    ASSERT_EQ(2u, ids.size());
+    const char* expected[] = {"Warstwa _ciany", "Inna_1_"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* l = open<ZcDbLine>(ids[i]);
+        ASSERT_NE(nullptr, l);
+        ZTCHAR* name = l->layer();
+        EXPECT_STREQ(expected[i], name);
+        zcutDelString(name);
+        ZcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(Zcad::eOk, zcdbOpenObject(layer, l->layerId(), ZcDb::kForRead));
+        if (i == 0) {
+            EXPECT_EQ(3, layer->color().colorIndex()) << "the layer keeps its colour";
+        }
+        layer->close();
+        l->close();
+    }
+}
+
+} // namespace
