@@ -122,7 +122,9 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                 } else if (kind->integer == 4) {
                     // A spline edge: degree, knots, control points (with
                     // weights when rational), then its fit data.
-                    auto degree = static_cast<int>(seek(r, i, end, 94) ? r.groups[i - 1].integer : 3);
+                    // Degrees beyond any writer's would cost the square of
+                    // the degree for each point.
+                    long long degree = seek(r, i, end, 94) ? r.groups[i - 1].integer : 3;
                     bool rational = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : false;
                     long long knotCount = seek(r, i, end, 95) ? r.groups[i - 1].integer : 0;
                     long long controlCount = seek(r, i, end, 96) ? r.groups[i - 1].integer : 0;
@@ -148,7 +150,8 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                                            r.groups[i].code == 23))
                             ++i;
                     }
-                    std::vector<ZcGePoint3d> curve = nurbsSamples(control, knots, weights, degree, 8);
+                    std::vector<ZcGePoint3d> curve;
+                    if (degree >= 1 && degree <= 25) curve = nurbsSamples(control, knots, weights, static_cast<int>(degree), 8);
                     if (curve.size() < 2) {
                         curve.clear();
                         for (const ZcGePoint2d& p : fit) curve.emplace_back(p.x, p.y, 0.0);

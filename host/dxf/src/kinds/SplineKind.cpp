@@ -23,9 +23,11 @@ public:
     {
         std::vector<ZcGePoint3d> control = points(10);
         std::vector<double> knots = reals(40), weights = reals(41);
-        int degree = static_cast<int>(real(71, 3));
+        // Degrees beyond any writer's would cost the square of the degree for
+        // each point; such a spline is drawn along its control points.
+        int degree = integer(71, 3, 0, kHighestDegree + 1);
         int n = static_cast<int>(control.size());
-        bool usable = degree >= 1 && n > degree && static_cast<int>(knots.size()) == n + degree + 1 &&
+        bool usable = degree >= 1 && degree <= kHighestDegree && n > degree && static_cast<int>(knots.size()) == n + degree + 1 &&
                       std::is_sorted(knots.begin(), knots.end());
         if (!usable) {
             // A spline of fit points only, or one whose knots do not fit
@@ -46,6 +48,7 @@ public:
 
 private:
     KeptSpline(const KeptSpline&) = default;
+    static constexpr int kHighestDegree = 25;
 };
 
 ZCRX_DEFINE_MEMBERS(KeptSpline, KeptEntity, "")
@@ -65,7 +68,7 @@ protected:
         // About one segment for every two device units along the curve.
         int spans = std::max<int>(1, static_cast<int>(coarse.size() / 4));
         int perSpan = std::clamp(static_cast<int>(sketch.deviceLength(length) / 2.0 / spans), 4, 200);
-        sketch.polyline(spline.samples(perSpan), (static_cast<int>(spline.real(70)) & 1) != 0);
+        sketch.polyline(spline.samples(perSpan), (spline.integer(70, 0, 0, 65535) & 1) != 0);
     }
 };
 

@@ -42,11 +42,11 @@ public:
         if (!(t.widthFactor > 0.0)) t.widthFactor = 1.0;
         t.rotation = std::atan2(along.y, along.x);
         t.oblique = real(51) * kRadians;
-        auto flags = static_cast<int>(real(71));
+        int flags = integer(71, 0, 0, 255);
         t.backward = ((flags & 2) != 0) != fromBelow;
         t.upsideDown = (flags & 4) != 0;
-        t.horizontal = std::clamp(static_cast<int>(real(72)), 0, 5);
-        t.vertical = std::clamp(static_cast<int>(real(73)), 0, 3);
+        t.horizontal = integer(72, 0, 0, 5);
+        t.vertical = integer(73, 0, 0, 3);
         const std::string* characters = text(1);
         t.text = characters != nullptr ? *characters : std::string();
         return t;
