@@ -63,11 +63,7 @@ BEGIN_MESSAGE_MAP(UI_DataGrid, CListCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(LVN_DELETEITEM, OnDeleteItem)
     ON_WM_DESTROY()
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnEditCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_VK_ESCAPE, OnEditCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_KILL_FOCUS, OnComboCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_VK_ESCAPE, OnComboCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_Check_KILL, OnCheckCommit)
+    ON_UI_IN_PLACE_EDITORS()
 END_MESSAGE_MAP()
 
 UI_DataGrid::~UI_DataGrid()
@@ -76,18 +72,34 @@ UI_DataGrid::~UI_DataGrid()
     // deletion of each (LVN_DELETEITEM) as it is destroyed, here or with
     // its dialog.
     if (m_hWnd) DestroyWindow();
-    dropEditors();
+    dropAll();
+}
+
+void UI_DataGrid::storeNotedRow()
+{
+    if (!noted.owed || storingNoted) return;
+    noted.owed = false;
+    storingNoted = true;
+    SetItemData(noted.row, noted.data);
+    storingNoted = false;
 }
 
 LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Whoever looks at the list next finds the noted item data stored.
+    storeNotedRow();
     switch (message) {
     case LVM_INSERTITEM:
     case LVM_DELETEITEM:
     case LVM_DELETEALLITEMS:
+        noted.row = -1;
+        ++changes;
+        break;
     case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
         if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
+        if (!storingNoted) noted.row = -1;
         break;
     case WM_SETREDRAW: {
         // While redraw is held off the insert button stays where it is and
@@ -108,26 +120,15 @@ void UI_DataGrid::PreSubclassWindow()
     CListCtrl::PreSubclassWindow();
 }
 
-template <class Editor> void UI_DataGrid::destroyEditor(Editor*& editor)
+void UI_DataGrid::dropAll()
 {
-    Editor* gone = editor;
-    editor = nullptr;
-    if (!gone) return;
-    gone->DestroyWindow();
-    delete gone;
-}
-
-void UI_DataGrid::dropEditors()
-{
-    destroyEditor(editEditor);
-    destroyEditor(comboEditor);
-    destroyEditor(checkEditor);
+    dropEditors();
     destroyEditor(insertButton);
 }
 
 void UI_DataGrid::OnDestroy()
 {
-    dropEditors();
+    dropAll();
     CListCtrl::OnDestroy();
 }
 
@@ -140,7 +141,11 @@ void UI_DataGrid::OnDeleteItem(NMHDR* header, LRESULT* result)
 
 int UI_DataGrid::columnCount()
 {
-    return GetHeaderCtrl()->GetItemCount();
+    // While redraw is held off (a bulk fill) the count is kept: every
+    // message passes the grid then, and a column inserted forgets it.
+    if (redrawHeld && knownColumns >= 0) return knownColumns;
+    knownColumns = GetHeaderCtrl()->GetItemCount();
+    return knownColumns;
 }
 
 int UI_DataGrid::insertRow(int row, LPCTSTR text)
@@ -160,6 +165,7 @@ int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
     const int at = InsertItem(&item);
     if (at < 0) return -1;
     if (columns > kUnmadeMostColumns) SetItemData(at, reinterpret_cast<DWORD_PTR>(new UI_DG_Row(static_cast<std::size_t>(columns))));
+    else noted = {at, static_cast<DWORD_PTR>(item.lParam), false};
     moveInsertButton();
     return at;
 }
@@ -221,7 +227,10 @@ bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
 {
     // A row that does not exist has no item data, so no unmade records.
     if (row < 0 || column < 0) return false;
-    DWORD_PTR data = GetItemData(row);
+    // The row inserted last is noted here: its cells are made one after the
+    // other right after its insertion.
+    const bool isNoted = row == noted.row;
+    DWORD_PTR data = isNoted ? noted.data : GetItemData(row);
     if (!(data & kUnmade)) return false;
     // Records that would differ in their row numbers are made for real.
     if (unmadeRow(data) >= 0 && unmadeRow(data) != row) return false;
@@ -231,7 +240,8 @@ bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
         kind = std::max(kind, unmadeKind(data, column));
         data = (data & ~(DWORD_PTR{3} << shift)) | (static_cast<DWORD_PTR>(kind) << shift);
         data = (data & ((DWORD_PTR{1} << kRowShift) - 1)) | (static_cast<DWORD_PTR>(static_cast<std::uint32_t>(row)) << kRowShift);
-        SetItemData(row, data);
+        if (isNoted) noted = {row, data, true};
+        else SetItemData(row, data);
     }
     return true;
 }
@@ -302,13 +312,6 @@ void UI_DataGrid::moveInsertButton()
 void UI_DataGrid::setCurrentText(LPCTSTR text)
 {
     SetItemText(currentRow, currentColumn, text);
-}
-
-void UI_DataGrid::commitEditors()
-{
-    if (comboEditor) OnComboCommit(0, 0);
-    if (editEditor) OnEditCommit(0, 0);
-    if (checkEditor) OnCheckCommit(0, 0);
 }
 
 bool UI_DataGrid::prepareEditor(int row, int column)
@@ -386,49 +389,12 @@ BOOL UI_DataGrid::PreTranslateMessage(MSG* message)
     return CListCtrl::PreTranslateMessage(message);
 }
 
-LRESULT UI_DataGrid::OnEditCommit(WPARAM, LPARAM)
+void UI_DataGrid::writeCommitted(EditorKind, const CString* text)
 {
-    if (editEditor && ::IsWindow(editEditor->m_hWnd)) {
-        CString value = editEditor->value();
-        destroyEditor(editEditor);
-        setCurrentText(value);
-    }
-    editEditor = nullptr;
-    return 0;
+    if (text) setCurrentText(*text);
 }
 
-LRESULT UI_DataGrid::OnEditCancel(WPARAM, LPARAM)
+void UI_DataGrid::writeSaved()
 {
-    destroyEditor(editEditor);
     setCurrentText(savedText);
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnComboCommit(WPARAM, LPARAM)
-{
-    if (comboEditor && ::IsWindow(comboEditor->m_hWnd)) {
-        CString text = comboEditor->windowText();
-        destroyEditor(comboEditor);
-        setCurrentText(text);
-    }
-    comboEditor = nullptr;
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnComboCancel(WPARAM, LPARAM)
-{
-    destroyEditor(comboEditor);
-    setCurrentText(savedText);
-    return 0;
-}
-
-LRESULT UI_DataGrid::OnCheckCommit(WPARAM, LPARAM)
-{
-    if (checkEditor && ::IsWindow(checkEditor->m_hWnd)) {
-        CString text = checkEditor->getText();
-        destroyEditor(checkEditor);
-        setCurrentText(text);
-    }
-    checkEditor = nullptr;
-    return 0;
 }

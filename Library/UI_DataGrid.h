@@ -1,12 +1,8 @@
 #pragma once
 
 #include "UI_DG_Cell.h"
+#include "UI_InPlaceEditors.h"
 
-#include <afxcmn.h>
-
-class UI_Edit;
-class UI_Combo;
-class UI_CheckBox;
 class UI_DG_B_InsertRow;
 
 // The library's editable table: a report list whose cells are edited in
@@ -14,7 +10,7 @@ class UI_DG_B_InsertRow;
 // commit or a cancel through the registered messages and the grid writes
 // the text back into the cell or restores it. The last row is the
 // insertion row with the "*" button in its first cell.
-class UI_DataGrid : public CListCtrl {
+class UI_DataGrid : public UI_InPlaceEditors<CListCtrl> {
 public:
     UI_DataGrid() = default;
     ~UI_DataGrid() override;
@@ -36,17 +32,12 @@ public:
     // allowed.
     CRect cellRect(int row, int column, BOOL mayScroll);
     BOOL openCellEditor(int row, int column);
-    void commitEditors();
     // Counts every change of the rows or their texts, by whatever sends it,
     // so that a reader can tell that what it read is still what the grid
     // shows.
     unsigned long changeCount() const { return changes; }
 
-    UI_Edit* editEditor = nullptr;
-    UI_Combo* comboEditor = nullptr;
-    UI_CheckBox* checkEditor = nullptr;
     UI_DG_B_InsertRow* insertButton = nullptr;
-    CString savedText;
     int currentRow = 0;
     int currentColumn = 0;
 
@@ -57,17 +48,17 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
     void OnDestroy();
-    LRESULT OnEditCommit(WPARAM, LPARAM);
-    LRESULT OnEditCancel(WPARAM, LPARAM);
-    LRESULT OnComboCommit(WPARAM, LPARAM);
-    LRESULT OnComboCancel(WPARAM, LPARAM);
-    LRESULT OnCheckCommit(WPARAM, LPARAM);
+    // A committed text goes into the current cell; a cancel puts the
+    // saved text back there.
+    void writeCommitted(EditorKind kind, const CString* text) override;
+    void writeSaved() override;
     void moveInsertButton();
     void setCurrentText(LPCTSTR text);
     DECLARE_MESSAGE_MAP()
 
 private:
     unsigned long changes = 0;
+    int knownColumns = -1; // the header's item count as last asked, -1 when forgotten
     bool redrawHeld = false;
     bool insertButtonMoveDue = false;
     // makeTextCell and makeNumericCell on a row whose records are not made
@@ -75,7 +66,20 @@ private:
     bool markUnmadeCell(int row, int column, int kind);
     // insertRow for a grid of that many columns.
     int insertRowOf(int row, LPCTSTR text, int columns);
-    template <class Editor> void destroyEditor(Editor*& editor);
-    void dropEditors();
+    void dropAll();
+
+    // The item data of the row inserted last, while no other row was
+    // inserted or deleted and nobody else set item data; owed when the
+    // cells made since are not stored in the list yet. Every message to the
+    // list stores it first (storeNotedRow), so nobody sees the list without
+    // it.
+    struct NotedRow {
+        int row = -1;
+        DWORD_PTR data = 0;
+        bool owed = false;
+    };
+    NotedRow noted;
+    bool storingNoted = false;
+    void storeNotedRow();
     bool prepareEditor(int row, int column);
 };

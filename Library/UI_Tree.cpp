@@ -7,6 +7,8 @@
 #include "UI_Text.h"
 #include "Zc_ColSel_btn.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kEditorId = 99;
@@ -30,15 +32,6 @@ CString part(const CStringArray& parts, int index)
     return index < parts.GetSize() ? parts[index] : CString();
 }
 
-template <class Editor> void destroy(Editor*& editor)
-{
-    Editor* gone = editor;
-    editor = nullptr;
-    if (!gone) return;
-    gone->DestroyWindow();
-    delete gone;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(UI_Tree, CTreeCtrl)
@@ -46,11 +39,7 @@ BEGIN_MESSAGE_MAP(UI_Tree, CTreeCtrl)
     ON_WM_LBUTTONDBLCLK()
     ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
     ON_WM_DESTROY()
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_KILL_FOCUS, OnEditCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_EDIT_VK_ESCAPE, OnEditCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_KILL_FOCUS, OnComboCommit)
-    ON_REGISTERED_MESSAGE(WM_UI_COMBO_VK_ESCAPE, OnComboCancel)
-    ON_REGISTERED_MESSAGE(WM_UI_Check_KILL, OnCheckCommit)
+    ON_UI_IN_PLACE_EDITORS()
     ON_REGISTERED_MESSAGE(WM_UI_ColSel_SelChanged, OnColourChosen)
 END_MESSAGE_MAP()
 
@@ -59,20 +48,18 @@ UI_Tree::~UI_Tree()
     // The item records go with the items: the window reports the deletion
     // of each (TVN_DELETEITEM) as it is destroyed, here or with its dialog.
     if (m_hWnd) DestroyWindow();
-    dropEditors();
+    dropAll();
 }
 
-void UI_Tree::dropEditors()
+void UI_Tree::dropAll()
 {
-    destroy(editEditor);
-    destroy(comboEditor);
-    destroy(checkEditor);
-    destroy(colourEditor);
+    dropEditors();
+    destroyEditor(colourEditor);
 }
 
 void UI_Tree::OnDestroy()
 {
-    dropEditors();
+    dropAll();
     CTreeCtrl::OnDestroy();
 }
 
@@ -153,9 +140,7 @@ void UI_Tree::expandAll(UINT action)
 
 void UI_Tree::commitEditors()
 {
-    if (comboEditor) OnComboCommit(0, 0);
-    if (editEditor) OnEditCommit(0, 0);
-    if (checkEditor) OnCheckCommit(0, 0);
+    UI_InPlaceEditors::commitEditors();
     if (colourEditor) commitColour();
 }
 
@@ -265,63 +250,26 @@ BOOL UI_Tree::PreTranslateMessage(MSG* message)
     return CTreeCtrl::PreTranslateMessage(message);
 }
 
-LRESULT UI_Tree::OnEditCommit(WPARAM, LPARAM)
+void UI_Tree::writeCommitted(EditorKind kind, const CString* text)
 {
-    HTREEITEM item = currentItem;
-    CString text = item ? GetItemText(item) + ":" : CString();
-    if (editEditor && ::IsWindow(editEditor->m_hWnd)) text += editEditor->windowText();
-    destroy(editEditor);
-    if (item) SetItemText(item, text);
-    currentItem = nullptr;
-    return 0;
+    if (kind == EditorKind::Combo && !text) return;
+    HTREEITEM item = std::exchange(currentItem, nullptr);
+    if (!item) return;
+    if (kind == EditorKind::Check && text)
+        if (UI_TreeItem* r = recordOf(item)) r->checkValue = *text == "+" ? 1 : 0;
+    SetItemText(item, GetItemText(item) + ":" + (text ? *text : CString()));
 }
 
-LRESULT UI_Tree::OnEditCancel(WPARAM, LPARAM)
+void UI_Tree::writeSaved()
 {
-    destroy(editEditor);
-    if (currentItem) SetItemText(currentItem, savedText);
-    currentItem = nullptr;
-    return 0;
-}
-
-LRESULT UI_Tree::OnComboCommit(WPARAM, LPARAM)
-{
-    if (comboEditor && ::IsWindow(comboEditor->m_hWnd)) {
-        if (currentItem) SetItemText(currentItem, GetItemText(currentItem) + ":" + comboEditor->windowText());
-        destroy(comboEditor);
-        currentItem = nullptr;
-    }
-    return 0;
-}
-
-LRESULT UI_Tree::OnComboCancel(WPARAM, LPARAM)
-{
-    destroy(comboEditor);
-    if (currentItem) SetItemText(currentItem, savedText);
-    currentItem = nullptr;
-    return 0;
-}
-
-LRESULT UI_Tree::OnCheckCommit(WPARAM, LPARAM)
-{
-    HTREEITEM item = currentItem;
-    CString text = item ? GetItemText(item) + ":" : CString();
-    if (checkEditor && ::IsWindow(checkEditor->m_hWnd)) {
-        CString state = checkEditor->getText();
-        text += state;
-        if (UI_TreeItem* r = recordOf(item)) r->checkValue = state == "+" ? 1 : 0;
-    }
-    destroy(checkEditor);
-    if (item) SetItemText(item, text);
-    currentItem = nullptr;
-    return 0;
+    if (HTREEITEM item = std::exchange(currentItem, nullptr)) SetItemText(item, savedText);
 }
 
 void UI_Tree::commitColour()
 {
     if (!colourEditor) return;
     const int colour = colourEditor->colour;
-    destroy(colourEditor);
+    destroyEditor(colourEditor);
     if (currentItem) {
         CString text = GetItemText(currentItem);
         const int colon = text.Find(':');

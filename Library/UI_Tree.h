@@ -1,18 +1,14 @@
 #pragma once
 
+#include "UI_InPlaceEditors.h"
 #include "UI_TreeItem.h"
 
-#include <afxcmn.h>
-
-class UI_Edit;
-class UI_Combo;
-class UI_CheckBox;
 class UI_ColSel_btn;
 
 // A tree whose items ("label:value") are edited in place like the cells of
 // the data grid: a click on an item commits the open editors and opens the
 // item's own (text, combo box, tick box or colour button) beside its label.
-class UI_Tree : public CTreeCtrl {
+class UI_Tree : public UI_InPlaceEditors<CTreeCtrl> {
 public:
     ~UI_Tree() override;
 
@@ -23,15 +19,13 @@ public:
     void makeColourItem(HTREEITEM item);
     void setComboItems(HTREEITEM item, const CStringArray& items);
     void expandAll(UINT action);
+    // The combo box, the text editor and the tick box, then the colour
+    // button.
     void commitEditors();
     BOOL openItemEditor(HTREEITEM item);
     UI_TreeItem* recordOf(HTREEITEM item) const;
 
-    UI_Edit* editEditor = nullptr;
-    UI_Combo* comboEditor = nullptr;
-    UI_CheckBox* checkEditor = nullptr;
     UI_ColSel_btn* colourEditor = nullptr;
-    CString savedText;
     HTREEITEM currentItem = nullptr;
 
 protected:
@@ -40,11 +34,11 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
     void OnDestroy();
-    LRESULT OnEditCommit(WPARAM, LPARAM);
-    LRESULT OnEditCancel(WPARAM, LPARAM);
-    LRESULT OnComboCommit(WPARAM, LPARAM);
-    LRESULT OnComboCancel(WPARAM, LPARAM);
-    LRESULT OnCheckCommit(WPARAM, LPARAM);
+    // A committed text goes after the current item's label and ":"; the
+    // item is then no longer current. A combo box whose window had gone
+    // leaves the item as it is.
+    void writeCommitted(EditorKind kind, const CString* text) override;
+    void writeSaved() override;
     LRESULT OnColourChosen(WPARAM, LPARAM);
     void commitColour();
     DECLARE_MESSAGE_MAP()
@@ -52,6 +46,6 @@ protected:
 private:
     bool click(CPoint point, bool commitOnNothing);
     CRect besideText(HTREEITEM item, int from, int to) const;
-    void dropEditors();
+    void dropAll();
     void expandBranch(HTREEITEM first, UINT action);
 };

@@ -6,10 +6,11 @@
 // of the same polyline once.
 //
 // Each figure is the median of several runs. A pick must grow linearly
-// with the vertices: the time per vertex at 10^6 may be at most 4 times
-// that at 10^4 (the walk itself grows about 3 times there on this machine,
-// as the vertices outgrow the caches; a cost that grew with the square
-// would show a hundredfold growth).
+// with the vertices: its time over the walk's may grow at most 2 times from
+// 10^4 to 10^6 vertices (measured against the walk, because the time per
+// vertex of the walk itself grows several times there as the vertices
+// outgrow the caches; a cost that grew with the square would show a
+// hundredfold growth).
 // The program prints its table and exits with 1 when a growth check fails.
 
 #include "UI_Curve.h"
@@ -159,8 +160,8 @@ void print(const Row& row)
     std::fflush(stdout);
 }
 
-// Linear: the time per vertex at the larger size at most `limit` times that
-// at the smaller.
+// Linear: the time over the walk's at the larger size at most `limit`
+// times that at the smaller.
 bool linear(const Row& small, const Row& large, double limit)
 {
     bool ok = true;
@@ -169,10 +170,11 @@ bool linear(const Row& small, const Row& large, double limit)
         double a, b;
     } parts[] = {{"pick", small.pick, large.pick}, {"Load from graph", small.sample, large.sample}};
     for (const auto& part : parts) {
-        double growth = (part.b / static_cast<double>(large.size)) / (part.a / static_cast<double>(small.size));
+        double growth = (part.b / large.baseline) / (part.a / small.baseline);
         bool linearPart = growth <= limit;
-        std::printf("  %s, %s: time per vertex grows %.2fx from %ld to %ld (limit %.1fx): %s\n", large.what.c_str(),
-                    part.what, growth, small.size, large.size, limit, linearPart ? "linear" : "NOT LINEAR");
+        std::printf("  %s, %s: time over the walk's grows %.2fx from %ld to %ld vertices (limit %.1fx): %s\n",
+                    large.what.c_str(), part.what, growth, small.size, large.size, limit,
+                    linearPart ? "linear" : "NOT LINEAR");
         ok = ok && linearPart;
     }
     return ok;
@@ -192,7 +194,7 @@ int main()
             rows.push_back(measure(threeD, count, count >= 1000000L ? 3 : 5));
             print(rows.back());
         }
-        ok = linear(rows[1], rows[3], 4.0) && ok;
+        ok = linear(rows[1], rows[3], 2.0) && ok;
     }
     return ok ? 0 : 1;
 }

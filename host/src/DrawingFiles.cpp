@@ -100,6 +100,8 @@ bool DrawingFiles::open(const std::string& path)
     zcdbHostApplicationServices()->setWorkingDatabase(opened_.get());
     earlier.reset();
     setEditorView(drawing.view);
+    name_ = path;
+    markUnchanged();
     zrx::printLinef("Opened %s: %d entities.", path.c_str(), drawing.entities);
     for (const std::string& warning : drawing.warnings) zrx::printLine("Warning: " + warning + ".");
     if (!drawing.skipped.empty())
@@ -117,9 +119,26 @@ bool DrawingFiles::save(const std::string& path)
         zrx::printLine(std::string("Cannot save the drawing: ") + e.what());
         return false;
     }
+    name_ = path;
+    markUnchanged();
     zrx::printLine("Saved " + path + ".");
     if (!leftOut.empty()) zrx::printLine("Left out what the file cannot hold: " + dxf::countsSummary(leftOut) + ".");
     return true;
+}
+
+void DrawingFiles::markUnchanged()
+{
+    markedDrawing_ = zcdbHostApplicationServices()->workingDatabase();
+    markedSeed_ = markedDrawing_ ? markedDrawing_->handseed().value() : 0;
+}
+
+// Every object added to a drawing takes the next handle, so a seed that
+// moved on means objects were added.
+std::optional<std::string> DrawingFiles::unsavedDrawing() const
+{
+    const ZcDbDatabase* drawing = zcdbHostApplicationServices()->workingDatabase();
+    if (drawing == nullptr || (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_)) return std::nullopt;
+    return name_;
 }
 
 bool DrawingFiles::render(const std::string& path, int width, int height)

@@ -10,8 +10,11 @@
 #include "host/ScriptDriver.h"
 #include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
+#include "terminal/Completions.h"
+#include "terminal/LineEditor.h"
 
 #include "mfc/WindowSnapshot.h"
+#include "zadscodes.h"
 #include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "win/RegistryFile.h"
@@ -82,8 +85,10 @@ int Host::run(const std::vector<std::string>& arguments)
             actions.useText(piped.str(), "stdin");
         } else if (options.script) {
             actions.useScriptFile(*options.script);
+        } else if (options.save || options.render) {
+            // A conversion: the terminal is not read.
         } else {
-            actions.useTerminal(std::cin);
+            actions.useLineSource(std::make_unique<LineEditor>(&completions));
         }
         actions.setStrict(options.strict);
     } catch (const std::exception& e) {
@@ -122,7 +127,22 @@ int Host::run(const std::vector<std::string>& arguments)
 
     if (options.open && !DrawingFiles::instance().open(*options.open)) return 2;
 
+    DrawingFiles::instance().markUnchanged();
     ScriptDriver driver;
+    for (const char* name : {"QUIT", "EXIT"}) {
+        commands.add(name, [&driver](zrx::CommandInput&) {
+            driver.endSession();
+            return RTNORM;
+        });
+    }
+    struct RemoveSessionCommands {
+        zrx::HostCommands& commands;
+        ~RemoveSessionCommands()
+        {
+            commands.remove("QUIT");
+            commands.remove("EXIT");
+        }
+    } removeSessionCommands{commands};
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
     // of the session.
@@ -133,7 +153,16 @@ int Host::run(const std::vector<std::string>& arguments)
     TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session (a script piped in still runs).
-    if (!ui::UserActions::instance().interactive() || (!options.save && !options.render)) driver.run();
+    driver.run();
+    if (driver.endedByCommand() || ui::UserActions::instance().endedAtTerminal()) {
+        // Said at the end of a person's session; the changes --save writes
+        // are not lost.
+        std::optional<std::string> unsaved = options.save ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
+        std::string note;
+        if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
+                                                          : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
+        zrx::printLine("End of the session." + note);
+    }
     timing.mark("end of the script");
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");

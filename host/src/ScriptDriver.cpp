@@ -50,7 +50,9 @@ void ScriptDriver::run()
     for (;;) {
         dropEmptyScriptLines(actions);
         zrx::printLine("Command: ");
+        actions.setAtCommandPrompt(true);
         std::optional<ui::Action> action = actions.next();
+        actions.setAtCommandPrompt(false);
         if (!action) break;
         // At the command prompt Enter does nothing and Escape only says so.
         if (action->isEnter()) continue;
@@ -64,12 +66,24 @@ void ScriptDriver::run()
             continue;
         }
         runCommand(*action);
+        if (endRequested_) break;
     }
     zrx::startLine();
 }
 
-void ScriptDriver::runCommand(const ui::Action& action)
+void ScriptDriver::runCommand(const ui::Action& given)
 {
+    // "HELP LINE", "OPEN my.dxf": a command and its first answer on one
+    // line, as a blank ends the command's name in the CAD world's scripts.
+    ui::Action action = given;
+    if (!isCommandName(action.text)) {
+        const std::size_t blank = action.text.find_first_of(" \t");
+        if (blank != std::string::npos && isCommandName(action.text.substr(0, blank))) {
+            const std::size_t answer = action.text.find_first_not_of(" \t", blank);
+            ui::UserActions::instance().putBack(ui::actionOfLine(action.text.substr(answer), action.where));
+            action.text.resize(blank);
+        }
+    }
     const std::string& name = action.text;
     try {
         if (ZcEdCommand* command = applicationCommand(name)) {

@@ -38,7 +38,7 @@ void Powierzchnia_calc::hatchOutlines(LPCTSTR pattern) { outlines.hatchAll(patte
 void Powierzchnia_calc::eraseMade()
 {
     // The hatches first: they are associated with their outlines.
-    for (const UI_Kolekcja* made : {&hatches, &outlines, &copies}) {
+    for (const UI_Kolekcja* made : {&labels, &hatches, &outlines, &copies}) {
         for (int i = 0; i < made->count(); ++i) {
             ZcDbEntity* entity = nullptr;
             if (zcdbOpenObject(entity, made->idAt(i), ZcDb::kForWrite) != Zcad::eOk) continue;
@@ -60,6 +60,14 @@ int Powierzchnia_calc::writeAreas()
         double area = 0.0;
         bool measured = outline->getGeomExtents(box) == Zcad::eOk && outline->getArea(area) == Zcad::eOk;
         outline->close();
+        if (measured && !std::isfinite(area)) {
+            // Not a measurement: a label "inf" would be no more true than
+            // the remark that there is no area.
+            remarks.Add(_T("The area between the line and the X axis is beyond the range of numbers: nothing was "
+                           "measured."));
+            eraseMade();
+            return Zcad::eOk;
+        }
         if (!measured || !(area > 0.0)) continue;
 
         totalExtents.addExt(box);

@@ -38,9 +38,10 @@ public:
     bool buildOutlines();
     void hatchOutlines(LPCTSTR pattern);
     // The part labels in one row below the lowest part and the total below
-    // them; 0, or the first host error met. When no part encloses an area
-    // there is nothing to report but a remark, and everything the run made
-    // (copies, outlines, hatches) is erased again.
+    // them; 0, or the first host error met. When no part encloses an area,
+    // or a part's area is beyond the range of numbers, there is nothing to
+    // report but a remark, and everything the run made (copies, outlines,
+    // hatches, labels) is erased again.
     int writeAreas();
 
     UI_Point firstPoint;
@@ -55,7 +56,7 @@ public:
 
 private:
     // Erases every entity the run made: the working copy and its parts, the
-    // spare copy, the outlines and the hatches.
+    // spare copy, the outlines, the hatches and the labels.
     void eraseMade();
 
     // The curve as a new lightweight polyline in the world XY plane, not yet

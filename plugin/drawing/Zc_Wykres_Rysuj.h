@@ -20,5 +20,6 @@ class Zc_Wykres;
 // seriesRangeError).
 bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
 // The same with the series moved into the graph; the caller takes them back
-// from graph.getSeries() afterwards, with the ids of what was drawn.
+// from graph.getSeries() afterwards, with the ids of what was drawn. Series
+// beyond the range are refused before they are moved.
 bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);

@@ -1,4 +1,5 @@
 #include "CommandRun.h"
+#include "PointNear.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,13 +86,6 @@ std::string lineBreaks(std::string text)
     return text;
 }
 
-void expectPoint(const ZcGePoint3d& expected, const ZcGePoint3d& actual, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-
 } // namespace
 
 // The worked examples, flat and lifted in z: the texts, the line from corner
@@ -125,14 +119,14 @@ TEST_F(AproksymacjaTest, WorkedExamplesGiveTheLineAndTheTexts)
         Fitted f = fitted(saved);
         EXPECT_EQ(c.equation, f.equation);
         EXPECT_EQ(c.statistics, f.statistics);
-        expectPoint(c.from, f.from);
-        expectPoint(c.to, f.to);
+        EXPECT_THAT(f.from, PointNear(c.from));
+        EXPECT_THAT(f.to, PointNear(c.to));
 
         double angle = std::atan2(c.to.y - c.from.y, c.to.x - c.from.x);
         ZcGePoint3d middle((c.from.x + c.to.x) / 2, (c.from.y + c.to.y) / 2, 0);
         EXPECT_EQ(2.5, f.height) << "the drawing's TextSize";
-        expectPoint(middle - ZcGeVector3d(0, f.height / 2, 0), f.equationAt);
-        expectPoint(middle + ZcGeVector3d(0, f.height / 2, 0), f.statisticsAt);
+        EXPECT_THAT(f.equationAt, PointNear(middle - ZcGeVector3d(0, f.height / 2, 0)));
+        EXPECT_THAT(f.statisticsAt, PointNear(middle + ZcGeVector3d(0, f.height / 2, 0)));
         EXPECT_NEAR(angle, f.equationAngle, 1e-12);
         EXPECT_NEAR(angle, f.statisticsAngle, 1e-12);
         EXPECT_EQ(2, f.equationAttachment) << "top centre: the equation hangs below the line";
@@ -151,8 +145,8 @@ TEST_F(AproksymacjaTest, FallingLineRunsBetweenTheFeetOfTheBoxCorners)
     double a = -23.0 / 35.0;
     double b = (7.0 - a * 7.0) / 4.0;
     ZcGePoint3d p1(0, b, 0), p2(4, 4 * a + b, 0);
-    expectPoint(foot({0, 0.5, 0}, p1, p2), f.from);
-    expectPoint(foot({4, 3, 0}, p1, p2), f.to);
+    EXPECT_THAT(f.from, PointNear(foot({0, 0.5, 0}, p1, p2)));
+    EXPECT_THAT(f.to, PointNear(foot({4, 3, 0}, p1, p2)));
     EXPECT_LT(f.from.distanceTo(f.to), p1.distanceTo(p2));
 }
 
@@ -189,8 +183,8 @@ TEST_F(AproksymacjaTest, LineEndsAreTheFeetOfTheBoxCornersAtEveryScale)
         expectClean(saved);
         Fitted f = fitted(saved);
         ZcGePoint3d p1(c.least.x, c.a * c.least.x + c.b, 0), p2(c.greatest.x, c.a * c.greatest.x + c.b, 0);
-        expectPoint(foot(c.least, p1, p2), f.from, 1e-6);
-        expectPoint(foot(c.greatest, p1, p2), f.to, 1e-6);
+        EXPECT_THAT(f.from, PointNear(foot(c.least, p1, p2), 1e-6));
+        EXPECT_THAT(f.to, PointNear(foot(c.greatest, p1, p2), 1e-6));
         EXPECT_NEAR(c.a * f.from.x + c.b, f.from.y, 1e-9 * std::fmax(1.0, std::fabs(f.from.y))) << "on the line";
         EXPECT_NEAR(c.a * f.to.x + c.b, f.to.y, 1e-9 * std::fmax(1.0, std::fabs(f.to.y))) << "on the line";
     }
@@ -204,8 +198,8 @@ TEST_F(AproksymacjaTest, AFallingLineSquareToTheBoxDiagonalIsNotAPoint)
     Saved saved = runAndSave(pointsScript({{0, 1, 0}, {1, 0, 0}}) + "Aproksymacja\nALL\n\n");
     expectClean(saved);
     Fitted f = fitted(saved);
-    expectPoint({0, 1, 0}, f.from);
-    expectPoint({1, 0, 0}, f.to);
+    EXPECT_THAT(f.from, PointNear(0, 1, 0));
+    EXPECT_THAT(f.to, PointNear(1, 0, 0));
     EXPECT_NEAR(7 * M_PI / 4, f.equationAngle, 1e-12) << "the host gives angles from 0 to 2 pi";
 }
 

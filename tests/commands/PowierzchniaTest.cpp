@@ -1,4 +1,5 @@
 #include "CommandRun.h"
+#include "PointNear.h"
 
 #include "dbhatch.h"
 
@@ -62,13 +63,6 @@ protected:
     }
 };
 
-void expectPoint(const ZcGePoint3d& expected, const ZcGePoint3d& actual, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
-
 } // namespace
 
 // The straight line y = 1 from x = 0 to 4, picked near x = 1 and x = 3:
@@ -86,15 +80,15 @@ TEST_F(PowierzchniaTest, RectangleUnderAStraightLine)
     Measured m = measured(saved);
     ASSERT_EQ(1u, m.partAreas.size());
     EXPECT_NEAR(2.0, m.partAreas[0], 1e-12);
-    expectPoint({1, 0, 0}, m.partBoxes[0].minPoint());
-    expectPoint({3, 1, 0}, m.partBoxes[0].maxPoint());
+    EXPECT_THAT(m.partBoxes[0].minPoint(), PointNear(1, 0, 0));
+    EXPECT_THAT(m.partBoxes[0].maxPoint(), PointNear(3, 1, 0));
     EXPECT_EQ(1, m.hatches);
     ASSERT_EQ(1u, m.parts.size());
     EXPECT_EQ("Part area = 2.000", m.parts[0].contents);
-    expectPoint({2, 0, 0}, m.parts[0].at);
+    EXPECT_THAT(m.parts[0].at, PointNear(2, 0, 0));
     EXPECT_EQ(2, m.parts[0].attachment);
     EXPECT_EQ("Sum of area = 2.000", m.total.contents);
-    expectPoint({2, -5, 0}, m.total.at);
+    EXPECT_THAT(m.total.at, PointNear(2, -5, 0));
     EXPECT_EQ(2, m.total.attachment);
 }
 
@@ -212,8 +206,8 @@ TEST_F(PowierzchniaTest, OutlinesCloseToTheUserXAxis)
         expectClean(saved);
         Measured m = measured(saved);
         ASSERT_EQ(1u, m.partBoxes.size()) << kinds(saved);
-        expectPoint(c.least, m.partBoxes[0].minPoint());
-        expectPoint(c.greatest, m.partBoxes[0].maxPoint());
+        EXPECT_THAT(m.partBoxes[0].minPoint(), PointNear(c.least));
+        EXPECT_THAT(m.partBoxes[0].maxPoint(), PointNear(c.greatest));
         EXPECT_EQ(c.total, m.total.contents);
     }
 }
@@ -297,4 +291,29 @@ TEST_F(PowierzchniaTest, ALineAlongTheAxisEnclosesNoArea)
         << saved.run.output;
     EXPECT_TRUE(ofKind(saved, "MTEXT").empty());
     EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
+}
+
+// An area beyond the range of numbers is no measurement: it is named, and
+// nothing the command made stays, rather than a label "inf" or the remark
+// that there is no area.
+TEST_F(PowierzchniaTest, AnAreaBeyondTheRangeOfNumbersIsNamedAndLeavesNothing)
+{
+    struct Case {
+        const char* line;  // its two ends, which are also the boundary picks
+        const char* middle; // where the line is picked
+    } cases[] = {
+        {"0,1e300\n1e10,1e300", "5e9,1e300"},
+        {"0,1e308\n1e10,1e308", "5e9,1e308"},
+        {"0,-1e300\n1e10,1e300", "5e9,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Saved saved = runAndSave(std::string("LINE\n") + c.line + "\n\nPowierzchnia\n" + c.middle + "\n" + c.line + "\n");
+        expectClean(saved);
+        EXPECT_NE(std::string::npos,
+                  saved.run.output.find("\nThe area between the line and the X axis is beyond the range of numbers: "
+                                        "nothing was measured."))
+            << saved.run.output;
+        EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
+    }
 }

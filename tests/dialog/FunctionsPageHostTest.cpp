@@ -6,6 +6,7 @@
 // hidden cannot be clicked.
 
 #include "CadHostTest.h"
+#include "TestOutput.h"
 
 #include <filesystem>
 #include <fstream>
@@ -310,8 +311,7 @@ namespace {
 // README shows).
 TEST_F(FunctionsPageHostTest, APictureOfThePageWithThePolynomialChosen)
 {
-    const std::string picture = std::string(PLOTVIK_BINARY_DIR) + "/dialog/functions-page.png";
-    std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/dialog");
+    const std::string picture = (testOutput("dialog") / "functions-page.png").string();
     std::filesystem::remove(picture);
     Run result = run(openFunctions() + "@select 25004 Polynomial\n@select 25007 Seria2\n" + retype(25031, "0", "-2") +
                      retype(25033, "0", "2") + retype(25051, "1", "0.5") + retype(25039, "1", "0.5") +

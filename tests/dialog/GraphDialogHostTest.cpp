@@ -1,5 +1,6 @@
 #include "CadHostTest.h"
 #include "IndependentReader.h"
+#include "TestOutput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace {
 class GraphDialogHostTest : public CadHostTest {
 protected:
     static std::string example(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/examples/series/" + name; }
-    static std::string output(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/dialog/" + name; }
+    static std::string output(const std::string& name) { return (testOutput("dialog") / name).string(); }
 
     void SetUp() override
     {

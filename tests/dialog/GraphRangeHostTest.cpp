@@ -1,7 +1,10 @@
-// Graphs of extreme data drawn through the graph dialog in cadhost: nothing
-// a graph adds may make the drawing unsaveable. A graph that would reach
-// beyond the numbers a drawing holds is refused, naming its series and the
-// value, before anything is added; what was drawn before is saved.
+// Graphs of extreme data and settings drawn through the graph dialog in
+// cadhost: nothing a graph adds may make the drawing unsaveable or fill it
+// with lines nobody sees. A graph that would reach beyond the numbers a
+// drawing holds is refused, naming its series and the value, before
+// anything is added (what was drawn before is saved); a grid of more lines
+// than a person can see is left out, naming the unit to set; a profile's
+// unit that is not a finite number is not taken.
 
 #include "CadHostTest.h"
 #include "IndependentReader.h"
@@ -94,6 +97,16 @@ TEST_F(GraphRangeHostTest, AGraphAtTheEdgeOfTheRangeIsDrawnAndSaved)
         IndependentReaderRun audit = checkWithIndependentReader({dxf_});
         EXPECT_EQ(0, audit.status) << audit.output;
     }
+}
+
+// The logarithmic graph draws the logarithms of x: x of any magnitude fits.
+TEST_F(GraphRangeHostTest, ALogarithmicGraphTakesXOfAnyMagnitude)
+{
+    Run run = drawAfterALine("1e-300;1;0;\n1e305;2;0;\n", "@tick 25023\n@click \"Draw graph\"\n0,0\n");
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, savedKinds().find("POLYLINE=1")) << savedKinds() << "\n" << run.output;
+    IndependentReaderRun audit = checkWithIndependentReader({dxf_});
+    EXPECT_EQ(0, audit.status) << audit.output;
 }
 
 // "Draw seria" puts a series into the drawing too: out of range it is

@@ -4,6 +4,8 @@
 
 #include "CadHostTest.h"
 #include "IndependentReader.h"
+#include "PointNear.h"
+#include "TestOutput.h"
 
 #include "dbents.h"
 #include "dbmain.h"
@@ -90,13 +92,6 @@ protected:
     }
 };
 
-void expectPoint(const ZcGePoint3d& expected, const ZcGePoint3d& actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-9);
-    EXPECT_NEAR(expected.y, actual.y, 1e-9);
-    EXPECT_NEAR(expected.z, actual.z, 1e-9);
-}
-
 // Replaces the start number in its edit box.
 std::string startNumber(const std::string& number)
 {
@@ -144,8 +139,8 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
         ASSERT_EQ(c.picks.size(), saved.labels.size());
         ASSERT_EQ(c.picks.size(), saved.points.size());
         for (std::size_t i = 0; i < c.picks.size(); ++i) {
-            expectPoint(c.picks[i], saved.labels[i].at);
-            expectPoint(c.picks[i], saved.points[i]);
+            EXPECT_THAT(saved.labels[i].at, PointNear(c.picks[i]));
+            EXPECT_THAT(saved.points[i], PointNear(c.picks[i]));
             EXPECT_EQ(ZcDbMText::kTopLeft, saved.labels[i].attachment);
             EXPECT_EQ(2.5, saved.labels[i].height) << "the drawing's TextSize";
         }
@@ -207,8 +202,8 @@ TEST_F(OznaczTest, AMovedOrTurnedUserSystemChangesOnlyTheNumbers)
         EXPECT_EQ(std::vector<std::string>{c.label}, texts(saved));
         ASSERT_EQ(1u, saved.labels.size());
         ASSERT_EQ(1u, saved.points.size());
-        expectPoint(c.world, saved.labels[0].at);
-        expectPoint(c.world, saved.points[0]);
+        EXPECT_THAT(saved.labels[0].at, PointNear(c.world));
+        EXPECT_THAT(saved.points[0], PointNear(c.world));
     }
 }
 
@@ -250,7 +245,7 @@ TEST_F(OznaczTest, CancellingTheFirstPickCreatesNothing)
     expectClean(saved);
     EXPECT_TRUE(saved.labels.empty());
     ASSERT_EQ(1u, saved.points.size()) << "only the host's own POINT";
-    expectPoint({7, 7, 0}, saved.points[0]);
+    EXPECT_THAT(saved.points[0], PointNear(7, 7, 0));
     EXPECT_NE(std::string::npos, saved.run.output.find("[dialog 25007 shown again]")) << saved.run.output;
 }
 
@@ -271,8 +266,7 @@ TEST_F(OznaczTest, AStartNumberThatIsNotANumberStopsTheRun)
 // documentation.
 TEST_F(OznaczTest, SnapshotOfTheDialog)
 {
-    std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/snapshots");
-    std::string picture = std::string(PLOTVIK_BINARY_DIR) + "/snapshots/marking-dialog.png";
+    std::string picture = (testOutput("snapshots") / "marking-dialog.png").string();
     std::filesystem::remove(picture);
     Run run = runScript("Oznacz\n@dialog 25007\n@click 25058\n@type P\n@snapshot " + picture + "\n@close\n",
                         {"--strict"});
@@ -301,8 +295,8 @@ TEST_F(OznaczTest, TheExampleScript)
     };
     EXPECT_EQ(expected, texts(saved));
     ASSERT_EQ(7u, saved.labels.size());
-    expectPoint({10, -45, 0}, saved.labels[5].at);
-    expectPoint({10 + 50 * 0.8660254037844387, -45 + 50 * 0.5, 0}, saved.labels[6].at);
+    EXPECT_THAT(saved.labels[5].at, PointNear(10, -45, 0));
+    EXPECT_THAT(saved.labels[6].at, PointNear(10 + 50 * 0.8660254037844387, -45 + 50 * 0.5, 0));
 }
 
 } // namespace

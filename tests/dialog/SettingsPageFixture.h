@@ -8,6 +8,7 @@
 #include "DrawingTest.h"
 #include "PlotvikResources.h"
 #include "Tab_Properties.h"
+#include "TestOutput.h"
 #include "UI_CheckBox.h"
 #include "UI_Combo.h"
 #include "UI_Edit.h"
@@ -39,7 +40,7 @@ protected:
         // The folder goes when the test process ends.
         struct RemovedAtExit {
             std::filesystem::path path =
-                std::filesystem::path(PLOTVIK_BINARY_DIR) / ("settings-page-install-" + std::to_string(::getpid()));
+                testOutput("settings-page") / ("install-" + std::to_string(::getpid()));
             ~RemovedAtExit()
             {
                 std::error_code ignored;

@@ -5,6 +5,7 @@
 // to build/snapshots/ to be looked at.
 
 #include "SettingsPageFixture.h"
+#include "TestOutput.h"
 
 #include "render/RenderWindow.h"
 
@@ -27,8 +28,7 @@ TEST_F(SettingsPageTest, APictureOfThePageWithItsTreeExpanded)
     clickItem(leaf("X Axis", "Unit"));
     ASSERT_NE(page->settingsTree.editEditor, nullptr);
 
-    const std::filesystem::path folder = std::filesystem::path(PLOTVIK_BINARY_DIR) / "snapshots";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testOutput("snapshots");
     const std::string path = (folder / "settings-page-tree.png").string();
     ASSERT_EQ(render::writeWindowPicture(mfc::pictureOf(page->m_hWnd), path), "");
     EXPECT_TRUE(std::filesystem::file_size(path) > 0);

@@ -31,23 +31,23 @@ TEST_F(AxisTest, TheXAxisRunsTwoUnitsBeyondTheDataWithItsNameAndTicks)
     std::vector<Drawn> leaders = ofKind(all, "LEADER");
     ASSERT_EQ(leaders.size(), 1u);
     ASSERT_EQ(leaders[0].points.size(), 2u);
-    expectPoint(leaders[0].points[0], 5, 0, 0, "the arrowhead at the far end");
-    expectPoint(leaders[0].points[1], -2, 0, 0);
+    EXPECT_THAT(leaders[0].points[0], PointNear(5, 0, 0)) << "the arrowhead at the far end";
+    EXPECT_THAT(leaders[0].points[1], PointNear(-2, 0, 0));
 
     std::vector<Drawn> texts = ofKind(all, "MTEXT");
     ASSERT_EQ(texts.size(), 4u); // the name, then 0, 1, 2
     EXPECT_EQ(texts[0].text, "X");
-    expectPoint(texts[0].points[0], 5, 0, 0);
+    EXPECT_THAT(texts[0].points[0], PointNear(5, 0, 0));
     EXPECT_EQ(texts[0].attachment, ZcDbMText::kMiddleLeft);
     EXPECT_DOUBLE_EQ(texts[0].height, 1);
     EXPECT_EQ(texts[3].text, "2");
-    expectPoint(texts[3].points[0], 2, -1, 0, "hanging below the tick");
+    EXPECT_THAT(texts[3].points[0], PointNear(2, -1, 0)) << "hanging below the tick";
     EXPECT_DOUBLE_EQ(texts[3].height, 0.3);
 
     std::vector<Drawn> ticks = ofKind(all, "LINE");
     ASSERT_EQ(ticks.size(), 3u);
-    expectPoint(ticks[1].points[0], 1, -1, 0);
-    expectPoint(ticks[1].points[1], 1, 1, 0);
+    EXPECT_THAT(ticks[1].points[0], PointNear(1, -1, 0));
+    EXPECT_THAT(ticks[1].points[1], PointNear(1, 1, 0));
     for (const Drawn& d : all) EXPECT_EQ(d.colour, 2) << d.kind << " in the axis colour";
 }
 
@@ -77,12 +77,12 @@ TEST_F(AxisTest, TheZAxisOfFlatDataStandsUpWithItsArrowheadBelow)
     std::vector<Drawn> all = drawnOf(axis);
     std::vector<Drawn> leaders = ofKind(all, "LEADER");
     ASSERT_EQ(leaders.size(), 1u);
-    expectPoint(leaders[0].points[0], 0, 0, -2, "arrowhead");
-    expectPoint(leaders[0].points[1], 0, 0, 2);
+    EXPECT_THAT(leaders[0].points[0], PointNear(0, 0, -2)) << "arrowhead";
+    EXPECT_THAT(leaders[0].points[1], PointNear(0, 0, 2));
     std::vector<Drawn> texts = ofKind(all, "MTEXT");
     ASSERT_GE(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Z");
-    expectPoint(texts[0].points[0], 0, 0, 2);
+    EXPECT_THAT(texts[0].points[0], PointNear(0, 0, 2));
     // Flat data give the ticks no room: a tick stands only below the end.
     EXPECT_TRUE(ofKind(all, "LINE").empty());
 }
@@ -99,12 +99,12 @@ TEST_F(AxisTest, TheZAxisOfDataInDepthTicksAcrossXAndLiesFlatWhenShort)
     std::vector<Drawn> all = drawnOf(axis);
     std::vector<Drawn> leaders = ofKind(all, "LEADER");
     ASSERT_EQ(leaders.size(), 1u);
-    expectPoint(leaders[0].points[0], 0, 0, 0.4, "arrowhead");
-    expectPoint(leaders[0].points[1], 0, 0, -0.2);
+    EXPECT_THAT(leaders[0].points[0], PointNear(0, 0, 0.4)) << "arrowhead";
+    EXPECT_THAT(leaders[0].points[1], PointNear(0, 0, -0.2));
     std::vector<Drawn> ticks = ofKind(all, "LINE");
     ASSERT_EQ(ticks.size(), 2u);
-    expectPoint(ticks[1].points[0], -0.1, 0, 0.1);
-    expectPoint(ticks[1].points[1], 0.1, 0, 0.1);
+    EXPECT_THAT(ticks[1].points[0], PointNear(-0.1, 0, 0.1));
+    EXPECT_THAT(ticks[1].points[1], PointNear(0.1, 0, 0.1));
 }
 
 TEST_F(AxisTest, TheYAxisTicksRunAcrossXWithValuesOnTheLeft)
@@ -116,13 +116,13 @@ TEST_F(AxisTest, TheYAxisTicksRunAcrossXWithValuesOnTheLeft)
     std::vector<Drawn> all = drawnOf(axis);
     std::vector<Drawn> ticks = ofKind(all, "LINE");
     ASSERT_EQ(ticks.size(), 2u); // at 0 and 2
-    expectPoint(ticks[1].points[0], -0.5, 2, 0);
-    expectPoint(ticks[1].points[1], 0.5, 2, 0);
+    EXPECT_THAT(ticks[1].points[0], PointNear(-0.5, 2, 0));
+    EXPECT_THAT(ticks[1].points[1], PointNear(0.5, 2, 0));
     std::vector<Drawn> texts = ofKind(all, "MTEXT");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Y");
     EXPECT_EQ(texts[0].attachment, ZcDbMText::kBottomCenter) << "above the arrowhead, clear of it";
-    expectPoint(texts[0].points[0], 0, 5, 0);
+    EXPECT_THAT(texts[0].points[0], PointNear(0, 5, 0));
     EXPECT_EQ(texts[2].text, "2");
     EXPECT_EQ(texts[2].attachment, ZcDbMText::kMiddleRight);
 }

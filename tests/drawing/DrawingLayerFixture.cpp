@@ -100,13 +100,6 @@ Wykres_Seria DrawingLayerTest::series(const char* name, std::vector<Punkt> point
     return s;
 }
 
-void DrawingLayerTest::expectPoint(const ZcGePoint3d& actual, double x, double y, double z, const char* what)
-{
-    EXPECT_NEAR(actual.x, x, 1e-9) << what;
-    EXPECT_NEAR(actual.y, y, 1e-9) << what;
-    EXPECT_NEAR(actual.z, z, 1e-9) << what;
-}
-
 void DrawingLayerTest::makeLayer(const char* name, bool frozen, bool off)
 {
     ZcDbLayerTable* table = nullptr;

@@ -5,6 +5,7 @@
 // plain snapshots of the entities.
 
 #include "../library/LibraryFixture.h"
+#include "PointNear.h"
 
 #include "Punkty.h"
 #include "Wykres_IdArray.h"
@@ -40,6 +41,5 @@ protected:
     static ZcDbObjectIdArray drawOrder();
 
     static Wykres_Seria series(const char* name, std::vector<Punkt> points, int colour = 1, const char* layer = "0");
-    static void expectPoint(const ZcGePoint3d& actual, double x, double y, double z, const char* what = "");
     void makeLayer(const char* name, bool frozen = false, bool off = false);
 };

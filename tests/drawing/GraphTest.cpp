@@ -93,9 +93,9 @@ TEST_F(GraphTest, OneSeriesPickedAtAPointPutsItsLowerCornerThereAndTagsTheOrigin
     EXPECT_EQ(zrx::regenCount(), regens + 1);
 
     const Wykres_Seria& s = graph.getSeries().at(0);
-    expectPoint(boxOf(s.entityIds).minPoint(), 100, 100, 0, "the lower corner on the picked point");
+    EXPECT_THAT(boxOf(s.entityIds).minPoint(), PointNear(100, 100, 0)) << "the lower corner on the picked point";
     std::vector<Drawn> line = snapshots(s.entityIds);
-    expectPoint(line[0].points[0], 100, 100.5, 0, "data (0, 0)");
+    EXPECT_THAT(line[0].points[0], PointNear(100, 100.5, 0)) << "data (0, 0)";
 
     UI_Point origin = ucsOrigin();
     EXPECT_NEAR(origin.x, 100, 1e-9);
@@ -252,8 +252,8 @@ TEST_F(GraphTest, MovingTheGraphMovesLegendsAxesAndGridsAlike)
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         ASSERT_FALSE(before[i].points.empty());
-        expectPoint(after[i].points[0], before[i].points[0].x + 1, before[i].points[0].y + 2,
-                    before[i].points[0].z + 3, before[i].kind.c_str());
+        const ZcGePoint3d& was = before[i].points[0];
+        EXPECT_THAT(after[i].points[0], PointNear(was.x + 1, was.y + 2, was.z + 3)) << before[i].kind;
     }
 }
 
@@ -272,8 +272,8 @@ TEST_F(GraphTest, TransformingTheGraphTurnsSeriesAxesAndGridsAlike)
     std::vector<Drawn> after = snapshots(ids);
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i].kind == "MTEXT") continue; // texts turn about their own location
-        expectPoint(after[i].points[0], -before[i].points[0].y, before[i].points[0].x, before[i].points[0].z,
-                    before[i].kind.c_str());
+        const ZcGePoint3d& was = before[i].points[0];
+        EXPECT_THAT(after[i].points[0], PointNear(-was.y, was.x, was.z)) << before[i].kind;
     }
 }
 

@@ -60,8 +60,8 @@ TEST_F(GridTest, AnXGridInTheXyPlaneSpansTheDataInY)
     grid.draw(box(0.5, -1, 2, 1.5, 4, 3));
     std::vector<Drawn> lines = snapshots(grid.entities.idArray());
     ASSERT_EQ(lines.size(), 2u);
-    expectPoint(lines[1].points[0], 1, -1, 2);
-    expectPoint(lines[1].points[1], 1, 4, 2, "to the box's upper side, at its lower z");
+    EXPECT_THAT(lines[1].points[0], PointNear(1, -1, 2));
+    EXPECT_THAT(lines[1].points[1], PointNear(1, 4, 2)) << "to the box's upper side, at its lower z";
 }
 
 TEST_F(GridTest, AGridInAPlaneTheFlatDataDoNotSpanHasLinesOfNoLength)
@@ -128,7 +128,7 @@ TEST_F(GridTest, LabelsShowThePositionInThePrecisionOfTheGrid)
         EXPECT_EQ(drawn[1].text, expected);
         EXPECT_EQ(drawn[1].attachment, ZcDbMText::kTopCenter);
         EXPECT_DOUBLE_EQ(drawn[1].height, 0.3);
-        expectPoint(drawn[1].points[0], 2.7, 0, 0);
+        EXPECT_THAT(drawn[1].points[0], PointNear(2.7, 0, 0));
     }
 }
 

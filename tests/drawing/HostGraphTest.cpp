@@ -1,5 +1,6 @@
 #include "CadHostTest.h"
 #include "IndependentReader.h"
+#include "TestOutput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +20,8 @@ protected:
         std::string script = "TESTGRAPH\n" + profile + "\n" + (logarithmic ? "L" : "") + "\n";
         for (const std::string& file : files) script += file + "\n";
         script += "\n100,50\n";
-        std::filesystem::create_directories(std::string(PLOTVIK_BINARY_DIR) + "/drawing");
-        dxf_ = std::string(PLOTVIK_BINARY_DIR) + "/drawing/" + name + ".dxf";
-        png_ = std::string(PLOTVIK_BINARY_DIR) + "/drawing/" + name + ".png";
+        dxf_ = (testOutput("drawing") / (name + ".dxf")).string();
+        png_ = (testOutput("drawing") / (name + ".png")).string();
         // Rendering text makes fontconfig build caches that cadhost never
         // gives back; in a sanitizer build the leak checker would fail the
         // run for them, so they alone are passed over.

@@ -66,15 +66,15 @@ TEST_F(LogarithmicTest, APointAtZeroBreaksTheLineAndHasNoLabel)
     std::vector<Drawn> lines = ofKind(drawn, "POLYLINE");
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_EQ(lines[0].points.size(), 1u);
-    expectPoint(lines[0].points[0], 0, 1, 0);
+    EXPECT_THAT(lines[0].points[0], PointNear(0, 1, 0));
     ASSERT_EQ(lines[1].points.size(), 2u);
-    expectPoint(lines[1].points[0], 1, 2, 0);
-    expectPoint(lines[1].points[1], 2, 3, 0);
+    EXPECT_THAT(lines[1].points[0], PointNear(1, 2, 0));
+    EXPECT_THAT(lines[1].points[1], PointNear(2, 3, 0));
     std::vector<Drawn> labels = ofKind(drawn, "MTEXT");
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_EQ(labels[0].text, "a");
     EXPECT_EQ(labels[1].text, "c");
-    expectPoint(labels[1].points[0], 1, 2, 0, "at the mapped place");
+    EXPECT_THAT(labels[1].points[0], PointNear(1, 2, 0)) << "at the mapped place";
     EXPECT_EQ(s.legendIds.GetSize(), 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(LogarithmicTest, TheDecadeGridHasNineLinesADecadeLabelledInPowersOfTen)
         ASSERT_EQ(lines.size(), row.lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_NEAR(lines[i].points[0].x, row.lines[i], 1e-12) << i;
-            expectPoint(lines[i].points[1], lines[i].points[0].x, 4, 0, "across the data");
+            EXPECT_THAT(lines[i].points[1], PointNear(lines[i].points[0].x, 4, 0)) << "across the data";
         }
     }
     // The first row's labels: 1*10¹ ... 9*10¹, then 1*10².

@@ -33,18 +33,18 @@ TEST_F(SeriesTest, TwoPointsGiveALineAndALegendInTheSeriesColourAndLayer)
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].kind, "POLYLINE");
     ASSERT_EQ(line[0].points.size(), 2u);
-    expectPoint(line[0].points[1], 10, 5, 2);
+    EXPECT_THAT(line[0].points[1], PointNear(10, 5, 2));
 
     std::vector<Drawn> legend = snapshots(s.legendIds);
     ASSERT_EQ(legend.size(), 2u);
     EXPECT_EQ(legend[0].kind, "MTEXT");
     EXPECT_EQ(legend[0].text, "Pomiar");
-    expectPoint(legend[0].points[0], 1.5, 0, 0, "the name 3·s from the origin");
+    EXPECT_THAT(legend[0].points[0], PointNear(1.5, 0, 0)) << "the name 3·s from the origin";
     EXPECT_EQ(legend[0].attachment, ZcDbMText::kMiddleLeft);
     EXPECT_DOUBLE_EQ(legend[0].height, 0.5);
     EXPECT_EQ(legend[1].kind, "LINE");
-    expectPoint(legend[1].points[0], 0, 0, 0);
-    expectPoint(legend[1].points[1], 1, 0, 0, "a line 2·s long");
+    EXPECT_THAT(legend[1].points[0], PointNear(0, 0, 0));
+    EXPECT_THAT(legend[1].points[1], PointNear(1, 0, 0)) << "a line 2·s long";
 
     for (const Drawn& d : {line[0], legend[0], legend[1]}) {
         EXPECT_EQ(d.colour, 3) << d.kind;
@@ -61,11 +61,11 @@ TEST_F(SeriesTest, PointLabelsHangAtTheirPointsWithTheHostsAttachment)
     EXPECT_EQ(drawnIds[0].kind, "POLYLINE");
     EXPECT_EQ(drawnIds[0].points.size(), 3u);
     EXPECT_EQ(drawnIds[1].text, "A");
-    expectPoint(drawnIds[1].points[0], 1, 2, 3);
+    EXPECT_THAT(drawnIds[1].points[0], PointNear(1, 2, 3));
     EXPECT_EQ(drawnIds[1].attachment, ZcDbMText::kTopLeft);
     EXPECT_DOUBLE_EQ(drawnIds[1].height, 0.25);
     EXPECT_EQ(drawnIds[2].text, "C");
-    expectPoint(drawnIds[2].points[0], 7, 8, 9);
+    EXPECT_THAT(drawnIds[2].points[0], PointNear(7, 8, 9));
 }
 
 TEST_F(SeriesTest, OneLabelledPointHasNoLineAndNoLegend)
@@ -119,18 +119,18 @@ TEST_F(SeriesTest, MovingStopsAtTheFirstEntityThatCannotBeOpened)
 {
     Zc_Wykres_Seria s = drawn(series("S", {{0, 0, 0, "a"}, {1, 1, 0}}), 1);
     Zc_Wykres_SeriaEntities(s).moveBy(UI_Point(10, 0, 0));
-    expectPoint(snapshot(idFromOld(s.entityIds[0])).points[0], 10, 0, 0, "line");
-    expectPoint(snapshot(idFromOld(s.entityIds[1])).points[0], 10, 0, 0, "label");
-    expectPoint(snapshot(idFromOld(s.legendIds[1])).points[0], 10, 0, 0, "legend line");
+    EXPECT_THAT(snapshot(idFromOld(s.entityIds[0])).points[0], PointNear(10, 0, 0)) << "line";
+    EXPECT_THAT(snapshot(idFromOld(s.entityIds[1])).points[0], PointNear(10, 0, 0)) << "label";
+    EXPECT_THAT(snapshot(idFromOld(s.legendIds[1])).points[0], PointNear(10, 0, 0)) << "legend line";
 
     // The label is held open by someone else: it and the legend stay.
     ZcDbEntity* held = nullptr;
     ASSERT_EQ(zcdbOpenObject(held, idFromOld(s.entityIds[1]), ZcDb::kForWrite), Zcad::eOk);
     Zc_Wykres_SeriaEntities(s).moveBy(UI_Point(0, 5, 0));
     held->close();
-    expectPoint(snapshot(idFromOld(s.entityIds[0])).points[0], 10, 5, 0, "line");
-    expectPoint(snapshot(idFromOld(s.entityIds[1])).points[0], 10, 0, 0, "label");
-    expectPoint(snapshot(idFromOld(s.legendIds[1])).points[0], 10, 0, 0, "legend line");
+    EXPECT_THAT(snapshot(idFromOld(s.entityIds[0])).points[0], PointNear(10, 5, 0)) << "line";
+    EXPECT_THAT(snapshot(idFromOld(s.entityIds[1])).points[0], PointNear(10, 0, 0)) << "label";
+    EXPECT_THAT(snapshot(idFromOld(s.legendIds[1])).points[0], PointNear(10, 0, 0)) << "legend line";
 }
 
 TEST_F(SeriesTest, CollectedLegendAndAppendedIdsFollowTheLists)

@@ -98,14 +98,14 @@ TEST_F(BadFileTest, TruncatedAnywhereIsRefusedNeverAccepted)
 
 TEST_F(BadFileTest, FailedOpenLeavesTheWorkingDrawingAndFailedSaveTheOldFile)
 {
-    std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-kept.dxf";
+    std::string path = (testOutput("dxf") / "kept.dxf").string();
     dxf::saveDxf(*db, {}, path);
-    EXPECT_THROW(dxf::openDxf(std::string(PLOTVIK_BINARY_DIR) + "/no-such-drawing.dxf"), dxf::DxfError);
+    EXPECT_THROW(dxf::openDxf((testOutput("dxf") / "no-such-drawing.dxf").string()), dxf::DxfError);
     {
-        std::ofstream broken(std::string(PLOTVIK_BINARY_DIR) + "/dxf-broken.dxf");
+        std::ofstream broken((testOutput("dxf") / "broken.dxf").string());
         broken << good_.substr(0, line_ + 20);
     }
-    EXPECT_THROW(dxf::openDxf(std::string(PLOTVIK_BINARY_DIR) + "/dxf-broken.dxf"), dxf::DxfError);
+    EXPECT_THROW(dxf::openDxf((testOutput("dxf") / "broken.dxf").string()), dxf::DxfError);
     EXPECT_EQ(db, zcdbHostApplicationServices()->workingDatabase());
 
     // An entity open for write cannot be saved: the earlier file stays.
@@ -124,7 +124,7 @@ TEST_F(BadFileTest, FailedOpenLeavesTheWorkingDrawingAndFailedSaveTheOldFile)
     content << kept.rdbuf();
     EXPECT_EQ(good_, content.str());
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    EXPECT_THROW(dxf::saveDxf(*db, {}, std::string(PLOTVIK_BINARY_DIR) + "/no-such-folder/x.dxf"), dxf::DxfError);
+    EXPECT_THROW(dxf::saveDxf(*db, {}, (testOutput("dxf") / "no-such-folder" / "x.dxf").string()), dxf::DxfError);
 }
 
 TEST_F(BadFileTest, MinimalFileOfOnlyEntitiesIsRead)

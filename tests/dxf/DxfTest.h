@@ -7,6 +7,7 @@
 
 #include "DrawingTest.h"
 #include "IndependentReader.h"
+#include "TestOutput.h"
 
 #include "dbblkref.h"
 #include "dbents.h"
@@ -96,7 +97,7 @@ protected:
     dxf::OpenedDrawing roundTrip(const dxf::DrawingView& view = {})
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-" + test->name() + ".dxf";
+        std::string path = (testOutput("dxf") / (std::string(test->name()) + ".dxf")).string();
         dxf::saveDxf(*db, view, path);
         IndependentReaderRun run = checkWithIndependentReader({path});
         EXPECT_EQ(0, run.status) << run.output;

@@ -23,7 +23,7 @@ TEST_F(HostileDrawingTest, ANumberThatIsNotFiniteFailsTheSaveNamingTheEntityAndK
     line->setEndPoint({std::numeric_limits<double>::infinity(), 1, 0});
     line->close();
 
-    std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-non-finite.dxf";
+    std::string path = (testOutput("dxf") / "non-finite.dxf").string();
     std::ofstream(path, std::ios::binary) << "the earlier drawing";
     try {
         dxf::saveDxf(*db, {}, path);

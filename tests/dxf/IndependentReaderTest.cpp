@@ -13,7 +13,7 @@ namespace {
 
 class IndependentReaderTest : public DxfTest {
 protected:
-    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/dxf-" + name; }
+    std::string path(const char* name) const { return (testOutput("dxf") / name).string(); }
 };
 
 TEST_F(IndependentReaderTest, EzdxfReadsEveryWrittenFileWithoutErrorsOrFixes)

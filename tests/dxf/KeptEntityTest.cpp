@@ -34,7 +34,7 @@ protected:
     // `doc` and `msp`), under this name.
     std::string source(const std::string& name, const std::string& version, const std::string& body)
     {
-        std::string file = std::string(PLOTVIK_BINARY_DIR) + "/kept-" + name + ".dxf";
+        std::string file = (testOutput("dxf") / ("kept-" + name + ".dxf")).string();
         std::string script = "import ezdxf\ndoc = ezdxf.new('" + version + "')\nmsp = doc.modelspace()\n" + body +
                              "doc.saveas('" + file + "')\n";
         std::FILE* py = std::fopen((file + ".py").c_str(), "w");

@@ -76,7 +76,7 @@ TEST_F(LineWeightTest, EntitiesBlocksAndLayersKeepTheirLineWeights)
     dxf::OpenedDrawing first =
         dxf::readDxfText(small::drawing(entities, blocks, small::table("LAYER", layers)), "weights.dxf");
 
-    std::string path = std::string(PLOTVIK_BINARY_DIR) + "/dxf-line-weights.dxf";
+    std::string path = (testOutput("dxf") / "line-weights.dxf").string();
     dxf::saveDxf(*first.database, first.view, path);
     IndependentReaderRun run = checkWithIndependentReader({path});
     EXPECT_EQ(0, run.status) << run.output;

@@ -18,8 +18,10 @@ TEST_F(DemoTest, RunsTheDemoScriptToTheEnd)
     EXPECT_EQ(count(run.output, "Menu group \"Plotvik_1_0\" loaded from"), 2u) << "on the first load and by PlotvikMenu\n" << run.output;
     EXPECT_EQ(count(run.output, "Menu group \"Plotvik_1_0\" unloaded."), 1u) << run.output;
     EXPECT_NE(run.output.find("Plotvik.zrx unloaded."), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Commands of Plotvik: PlotvikInfo PlotvikMenu Wykres Oznacz Aproksymacja Powierzchnia"),
+    EXPECT_NE(run.output.find("Commands of Plotvik:\n  PlotvikInfo    prints Plotvik's banner\n  PlotvikMenu "),
               std::string::npos) << run.output;
+    for (const char* command : {"Wykres", "Oznacz", "Aproksymacja", "Powierzchnia"})
+        EXPECT_NE(run.output.find(std::string("\n  ") + command + " "), std::string::npos) << command << "\n" << run.output;
     EXPECT_EQ(run.output.find("Unknown command"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Message box"), std::string::npos) << run.output;
 }

@@ -54,3 +54,36 @@ TEST_F(DialogScriptTest, WithoutStrictModeTheEndOfTheScriptClosesAnOpenDialog)
 }
 
 } // namespace
+
+namespace {
+
+// "@show" writes what a person sees: the controls of the pages shown, each
+// with its id, kind, caption or text, value and state; a page that is not
+// shown has no rows, an empty text none either.
+TEST_F(DialogScriptTest, ShowListsTheControlsOfThePagesShownWithTheirValues)
+{
+    Run run = runScript("Wykres\n@dialog 25000\n@text 25054 ,\n@untick \"Seria 2\"\n@show\n@tab \"Functions\"\n"
+                        "@select 25004 Circle\n@show\n@close\n",
+                        {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t data = run.output.find("@show\nDialog 25000 \"Plotvik\":\n");
+    const std::size_t functions = run.output.find("@show\nDialog 25000 \"Plotvik\":\n", data + 1);
+    ASSERT_NE(functions, std::string::npos) << run.output;
+    const std::string first = run.output.substr(data, functions - data), second = run.output.substr(functions);
+    for (const char* row : {"  25000  tabs          Data | Settings | Functions        \"Data\"\n",
+                            "  25008  tabs          Seria1 | Seria2 | Seria3           \"Seria1\"\n",
+                            "  25009  list                                             1 rows\n",
+                            "  25054  edit                                             \",\"",
+                            "  25065  check box     Seria 1                            ticked\n",
+                            "  25066  check box     Seria 2                            not ticked",
+                            "  25022  button        Draw graph\n", "  2      button        Close\n"})
+        EXPECT_NE(first.find(row), std::string::npos) << row << "\n" << first;
+    EXPECT_EQ(first.find("Calculate"), std::string::npos) << "the functions page is not shown";
+    EXPECT_NE(second.find("  25004  combo box     8 items                            \"Circle\"         focus\n"),
+              std::string::npos) << second;
+    EXPECT_NE(second.find("  25029  text          X = r*cos(alfa) / Y = r*sin(alfa)\n"), std::string::npos) << second;
+    EXPECT_EQ(second.find("  25046  "), std::string::npos) << "an empty parameter name shows nothing";
+    EXPECT_EQ(second.find("Draw graph"), std::string::npos) << "the data page is not shown";
+}
+
+} // namespace

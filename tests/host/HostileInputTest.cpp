@@ -130,6 +130,22 @@ TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
     EXPECT_EQ(std::string::npos, far.output.find("the view stays")) << far.output;
 }
 
+// A coordinate system whose origin would lie beyond the range of numbers
+// cannot be saved: the UCS command refuses it and the drawing saves.
+TEST_F(HostileInput, AUcsOriginBeyondTheRangeOfNumbersIsRefused)
+{
+    for (const char* moves : {"UCS\n1.5e308,0\nUCS\n1.5e308,0\n", "UCS\n0,-1.5e308\nUCS\nOrigin\n0,-1.5e308\n"}) {
+        SCOPED_TRACE(moves);
+        std::string saved = (folder_ / "ucs.dxf").string();
+        Run run = runScript(std::string(moves) + "LINE\n0,0\n1,1\n\n", {"--no-plugin", "--save", saved});
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find("The origin lies beyond the range of numbers: the coordinate "
+                                                     "system stays."))
+            << run.output;
+        EXPECT_NE(std::string::npos, contentsOf(saved).find("\nLINE\n")) << run.output;
+    }
+}
+
 // A line whose length squared is beyond the range of numbers is picked by
 // a point on it like any other.
 TEST_F(HostileInput, ALineAsLongAsTheRangeOfNumbersIsPickedAtAPointOnIt)

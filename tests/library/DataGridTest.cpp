@@ -243,6 +243,15 @@ TEST_F(DataGridTest, CellRecordsHoldWhatMakeTextCellAndMakeNumericCellGaveThemIn
     ASSERT_NE(grid.cellOf(0, 0), nullptr);
     grid.makeTextCell(0, 0);
     EXPECT_TRUE(same(records(0), {{1, 0, 0, 0}, {0, 0, -1, -1}, {0, 0, -1, -1}}));
+
+    // Records that the owner gave the row itself are the ones the cells are
+    // made in, also right after the row's insertion.
+    grid.insertRow(0, "");
+    auto* own = new UI_DG_Row(3);
+    grid.SetItemData(0, reinterpret_cast<DWORD_PTR>(own));
+    grid.makeNumericCell(0, 1);
+    EXPECT_EQ(grid.GetItemData(0), reinterpret_cast<DWORD_PTR>(own));
+    EXPECT_TRUE(same(records(0), {{0, 0, -1, -1}, {1, 1, 0, 1}, {0, 0, -1, -1}}));
 }
 
 TEST_F(DataGridTest, AClickOutsideTheCellsOpensNothingAndTabIsSwallowed)

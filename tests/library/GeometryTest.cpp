@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "PointNear.h"
 
 #include "UI_Box.h"
 #include "UI_Point.h"
@@ -7,21 +8,14 @@
 
 namespace {
 
-void expectPoint(const UI_Point& actual, double x, double y, double z, const char* what = "")
-{
-    EXPECT_NEAR(actual.x, x, 1e-9) << what;
-    EXPECT_NEAR(actual.y, y, 1e-9) << what;
-    EXPECT_NEAR(actual.z, z, 1e-9) << what;
-}
-
 TEST(UI_PointTest, ArithmeticKeepsComponentsApart)
 {
     UI_Point p(1, 2, 3);
-    expectPoint(p + UI_Point(1, 1, 1), 2, 3, 4);
-    expectPoint(p - UI_Point(1, 2, 3), 0, 0, 0);
-    expectPoint(p * 2.0, 2, 4, 6);
-    expectPoint(p.plus(1, 0, -1), 2, 2, 2);
-    expectPoint(p.minus(1, 0, -1), 0, 2, 4);
+    EXPECT_THAT(p + UI_Point(1, 1, 1), PointNear(2, 3, 4));
+    EXPECT_THAT(p - UI_Point(1, 2, 3), PointNear(0, 0, 0));
+    EXPECT_THAT(p * 2.0, PointNear(2, 4, 6));
+    EXPECT_THAT(p.plus(1, 0, -1), PointNear(2, 2, 2));
+    EXPECT_THAT(p.minus(1, 0, -1), PointNear(0, 2, 4));
     p.text = "A";
     p.set(7, 8, 9);
     EXPECT_EQ(p.text, CString("A"));
@@ -31,10 +25,10 @@ TEST(UI_PointTest, ArithmeticKeepsComponentsApart)
 
 TEST(UI_PointTest, ComplementMaskSetsTheCoordinatesBelowTheThreshold)
 {
-    expectPoint(UI_Point(0, 1, 0).complementMask(), 1, 0, 1);
-    expectPoint(UI_Point(1, 0, 0).complementMask(), 0, 1, 1);
+    EXPECT_THAT(UI_Point(0, 1, 0).complementMask(), PointNear(1, 0, 1));
+    EXPECT_THAT(UI_Point(1, 0, 0).complementMask(), PointNear(0, 1, 1));
     // 0.00001 is the first value that counts as set.
-    expectPoint(UI_Point(0.000009, 0.00001, -1).complementMask(), 1, 0, 1);
+    EXPECT_THAT(UI_Point(0.000009, 0.00001, -1).complementMask(), PointNear(1, 0, 1));
 }
 
 TEST(UI_PointTest, AnyBelowLooksOnlyAtMaskedCoordinates)
@@ -60,10 +54,10 @@ TEST(UI_PointTest, SnapToGoesToWholeStepsDownOrUp)
     };
     UI_Point step(0.5, 0, 0);
     for (const Case& c : cases) {
-        expectPoint(c.in.snapTo(step, c.up), c.expected.x, c.expected.y, c.expected.z);
+        EXPECT_THAT(c.in.snapTo(step, c.up), PointNear(c.expected));
     }
     // A step just below 0.0001 counts as none.
-    expectPoint(UI_Point(1.23456, 0, 0).snapTo(UI_Point(0.0000999, 0, 0), false), 1.23456, 0, 0);
+    EXPECT_THAT(UI_Point(1.23456, 0, 0).snapTo(UI_Point(0.0000999, 0, 0), false), PointNear(1.23456, 0, 0));
 }
 
 TEST(UI_PointTest, PerpendicularFootOnAndBeyondTheSegment)
@@ -80,9 +74,9 @@ TEST(UI_PointTest, PerpendicularFootOnAndBeyondTheSegment)
         {{3, 0, 0}, {3, 0, 0}, "on the line itself"},
         {{1, 0, 5}, {1, 0, 0}, "above the line in z"},
     };
-    for (const Case& c : cases) expectPoint(c.p.perpendicularFoot(a, b), c.foot.x, c.foot.y, c.foot.z, c.what);
+    for (const Case& c : cases) EXPECT_THAT(c.p.perpendicularFoot(a, b), PointNear(c.foot)) << c.what;
     // Through one point passes no line: the point stays where it is.
-    expectPoint(UI_Point(4, 5, 6).perpendicularFoot(a, a), 4, 5, 6);
+    EXPECT_THAT(UI_Point(4, 5, 6).perpendicularFoot(a, a), PointNear(4, 5, 6));
 }
 
 TEST(UI_PointTest, DistanceToLine)
@@ -126,9 +120,9 @@ TEST(UI_PointTest, FootAndDistanceHoldAtEveryScale)
 
 TEST(UI_PointTest, PointTowardAndDirectionAngle)
 {
-    expectPoint(pointToward(UI_Point(1, 1, 1), UI_Point(5, 5, 5), 0.0), 1, 1, 1);
-    expectPoint(pointToward(UI_Point(0, 0, 0), UI_Point(0, 4, 0), 3.0), 0, 3, 0);
-    expectPoint(pointToward(UI_Point(2, 2, 2), UI_Point(2, 2, 2), 3.0), 2, 2, 2); // no direction
+    EXPECT_THAT(pointToward(UI_Point(1, 1, 1), UI_Point(5, 5, 5), 0.0), PointNear(1, 1, 1));
+    EXPECT_THAT(pointToward(UI_Point(0, 0, 0), UI_Point(0, 4, 0), 3.0), PointNear(0, 3, 0));
+    EXPECT_THAT(pointToward(UI_Point(2, 2, 2), UI_Point(2, 2, 2), 3.0), PointNear(2, 2, 2)); // no direction
     // z is ignored: the direction (0, 1) whatever the heights.
     EXPECT_NEAR(UI_Point(0, 0, 5).directionAngle(UI_Point(0, 1, -5)), M_PI / 2, 1e-12);
     EXPECT_NEAR(UI_Point(0, 0, 0).directionAngle(UI_Point(0, -1, 0)), 3 * M_PI / 2, 1e-12);
@@ -146,13 +140,13 @@ TEST(UI_BoxTest, SizesCornersAndEnlarging)
     points.append(ZcGePoint3d(3, -1, 0));
     points.append(ZcGePoint3d(-2, 4, 1));
     ZcDbExtents box = boxOfPoints(points);
-    expectPoint(leastCorner(box), -2, -1, 0);
-    expectPoint(greatestCorner(box), 3, 4, 1);
+    EXPECT_THAT(leastCorner(box), PointNear(-2, -1, 0));
+    EXPECT_THAT(greatestCorner(box), PointNear(3, 4, 1));
     EXPECT_DOUBLE_EQ(boxWidth(box), 5.0);
     EXPECT_DOUBLE_EQ(boxHeight(box), 5.0);
     enlargeBox(box, UI_Point(1, 2, 0));
-    expectPoint(leastCorner(box), -3, -3, 0);
-    expectPoint(greatestCorner(box), 4, 6, 1);
+    EXPECT_THAT(leastCorner(box), PointNear(-3, -3, 0));
+    EXPECT_THAT(greatestCorner(box), PointNear(4, 6, 1));
     EXPECT_GE(boxHeight(ZcDbExtents()), 0.0);
     EXPECT_GE(boxWidth(ZcDbExtents()), 0.0);
 }
@@ -165,8 +159,8 @@ TEST(UI_BoxTest, SubtractFromAllAppendsInOrder)
     list.append(ZcGePoint3d(2, 3, 4));
     subtractFromAll(list, UI_Point(1, 1, 1), out);
     ASSERT_EQ(out.length(), 3);
-    expectPoint(out[1], 0, 0, 0);
-    expectPoint(out[2], 1, 2, 3);
+    EXPECT_THAT(out[1], PointNear(0, 0, 0));
+    EXPECT_THAT(out[2], PointNear(1, 2, 3));
 }
 
 class UI_BoxDrawingTest : public LibraryTest {};
@@ -176,7 +170,7 @@ TEST_F(UI_BoxDrawingTest, BoxOfIdsOfAnEmptyListIsRefused)
     ZcDbExtents box;
     box.addPoint(ZcGePoint3d(1, 1, 1));
     EXPECT_EQ(boxOfIds(ZcDbObjectIdArray(), box), 374);
-    expectPoint(leastCorner(box), 1, 1, 1);
+    EXPECT_THAT(leastCorner(box), PointNear(1, 1, 1));
 }
 
 TEST_F(UI_BoxDrawingTest, BoxOfIdsSkipsErasedEntitiesAndGrowsTheCallersBox)
@@ -187,7 +181,7 @@ TEST_F(UI_BoxDrawingTest, BoxOfIdsSkipsErasedEntitiesAndGrowsTheCallersBox)
     ZcDbExtents box;
     box.addPoint(ZcGePoint3d(1, 1, 0));
     EXPECT_EQ(boxOfIds(erased, box), 0);
-    expectPoint(greatestCorner(box), 1, 1, 0);
+    EXPECT_THAT(greatestCorner(box), PointNear(1, 1, 0));
 
     // Called once per series with the same box: the union of all of them.
     ZcDbObjectIdArray first, second;
@@ -196,8 +190,8 @@ TEST_F(UI_BoxDrawingTest, BoxOfIdsSkipsErasedEntitiesAndGrowsTheCallersBox)
     second.append(line(5, -1, 6, 0));
     boxOfIds(first, box);
     boxOfIds(second, box);
-    expectPoint(leastCorner(box), -4, -1, 0);
-    expectPoint(greatestCorner(box), 6, 3, 0);
+    EXPECT_THAT(leastCorner(box), PointNear(-4, -1, 0));
+    EXPECT_THAT(greatestCorner(box), PointNear(6, 3, 0));
 }
 
 TEST_F(UI_BoxDrawingTest, BoxOfEntityOpensAClosedEntityAndCannotOpenAnErasedOne)
@@ -207,8 +201,8 @@ TEST_F(UI_BoxDrawingTest, BoxOfEntityOpensAClosedEntityAndCannotOpenAnErasedOne)
     ASSERT_EQ(zcdbOpenObject(entity, id, ZcDb::kForRead), Zcad::eOk);
     entity->close();
     ZcDbExtents box = boxOfEntity(entity); // closed: opened for the call
-    expectPoint(leastCorner(box), 1, 2, 0);
-    expectPoint(greatestCorner(box), 3, 4, 0);
+    EXPECT_THAT(leastCorner(box), PointNear(1, 2, 0));
+    EXPECT_THAT(greatestCorner(box), PointNear(3, 4, 0));
 
     erase(id);
     EXPECT_TRUE(boxOfEntity(entity).isEmpty());
@@ -222,7 +216,7 @@ TEST_F(UI_BoxDrawingTest, AddPointEntityAppendsAClosedPointToModelSpace)
     EXPECT_FALSE(added->isReadEnabled());
     ZcDbPoint* point = nullptr;
     ASSERT_EQ(zcdbOpenObject(point, added->objectId(), ZcDb::kForRead), Zcad::eOk);
-    expectPoint(point->position(), 1, 2, 3);
+    EXPECT_THAT(point->position(), PointNear(1, 2, 3));
     EXPECT_EQ(point->ownerId(), db->modelSpaceId());
     point->close();
 }

@@ -7,6 +7,7 @@
 #include "ControlsHost.h"
 #include "LibraryFixture.h"
 #include "PlotvikResources.h"
+#include "TestOutput.h"
 #include "UI_Combo.h"
 #include "UI_DataGrid.h"
 #include "UI_Tree.h"
@@ -44,7 +45,7 @@ protected:
         return c;
     }
 
-    std::string folder = std::string(PLOTVIK_BINARY_DIR) + "/snapshots";
+    std::string folder = testOutput("snapshots").string();
     mfc::ResourceModule plotvik{"Plotvik.zrx", plotvikResourceScript(), plotvikResourceHeader()};
 };
 

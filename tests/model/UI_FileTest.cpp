@@ -3,6 +3,7 @@
 #include "UI_File.h"
 
 #include "ModelTestSupport.h"
+#include "TestOutput.h"
 
 #include <csignal>
 #include <filesystem>
@@ -301,7 +302,7 @@ TEST_F(UI_FileDialog, AnActionThatIsNoFileAnswerCancelsOrInStrictModeIsAScriptEr
 // stays.
 TEST(UI_FileReplacement, TheUsersFilesBesideItALinkAndTheModeAreKept)
 {
-    std::filesystem::path folder = std::filesystem::path(PLOTVIK_BINARY_DIR) / "ui-file-replacement";
+    std::filesystem::path folder = testOutput("ui-file-replacement");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "profiles");
     auto put = [](const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; };

@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "TestOutput.h"
 
 #include "dbblkref.h"
 #include "dbents.h"
@@ -46,7 +47,7 @@ protected:
         return hatch;
     }
 
-    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/render-" + name; }
+    std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 
     // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
     render::RenderOptions window() const

@@ -5,6 +5,9 @@
 #include "TestDialogs.h"
 #include "WindowFixture.h"
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 class DialogTest : public WindowTest {
@@ -236,6 +239,61 @@ TEST_F(DialogTest, AMissingTemplateGivesMinusOne)
     CDialog missing(4242);
     EXPECT_EQ(missing.DoModal(), -1);
     EXPECT_NE(transcript().find("Dialog template 4242 is in no module"), std::string::npos);
+}
+
+// The dialog of template 100 with the exchange a test gives it.
+class ExchangingDialog : public CDialog {
+public:
+    ExchangingDialog() : CDialog(IDD_TEST) {}
+    std::function<void(CDataExchange*)> exchange;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        if (exchange) exchange(dx);
+    }
+};
+
+// An exchange that names a control the template lacks, or reads a check
+// box's state or a combo box's selection from a control of another kind,
+// stops with an error naming the dialog and the control, both ways.
+TEST_F(DialogTest, AnExchangeRefusesAMissingControlOrOneOfAnotherKind)
+{
+    const struct {
+        std::function<void(CDataExchange*)> exchange;
+        const char* error;
+    } cases[] = {
+        {[](CDataExchange* dx) {
+             CString text;
+             DDX_Text(dx, 999, text);
+         },
+         "data exchange: dialog 100 has no control 999"},
+        {[](CDataExchange* dx) {
+             int state = 0;
+             DDX_Check(dx, IDC_NAME, state);
+         },
+         "data exchange: dialog 100 control 101 is of the class Edit, not a check box (Button)"},
+        {[](CDataExchange* dx) {
+             int index = 0;
+             DDX_CBIndex(dx, IDC_FLAG, index);
+         },
+         "data exchange: dialog 100 control 104 is of the class Button, not a combo box (ComboBox)"},
+    };
+    ExchangingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST, nullptr));
+    for (const auto& c : cases) {
+        dialog.exchange = c.exchange;
+        for (BOOL save : {FALSE, TRUE}) {
+            try {
+                dialog.UpdateData(save);
+                ADD_FAILURE() << "no error for: " << c.error;
+            } catch (const std::logic_error& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        }
+    }
+    dialog.exchange = nullptr;
+    dialog.DestroyWindow();
 }
 
 } // namespace

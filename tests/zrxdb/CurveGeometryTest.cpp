@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "PointNear.h"
 
 #include <cmath>
 #include <memory>
@@ -12,13 +13,6 @@ std::unique_ptr<ZcDbPolyline> polyline(std::initializer_list<std::array<double, 
     for (const auto& v : vertices) pline->addVertexAt(i++, ZcGePoint2d(v[0], v[1]), v[2]);
     pline->setClosed(closed);
     return pline;
-}
-
-void expectNear(const ZcGePoint3d& actual, const ZcGePoint3d& expected, const char* why)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9) << why;
-    EXPECT_NEAR(actual.y, expected.y, 1e-9) << why;
-    EXPECT_NEAR(actual.z, expected.z, 1e-9) << why;
 }
 
 } // namespace
@@ -71,7 +65,7 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     auto pline = polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}});
     ZcGePoint3d p;
     ASSERT_EQ(pline->getPointAtParam(0.5, p), Zcad::eOk);
-    expectNear(p, {1, -1, 0}, "half way round the half circle below the chord");
+    EXPECT_THAT(p, PointNear(1, -1, 0)) << "half way round the half circle below the chord";
     double param = 0, dist = 0;
     ASSERT_EQ(pline->getParamAtPoint({2, 1.5, 0}, param), Zcad::eOk);
     EXPECT_NEAR(param, 1.5, 1e-12);
@@ -90,17 +84,17 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     ASSERT_EQ(poly.getParamAtPoint({1, 0.5, 0}, param), Zcad::eOk);
     EXPECT_NEAR(param, 1.5, 1e-12);
     ASSERT_EQ(poly.getPointAtParam(2.5, p), Zcad::eOk);
-    expectNear(p, {1.5, 1, 0}, "3D polyline at 2.5");
+    EXPECT_THAT(p, PointNear(1.5, 1, 0)) << "3D polyline at 2.5";
     ZcGePoint3d start, end;
     poly.getStartPoint(start);
     poly.getEndPoint(end);
-    expectNear(start, {0, 0, 0}, "start");
-    expectNear(end, {2, 1, 0}, "end");
+    EXPECT_THAT(start, PointNear(0, 0, 0)) << "start";
+    EXPECT_THAT(end, PointNear(2, 1, 0)) << "end";
 
     // A line's parameter is the distance from its start; an arc's the angle.
     ZcDbLine line({0, 0, 0}, {0, 10, 0});
     ASSERT_EQ(line.getPointAtParam(4, p), Zcad::eOk);
-    expectNear(p, {0, 4, 0}, "line at 4");
+    EXPECT_THAT(p, PointNear(0, 4, 0)) << "line at 4";
     ZcDbArc arc({0, 0, 0}, 2.0, M_PI / 2, M_PI);
     double startParam = 0, endParam = 0;
     arc.getStartParam(startParam);
@@ -111,6 +105,50 @@ TEST(CurveGeometry, ParametersPointsAndDistancesAgree)
     ZcDbCircle circle({0, 0, 0}, ZcGeVector3d::kZAxis, 1);
     EXPECT_TRUE(circle.isPeriodic());
     EXPECT_TRUE(circle.isClosed());
+}
+
+TEST(CurveGeometry, AThreeDPolylinesEndsAndParameterRangeFollowItsSegments)
+{
+    // The parameter runs from 0 at the first vertex to the number of
+    // segments; a closed polyline ends where it starts; one vertex is a
+    // point; no vertex is no curve. The last two vertices of each case are
+    // the ends of an open polyline.
+    const struct {
+        int vertices;
+        bool closed;
+        Zcad::ErrorStatus status;
+        double endParam;
+        ZcGePoint3d end;
+    } cases[] = {
+        {0, false, Zcad::eDegenerateGeometry, 0, {}},
+        {1, false, Zcad::eOk, 0, {0, 0, 0}},
+        {1, true, Zcad::eOk, 0, {0, 0, 0}},
+        {2, false, Zcad::eOk, 1, {1, 2, 3}},
+        {2, true, Zcad::eOk, 2, {0, 0, 0}},
+        {4, false, Zcad::eOk, 3, {3, 6, 9}},
+        {4, true, Zcad::eOk, 4, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ZcGePoint3dArray vertices;
+        for (int i = 0; i < c.vertices; ++i) vertices.append(ZcGePoint3d(i, 2 * i, 3 * i));
+        ZcDb3dPolyline poly(ZcDb::k3dSimplePoly, vertices, c.closed);
+        double startParam = -1, endParam = -1;
+        ZcGePoint3d start(-1, -1, -1), end(-1, -1, -1);
+        EXPECT_EQ(poly.getStartParam(startParam), c.status) << c.vertices << (c.closed ? " closed" : " open");
+        EXPECT_EQ(poly.getEndParam(endParam), c.status);
+        EXPECT_EQ(poly.getStartPoint(start), c.status);
+        EXPECT_EQ(poly.getEndPoint(end), c.status);
+        if (c.status != Zcad::eOk) continue;
+        EXPECT_EQ(startParam, 0.0);
+        EXPECT_EQ(endParam, c.endParam) << c.vertices << (c.closed ? " closed" : " open");
+        EXPECT_THAT(start, PointNear(0, 0, 0)) << "start";
+        EXPECT_THAT(end, PointNear(c.end)) << "end";
+        ZcGePoint3d atEnd;
+        if (c.vertices > 1) {
+            ASSERT_EQ(poly.getPointAtParam(endParam, atEnd), Zcad::eOk);
+            EXPECT_THAT(atEnd, PointNear(c.end)) << "the point at the end parameter is the end";
+        }
+    }
 }
 
 TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
@@ -141,7 +179,7 @@ TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
     for (Case& c : cases) {
         ZcGePoint3d closest;
         ASSERT_EQ(c.curve->getClosestPointTo(c.given, closest, c.extend), Zcad::eOk) << c.what;
-        expectNear(closest, c.expected, c.what);
+        EXPECT_THAT(closest, PointNear(c.expected)) << c.what;
     }
 }
 

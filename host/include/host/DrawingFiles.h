@@ -2,7 +2,9 @@
 
 #include "dxf/DxfFile.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ZcDbDatabase;
@@ -29,12 +31,22 @@ public:
     // A picture of width x height pixels (points for SVG and PDF).
     bool render(const std::string& path, int width = 1600, int height = 1200);
 
+    // The working drawing as it is now counts as saved (after opening or
+    // saving it, and at the start of a session).
+    void markUnchanged();
+    // The working drawing's name when objects were added to it since it was
+    // opened or saved ("the new drawing" before either); nothing otherwise.
+    std::optional<std::string> unsavedDrawing() const;
+
 private:
     DrawingFiles() = default;
     std::unique_ptr<ZcDbDatabase> opened_;
     // What the opened file held that the drawing does not model; saved
     // back with the opened drawing.
     std::shared_ptr<const dxf::KeptParts> kept_;
+    std::string name_ = "the new drawing";
+    const ZcDbDatabase* markedDrawing_ = nullptr;
+    std::uint64_t markedSeed_ = 0;
 };
 
 // OPEN, SAVEAS (also DXFOUT) and RENDER, each asking for a file name.

@@ -28,12 +28,17 @@ public:
     // Whether the text names a command of an application or of the host.
     static bool isCommandName(const std::string& text);
 
+    // QUIT and EXIT: the loop ends after the command that asks for it.
+    void endSession() { endRequested_ = true; }
+    bool endedByCommand() const { return endRequested_; }
+
 private:
     void reportFailure(const ui::Action& action, const std::string& what);
     void report(const std::string& text);
     void skipToNextCommand();
 
     std::vector<AfterCommandHook> hooks_;
+    bool endRequested_ = false;
 };
 
 } // namespace host

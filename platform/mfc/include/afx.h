@@ -33,9 +33,6 @@ protected:
 // Delete() on it.
 class CException : public CObject {
 public:
-    // Copies the message of the exception into buffer (at most maxLength
-    // bytes with the closing zero); help context, if asked, is 0.
-    virtual BOOL GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContext = nullptr) const;
     virtual CString GetMessageText() const = 0;
     void Delete() { delete this; }
 

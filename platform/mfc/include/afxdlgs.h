@@ -43,8 +43,6 @@ public:
     virtual INT_PTR DoModal();
 
     CString GetPathName() const { return pathName_; }
-    CString GetFileName() const;
-    CString GetFileExt() const;
 
     OPENFILENAME m_ofn;
 

@@ -1,17 +1,5 @@
 #include "afx.h"
 
-#include <cstring>
-
-BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContext) const
-{
-    if (helpContext != nullptr) *helpContext = 0;
-    if (buffer == nullptr || maxLength == 0) return FALSE;
-    CString text = GetMessageText();
-    std::strncpy(buffer, text, maxLength - 1);
-    buffer[maxLength - 1] = '\0';
-    return TRUE;
-}
-
 CString CInvalidArgException::GetMessageText() const
 {
     return "Invalid argument.";

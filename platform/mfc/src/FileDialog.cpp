@@ -131,15 +131,3 @@ BOOL CFileDialog::accept(const CString& path)
     }
     return TRUE;
 }
-
-CString CFileDialog::GetFileName() const
-{
-    return pathName_.Mid(nameStart(pathName_));
-}
-
-CString CFileDialog::GetFileExt() const
-{
-    CString name = GetFileName();
-    int dot = name.ReverseFind('.');
-    return dot < 0 ? CString() : name.Mid(dot + 1);
-}

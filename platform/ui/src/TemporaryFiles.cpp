@@ -38,21 +38,20 @@ extern "C" void removeAndEnd(int signal)
     std::raise(signal);
 }
 
-void installOnce()
+// At every replacement, for each signal whose handling is the default:
+// another part of the program (the terminal's line editor handles Ctrl-C)
+// may have taken a signal over, or given it back, since the last one.
+void installWhereDefault()
 {
-    static const bool installed = [] {
-        for (int signal : kSignals) {
-            struct sigaction current;
-            if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-            struct sigaction handler = {};
-            handler.sa_handler = removeAndEnd;
-            sigemptyset(&handler.sa_mask);
-            for (int other : kSignals) sigaddset(&handler.sa_mask, other);
-            ::sigaction(signal, &handler, nullptr);
-        }
-        return true;
-    }();
-    (void)installed;
+    for (int signal : kSignals) {
+        struct sigaction current;
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+        struct sigaction handler = {};
+        handler.sa_handler = removeAndEnd;
+        sigemptyset(&handler.sa_mask);
+        for (int other : kSignals) sigaddset(&handler.sa_mask, other);
+        ::sigaction(signal, &handler, nullptr);
+    }
 }
 
 int remember(const char* path)
@@ -72,7 +71,7 @@ int remember(const char* path)
 
 int createRemembered(char* pattern, int flags, int& slot)
 {
-    installOnce();
+    installWhereDefault();
     // A signal between the file's creation and its slot would leave it.
     sigset_t blocked, before;
     sigemptyset(&blocked);

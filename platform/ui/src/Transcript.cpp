@@ -1,5 +1,7 @@
 #include "ui/Transcript.h"
 
+#include "ui/Progress.h"
+
 #include <cstdio>
 
 namespace ui {
@@ -10,13 +12,47 @@ Transcript& Transcript::instance()
     return transcript;
 }
 
-void Transcript::write(std::string_view text)
+void Transcript::echoOut(std::string_view text)
 {
-    kept_.append(text);
-    if (echo_) {
+    if (!holdOpenLine_) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
+        return;
     }
+    held_.append(text);
+    const std::size_t lineEnd = held_.rfind('\n');
+    if (lineEnd == std::string::npos) return;
+    std::fwrite(held_.data(), 1, lineEnd + 1, stdout);
+    std::fflush(stdout);
+    held_.erase(0, lineEnd + 1);
+}
+
+void Transcript::write(std::string_view text)
+{
+    endProgress();
+    kept_.append(text);
+    if (echo_) echoOut(text);
+}
+
+void Transcript::setHoldOpenLine(bool hold)
+{
+    if (!hold) flush();
+    holdOpenLine_ = hold;
+}
+
+std::string Transcript::takeOpenLine()
+{
+    std::string line;
+    line.swap(held_);
+    return line;
+}
+
+void Transcript::flush()
+{
+    if (held_.empty()) return;
+    std::fwrite(held_.data(), 1, held_.size(), stdout);
+    std::fflush(stdout);
+    held_.clear();
 }
 
 namespace {
@@ -40,9 +76,8 @@ void Transcript::recordInput(std::string_view text, bool alreadyOnScreen)
     kept_.append(text);
     kept_.push_back('\n');
     if (echo_ && !alreadyOnScreen) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        echoOut(text);
+        echoOut("\n");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
+#include "ui/Progress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -95,19 +96,49 @@ void UserActions::useTerminal(std::istream& in)
     terminal_ = &in;
 }
 
+void UserActions::useLineSource(std::unique_ptr<LineSource> source)
+{
+    clear();
+    lineSource_ = std::move(source);
+    Transcript::instance().setHoldOpenLine(true);
+}
+
 void UserActions::clear()
 {
     pending_.clear();
     terminal_ = nullptr;
+    if (lineSource_) Transcript::instance().setHoldOpenLine(false);
+    lineSource_.reset();
     terminalLine_ = 0;
+    endedAtTerminal_ = false;
 }
 
 bool UserActions::fill()
 {
+    while (pending_.empty() && lineSource_ != nullptr) {
+        LineSource::Line line = lineSource_->readLine(Transcript::instance().takeOpenLine(), atCommandPrompt_);
+        ++terminalLine_;
+        std::string where = "terminal:" + std::to_string(terminalLine_);
+        if (line.kind == LineSource::Line::End) {
+            // The editor ended the line on the screen.
+            Transcript::instance().recordInput("", true);
+            lineSource_.reset();
+            Transcript::instance().setHoldOpenLine(false);
+            endedAtTerminal_ = true;
+            return false;
+        }
+        if (line.kind == LineSource::Line::Cancel) {
+            pending_.push_back({"*cancel*", where});
+            continue;
+        }
+        const std::string text = trimmed(line.text);
+        if (!isComment(text)) pending_.push_back(actionOfLine(text, where));
+    }
     while (pending_.empty() && terminal_ != nullptr) {
         std::string line;
         if (!std::getline(*terminal_, line)) {
             terminal_ = nullptr;
+            endedAtTerminal_ = true;
             return false;
         }
         ++terminalLine_;
@@ -119,6 +150,7 @@ bool UserActions::fill()
 
 std::optional<Action> UserActions::next()
 {
+    endProgress();
     if (!fill()) return std::nullopt;
     Action action = std::move(pending_.front());
     pending_.pop_front();
@@ -144,14 +176,53 @@ std::optional<Action> UserActions::takeTagged(std::string_view tag)
 
 namespace ui {
 
+void UserActions::startLineOfTranscript()
+{
+    const std::string& kept = Transcript::instance().text();
+    if (!kept.empty() && kept.back() != '\n') Transcript::instance().write("\n");
+}
+
 std::string UserActions::whereNext()
 {
     const Action* a = peek();
     return a ? a->where : std::string("the end of the script");
 }
 
+namespace {
+
+// What a window at a terminal asks for, as its prompt.
+std::string terminalPrompt(std::string_view tag)
+{
+    if (tag == "file") return "Answer the file dialog: @file PATH, or *cancel*: ";
+    if (tag == "color") return "Answer the colour dialog: @color N (1-255), or *cancel*: ";
+    if (tag == "msgbox") return "Answer the message box: @msgbox BUTTON: ";
+    return "Answer with @" + std::string(tag) + " ...: ";
+}
+
+} // namespace
+
 std::optional<Action> UserActions::answerFor(std::string_view tag, std::string_view window)
 {
+    if (interactive()) {
+        // A person sees which dialog opened; naming it is for scripts.
+        if (tag == "dialog") return std::nullopt;
+        startLineOfTranscript();
+        Transcript::instance().write(terminalPrompt(tag));
+        if (auto answer = takeTagged(tag)) return answer;
+        // At a terminal the answer may be typed bare ("data.csv", "5").
+        const Action* typed = peek();
+        if (typed && typed->isEnter()) {
+            next(); // Enter takes the window's default
+            return std::nullopt;
+        }
+        if (typed && (typed->literal || typed->text.front() != '@')) {
+            Action bare = *next();
+            bare.text = "@" + std::string(tag) + " " + bare.text;
+            bare.literal = false;
+            return bare;
+        }
+        return std::nullopt;
+    }
     if (auto answer = takeTagged(tag)) return answer;
     if (!strict_) return std::nullopt;
     const Action* a = peek();

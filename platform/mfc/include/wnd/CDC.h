@@ -39,14 +39,12 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     HWND window() const { return window_; }
-    HDC GetSafeHdc() const { return m_hDC; }
     // The living device context of the handle, or nullptr.
     static CDC* FromHandle(HDC dc);
 
     HDC m_hDC = nullptr;
 
     void FillSolidRect(LPCRECT rect, COLORREF colour);
-    void FillRect(LPCRECT rect, CBrush* brush);
     COLORREF SetTextColor(COLORREF colour);
     COLORREF SetBkColor(COLORREF colour);
     int SetBkMode(int mode);

@@ -18,11 +18,9 @@ public:
     HTREEITEM GetRootItem() const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
     BOOL Expand(HTREEITEM item, UINT action);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
-    BOOL SelectItem(HTREEITEM item);
     BOOL EnsureVisible(HTREEITEM item);
     // With textOnly the rectangle of the item's text, else its whole row.
     BOOL GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const;

@@ -49,7 +49,6 @@ HTREEITEM next(const CTreeCtrl& tree, UINT code, HTREEITEM item)
 HTREEITEM CTreeCtrl::GetRootItem() const { return next(*this, TVGN_ROOT, nullptr); }
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const { return next(*this, TVGN_CHILD, item); }
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const { return next(*this, TVGN_NEXT, item); }
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return next(*this, TVGN_PARENT, item); }
 HTREEITEM CTreeCtrl::GetSelectedItem() const { return next(*this, TVGN_CARET, nullptr); }
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT action) { return static_cast<BOOL>(SendMessage(TVM_EXPAND, action, reinterpret_cast<LPARAM>(item))); }
 
@@ -58,7 +57,6 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
     return static_cast<UINT>(SendMessage(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
 }
 
-BOOL CTreeCtrl::SelectItem(HTREEITEM item) { return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item))); }
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) { return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item))); }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, LPRECT rect, BOOL textOnly) const

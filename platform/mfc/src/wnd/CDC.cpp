@@ -102,11 +102,6 @@ void CDC::FillSolidRect(LPCRECT, COLORREF colour)
     r.fill = colour;
 }
 
-void CDC::FillRect(LPCRECT rect, CBrush* brush)
-{
-    if (brush) FillSolidRect(rect, brush->colour());
-}
-
 COLORREF CDC::SetTextColor(COLORREF colour)
 {
     COLORREF old = records()[window_].textColour;

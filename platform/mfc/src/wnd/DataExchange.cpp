@@ -1,4 +1,5 @@
 #include "afxwin.h"
+#include "ui/CaselessText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,16 +32,30 @@ CString formatted(const char* format, double value)
     return text;
 }
 
+std::string dialogName(const CDataExchange* dx)
+{
+    auto* dialog = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+    return "dialog " + std::to_string(dialog ? dialog->templateId() : 0u);
+}
+
+// A check box's state or a combo box's selection read from or written to a
+// control of another kind would be lost without a word: the exchange
+// refuses it, as it refuses a missing control.
+void requireClass(const CDataExchange* dx, HWND control, const char* className, const char* what)
+{
+    char name[64] = {};
+    ::GetClassName(control, name, sizeof name);
+    if (ui::sameNoCase(name, className)) return;
+    throw std::logic_error("data exchange: " + dialogName(dx) + " control " + std::to_string(dx->m_idLastControl) +
+                           " is of the class " + name + ", not " + what);
+}
+
 } // namespace
 
 HWND CDataExchange::PrepareCtrl(int id)
 {
     HWND control = ::GetDlgItem(m_pDlgWnd->m_hWnd, id);
-    if (!control) {
-        auto* dialog = dynamic_cast<CDialog*>(m_pDlgWnd);
-        throw std::logic_error("data exchange: dialog " + std::to_string(dialog ? dialog->templateId() : 0u) +
-                               " has no control " + std::to_string(id));
-    }
+    if (!control) throw std::logic_error("data exchange: " + dialogName(this) + " has no control " + std::to_string(id));
     m_idLastControl = id;
     m_bEditLastControl = FALSE;
     return control;
@@ -100,6 +115,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
     HWND control = dx->PrepareCtrl(id);
+    requireClass(dx, control, "Button", "a check box (Button)");
     if (dx->m_bSaveAndValidate) value = static_cast<int>(::SendMessage(control, BM_GETCHECK, 0, 0));
     else ::SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
@@ -107,6 +123,7 @@ void DDX_Check(CDataExchange* dx, int id, int& value)
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
     HWND control = dx->PrepareCtrl(id);
+    requireClass(dx, control, "ComboBox", "a combo box (ComboBox)");
     if (dx->m_bSaveAndValidate) index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
     else ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }

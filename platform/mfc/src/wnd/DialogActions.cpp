@@ -5,13 +5,15 @@
 //   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
 //   (ROW a number from 0, or the text of the row's first column in quotes)
 //   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
-//   @close                  @snapshot FILE
+//   @close                  @snapshot FILE          @show
 //
 // CONTROL is a control id (25022) or the control's text in quotes ("Draw
 // graph"); only visible controls of the dialog and its pages count. A TEXT
 // in double quotes keeps the blanks at its ends.
 
 #include "DialogActions.h"
+#include "DialogTable.h"
+#include "ui/Transcript.h"
 
 #include "afxcmn.h"
 #include "mfc/MessagePump.h"
@@ -426,6 +428,12 @@ const std::map<std::string, Handler>& handlers()
          [](Line& l) {
              l.dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
              pumpMessages(l.dialog.m_hWnd);
+         }},
+        {"SHOW",
+         [](Line& l) {
+             CString caption = l.dialog.windowText();
+             ui::Transcript::instance().write(dialogTable(l.dialog.m_hWnd, "Dialog " + std::to_string(l.dialog.templateId()) +
+                                                                                (caption.IsEmpty() ? "" : " \"" + caption.str() + "\"")));
          }},
         {"SNAPSHOT",
          [](Line& l) {

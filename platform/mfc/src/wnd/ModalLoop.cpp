@@ -1,6 +1,7 @@
 #include "ModalLoop.h"
 
 #include "DialogActions.h"
+#include "DialogTable.h"
 #include "WindowMaps.h"
 #include "afxwin.h"
 #include "mfc/MessagePump.h"
@@ -53,10 +54,20 @@ void runModalLoop(CDialog& dialog)
 {
     auto& actions = ui::UserActions::instance();
     say("\n[" + nameOf(dialog) + "]\n");
+    // A person at a terminal sees what the dialog shows, and a prompt that
+    // says the lines go to the dialog.
+    bool shown = false;
     while (!dialog.hasEnded() && dialog.m_hWnd) {
         pumpMessages(dialog.m_hWnd);
         deleteTemporaryWindows();
         if (dialog.hasEnded()) break;
+        if (actions.interactive()) {
+            if (!shown) say(dialogTable(dialog.m_hWnd, "Dialog " + nameOf(dialog).substr(7)));
+            shown = true;
+            const std::string& kept = ui::Transcript::instance().text();
+            if (!kept.empty() && kept.back() != '\n') say("\n");
+            say("Dialog " + nameOf(dialog).substr(7) + "> ");
+        }
         if (!actions.peek()) {
             closeAtEnd(dialog);
             break;
@@ -65,7 +76,7 @@ void runModalLoop(CDialog& dialog)
         try {
             if (!isDialogAction(action))
                 throw DialogActionError(action, "an action in the open dialog " + std::to_string(dialog.templateId()) +
-                                                    " (@click, @type, @key, @select, @tick, @cell, @tree, @tab, @close, ...)");
+                                                    " (@click, @type, @text, @key, @select, @tick, @cell, @tree, @tab, @show, @close, ...)");
             performDialogAction(dialog, action);
         } catch (const DialogActionError& e) {
             say(std::string("Script error: ") + e.what() + "\n");

@@ -24,10 +24,21 @@ public:
     void setEcho(bool echo) { echo_ = echo; }
     bool echo() const { return echo_; }
 
+    // At a terminal with a line editor the open line (a prompt) is not
+    // written out: the editor shows it in front of what is typed.
+    void setHoldOpenLine(bool hold);
+    // The open line not yet written out; it counts as shown from then on.
+    std::string takeOpenLine();
+    // Writes out what is held.
+    void flush();
+
 private:
     Transcript() = default;
+    void echoOut(std::string_view text);
     std::string kept_;
+    std::string held_;
     bool echo_ = true;
+    bool holdOpenLine_ = false;
 };
 
 } // namespace ui

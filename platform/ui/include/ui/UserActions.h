@@ -3,10 +3,13 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ui/LineSource.h"
 
 namespace ui {
 
@@ -55,13 +58,24 @@ public:
     void useScriptFile(const std::string& path);
     void useText(std::string_view text, std::string name = "input");
     void useTerminal(std::istream& in);
+    // A terminal with a line editor; the transcript then holds its open
+    // line for the editor to show as the prompt.
+    void useLineSource(std::unique_ptr<LineSource> source);
     void clear();
 
-    bool interactive() const { return terminal_ != nullptr; }
+    bool interactive() const { return terminal_ != nullptr || lineSource_ != nullptr; }
+    // The command loop says when it waits for a command name: Ctrl-D ends
+    // the session there only.
+    void setAtCommandPrompt(bool atCommandPrompt) { atCommandPrompt_ = atCommandPrompt; }
+    // Whether the input ended by the person's Ctrl-D (or the end of the
+    // terminal's input) rather than by a script's end.
+    bool endedAtTerminal() const { return endedAtTerminal_; }
 
     // The next action, with comment lines ("# ...") skipped. The action is
     // written to the transcript as the user's input.
     std::optional<Action> next();
+    // An action to be taken next, before the lines still to come.
+    void putBack(Action action) { pending_.push_front(std::move(action)); }
     // The next action without taking it.
     const Action* peek();
     // Take the next action only if it is "@tag ...".
@@ -93,9 +107,13 @@ public:
 private:
     UserActions() = default;
     bool fill();
+    void startLineOfTranscript();
 
     std::deque<Action> pending_;
     std::istream* terminal_ = nullptr;
+    std::unique_ptr<LineSource> lineSource_;
+    bool atCommandPrompt_ = false;
+    bool endedAtTerminal_ = false;
     int terminalLine_ = 0;
     bool strict_ = false;
     std::function<void(const Action&)> takenHook_;

@@ -7,11 +7,17 @@ namespace win {
 namespace {
 
 // The cell texts of a row, one after the other, each with its zero byte.
+// The texts are short, so a plain walk beats a search call per cell.
 std::string_view cellAt(std::string_view cells, std::size_t column)
 {
-    std::size_t start = 0;
-    for (std::size_t c = 0; c < column; ++c) start = cells.find('\0', start) + 1;
-    return cells.substr(start, cells.find('\0', start) - start);
+    const char* p = cells.data();
+    const char* end = p + cells.size();
+    for (std::size_t c = 0; c < column && p < end; ++c)
+        while (p < end && *p++ != '\0') {
+        }
+    const char* start = p;
+    while (p < end && *p != '\0') ++p;
+    return std::string_view(start, static_cast<std::size_t>(p - start));
 }
 
 // Texts end at their first zero byte, as the system's texts do.
@@ -44,7 +50,11 @@ void ListRows::insert(std::size_t at, std::string_view text, LPARAM data)
 
 void ListRows::erase(std::size_t at)
 {
-    release(rows_[at]);
+    // Texts that end the buffer go with their row, so deleting rows from
+    // the last (as a list being destroyed does) leaves nothing to reclaim.
+    const Row& row = rows_[at];
+    if (row.offset + row.length == texts_.size()) texts_.resize(row.offset);
+    else release(row);
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at));
     compactIfWasteful();
 }

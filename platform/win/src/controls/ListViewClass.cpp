@@ -10,6 +10,7 @@
 #include "ListRows.h"
 
 #include "commctrl.h"
+#include "ui/Progress.h"
 
 #include <algorithm>
 #include <string>
@@ -127,6 +128,7 @@ void clampScroll(HWND list, ListState& s)
 
 int insertRow(ListState& s, const LVITEM& item)
 {
+    ui::countProgress("Filling a list", "rows");
     const int count = static_cast<int>(s.rows.size());
     const int at = std::clamp(item.iItem, 0, count);
     const char* text = (item.mask & LVIF_TEXT) && item.pszText ? item.pszText : "";

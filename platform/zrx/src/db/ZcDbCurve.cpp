@@ -1,4 +1,5 @@
 #include "CurvePath.h"
+#include "db3dpoly.h"
 #include "dbcurve.h"
 
 #include <cmath>
@@ -15,10 +16,44 @@ Zcad::ErrorStatus pathFor(const ZcDbCurve* curve, Path& path)
     return path.empty() ? Zcad::eDegenerateGeometry : Zcad::eOk;
 }
 
+// The ends and parameter range of a 3D polyline come from its vertices as
+// its segment chain would give them, without building the chain: a graph
+// line of a million vertices would otherwise build a chain of a million
+// segments for each of them.
+struct PolylineEnds {
+    ZcGePoint3d start, end;
+    double endParam = 0.0;
+};
+
+// False when the curve is not a 3D polyline; es is set when it is.
+bool polylineEnds(const ZcDbCurve* curve, PolylineEnds& ends, Zcad::ErrorStatus& es)
+{
+    const auto* poly = ZcDb3dPolyline::cast(curve);
+    if (poly == nullptr) return false;
+    const ZcArray<ZcGePoint3d> points = poly->vertexPositions();
+    const int n = points.length();
+    if (n == 0) {
+        es = Zcad::eDegenerateGeometry;
+        return true;
+    }
+    const bool closed = poly->isClosed();
+    ends.start = points[0];
+    ends.end = n == 1 || closed ? points[0] : points[n - 1];
+    ends.endParam = n < 2 ? 0.0 : static_cast<double>(closed ? n : n - 1);
+    es = Zcad::eOk;
+    return true;
+}
+
 } // namespace
 
 Zcad::ErrorStatus ZcDbCurve::getStartParam(double& param) const
 {
+    PolylineEnds ends;
+    Zcad::ErrorStatus polylineStatus = Zcad::eOk;
+    if (polylineEnds(this, ends, polylineStatus)) {
+        if (polylineStatus == Zcad::eOk) param = 0.0;
+        return polylineStatus;
+    }
     Path path;
     if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
     param = path.startParam();
@@ -27,6 +62,12 @@ Zcad::ErrorStatus ZcDbCurve::getStartParam(double& param) const
 
 Zcad::ErrorStatus ZcDbCurve::getEndParam(double& param) const
 {
+    PolylineEnds ends;
+    Zcad::ErrorStatus polylineStatus = Zcad::eOk;
+    if (polylineEnds(this, ends, polylineStatus)) {
+        if (polylineStatus == Zcad::eOk) param = ends.endParam;
+        return polylineStatus;
+    }
     Path path;
     if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
     param = path.endParam();
@@ -35,6 +76,12 @@ Zcad::ErrorStatus ZcDbCurve::getEndParam(double& param) const
 
 Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d& point) const
 {
+    PolylineEnds ends;
+    Zcad::ErrorStatus polylineStatus = Zcad::eOk;
+    if (polylineEnds(this, ends, polylineStatus)) {
+        if (polylineStatus == Zcad::eOk) point = ends.start;
+        return polylineStatus;
+    }
     Path path;
     if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
     point = path.segments.empty() ? path.singlePoint : path.segments.front().start;
@@ -43,6 +90,12 @@ Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d& point) const
 
 Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d& point) const
 {
+    PolylineEnds ends;
+    Zcad::ErrorStatus polylineStatus = Zcad::eOk;
+    if (polylineEnds(this, ends, polylineStatus)) {
+        if (polylineStatus == Zcad::eOk) point = ends.end;
+        return polylineStatus;
+    }
     Path path;
     if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
     point = path.segments.empty() ? path.singlePoint : path.segments.back().end;

@@ -1,5 +1,6 @@
 #include "ZcDbInternals.h"
 #include "ui/CaselessText.h"
+#include "ui/Progress.h"
 
 #include "dbapserv.h"
 
@@ -47,6 +48,7 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
 
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
+    ui::countProgress("Drawing", "objects");
     auto& d = *db->impl_;
     while (d.byHandle.count(d.handseed) != 0) ++d.handseed;
     std::uint64_t handle = d.handseed++;

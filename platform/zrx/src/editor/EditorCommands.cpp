@@ -91,7 +91,7 @@ int zoom(CommandInput& input)
     return rc == RTNORM ? zoomToWindow(first) : endedBy(rc);
 }
 
-void moveUcsOrigin(const zds_point ucsPoint)
+int moveUcsOrigin(const zds_point ucsPoint)
 {
     ZcGeMatrix3d ucs;
     zcedGetCurrentUCS(ucs);
@@ -100,7 +100,11 @@ void moveUcsOrigin(const zds_point ucsPoint)
     ucs.getCoordSystem(origin, x, y, z);
     origin = ucs * ZcGePoint3d(ucsPoint[0], ucsPoint[1], ucsPoint[2]);
     ucs.setCoordSystem(origin, x, y, z);
-    zcedSetCurrentUCS(ucs);
+    if (zcedSetCurrentUCS(ucs) != Zcad::eOk) {
+        printLine("The origin lies beyond the range of numbers: the coordinate system stays.");
+        return RTERROR;
+    }
+    return RTNORM;
 }
 
 int rotateUcs()
@@ -128,10 +132,7 @@ int ucs(CommandInput& input)
     zcedInitGet(0, "Origin World Z");
     zds_point point;
     int rc = zcedGetPoint(nullptr, "Specify origin of UCS or [Origin/World/Z] <World>: ", point);
-    if (rc == RTNORM) {
-        moveUcsOrigin(point);
-        return RTNORM;
-    }
+    if (rc == RTNORM) return moveUcsOrigin(point);
     if (rc == RTNONE) {
         zcedSetCurrentUCS(ZcGeMatrix3d::kIdentity);
         return RTNORM;
@@ -148,8 +149,7 @@ int ucs(CommandInput& input)
     rc = zcedGetPoint(nullptr, "Specify new origin point <0,0,0>: ", point);
     if (rc == RTNONE) return RTNORM;
     if (rc != RTNORM) return endedBy(rc);
-    moveUcsOrigin(point);
-    return RTNORM;
+    return moveUcsOrigin(point);
 }
 
 } // namespace

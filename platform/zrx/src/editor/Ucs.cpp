@@ -65,6 +65,10 @@ Zcad::ErrorStatus zcedSetCurrentUCS(const ZcGeMatrix3d& mat)
     ZcGePoint3d origin;
     ZcGeVector3d x, y, z;
     mat.getCoordSystem(origin, x, y, z);
+    // The coordinate system is saved with the drawing, which holds finite
+    // numbers only.
+    for (double v : {origin.x, origin.y, origin.z, x.x, x.y, x.z, y.x, y.y, y.z})
+        if (!std::isfinite(v)) return Zcad::eInvalidInput;
     double length = x.length();
     const double tolerance = 1e-9 * std::max(1.0, length);
     if (length <= tolerance || std::abs(y.length() - length) > tolerance || std::abs(x.dotProduct(y)) > tolerance * length)

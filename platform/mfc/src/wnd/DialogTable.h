@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windef.h"
+
+#include <string>
+
+namespace mfc {
+
+// What a person sees of an open dialog, as text: its caption, then one row
+// for every control shown (on the pages shown): id, kind, caption or text,
+// value and state (checked, selected, focus, disabled).
+std::string dialogTable(HWND dialog, const std::string& name);
+
+} // namespace mfc

@@ -1,0 +1,222 @@
+// cadhost at a terminal, driven through a pseudo-terminal as a person's
+// keyboard: line editing and history, completion, Escape and Ctrl-C
+// cancelling, Ctrl-D and QUIT ending the session.
+
+#include "CadHostTest.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+// One cadhost on a pseudo-terminal. What it writes is collected; `until`
+// waits (at most a few seconds) for a text to appear after what was seen.
+//
+// Keys are typed once the prompt that takes them is shown, as a person
+// does: typed earlier, while no line is being edited, the terminal's own
+// line discipline would take Ctrl-D and Ctrl-C for itself.
+class Terminal {
+public:
+    explicit Terminal(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), std::string(PLOTVIK_BINARY_DIR) + "/bin/cadhost");
+        winsize size{24, 200, 0, 0};
+        pid_ = ::forkpty(&fd_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            std::vector<char*> argv;
+            for (std::string& a : arguments) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::chdir(PLOTVIK_BINARY_DIR);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~Terminal()
+    {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
+
+    // True when the text came (within the time given); the output seen so
+    // far is then consumed up to its end.
+    bool until(const std::string& text, std::chrono::milliseconds within = std::chrono::seconds(10))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        for (;;) {
+            if (auto at = output_.find(text, seen_); at != std::string::npos) {
+                seen_ = at + text.size();
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            char buffer[4096];
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            output_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+    // The exit status once it ended by itself, -1 when it did not end.
+    int exitCode()
+    {
+        for (int i = 0; i < 100; ++i) {
+            int status = 0;
+            until("\x01never", std::chrono::milliseconds(50)); // drains what is left
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            ::usleep(50000);
+        }
+        return -1;
+    }
+
+    const std::string& output() const { return output_; }
+
+private:
+    int fd_ = -1;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    std::string output_;
+    std::size_t seen_ = 0;
+};
+
+const char* const kUp = "\x1b[A";
+
+} // namespace
+
+TEST(TerminalTest, EscapeAndCtrlCCancelTheCommandAndTheSessionGoesOn)
+{
+    Terminal terminal({"--no-plugin"});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    for (const char* cancel : {"\x1b", "\x03"}) {
+        terminal.type("CIRCLE\r");
+        ASSERT_TRUE(terminal.until("Specify center point for circle: ")) << terminal.output();
+        terminal.type("0,");
+        terminal.type(cancel);
+        EXPECT_TRUE(terminal.until("*Cancel*")) << terminal.output();
+        EXPECT_TRUE(terminal.until("Command: ")) << terminal.output();
+    }
+    // At the command prompt they only say so.
+    terminal.type("\x03");
+    EXPECT_TRUE(terminal.until("*Cancel*")) << terminal.output();
+    terminal.type("QUIT\r");
+    EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
+{
+    Terminal terminal({"--no-plugin"});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("CIRC\t\r");
+    ASSERT_TRUE(terminal.until("Specify center point for circle: ")) << terminal.output();
+    terminal.type("10,20\r");
+    ASSERT_TRUE(terminal.until("Specify radius of circle: ")) << terminal.output();
+    terminal.type("5\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    // Up goes back through the lines taken (5, 10,20, CIRCLE): the same
+    // circle again, each line from the history.
+    const std::string up3 = std::string(kUp) + kUp + kUp;
+    terminal.type(up3 + "\r");
+    ASSERT_TRUE(terminal.until("Specify center point for circle: ")) << terminal.output();
+    terminal.type(up3 + "\r");
+    ASSERT_TRUE(terminal.until("Specify radius of circle: ")) << terminal.output();
+    terminal.type(up3 + "\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    // A keyword from the prompt's brackets.
+    terminal.type("ZOOM\r");
+    ASSERT_TRUE(terminal.until("[Extents/Window]")) << terminal.output();
+    terminal.type("Ext\t\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("LIST\r");
+    ASSERT_TRUE(terminal.until("Select objects: ")) << terminal.output();
+    terminal.type("ALL\r");
+    EXPECT_TRUE(terminal.until("2 found")) << terminal.output();
+    ASSERT_TRUE(terminal.until("Select objects: ")) << terminal.output();
+    terminal.type("\r");
+    for (int circle = 0; circle < 2; ++circle) {
+        EXPECT_TRUE(terminal.until("center point: X=10.0000  Y=20.0000")) << terminal.output();
+        EXPECT_TRUE(terminal.until("radius: 5.0000")) << terminal.output();
+    }
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("\x04");
+    EXPECT_TRUE(terminal.until("End of the session. The new drawing is not saved.")) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+// A dialog at the terminal: the host shows its caption and controls, the
+// prompt names the dialog, a file chooser says which answer it expects and
+// takes a path typed bare.
+TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerson)
+{
+    Terminal terminal({});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("Wykres\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\":")) << terminal.output();
+    EXPECT_TRUE(terminal.until("25022  button        Draw graph")) << terminal.output();
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@text 25054 ,\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@click \"Load from file\"\r");
+    ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
+    terminal.type(std::string(PLOTVIK_SOURCE_DIR) + "/examples/first-graph/temperatures.csv\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@sh\t\r");
+    EXPECT_TRUE(terminal.until("25009  list                                             15 rows")) << terminal.output();
+    terminal.type("@close\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("EXIT\r");
+    EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
+    EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+namespace {
+
+// A series of 100,000 points, one a line.
+std::string bigSeries()
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;\n";
+    return text;
+}
+
+class ProgressTest : public CadHostTest {};
+
+// Filling a list with 100,000 points shows how far it got, on standard
+// error at a terminal only: a script's run writes no such line.
+TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
+{
+    const std::string series = write("big.csv", bigSeries());
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n", {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
+
+    Terminal terminal({});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    terminal.type("Wykres\r");
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output();
+    terminal.type("@click \"Load from file\"\r");
+    ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
+    terminal.type(series + "\r");
+    EXPECT_TRUE(terminal.until("Filling a list: 100000 rows")) << terminal.output().substr(0, 3000);
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
+    terminal.type("@close\r");
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 3000);
+    terminal.type("QUIT\r");
+    EXPECT_EQ(terminal.exitCode(), 0);
+}
+
+} // namespace
