@@ -85,11 +85,18 @@ TEST_F(KeptEntityTest, EveryEntityComesBackOfTheSameKindInTheSameContainer)
          "u = doc.blocks.new_anonymous_block()\n"
          "u.add_circle((0, 0), 1)\n"
          "msp.add_blockref(u.name, (1, 1))\n"},
+        {"polyline meshes and a polyline out of the XY plane, with their vertices", "R2000",
+         "msp.add_polymesh(size=(3, 3))\n"
+         "f = msp.add_polyface()\n"
+         "f.append_face([(0, 0, 0), (1, 0, 0), (1, 1, 0)])\n"
+         "msp.add_polyline2d([(0, 0), (5, 0), (5, 5)], dxfattribs={'extrusion': (1, 0, 0)})\n"
+         "msp.add_polyline3d([(0, 0, 0), (1, 1, 1)])\n"},
         {"paper space", "R2000",
          "ps = doc.layout('Layout1')\n"
          "ps.add_line((0, 0), (100, 50))\n"
          "ps.add_circle((10, 10), 5)\n"
          "ps.add_spline([(0, 0), (5, 5), (10, 0)])\n"
+         "ps.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 1)])\n"
          "msp.add_line((0, 0), (1, 1))\n"},
         {"a second layout", "R2000",
          "doc.layouts.new('Druga').add_circle((10, 10), 5)\n"

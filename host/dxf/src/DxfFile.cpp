@@ -46,7 +46,15 @@ OpenedDrawing readDxfText(const std::string& text, const std::string& name)
         std::string groups = binaryDxfToText(text, name);
         try {
             DxfReader reader(groups, name);
-            return reader.read();
+            OpenedDrawing drawing = reader.read();
+            for (std::string& warning : drawing.warnings) {
+                std::string prefix = name + ", line ";
+                if (!warning.starts_with(prefix)) continue;
+                std::size_t end = warning.find(':', prefix.size());
+                std::size_t line = std::stoul(warning.substr(prefix.size(), end - prefix.size()));
+                warning = name + ", group " + std::to_string((line + 1) / 2) + " of the binary file" + warning.substr(end);
+            }
+            return drawing;
         } catch (const DxfError& e) {
             std::string what = e.what();
             std::string prefix = name + ", line " + std::to_string(e.line()) + ": ";

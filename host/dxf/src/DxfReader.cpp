@@ -195,14 +195,12 @@ void DxfReader::header(bool recovering)
         if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
-        if (g.code == 9) {
-            variable = std::string(g.value);
-            kept_->header.push_back({{9, variable}});
-        } else if (!kept_->header.empty()) {
-            kept_->header.back().push_back({g.code, std::string(g.value)});
-        }
-        if (g.code == 9) {
-        } else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        // Every variable is kept too; the writer writes those it does not
+        // write from the drawing.
+        if (g.code == 9) kept_->header.push_back({{9, std::string(g.value)}});
+        else if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
+        if (g.code == 9) variable = std::string(g.value);
+        else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
         else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;

@@ -3,6 +3,7 @@
 
 #include "DxfText.h"
 #include "WriterHelpers.h"
+#include "kinds/KeptEntity.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsortents.h"
@@ -75,6 +76,9 @@ void DxfWriter::survey()
             }
             kept.push_back(id);
             if (ZcDb3dPolyline::cast(entity) != nullptr) ++polylines;
+            // Kept records that follow their entity take handles as an
+            // SEQEND does.
+            if (auto* kept = KeptEntity::cast(entity)) polylines += static_cast<int>(kept->followers().size());
             if (auto* hatch = ZcDbHatch::cast(entity)) {
                 for (int i = 0; i < hatch->numLoops(); ++i) {
                     ZcDbObjectIdArray ids;
