@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
+#include "kinds/AttributedReference.h"
 #include "kinds/KeptEntity.h"
 #include "kinds/KindIo.h"
 
@@ -245,9 +246,16 @@ void EntityReader::read(ZcDbObjectId blockId)
             return;
         }
     }
+    // The attributes of a reference follow it, up to an SEQEND.
+    std::vector<KeptEntity::Follower> attributes;
+    if (type == "INSERT" && (in_.is(0, "ATTRIB") || record_.integer(66) == 1)) attributes = followers("ATTRIB");
     const EntityKind* kind = kindReading(type);
     KindReading reading(*this, record_, body, xdataStart, blockId);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
+    if (!attributes.empty()) {
+        if (auto* attributed = AttributedReference::cast(e)) attributed->setAttributes(std::move(attributes));
+        else skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
+    }
     std::string why = reading.why.empty() ? type : reading.why;
     // Kinds drawn from their groups keep them, extended data included.
     bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
@@ -266,6 +274,27 @@ void EntityReader::read(ZcDbObjectId blockId)
     if (unmodelled) ++kept_[type];
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
+}
+
+std::vector<KeptEntity::Follower> EntityReader::followers(const char* type)
+{
+    std::vector<KeptEntity::Follower> out;
+    auto take = [&] {
+        readRecord(in_, vertex_);
+        KeptEntity::Follower f{std::string(vertex_.type), {}};
+        bool ownerSeen = false;
+        for (const Group& g : vertex_.groups) {
+            if (g.code == 5 || (g.code == 330 && !ownerSeen)) {
+                ownerSeen = ownerSeen || g.code == 330;
+                continue;
+            }
+            f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
+        }
+        out.push_back(std::move(f));
+    };
+    while (in_.is(0, type)) take();
+    if (in_.is(0, "SEQEND")) take();
+    return out;
 }
 
 ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)

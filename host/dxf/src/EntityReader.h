@@ -120,6 +120,9 @@ private:
     resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
     void polyline(ZcDbObjectId blockId);
     ZcDbEntity* keep(const std::string& type, const Record& record);
+    // The records of this type under the cursor and the SEQEND after
+    // them, as kept followers of the entity before them.
+    std::vector<KeptEntity::Follower> followers(const char* type);
 
     ZcDbDatabase& db_;
     GroupReader& in_;

@@ -21,7 +21,9 @@ public:
     using KeptEntity::KeptEntity;
     ZcDbObject* clone() const override { return new KeptText(*this); }
 
-    SingleLineText shape() const
+    // `db`: the drawing whose text styles it names (its own when none);
+    // an attribute's vertical alignment is group 74.
+    SingleLineText shape(ZcDbDatabase* db = nullptr, bool attribute = false) const
     {
         SingleLineText t;
         Ocs ocs(normal());
@@ -35,7 +37,7 @@ public:
         ZcGeVector3d along = ocs.xAxis * std::cos(angle) + ocs.yAxis * std::sin(angle);
         bool fromBelow = ocs.normal.z < 0.0;
         double styleHeight = 0.0, styleWidth = 1.0;
-        styleOf(styleHeight, styleWidth);
+        styleOf(db != nullptr ? db : database(), styleHeight, styleWidth);
         t.height = real(40, styleHeight);
         if (!(t.height > 0.0)) t.height = styleHeight > 0.0 ? styleHeight : 2.5;
         t.widthFactor = real(41, styleWidth);
@@ -46,7 +48,7 @@ public:
         t.backward = ((flags & 2) != 0) != fromBelow;
         t.upsideDown = (flags & 4) != 0;
         t.horizontal = integer(72, 0, 0, 5);
-        t.vertical = integer(73, 0, 0, 3);
+        t.vertical = integer(attribute ? 74 : 73, 0, 0, 3);
         const std::string* characters = text(1);
         t.text = characters != nullptr ? *characters : std::string();
         return t;
@@ -86,10 +88,9 @@ private:
 
     // The height and width factor of its text style (7), where the
     // drawing has it.
-    void styleOf(double& height, double& width) const
+    void styleOf(ZcDbDatabase* db, double& height, double& width) const
     {
         const std::string* name = text(7);
-        ZcDbDatabase* db = database();
         ZcDbTextStyleTable* table = nullptr;
         if (db == nullptr || db->getTextStyleTable(table, ZcDb::kForRead) != Zcad::eOk) return;
         ZcDbObjectId id;
@@ -123,6 +124,11 @@ protected:
 };
 
 } // namespace
+
+SingleLineText attributeText(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db)
+{
+    return KeptText("ATTRIB", groups).shape(db, true);
+}
 
 const EntityKind& textKind()
 {
