@@ -208,3 +208,31 @@ TEST_F(ForeignDrawingTest, ALayerNameNoLayerMayHoldKeepsItsEntitiesTogetherOnIts
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ForeignDrawingTest, AHatchPatternKeepsTheCaseOfItsName)
+{
+    // Some writers name patterns in lower case; the pattern is found all
+    // the same, and the name goes back as it came.
+    std::string hatch = group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
+                        group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "ansi31") +
+                        group(70, "0") + group(71, "0") + group(91, "1") + group(92, "3") + group(72, "0") +
+                        group(73, "1") + group(93, "3") + group(10, "0") + group(20, "0") + group(10, "10") +
+                        group(20, "0") + group(10, "10") + group(20, "10") + group(97, "0") + group(75, "0") +
+                        group(76, "1") + group(52, "0") + group(41, "1") + group(77, "0") + group(78, "1") +
+                        group(53, "45") + group(43, "0") + group(44, "0") + group(45, "-2.245") + group(46, "2.245") +
+                        group(79, "0") + group(98, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(hatch), "pattern.dxf");
+    std::vector<ZcDbObjectId> ids = modelSpace(drawing);
+    ASSERT_EQ(1u, ids.size());
+    auto* h = open<ZcDbHatch>(ids[0]);
+    ASSERT_NE(nullptr, h);
+    EXPECT_STREQ("ansi31", h->patternName());
+    EXPECT_FALSE(h->isSolidFill());
+    EXPECT_EQ(1, h->numPatternDefinitions());
+    h->close();
+    EXPECT_NE(std::string::npos, dxf::writeDxfText(*drawing.database, drawing.view).find(group(2, "ansi31")));
+}
+
+} // namespace

@@ -183,7 +183,7 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
         loops.push_back(std::move(loop));
     }
     Span rest{r, i, end};
-    std::string name = ui::upperCase(text(s.find(2) != nullptr ? s.find(2)->value : "SOLID"));
+    std::string name = text(s.find(2) != nullptr ? s.find(2)->value : "SOLID");
     auto* h = new ZcDbHatch;
     auto patternType = static_cast<int>(rest.integer(76, 1));
     if (h->setPattern(static_cast<ZcDbHatch::HatchPatternType>(patternType >= 0 && patternType <= 2 ? patternType : 1),
