@@ -86,8 +86,14 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                     }
                     if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
                     if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
-                    loop.vertices.emplace_back(cx + radius * std::cos(start), cy + radius * std::sin(start));
-                    loop.bulges.push_back(bulgeOfArc(sweep));
+                    // More than half a turn (a whole circle as one edge) is
+                    // two segments: one bulge cannot hold a whole turn.
+                    int halves = std::fabs(sweep) > kPi ? 2 : 1;
+                    for (int half = 0; half < halves; ++half) {
+                        double from = start + sweep * half / halves;
+                        loop.vertices.emplace_back(cx + radius * std::cos(from), cy + radius * std::sin(from));
+                        loop.bulges.push_back(bulgeOfArc(sweep / halves));
+                    }
                 } else if (kind->integer == 3) {
                     // An elliptic edge: centre, the end of its major axis
                     // from the centre, the minor axis's share, and its
