@@ -42,7 +42,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
         // the same characters.
         const char* text = version == "R12" ? "msp.add_text('Za\\u017c\\u00f3\\u0142\\u0107', dxfattribs={'height': 2})\n"
                                             : "msp.add_mtext('Za\\u017c\\u00f3\\u0142\\u0107', dxfattribs={'char_height': 2})\n";
-        std::string base = std::string(PLOTVIK_BINARY_DIR) + "/binary-" + version;
+        std::string base = (testOutput("dxf") / ("binary-" + version)).string();
         std::string script = "import ezdxf\ndoc = ezdxf.new('" + version +
                              "')\nmsp = doc.modelspace()\n"
                              "msp.add_line((0, 0), (10, 5))\n"
@@ -80,7 +80,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
 
 TEST_F(BinaryDxfTest, AFileCutAnywhereIsRefusedNamingWhereItEnds)
 {
-    std::string base = std::string(PLOTVIK_BINARY_DIR) + "/binary-cut";
+    std::string base = (testOutput("dxf") / "binary-cut").string();
     EXPECT_EQ("", run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.new('R2000')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
                       "doc.saveas('" + base + ".dxf', fmt='bin')\n\""));
     std::ifstream in(base + ".dxf", std::ios::binary);

@@ -149,4 +149,32 @@ TEST_F(KeptEntityTest, TableRecordsObjectsClassesAndSettingsTheDrawingDoesNotMod
     EXPECT_EQ(contents(file, "more"), contents(saved(file), "more"));
 }
 
+TEST_F(KeptEntityTest, ALayerWhoseNameTheDrawingCannotHoldKeepsItsEntitiesUnderANameItHolds)
+{
+    // Written by a program that put "?" for each character it could not
+    // write; neither the drawing's names nor readers take "?", which
+    // becomes "_".
+    std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+                       "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n"
+                       "  0\nLAYER\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n???? ESK\n 70\n0\n 62\n3\n  6\nCONTINUOUS\n"
+                       "  0\nENDTAB\n  0\nENDSEC\n"
+                       "  0\nSECTION\n  2\nENTITIES\n"
+                       "  0\nLINE\n  5\n20\n100\nAcDbEntity\n  8\n???? ESK\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n4\n 21\n3\n 31\n0\n"
+                       "  0\nLINE\n  5\n21\n100\nAcDbEntity\n  8\n?? not listed\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+                       "  0\nENDSEC\n  0\nEOF\n";
+    dxf::OpenedDrawing drawing = dxf::readDxfText(text, "names.dxf");
+    EXPECT_EQ(2, drawing.entities);
+    EXPECT_EQ((std::vector<std::string>{
+                  "names.dxf, line 23: layer name \"???? ESK\" holds characters drawings cannot hold; the layer is named \"____ ESK\"",
+                  "names.dxf: layer name \"?? not listed\" holds characters drawings cannot hold; the layer is named \"__ not listed\""}),
+              drawing.warnings);
+    std::string out = std::string(PLOTVIK_BINARY_DIR) + "/kept-layer-names.dxf";
+    dxf::saveDxf(*drawing.database, drawing.view, out, drawing.kept.get());
+    IndependentReaderRun check = checkWithIndependentReader({out});
+    EXPECT_EQ(0, check.status) << check.output;
+    EXPECT_EQ("LINE ____ ESK 3\nLINE __ not listed 7\n",
+              run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.readfile('" + out +
+                  "')\nfor e in doc.modelspace(): print(e.dxftype(), e.dxf.layer, doc.layers.get(e.dxf.layer).color)\""));
+}
+
 } // namespace

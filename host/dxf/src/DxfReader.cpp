@@ -7,6 +7,7 @@
 #include "dbsymtb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cstring>
 
@@ -185,7 +186,7 @@ void DxfReader::warn(std::size_t line, const std::string& what)
     std::size_t end = what.rfind(';');
     std::string kind = what.substr(0, what.find('"')) + (end != std::string::npos ? what.substr(end) : "");
     if (!warned_.insert(kind).second) return;
-    result_.warnings.push_back(in_.name() + ", line " + std::to_string(line) + ": " + what);
+    result_.warnings.push_back(in_.name() + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + what);
 }
 
 void DxfReader::header(bool recovering)
@@ -329,6 +330,8 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
     } else if (table == "LAYER") {
         setHandleFrom(r);
         auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
+        if (record == nullptr)
+            record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, r.line));
         if (record == nullptr) return false;
         if (name != record->name())
             warn(r.line, "the layer name \"" + name + "\" holds characters no layer name may; the layer is read as \"" +
@@ -444,15 +447,33 @@ void DxfReader::entities()
     }
 }
 
+std::string DxfReader::holdableLayerName(const std::string& name, std::size_t line)
+{
+    auto known = renamedLayers_.find(name);
+    if (known != renamedLayers_.end()) return known->second;
+    // The characters the drawing's names refuse (and no reader takes)
+    // become "_".
+    std::string held = name.empty() ? "_" : name;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (std::strchr("<>/\\\":;?*|,=`", held[i]) != nullptr && !(i == 0 && held[i] == '*')) held[i] = '_';
+    std::string candidate = held;
+    for (int n = 2; !lookUp<ZcDbLayerTable>(db_->layerTableId(), candidate).isNull(); ++n) candidate = held + "_" + std::to_string(n);
+    renamedLayers_[name] = candidate;
+    warn(line, "layer name \"" + name + "\" holds characters drawings cannot hold; the layer is named \"" + candidate + "\"");
+    return candidate;
+}
+
 ZcDbObjectId DxfReader::layerNamed(const std::string& name)
 {
-    ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), name);
+    auto renamed = renamedLayers_.find(name);
+    ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), renamed != renamedLayers_.end() ? renamed->second : name);
     if (!id.isNull()) return id;
     id = lookUp<ZcDbLayerTable>(db_->layerTableId(), validRecordName(name));
     if (!id.isNull()) return id;
     // An entity on a layer the table does not list makes it, as CAD
     // programs do.
     auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
+    if (record == nullptr) record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, 0));
     if (record == nullptr) return db_->clayer();
     record->setLinetypeObjectId(db_->continuousLinetype());
     id = record->objectId();

@@ -56,6 +56,9 @@ private:
     [[noreturn]] void truncated(const std::string& where) const;
 
     ZcDbObjectId layerNamed(const std::string& name);
+    // A name the drawing holds for a layer name of the file it cannot,
+    // with a warning (naming the line when it is known).
+    std::string holdableLayerName(const std::string& name, std::size_t line);
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
     ZcDbObjectId blockNamed(const std::string& name) const;
@@ -81,6 +84,8 @@ private:
     bool sawActiveViewport_ = false;
     // Handles of the file that records took in the drawing's place.
     std::map<std::uint64_t, std::uint64_t> renumbered_;
+    // Layer names of the file the drawing cannot hold, with the names it holds instead.
+    std::map<std::string, std::string> renamedLayers_;
 };
 
 } // namespace dxf
