@@ -176,7 +176,7 @@ TEST_F(ForeignDrawingTest, ALayerNameNoLayerMayHoldKeepsItsEntitiesTogetherOnIts
     // Writers put "?" for letters their code page lacks; no layer may be
     // named so. The layer is read with "_" for each such character, keeps
     // its colour and entities, and the reading warns; an entity on such a
-    // layer the table does not list makes it so too.
+    // layer the table does not list makes it so too, with a warning too.
     std::string layers = group(0, "LAYER") + group(2, "Warstwa ?ciany") + group(70, "0") + group(62, "3") +
                          group(6, "Continuous");
     std::string line = group(100, "AcDbLine") + group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") +
@@ -185,8 +185,8 @@ TEST_F(ForeignDrawingTest, ALayerNameNoLayerMayHoldKeepsItsEntitiesTogetherOnIts
                            group(8, "Inna<1>") + line;
     dxf::OpenedDrawing drawing =
         dxf::readDxfText(small::drawing(entities, "", small::table("LAYER", layers)), "layer-names.dxf");
-    ASSERT_EQ(1u, drawing.warnings.size());
-    EXPECT_NE(std::string::npos, drawing.warnings[0].find("\"Warstwa ?ciany\" holds characters no layer name may"))
+    ASSERT_EQ(2u, drawing.warnings.size()) << "one for each layer";
+    EXPECT_NE(std::string::npos, drawing.warnings[0].find("\"Warstwa ?ciany\" holds characters drawings cannot hold"))
         << drawing.warnings[0];
     std::vector<ZcDbObjectId> ids = modelSpace(drawing);
     ASSERT_EQ(2u, ids.size());

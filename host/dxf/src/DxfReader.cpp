@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <cctype>
-#include <cstring>
 
 namespace dxf {
 
@@ -29,14 +28,6 @@ ZcDbObjectId lookUp(ZcDbObjectId tableId, const std::string& name)
 
 // Adds a record to a table, or opens the record of that name the drawing
 // already has; the caller closes the record.
-// The name with "_" for each character no record's name may hold.
-std::string validRecordName(std::string name)
-{
-    for (char& c : name)
-        if (c != '\0' && std::strchr("<>/\\\":;?*|,=`", c) != nullptr) c = '_';
-    return name;
-}
-
 template <class Table, class Record>
 Record* recordFor(ZcDbObjectId tableId, const std::string& name)
 {
@@ -45,24 +36,7 @@ Record* recordFor(ZcDbObjectId tableId, const std::string& name)
     Record* record = nullptr;
     if (table->getAt(name.c_str(), record, ZcDb::kForWrite) != Zcad::eOk) {
         record = new Record;
-        Zcad::ErrorStatus es = record->setName(name.c_str());
-        if (es == Zcad::eInvalidSymbolTableName) {
-            // A name of another program's file with characters no drawing
-            // may name a record with ("?" for letters its code page had no
-            // room for) takes "_" for each, so that what the file puts on
-            // the record stays together on it, and a saved drawing opens
-            // in every reader.
-            std::string valid = validRecordName(name);
-            delete record;
-            record = nullptr;
-            if (valid != name) {
-                table->close();
-                return recordFor<Table, Record>(tableId, valid);
-            }
-        } else if (es == Zcad::eOk) {
-            es = table->add(record);
-        }
-        if (record != nullptr && es != Zcad::eOk) {
+        if (record->setName(name.c_str()) != Zcad::eOk || table->add(record) != Zcad::eOk) {
             delete record;
             record = nullptr;
         }
@@ -333,9 +307,6 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         if (record == nullptr)
             record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, r.line));
         if (record == nullptr) return false;
-        if (name != record->name())
-            warn(r.line, "the layer name \"" + name + "\" holds characters no layer name may; the layer is read as \"" +
-                             record->name() + "\"");
         noteHandle(r, record->handle());
         auto color = static_cast<int>(r.integer(62, 7));
         ZcCmColor c;
@@ -467,8 +438,6 @@ ZcDbObjectId DxfReader::layerNamed(const std::string& name)
 {
     auto renamed = renamedLayers_.find(name);
     ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), renamed != renamedLayers_.end() ? renamed->second : name);
-    if (!id.isNull()) return id;
-    id = lookUp<ZcDbLayerTable>(db_->layerTableId(), validRecordName(name));
     if (!id.isNull()) return id;
     // An entity on a layer the table does not list makes it, as CAD
     // programs do.
