@@ -92,3 +92,38 @@ TEST_F(HatchBoundaryTest, ABoundaryOfEdgesGoesBackAsItsEdges)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HatchBoundaryTest, APatternLineGoesBackWithItsBasePoint)
+{
+    // Each line of a pattern: its angle (53), base point (43, 44), offset
+    // (45, 46) and dashes (79, 49...), in this order.
+    std::string boundary = group(92, "3") + group(72, "0") + group(73, "1") + group(93, "3") + group(10, "0") +
+                           group(20, "0") + group(10, "10") + group(20, "0") + group(10, "10") + group(20, "10") +
+                           group(97, "0");
+    std::string hatch = group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
+                        group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "ANSI31") +
+                        group(70, "0") + group(71, "0") + group(91, "1") + boundary + group(75, "0") + group(76, "1") +
+                        group(52, "0") + group(41, "1") + group(77, "0") + group(78, "1") + group(53, "45") +
+                        group(43, "0") + group(44, "0") + group(45, "-2.245") + group(46, "2.245") + group(79, "0") +
+                        group(98, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(hatch), "pattern.dxf");
+    ASSERT_NE(nullptr, drawing.database);
+    std::string saved = dxf::writeDxfText(*drawing.database, drawing.view);
+    std::istringstream in(saved.substr(saved.find("\nANSI31\n")));
+    std::vector<int> codes;
+    std::string code, value;
+    std::getline(in, code);
+    std::getline(in, code); // the pattern's name
+    bool inside = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        int c = std::stoi(code);
+        if (c == 53) inside = true;
+        if (c == 98) break;
+        if (inside) codes.push_back(c);
+    }
+    EXPECT_EQ((std::vector<int>{53, 43, 44, 45, 46, 79}), codes);
+}
+
+} // namespace

@@ -62,7 +62,8 @@ protected:
                 ZcGeDoubleArray dashes;
                 hatch.getPatternDefinitionAt(i, angle, baseX, baseY, offsetX, offsetY, dashes);
                 out.real(53, angle * kDegrees);
-                out.point2d(43, baseX, baseY);
+                out.real(43, baseX);
+                out.real(44, baseY);
                 out.real(45, offsetX);
                 out.real(46, offsetY);
                 out.integer(79, dashes.length());
