@@ -5,6 +5,7 @@
 
 #include "ModelTestSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 
@@ -160,3 +161,28 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
 }
 
 } // namespace
+
+TEST_F(SeriesFile, EveryKindOfLineEndIsFoundAtAnyPlaceOfALongText)
+{
+    // The line ends are counted eight bytes at a time: lines of every
+    // length from 3 to 12 bytes put each kind of break, and "\r\n" split
+    // between two words, at every place of a word.
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    std::string bytes;
+    int lines = 0;
+    for (int length = 3; length <= 12; ++length) {
+        for (const char* lineEnd : breaks) {
+            for (int repeat = 0; repeat < 8; ++repeat, ++lines) {
+                std::string line = std::to_string(lines) + ";1";
+                line.append(static_cast<std::size_t>(std::max(0, length - static_cast<int>(line.size()))), ';');
+                bytes += line + lineEnd;
+            }
+        }
+    }
+    for (const std::string& text : {bytes, bytes + "7;7", bytes.substr(0, bytes.size() - 1)}) {
+        Punkty points = load(text, ";");
+        const int expected = text == bytes ? lines : text.size() > bytes.size() ? lines + 1 : lines;
+        ASSERT_EQ(points.GetSize(), expected);
+        for (int i = 0; i < lines; ++i) ASSERT_EQ(points[i].x, i) << "line " << i + 1;
+    }
+}
