@@ -96,6 +96,7 @@ bool DrawingFiles::open(const std::string& path)
     // drawing goes away.
     std::unique_ptr<ZcDbDatabase> earlier = std::move(opened_);
     opened_ = std::move(drawing.database);
+    kept_ = std::move(drawing.kept);
     zcdbHostApplicationServices()->setWorkingDatabase(opened_.get());
     earlier.reset();
     setEditorView(drawing.view);
@@ -112,7 +113,8 @@ bool DrawingFiles::save(const std::string& path)
 {
     dxf::LeftOut leftOut;
     try {
-        leftOut = dxf::saveDxf(*zcdbHostApplicationServices()->workingDatabase(), editorView(), path);
+        ZcDbDatabase* working = zcdbHostApplicationServices()->workingDatabase();
+        leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr);
     } catch (const dxf::DxfError& e) {
         zrx::printLine(std::string("Cannot save the drawing: ") + e.what());
         return false;

@@ -170,6 +170,8 @@ int Host::run(const std::vector<std::string>& arguments)
     timing.mark("rendered");
     zrx::startLine();
     loader.unloadAll();
+    // What a line editor would have shown as its prompt is written out.
+    ui::Transcript::instance().setHoldOpenLine(false);
     return written ? 0 : 2;
 }
 

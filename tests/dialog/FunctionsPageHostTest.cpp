@@ -307,7 +307,7 @@ TEST_F(FunctionsPageHostTest, ValuesWithoutAFiniteResultOrTooManyPointsAreRefuse
 namespace {
 
 // A picture of the functions page as the drafter sees it with "Polynomial"
-// chosen and its values typed (build/dialog/functions-page.png, the one the
+// chosen and its values typed (build/test-output/dialog/functions-page.png, the one the
 // README shows).
 TEST_F(FunctionsPageHostTest, APictureOfThePageWithThePolynomialChosen)
 {

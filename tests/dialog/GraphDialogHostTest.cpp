@@ -14,7 +14,7 @@ namespace {
 // The graph dialog as a drafter works it through the host: series loaded
 // from files, a graph drawn at a picked point, the dialog closed; the
 // drawing saved as DXF that the independent reader audits clean, and
-// rendered with a snapshot of the dialog beside it (build/dialog/).
+// rendered with a snapshot of the dialog beside it (build/test-output/dialog/).
 class GraphDialogHostTest : public CadHostTest {
 protected:
     static std::string example(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/examples/series/" + name; }

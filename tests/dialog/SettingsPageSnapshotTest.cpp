@@ -2,7 +2,7 @@
 // expanded over a drawing with its own layer, two profiles with one
 // selected, the Unit leaf being edited, and a Unit too long for the tree
 // (cut at its right edge, as the items below its bottom edge are). Written
-// to build/snapshots/ to be looked at.
+// to build/test-output/snapshots/ to be looked at.
 
 #include "SettingsPageFixture.h"
 #include "TestOutput.h"

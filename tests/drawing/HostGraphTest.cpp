@@ -9,7 +9,8 @@ namespace {
 
 // A linear and a logarithmic graph drawn through the host from series
 // files, saved as DXF that the independent reader audits clean, and
-// rendered. The pictures are also kept in build/drawing/ to be looked at.
+// rendered. The pictures are also kept in build/test-output/drawing/ to be
+// looked at.
 class HostGraphTest : public CadHostTest {
 protected:
     static std::string data(const char* name) { return std::string(PLOTVIK_SOURCE_DIR) + "/tests/drawing/data/" + name; }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Binary DXF files (written here by the independent writer, ezdxf) are
 // read as their ASCII twins are: every entity comes back of the same kind,
@@ -40,7 +42,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
         // the same characters.
         const char* text = version == "R12" ? "msp.add_text('Za\\u017c\\u00f3\\u0142\\u0107', dxfattribs={'height': 2})\n"
                                             : "msp.add_mtext('Za\\u017c\\u00f3\\u0142\\u0107', dxfattribs={'char_height': 2})\n";
-        std::string base = std::string(PLOTVIK_BINARY_DIR) + "/binary-" + version;
+        std::string base = (testOutput("dxf") / ("binary-" + version)).string();
         std::string script = "import ezdxf\ndoc = ezdxf.new('" + version +
                              "')\nmsp = doc.modelspace()\n"
                              "msp.add_line((0, 0), (10, 5))\n"
@@ -76,25 +78,57 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
     }
 }
 
-TEST_F(BinaryDxfTest, ACutFileIsRefusedNamingWhereItEnds)
+TEST_F(BinaryDxfTest, AFileCutAnywhereIsRefusedNamingWhereItEnds)
 {
-    std::string base = std::string(PLOTVIK_BINARY_DIR) + "/binary-cut";
+    std::string base = (testOutput("dxf") / "binary-cut").string();
     EXPECT_EQ("", run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.new('R2000')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
                       "doc.saveas('" + base + ".dxf', fmt='bin')\n\""));
     std::ifstream in(base + ".dxf", std::ios::binary);
     std::stringstream whole;
     whole << in.rdbuf();
     std::string data = whole.str();
-    for (std::size_t cut : {data.size() / 2, data.size() - 3}) {
+    // Cut anywhere, it is refused as cut short, never read.
+    for (std::size_t cut = 22; cut < data.size(); ++cut) {
         try {
             dxf::readDxfText(data.substr(0, cut), "cut.dxf");
             ADD_FAILURE() << "a file cut at byte " << cut << " was read";
         } catch (const dxf::DxfError& e) {
             std::string what = e.what();
-            EXPECT_TRUE(what.find("ends inside the group at byte") != std::string::npos || what.find("truncated") != std::string::npos)
-                << what;
+            EXPECT_TRUE(what.find("ends inside the group at byte") != std::string::npos || what.find("truncated") != std::string::npos ||
+                        what.find("holds no groups") != std::string::npos)
+                << cut << ": " << what;
         }
     }
+}
+
+// A binary file of release 2000 from groups of texts (codes 0 to 9) and
+// reals (codes 10 to 59).
+std::string binaryOf(const std::vector<std::pair<int, std::string>>& groups)
+{
+    std::string data("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    for (const auto& [code, value] : groups) {
+        data.push_back(static_cast<char>(code & 0xFF));
+        data.push_back(static_cast<char>(code >> 8));
+        if (code >= 10 && code <= 59) {
+            double number = std::stod(value);
+            data.append(reinterpret_cast<const char*>(&number), sizeof number);
+        } else {
+            data += value;
+            data.push_back('\0');
+        }
+    }
+    return data;
+}
+
+TEST_F(BinaryDxfTest, AMendedFaultNamesItsGroup)
+{
+    std::string data = binaryOf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "1FFFFFFFFFFFF"}, {8, "0"}, {10, "0"},
+                                 {20, "0"}, {30, "0"}, {11, "4"}, {21, "3"}, {31, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
+    dxf::OpenedDrawing drawing = dxf::readDxfText(data, "mended.dxf");
+    EXPECT_EQ(1, drawing.entities);
+    ASSERT_EQ(1u, drawing.warnings.size());
+    EXPECT_EQ(0u, drawing.warnings[0].find("mended.dxf, group 4 of the binary file: entity handle \"1FFFFFFFFFFFF\""))
+        << drawing.warnings[0];
 }
 
 } // namespace

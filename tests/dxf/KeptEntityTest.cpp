@@ -23,10 +23,9 @@ std::string run(const std::string& command)
     return output;
 }
 
-std::string contents(const std::string& file, bool extents = false)
+std::string contents(const std::string& file, const char* more = "")
 {
-    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file +
-               (extents ? " extents" : ""));
+    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file + " " + more);
 }
 
 class KeptEntityTest : public DxfTest {
@@ -52,7 +51,7 @@ protected:
         dxf::OpenedDrawing drawing = dxf::openDxf(file);
         EXPECT_EQ("", dxf::skippedSummary(drawing)) << file;
         std::string out = file + ".saved.dxf";
-        dxf::saveDxf(*drawing.database, drawing.view, out);
+        dxf::saveDxf(*drawing.database, drawing.view, out, drawing.kept.get());
         IndependentReaderRun check = checkWithIndependentReader({out});
         EXPECT_EQ(0, check.status) << check.output;
         return out;
@@ -86,11 +85,18 @@ TEST_F(KeptEntityTest, EveryEntityComesBackOfTheSameKindInTheSameContainer)
          "u = doc.blocks.new_anonymous_block()\n"
          "u.add_circle((0, 0), 1)\n"
          "msp.add_blockref(u.name, (1, 1))\n"},
+        {"polyline meshes and a polyline out of the XY plane, with their vertices", "R2000",
+         "msp.add_polymesh(size=(3, 3))\n"
+         "f = msp.add_polyface()\n"
+         "f.append_face([(0, 0, 0), (1, 0, 0), (1, 1, 0)])\n"
+         "msp.add_polyline2d([(0, 0), (5, 0), (5, 5)], dxfattribs={'extrusion': (1, 0, 0)})\n"
+         "msp.add_polyline3d([(0, 0, 0), (1, 1, 1)])\n"},
         {"paper space", "R2000",
          "ps = doc.layout('Layout1')\n"
          "ps.add_line((0, 0), (100, 50))\n"
          "ps.add_circle((10, 10), 5)\n"
          "ps.add_spline([(0, 0), (5, 5), (10, 0)])\n"
+         "ps.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 1)])\n"
          "msp.add_line((0, 0), (1, 1))\n"},
         {"a second layout", "R2000",
          "doc.layouts.new('Druga').add_circle((10, 10), 5)\n"
@@ -112,7 +118,8 @@ TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
     std::string file = source("extents", "R2000",
                               "msp.add_spline([(100, 200), (150, 260), (300, 210)])\n"
                               "msp.add_point((120, 220))\n");
-    EXPECT_EQ("extents 100 200 300 260\n", contents(saved(file), true).substr(contents(saved(file), true).find("extents")));
+    std::string listed = contents(saved(file), "extents");
+    EXPECT_EQ("extents 100 200 300 260\n", listed.substr(listed.find("extents")));
     dxf::OpenedDrawing drawing = dxf::openDxf(file);
     ZcDbBlockTableRecord* space = nullptr;
     ASSERT_EQ(Zcad::eOk, zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForRead));
@@ -124,6 +131,50 @@ TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
     EXPECT_EQ(Zcad::eOk, spline->getGeomExtents(box));
     EXPECT_EQ(ZcGePoint3d(300, 260, 0), box.maxPoint());
     spline->close();
+}
+
+TEST_F(KeptEntityTest, TableRecordsObjectsClassesAndSettingsTheDrawingDoesNotModelComeBack)
+{
+    std::string file = source("more", "R2000",
+                              "doc.dimstyles.new('ISO-25', dxfattribs={'dimasz': 3.5})\n"
+                              "doc.views.new('Widok')\n"
+                              "doc.ucs.new('Uklad', dxfattribs={'origin': (10, 20, 0)})\n"
+                              "doc.styles.add_shx('ltypeshp.shx')\n"
+                              "doc.header['$INSUNITS'] = 6\n"
+                              "doc.header['$LUNITS'] = 3\n"
+                              "doc.header['$DIMSTYLE'] = 'ISO-25'\n"
+                              "doc.rootdict.add_xrecord('PLOTVIK').reset([(1, 'seria'), (40, 2.5)])\n"
+                              "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
+                              "msp.add_image(image, insert=(0, 0), size_in_units=(6.4, 4.8))\n");
+    EXPECT_EQ(contents(file, "more"), contents(saved(file), "more"));
+}
+
+TEST_F(KeptEntityTest, ALayerWhoseNameTheDrawingCannotHoldKeepsItsEntitiesUnderANameItHolds)
+{
+    // Written by a program that put "?" for each character it could not
+    // write; neither the drawing's names nor readers take "?", which
+    // becomes "_".
+    std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+                       "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n 70\n1\n"
+                       "  0\nLAYER\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n???? ESK\n 70\n0\n 62\n3\n  6\nCONTINUOUS\n"
+                       "  0\nENDTAB\n  0\nENDSEC\n"
+                       "  0\nSECTION\n  2\nENTITIES\n"
+                       "  0\nLINE\n  5\n20\n100\nAcDbEntity\n  8\n???? ESK\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n4\n 21\n3\n 31\n0\n"
+                       "  0\nLINE\n  5\n21\n100\nAcDbEntity\n  8\n?? not listed\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+                       "  0\nENDSEC\n  0\nEOF\n";
+    dxf::OpenedDrawing drawing = dxf::readDxfText(text, "names.dxf");
+    EXPECT_EQ(2, drawing.entities);
+    EXPECT_EQ((std::vector<std::string>{
+                  "names.dxf, line 23: layer name \"???? ESK\" holds characters drawings cannot hold; the layer is named \"____ ESK\"",
+                  "names.dxf: layer name \"?? not listed\" holds characters drawings cannot hold; the layer is named \"__ not listed\""}),
+              drawing.warnings);
+    std::string out = std::string(PLOTVIK_BINARY_DIR) + "/kept-layer-names.dxf";
+    dxf::saveDxf(*drawing.database, drawing.view, out, drawing.kept.get());
+    IndependentReaderRun check = checkWithIndependentReader({out});
+    EXPECT_EQ(0, check.status) << check.output;
+    EXPECT_EQ("LINE ____ ESK 3\nLINE __ not listed 7\n",
+              run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.readfile('" + out +
+                  "')\nfor e in doc.modelspace(): print(e.dxftype(), e.dxf.layer, doc.layers.get(e.dxf.layer).color)\""));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(MendedFileTest, DamageIsMendedWithAWarningNamingTheLine)
         if (c.entities == 2) {
             EXPECT_EQ(Zcad::eOk, drawing.database->getZcDbObjectId(id, false, ZcDbHandle(0x2B))) << c.what;
         }
-        std::string path = std::string(PLOTVIK_BINARY_DIR) + "/mended-" + std::to_string(&c - cases) + ".dxf";
+        std::string path = (testOutput("dxf") / ("mended-" + std::to_string(&c - cases) + ".dxf")).string();
         dxf::saveDxf(*drawing.database, drawing.view, path);
         IndependentReaderRun check = checkWithIndependentReader({path});
         EXPECT_EQ(0, check.status) << c.what << "\n" << check.output;

@@ -1,9 +1,11 @@
 // The README's guides as a newcomer follows them: each script is read from
 // the README, run as written from the repository's folder (strict), and its
 // saved drawing checked; the pictures the README shows are written to
-// build/readme/.
+// build/test-output/readme/.
 
 #include "CadHostTest.h"
+#include "IndependentReader.h"
+#include "TestOutput.h"
 
 #include "db3dpoly.h"
 #include "dbents.h"
@@ -38,10 +40,9 @@ protected:
     {
         CadHostTest::SetUp();
         runIn_ = PLOTVIK_SOURCE_DIR;
-        std::filesystem::create_directories(picture(""));
     }
 
-    static std::string picture(const std::string& name) { return std::string(PLOTVIK_BINARY_DIR) + "/readme/" + name; }
+    static std::string picture(const std::string& name) { return (testOutput("readme") / name).string(); }
 
     // The fenced block of the README whose first line is the comment.
     static std::string readmeScript(const std::string& firstLine)
@@ -133,13 +134,16 @@ TEST_F(ReadmeGuideTest, TheFirstGraphScriptDrawsTheMeasurementsWithoutTheHeaderP
     ASSERT_EQ(lines.size(), 1u) << "one series drawn";
     expectTheMeasurements(lines[0]);
     EXPECT_EQ(lines[0].colour, 1) << "the first series' colour";
+    // "open it in any CAD program": an independent reader opens it cleanly.
+    IndependentReaderRun reader = checkGraphDrawing(dxf_);
+    EXPECT_EQ(reader.status, 0) << reader.output;
     EXPECT_GT(std::filesystem::file_size(picture("first-graph.png")), 1000u);
 
     // The README's picture of the series page, taken where the header row
     // is still in the list.
     std::string withSnapshot = script;
     withSnapshot.replace(withSnapshot.find("@cell 25009 0 0"), 0, "@snapshot " + picture("first-graph-series-page.png") + "\n");
-    ASSERT_EQ(follow("first-graph-page", withSnapshot).exitCode, 0);
+    ASSERT_EQ(follow("first-graph-snapshot-run", withSnapshot).exitCode, 0);
 }
 
 TEST_F(ReadmeGuideTest, TheReadableGraphScriptPutsEveryPartOnItsLayerInColoursThatShowOnWhite)

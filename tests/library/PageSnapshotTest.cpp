@@ -1,8 +1,9 @@
 // Pictures of the plug-in's pages with the library's controls bound to
 // them, filled as the pages fill them: a series page with points in the
 // grid, an open numeric editor and the colour button, and the settings page
-// with the tree and an open editor. They are written to build/snapshots/ to
-// be looked at; the test checks the pixels that must show.
+// with the tree and an open editor. They are written to
+// build/test-output/snapshots/ to be looked at; the test checks the pixels
+// that must show.
 
 #include "ControlsHost.h"
 #include "LibraryFixture.h"

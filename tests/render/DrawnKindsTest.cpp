@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "Picture.h"
 #include "SmallDrawing.h"
+#include "TestOutput.h"
 
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
@@ -31,7 +32,7 @@ std::string corners(const std::string& type, const char* const xy[8], const std:
 
 class DrawnKindsTest : public DrawingTest {
 protected:
-    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/render-" + name; }
+    std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 };
 
 TEST_F(DrawnKindsTest, KeptKindsAreDrawnFromTheirGroups)

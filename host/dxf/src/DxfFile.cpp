@@ -14,9 +14,9 @@
 
 namespace dxf {
 
-LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path)
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept)
 {
-    DxfWriter writer(db, view, path);
+    DxfWriter writer(db, view, path, kept);
     try {
         ui::FileReplacement file(path);
         GroupWriter out(&file);
@@ -29,9 +29,9 @@ LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& pa
     return writer.leftOut();
 }
 
-std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut)
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut, const KeptParts* kept)
 {
-    DxfWriter writer(db, view, "(drawing)");
+    DxfWriter writer(db, view, "(drawing)", kept);
     GroupWriter out;
     writer.write(out);
     if (leftOut != nullptr) *leftOut = writer.leftOut();
@@ -46,7 +46,15 @@ OpenedDrawing readDxfText(const std::string& text, const std::string& name)
         std::string groups = binaryDxfToText(text, name);
         try {
             DxfReader reader(groups, name);
-            return reader.read();
+            OpenedDrawing drawing = reader.read();
+            for (std::string& warning : drawing.warnings) {
+                std::string prefix = name + ", line ";
+                if (!warning.starts_with(prefix)) continue;
+                std::size_t end = warning.find(':', prefix.size());
+                std::size_t line = std::stoul(warning.substr(prefix.size(), end - prefix.size()));
+                warning = name + ", group " + std::to_string((line + 1) / 2) + " of the binary file" + warning.substr(end);
+            }
+            return drawing;
         } catch (const DxfError& e) {
             std::string what = e.what();
             std::string prefix = name + ", line " + std::to_string(e.line()) + ": ";

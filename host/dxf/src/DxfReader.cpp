@@ -7,6 +7,7 @@
 #include "dbsymtb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 
 namespace dxf {
@@ -111,6 +112,8 @@ OpenedDrawing DxfReader::read()
 
     applyHeader();
     entities_->finish();
+    renumberKeptReferences();
+    if (!kept_->empty()) result_.kept = kept_;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities();
     std::uint64_t highest = std::max(highestHandle_, entities_->highestHandle());
@@ -136,6 +139,7 @@ void DxfReader::section()
     else if (name == "TABLES") tables();
     else if (name == "BLOCKS") blocks();
     else if (name == "ENTITIES") entities();
+    else if (name == "CLASSES" || name == "OBJECTS") keptSection(name);
     else skipSection();
     if (in_.atEnd()) truncated("inside the section " + name + " that starts at line " + std::to_string(line));
     in_.next(); // ENDSEC
@@ -156,7 +160,7 @@ void DxfReader::warn(std::size_t line, const std::string& what)
     std::size_t end = what.rfind(';');
     std::string kind = what.substr(0, what.find('"')) + (end != std::string::npos ? what.substr(end) : "");
     if (!warned_.insert(kind).second) return;
-    result_.warnings.push_back(in_.name() + ", line " + std::to_string(line) + ": " + what);
+    result_.warnings.push_back(in_.name() + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + what);
 }
 
 void DxfReader::header(bool recovering)
@@ -166,6 +170,10 @@ void DxfReader::header(bool recovering)
         if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
+        // Every variable is kept too; the writer writes those it does not
+        // write from the drawing.
+        if (g.code == 9) kept_->header.push_back({{9, std::string(g.value)}});
+        else if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
         if (g.code == 9) variable = std::string(g.value);
         else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
         else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
@@ -192,6 +200,11 @@ void DxfReader::header(bool recovering)
         in_.next();
     }
     codePage_ = CodePage(header_.version, header_.codePage);
+    for (; headerDecoded_ < kept_->header.size(); ++headerDecoded_) {
+        auto& v = kept_->header[headerDecoded_];
+        for (std::size_t i = 1; i < v.size(); ++i)
+            if (groupType(v[i].code) == GroupType::Text) v[i].value = text(v[i].value);
+    }
     if (header_.hasViewCenter && header_.viewSize > 0.0 && !result_.view.hasView()) {
         result_.view.viewHeight = header_.viewSize;
         result_.view.viewWidth = header_.viewSize;
@@ -235,7 +248,7 @@ void DxfReader::tables()
                 in_.fail(in_.current().line, "the table " + name + " that starts at line " + std::to_string(line) +
                                                  " is not closed by group 0 \"ENDTAB\"");
             readRecord(in_, record_);
-            tableRecord(name, record_);
+            if (!tableRecord(name, record_)) kept_->tables[name].push_back(keptRecord(record_));
         }
         if (in_.atEnd()) truncated("inside the table " + name);
         in_.next();
@@ -257,20 +270,29 @@ void DxfReader::setHandleFrom(const Record& record, int code)
     highestHandle_ = std::max(highestHandle_, handle);
 }
 
-void DxfReader::tableRecord(const std::string& table, const Record& r)
+bool DxfReader::tableRecord(const std::string& table, const Record& r)
 {
     std::string name = text(r.text(2));
-    if (name.empty()) return;
+    // A shape file's style (which may have no name) is kept.
+    if (table == "STYLE" && (r.integer(70) & 1) != 0) return false;
+    if (name.empty()) return true;
     if (table == "VPORT") {
-        if (ui::upperCase(name) == "*ACTIVE" && r.real(40) > 0.0) {
+        // The first active viewport is the drawing's view; the others are
+        // kept.
+        if (ui::upperCase(name) != "*ACTIVE" || sawActiveViewport_) return false;
+        sawActiveViewport_ = true;
+        if (r.real(40) > 0.0) {
             result_.view.viewCenter.set(r.real(12), r.real(22));
             result_.view.viewHeight = r.real(40);
             result_.view.viewWidth = r.real(40) * (r.real(41, 1.0) > 0.0 ? r.real(41, 1.0) : 1.0);
         }
-    } else if (table == "LTYPE") {
+        return true;
+    }
+    if (table == "LTYPE") {
         setHandleFrom(r);
         auto* record = recordFor<ZcDbLinetypeTable, ZcDbLinetypeTableRecord>(db_->linetypeTableId(), name);
-        if (record == nullptr) return;
+        if (record == nullptr) return false;
+        noteHandle(r, record->handle());
         record->setComments(text(r.text(3)).c_str());
         std::vector<double> dashes;
         for (const Group& g : r.groups)
@@ -282,7 +304,10 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
     } else if (table == "LAYER") {
         setHandleFrom(r);
         auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
-        if (record == nullptr) return;
+        if (record == nullptr)
+            record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, r.line));
+        if (record == nullptr) return false;
+        noteHandle(r, record->handle());
         auto color = static_cast<int>(r.integer(62, 7));
         ZcCmColor c;
         c.setColorIndex(static_cast<std::uint16_t>(std::clamp(std::abs(color), 1, 255)));
@@ -295,30 +320,47 @@ void DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
     } else if (table == "STYLE") {
-        if ((r.integer(70) & 1) != 0) return; // a shape file, not a text style
         setHandleFrom(r);
         auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
-        if (record == nullptr) return;
+        if (record == nullptr) return false;
+        noteHandle(r, record->handle());
         record->setTextSize(std::max(0.0, r.real(40)));
         if (r.real(41, 1.0) > 0.0) record->setXScale(r.real(41, 1.0));
         record->setFileName(text(r.text(3, "txt")).c_str());
         record->close();
     } else if (table == "APPID") {
-        if (ui::upperCase(name) == "ACAD") return; // the file format's own application
+        if (ui::upperCase(name) == "ACAD") return true; // the file format's own application
         setHandleFrom(r);
         auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
-        if (record != nullptr) record->close();
+        if (record == nullptr) return false;
+        noteHandle(r, record->handle());
+        record->close();
     } else if (table == "BLOCK_RECORD") {
         std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
-        if (key == "*MODEL_SPACE") return;
+        if (key == "*MODEL_SPACE") {
+            noteHandle(r, db_->modelSpaceId().handle());
+            return true;
+        }
         // Layouts keep their blocks, with the handles of the file.
         if (key.starts_with("*PAPER_SPACE") && ok) paperSpaceBlocks_.insert(handle);
         setHandleFrom(r);
         auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
-        if (record != nullptr) record->close();
+        if (record == nullptr) return false;
+        noteHandle(r, record->handle());
+        record->close();
+    } else {
+        return false;
     }
+    return true;
+}
+
+void DxfReader::noteHandle(const Record& r, const ZcDbHandle& given)
+{
+    bool ok = false;
+    std::uint64_t file = parseHandle(r.text(5), ok);
+    if (ok && file != given.value()) renumbered_[file] = given.value();
 }
 
 void DxfReader::blocks()
@@ -376,13 +418,31 @@ void DxfReader::entities()
     }
 }
 
+std::string DxfReader::holdableLayerName(const std::string& name, std::size_t line)
+{
+    auto known = renamedLayers_.find(name);
+    if (known != renamedLayers_.end()) return known->second;
+    // The characters the drawing's names refuse (and no reader takes)
+    // become "_".
+    std::string held = name.empty() ? "_" : name;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        if (std::strchr("<>/\\\":;?*|,=`", held[i]) != nullptr && !(i == 0 && held[i] == '*')) held[i] = '_';
+    std::string candidate = held;
+    for (int n = 2; !lookUp<ZcDbLayerTable>(db_->layerTableId(), candidate).isNull(); ++n) candidate = held + "_" + std::to_string(n);
+    renamedLayers_[name] = candidate;
+    warn(line, "layer name \"" + name + "\" holds characters drawings cannot hold; the layer is named \"" + candidate + "\"");
+    return candidate;
+}
+
 ZcDbObjectId DxfReader::layerNamed(const std::string& name)
 {
-    ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), name);
+    auto renamed = renamedLayers_.find(name);
+    ZcDbObjectId id = lookUp<ZcDbLayerTable>(db_->layerTableId(), renamed != renamedLayers_.end() ? renamed->second : name);
     if (!id.isNull()) return id;
     // An entity on a layer the table does not list makes it, as CAD
     // programs do.
     auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
+    if (record == nullptr) record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, 0));
     if (record == nullptr) return db_->clayer();
     record->setLinetypeObjectId(db_->continuousLinetype());
     id = record->objectId();

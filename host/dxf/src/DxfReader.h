@@ -2,8 +2,11 @@
 
 #include "EntityReader.h"
 #include "GroupReader.h"
+#include "KeptParts.h"
 #include "dxf/DxfFile.h"
 
+#include <map>
+#include <memory>
 #include <set>
 
 namespace dxf {
@@ -39,7 +42,13 @@ private:
     void warn(std::size_t line, const std::string& what);
     void tables();
     void table(const std::string& name);
-    void tableRecord(const std::string& table, const Record& record);
+    // False for a record the drawing does not model (kept instead).
+    bool tableRecord(const std::string& table, const Record& record);
+    void noteHandle(const Record& record, const ZcDbHandle& given);
+    KeptRecord keptRecord(const Record& record);
+    void keptSection(const std::string& name);
+    void keepObjects(std::vector<KeptRecord> records);
+    void renumberKeptReferences();
     void blocks();
     void entities();
     void skipSection();
@@ -47,6 +56,9 @@ private:
     [[noreturn]] void truncated(const std::string& where) const;
 
     ZcDbObjectId layerNamed(const std::string& name);
+    // A name the drawing holds for a layer name of the file it cannot,
+    // with a warning (naming the line when it is known).
+    std::string holdableLayerName(const std::string& name, std::size_t line);
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
     ZcDbObjectId blockNamed(const std::string& name) const;
@@ -67,6 +79,13 @@ private:
     CodePage codePage_;
     std::string lastSection_;
     std::set<std::string> warned_;
+    std::shared_ptr<KeptParts> kept_ = std::make_shared<KeptParts>();
+    std::size_t headerDecoded_ = 0;
+    bool sawActiveViewport_ = false;
+    // Handles of the file that records took in the drawing's place.
+    std::map<std::uint64_t, std::uint64_t> renumbered_;
+    // Layer names of the file the drawing cannot hold, with the names it holds instead.
+    std::map<std::string, std::string> renamedLayers_;
 };
 
 } // namespace dxf

@@ -3,6 +3,7 @@
 
 #include "DxfText.h"
 #include "WriterHelpers.h"
+#include "kinds/KeptEntity.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "dbsortents.h"
@@ -18,8 +19,8 @@ namespace dxf {
 
 using namespace writing;
 
-DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName)
-    : db_(db), view_(view), fileName_(fileName)
+DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept)
+    : db_(db), view_(view), fileName_(fileName), kept_(kept)
 {
     survey();
 }
@@ -27,7 +28,8 @@ DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::strin
 std::uint64_t DxfWriter::freeHandle()
 {
     ZcDbObjectId id;
-    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk) ++candidate_;
+    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk || keptHandles_.count(candidate_) != 0)
+        ++candidate_;
     return candidate_++;
 }
 
@@ -74,6 +76,9 @@ void DxfWriter::survey()
             }
             kept.push_back(id);
             if (ZcDb3dPolyline::cast(entity) != nullptr) ++polylines;
+            // Kept records that follow their entity take handles as an
+            // SEQEND does.
+            if (auto* kept = KeptEntity::cast(entity)) polylines += static_cast<int>(kept->followers().size());
             if (auto* hatch = ZcDbHatch::cast(entity)) {
                 for (int i = 0; i < hatch->numLoops(); ++i) {
                     ZcDbObjectIdArray ids;
@@ -106,6 +111,7 @@ void DxfWriter::survey()
         apps->close();
     }
 
+    surveyKept();
     h_.vportTable = freeHandle();
     h_.vportActive = freeHandle();
     h_.viewTable = freeHandle();
@@ -141,6 +147,7 @@ void DxfWriter::survey()
         }
     }
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
+    if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
     context_.nextSeqendHandle = [this] {
         std::uint64_t handle = seqends_.front();
         seqends_.pop_front();
@@ -179,18 +186,29 @@ void DxfWriter::header()
     o.text(1, "AC1015");
     var("$DWGCODEPAGE");
     o.text(3, "ANSI_1252");
-    var("$INSBASE");
-    o.point(10, ZcGePoint3d::kOrigin);
+    // Settings the drawing does not keep come from the file it was read
+    // from where it had them (keptHeader), else they take these values.
+    auto fixed = [&](const char* name) { return kept_ == nullptr || kept_->variable(name) == nullptr; };
+    if (fixed("$INSBASE")) {
+        var("$INSBASE");
+        o.point(10, ZcGePoint3d::kOrigin);
+    }
     var("$EXTMIN");
     o.point(10, extents_.minPoint());
     var("$EXTMAX");
     o.point(10, extents_.maxPoint());
-    var("$LIMMIN");
-    o.point2d(10, 0.0, 0.0);
-    var("$LIMMAX");
-    o.point2d(10, 420.0, 297.0);
-    var("$LTSCALE");
-    o.real(40, 1.0);
+    if (fixed("$LIMMIN")) {
+        var("$LIMMIN");
+        o.point2d(10, 0.0, 0.0);
+    }
+    if (fixed("$LIMMAX")) {
+        var("$LIMMAX");
+        o.point2d(10, 420.0, 297.0);
+    }
+    if (fixed("$LTSCALE")) {
+        var("$LTSCALE");
+        o.real(40, 1.0);
+    }
     var("$TEXTSIZE");
     o.real(40, db_.textsize());
     var("$TEXTSTYLE");
@@ -207,12 +225,20 @@ void DxfWriter::header()
     o.real(40, db_.dimasz());
     var("$DIMSCALE");
     o.real(40, db_.dimscale());
-    var("$DIMSTYLE");
-    o.text(2, "Standard");
-    var("$INSUNITS");
-    o.integer(70, 4);
-    var("$MEASUREMENT");
-    o.integer(70, 1);
+    bool keptDimstyle = kept_ != nullptr && kept_->variable("$DIMSTYLE") != nullptr && kept_->variable("$DIMSTYLE")->size() > 1 &&
+                        keptHas("DIMSTYLE", (*kept_->variable("$DIMSTYLE"))[1].value);
+    if (!keptDimstyle) {
+        var("$DIMSTYLE");
+        o.text(2, "Standard");
+    }
+    if (fixed("$INSUNITS")) {
+        var("$INSUNITS");
+        o.integer(70, 4);
+    }
+    if (fixed("$MEASUREMENT")) {
+        var("$MEASUREMENT");
+        o.integer(70, 1);
+    }
     var("$HANDSEED");
     o.handle(5, handseed_);
     var("$UCSNAME");
@@ -229,6 +255,7 @@ void DxfWriter::header()
         var("$VIEWSIZE");
         o.real(40, view_.viewHeight);
     }
+    keptHeader();
     o.text(0, "ENDSEC");
 }
 
@@ -242,6 +269,7 @@ void DxfWriter::classes()
         {"ACDBPLACEHOLDER", "AcDbPlaceHolder"},
         {"LAYOUT", "AcDbLayout"},
     };
+    std::vector<std::string> written;
     for (auto& c : classes) {
         o.text(0, "CLASS");
         o.text(1, c[0]);
@@ -250,7 +278,9 @@ void DxfWriter::classes()
         o.integer(90, 0);
         o.integer(280, 0);
         o.integer(281, 0);
+        written.push_back(c[0]);
     }
+    keptClasses(written);
     o.text(0, "ENDSEC");
 }
 

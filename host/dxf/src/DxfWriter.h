@@ -2,6 +2,7 @@
 
 #include "EntityWriter.h"
 #include "GroupWriter.h"
+#include "KeptParts.h"
 #include "dbextents.h"
 #include "dbid.h"
 #include "dxf/DrawingView.h"
@@ -10,6 +11,8 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace dxf {
@@ -27,7 +30,9 @@ class DxfWriter {
 public:
     // Surveys the drawing; throws DxfError (naming `fileName`) for an
     // entity that cannot be read now (one open for write).
-    DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName);
+    // `kept`: what the file the drawing came from held that the drawing
+    // does not model, written back in its place (see KeptParts.h).
+    DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept = nullptr);
     void write(GroupWriter& out);
     // Entities left out, by why (see EntityWriter::whyNot), with counts.
     const std::map<std::string, int>& leftOut() const { return leftOut_; }
@@ -62,6 +67,15 @@ private:
     void writeEntities(const Block& block);
     void objects();
     void layout(std::uint64_t handle, const char* name, int tabOrder, std::uint64_t block);
+    // The kept parts: handles that collide with the drawing's are given
+    // anew, and references follow.
+    void surveyKept();
+    void keptRecord(const KeptRecord& record, std::uint64_t table, bool layer);
+    int keptCount(const std::string& table) const;
+    void keptRecords(const std::string& table, std::uint64_t tableHandle);
+    void keptHeader();
+    void keptClasses(const std::vector<std::string>& written);
+    bool keptHas(const std::string& table, const std::string& name) const;
 
     ZcDbDatabase& db_;
     DrawingView view_;
@@ -76,6 +90,9 @@ private:
     std::uint64_t handseed_ = 0;
     std::deque<std::uint64_t> seqends_;
     std::vector<std::uint64_t> otherLayouts_; // layouts after the first, in block order
+    const KeptParts* kept_;
+    std::unordered_set<std::uint64_t> keptHandles_;
+    std::unordered_map<std::uint64_t, std::uint64_t> keptRenumbered_;
     bool needAcadApp_ = true;
     struct {
         std::uint64_t vportTable, vportActive, viewTable, ucsTable, dimstyleTable, dimstyleStandard, acadApp;

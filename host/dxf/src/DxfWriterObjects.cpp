@@ -3,6 +3,7 @@
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
+#include "GroupReader.h"
 #include "WriterHelpers.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -147,6 +148,16 @@ void DxfWriter::objects()
                 {"ACAD_LAYOUT", h_.layoutDict},
                 {"ACAD_MLINESTYLE", h_.mlineDict},
                 {"ACAD_PLOTSTYLENAME", h_.plotStyleDict}});
+    // The other entries of the file's root dictionary lead to its kept
+    // objects.
+    if (kept_ != nullptr)
+        for (const auto& [name, entry] : kept_->rootEntries) {
+            o.text(3, encodeText(name));
+            bool ok = false;
+            std::uint64_t handle = parseHandle(entry.value, ok);
+            auto renumbered = keptRenumbered_.find(handle);
+            o.handle(entry.code, renumbered != keptRenumbered_.end() ? renumbered->second : handle);
+        }
     dictionary(h_.groupDict, h_.rootDict, {});
     std::uint64_t paperBlock = 0;
     for (const Block& block : blocks_)
@@ -205,6 +216,8 @@ void DxfWriter::objects()
         o.integer(62, 256);
         o.text(6, "BYLAYER");
     }
+    if (kept_ != nullptr)
+        for (const KeptRecord& object : kept_->objects) keptRecord(object, 0, false);
     o.text(0, "ENDSEC");
 }
 

@@ -23,7 +23,7 @@ void DxfWriter::tableHead(const char* name, std::uint64_t handle, int count)
     out_->handle(5, handle);
     out_->handle(330, 0);
     out_->text(100, "AcDbSymbolTable");
-    out_->integer(70, count);
+    out_->integer(70, count + keptCount(name));
 }
 
 void DxfWriter::recordHead(const char* type, std::uint64_t handle, std::uint64_t table, const char* subclass)
@@ -44,8 +44,10 @@ void DxfWriter::tables()
     layerTable();
     styleTable();
     tableHead("VIEW", h_.viewTable, 0);
+    keptRecords("VIEW", h_.viewTable);
     out_->text(0, "ENDTAB");
     tableHead("UCS", h_.ucsTable, 0);
+    keptRecords("UCS", h_.ucsTable);
     out_->text(0, "ENDTAB");
     appidTable();
     dimstyleTable();
@@ -105,6 +107,7 @@ void DxfWriter::vportTable()
     o.point(112, ZcGePoint3d::kOrigin + view_.ucsYAxis);
     o.integer(79, 0);
     o.real(146, 0.0);
+    keptRecords("VPORT", h_.vportTable);
     o.text(0, "ENDTAB");
 }
 
@@ -126,6 +129,7 @@ void DxfWriter::linetypeTable()
             o.integer(74, 0);
         }
     });
+    keptRecords("LTYPE", tableId.handle().value());
     o.text(0, "ENDTAB");
 }
 
@@ -145,6 +149,7 @@ void DxfWriter::layerTable()
         o.integer(370, r.lineWeight());
         o.handle(390, h_.plotStyleNormal);
     });
+    keptRecords("LAYER", tableId.handle().value());
     o.text(0, "ENDTAB");
 }
 
@@ -165,6 +170,7 @@ void DxfWriter::styleTable()
         o.text(3, encodeText(r.fileName()));
         o.text(4, "");
     });
+    keptRecords("STYLE", tableId.handle().value());
     o.text(0, "ENDTAB");
 }
 
@@ -186,14 +192,22 @@ void DxfWriter::appidTable()
         o.text(2, encodeText(r.name()));
         o.integer(70, 0);
     });
+    keptRecords("APPID", tableId.handle().value());
     o.text(0, "ENDTAB");
 }
 
 void DxfWriter::dimstyleTable()
 {
     GroupWriter& o = *out_;
-    tableHead("DIMSTYLE", h_.dimstyleTable, 1);
+    // The file's own standard style, when kept, takes the writer's place.
+    bool standard = !keptHas("DIMSTYLE", "Standard");
+    tableHead("DIMSTYLE", h_.dimstyleTable, standard ? 1 : 0);
     o.text(100, "AcDbDimStyleTable");
+    keptRecords("DIMSTYLE", h_.dimstyleTable);
+    if (!standard) {
+        o.text(0, "ENDTAB");
+        return;
+    }
     o.text(0, "DIMSTYLE");
     o.handle(105, h_.dimstyleStandard);
     o.handle(330, h_.dimstyleTable);

@@ -79,7 +79,6 @@ public:
         std::vector<double> bulges;
         std::vector<std::uint64_t> sources; // handles of the boundary entities
     };
-    ZcDbEntity* lwpolyline(const Record& r, std::size_t body);
     ZcDbEntity* mtext(const Record& r, std::size_t body);
     ZcDbEntity* singleLineText(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);

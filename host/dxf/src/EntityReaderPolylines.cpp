@@ -1,10 +1,11 @@
-// Polylines of drawing files: lightweight polylines, and the old-style
-// POLYLINE records with their VERTEX records (2D as lightweight polylines,
-// 3D as 3D polylines whose vertices keep their handles).
+// The old-style POLYLINE records of drawing files with their VERTEX
+// records (2D as lightweight polylines, 3D as 3D polylines whose vertices
+// keep their handles).
 #include "EntityReader.h"
 
 #include "DxfText.h"
 #include "RecordSpan.h"
+#include "kinds/KeptEntity.h"
 #include "dbents.h"
 #include "dbmain.h"
 
@@ -14,39 +15,6 @@ namespace dxf {
 
 using namespace reading;
 
-ZcDbEntity* EntityReader::lwpolyline(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    int sign = planeSign(s.vector(210, ZcGeVector3d::kZAxis));
-    if (sign == 0) return nullptr;
-    struct V {
-        double x = 0, y = 0, bulge = 0, start = -1, end = -1;
-    };
-    std::vector<V> vertices;
-    double constantWidth = s.real(43, -1.0);
-    for (std::size_t i = body; i < r.groups.size(); ++i) {
-        const Group& g = r.groups[i];
-        if (g.code == 1001) break;
-        if (g.code == 10) vertices.push_back(V{g.real, 0, 0, constantWidth, constantWidth});
-        else if (vertices.empty()) continue;
-        else if (g.code == 20) vertices.back().y = g.real;
-        else if (g.code == 40) vertices.back().start = g.real;
-        else if (g.code == 41) vertices.back().end = g.real;
-        else if (g.code == 42) vertices.back().bulge = g.real;
-    }
-    auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices.size()));
-    // A polyline seen from below (normal -Z) is the mirror image in X,
-    // with its arcs turning the other way.
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const V& v = vertices[i];
-        p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
-                       v.end < 0 ? -1.0 : v.end);
-    }
-    p->setClosed((s.integer(70) & 1) != 0);
-    p->setElevation(sign * s.real(38));
-    return p;
-}
-
 void EntityReader::polyline(ZcDbObjectId blockId)
 {
     readRecord(in_, record_);
@@ -55,8 +23,29 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     Span s{record_, body, xdataStart};
     auto flags = static_cast<int>(s.integer(70));
     std::string why;
-    if (c.paperSpace) why = "paper-space POLYLINE";
-    else if ((flags & (16 | 64)) != 0) why = "POLYLINE mesh";
+    if (c.paperSpace) {
+        // A layout's polyline goes to its layout's block.
+        blockId = names_.paperSpace ? names_.paperSpace(c.owner) : ZcDbObjectId::kNull;
+        if (blockId.isNull()) why = "paper-space POLYLINE";
+    }
+    // A mesh (or a polyline out of the XY plane, found below) is kept as it
+    // came, with its vertices.
+    bool keepIt = why.empty() && (flags & (16 | 64)) != 0;
+    if (keepIt) why = "POLYLINE mesh";
+    bool outOfPlane = why.empty() && (flags & 8) == 0 && planeSign(s.vector(210, ZcGeVector3d::kZAxis)) == 0;
+    std::vector<KeptEntity::Follower> followers;
+    auto follower = [&](const Record& r) {
+        KeptEntity::Follower f{std::string(r.type), {}};
+        bool ownerSeen = false;
+        for (const Group& g : r.groups) {
+            if (g.code == 5 || (g.code == 330 && !ownerSeen)) {
+                ownerSeen = ownerSeen || g.code == 330;
+                continue;
+            }
+            f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
+        }
+        followers.push_back(std::move(f));
+    };
 
     ZcDb3dPolyline* poly3d = nullptr;
     if (why.empty() && (flags & 8) != 0) {
@@ -76,6 +65,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     std::vector<V> vertices2d;
     while (in_.is(0, "VERTEX")) {
         readRecord(in_, vertex_);
+        if (keepIt || outOfPlane) follower(vertex_);
         if (!why.empty()) continue;
         Span v{vertex_, 0, vertex_.groups.size()};
         auto vertexFlags = static_cast<int>(v.integer(70));
@@ -94,10 +84,22 @@ void EntityReader::polyline(ZcDbObjectId blockId)
             vertices2d.push_back(V{v.real(10), v.real(20), v.real(42), v.real(40, -1.0), v.real(41, -1.0)});
         }
     }
-    if (in_.is(0, "SEQEND")) readRecord(in_, vertex_);
+    if (in_.is(0, "SEQEND")) {
+        readRecord(in_, vertex_);
+        if (keepIt || outOfPlane) follower(vertex_);
+    }
+    auto kept = [&] {
+        ZcDbEntity* k = keep("POLYLINE", record_);
+        if (k == nullptr) return false;
+        static_cast<KeptEntity*>(k)->setFollowers(std::move(followers));
+        if (!append(blockId, k, c, record_, record_.groups.size())) return false;
+        ++kept_["POLYLINE"];
+        k->close();
+        return true;
+    };
 
     if (!why.empty()) {
-        ++skipped_[why];
+        if (!(keepIt && kept())) ++skipped_[why];
         return;
     }
     if (poly3d != nullptr) {
@@ -106,7 +108,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     }
     int sign = planeSign(s.vector(210, ZcGeVector3d::kZAxis));
     if (sign == 0) {
-        ++skipped_["POLYLINE outside the XY plane"];
+        if (!kept()) ++skipped_["POLYLINE outside the XY plane"];
         return;
     }
     auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices2d.size()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dxf/DxfFile.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +41,9 @@ public:
 private:
     DrawingFiles() = default;
     std::unique_ptr<ZcDbDatabase> opened_;
+    // What the opened file held that the drawing does not model; saved
+    // back with the opened drawing.
+    std::shared_ptr<const dxf::KeptParts> kept_;
     std::string name_ = "the new drawing";
     const ZcDbDatabase* markedDrawing_ = nullptr;
     std::uint64_t markedSeed_ = 0;

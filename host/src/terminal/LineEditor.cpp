@@ -42,13 +42,6 @@ std::string commonPrefix(const std::vector<std::string>& words)
 
 } // namespace
 
-bool takeInterrupt()
-{
-    const bool was = interrupted != 0;
-    interrupted = 0;
-    return was;
-}
-
 LineEditor::LineEditor(Candidates candidates) : candidates_(std::move(candidates))
 {
     std::setlocale(LC_CTYPE, "");
@@ -70,7 +63,9 @@ LineEditor::LineEditor(Candidates candidates) : candidates_(std::move(candidates
     el_set(el_, EL_HIST, history, history_);
     el_set(el_, EL_PROMPT, &LineEditor::promptOf);
     el_set(el_, EL_GETCFN, &LineEditor::readCharacter);
-    el_set(el_, EL_ADDFN, "cadhost-complete", "Complete a command name or keyword", &LineEditor::complete);
+    // The wide form keeps the names as given: the narrow one copies them
+    // and never frees the copies.
+    el_wset(el_, EL_ADDFN, L"cadhost-complete", L"Complete a command name or keyword", &LineEditor::complete);
     el_set(el_, EL_BIND, "^I", "cadhost-complete", nullptr);
 }
 

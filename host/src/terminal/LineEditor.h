@@ -2,7 +2,8 @@
 
 // The terminal of a person: lines edited with libedit (BSD licence), with
 // history and completion; Escape and Ctrl-C cancel the line, Ctrl-D on an
-// empty line ends it. Only used when standard input is a terminal.
+// empty line ends it. Only used when standard input is a terminal. A
+// Ctrl-C while a command works cancels the command's next prompt.
 
 #include "ui/LineSource.h"
 
@@ -40,9 +41,5 @@ private:
     bool atCommandPrompt_ = false;
     enum class Ended { No, Cancel, End } ended_ = Ended::No;
 };
-
-// Ctrl-C while a command works: the next prompt of the command is
-// cancelled. True once for each Ctrl-C since the last call.
-bool takeInterrupt();
 
 } // namespace host

@@ -19,6 +19,10 @@ class ZcDbDatabase;
 
 namespace dxf {
 
+// What a file held that the drawing does not model (src/KeptParts.h): the
+// drawing files' own business, handed back when the drawing is saved.
+struct KeptParts;
+
 struct OpenedDrawing {
     std::unique_ptr<ZcDbDatabase> database;
     DrawingView view;
@@ -29,6 +33,7 @@ struct OpenedDrawing {
     // What was mended while reading, each naming its line: handles given
     // anew, header variables found after the header.
     std::vector<std::string> warnings;
+    std::shared_ptr<const KeptParts> kept;
 };
 
 // Entities a file cannot hold (a kind it does not know, a leader without
@@ -38,8 +43,10 @@ using LeftOut = std::map<std::string, int>;
 // Returns what was left out. Throws DxfError when the file cannot be
 // written, an entity of the drawing is open for write, or a number to be
 // written is not finite.
-LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path);
-std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr);
+// `kept`: what the file the drawing was opened from held that the drawing
+// does not model, written back in its place.
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept = nullptr);
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr, const KeptParts* kept = nullptr);
 
 // Throws DxfError for a file that cannot be read, is no regular file (a
 // device, a pipe, a folder), is not DXF, is truncated

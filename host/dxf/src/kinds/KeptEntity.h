@@ -27,6 +27,15 @@ public:
 
     const std::string& type() const { return type_; }
     const std::vector<Group>& groups() const { return groups_; }
+    // The records that belong to it and follow it in a file (the VERTEX
+    // records and SEQEND of a polyline mesh), without their handles and
+    // owners, which the writer gives them.
+    struct Follower {
+        std::string type;
+        std::vector<Group> groups;
+    };
+    const std::vector<Follower>& followers() const { return followers_; }
+    void setFollowers(std::vector<Follower> followers) { followers_ = std::move(followers); }
     // The extents of the points it holds in the world (groups 10 to 18
     // with their y and z); none for a kind whose points lie in its own
     // plane (a normal other than the world Z axis).
@@ -53,6 +62,7 @@ private:
 
     std::string type_;
     std::vector<Group> groups_;
+    std::vector<Follower> followers_;
 };
 
 } // namespace dxf

@@ -92,8 +92,16 @@ Zcad::ErrorStatus KeptEntity::getGeomExtents(ZcDbExtents& extents) const
 
 void writeKeptGroups(const KeptEntity& kept, KindWriting& w)
 {
-    for (const KeptEntity::Group& g : kept.groups())
+    auto write = [&](const KeptEntity::Group& g) {
         w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+    };
+    for (const KeptEntity::Group& g : kept.groups()) write(g);
+    for (const KeptEntity::Follower& f : kept.followers()) {
+        w.out.text(0, f.type);
+        w.out.handle(5, w.nextSeqendHandle());
+        w.out.handle(330, w.handle);
+        for (const KeptEntity::Group& g : f.groups) write(g);
+    }
 }
 
 namespace {

@@ -15,7 +15,38 @@ namespace {
 class LwpolylineKind : public KindOf<ZcDbPolyline> {
 public:
     const char* dxfName() const override { return "LWPOLYLINE"; }
-    ZcDbEntity* read(KindReading& r) const override { return r.reader.lwpolyline(r.record, r.body); }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        reading::Span s = r.span();
+        // A polyline out of the XY plane is kept as it came.
+        int sign = reading::planeSign(s.vector(210, ZcGeVector3d::kZAxis));
+        if (sign == 0) return nullptr;
+        struct V {
+            double x = 0, y = 0, bulge = 0, start = -1, end = -1;
+        };
+        std::vector<V> vertices;
+        double constantWidth = s.real(43, -1.0);
+        for (std::size_t i = r.body; i < r.xdataStart; ++i) {
+            const Group& g = r.record.groups[i];
+            if (g.code == 10) vertices.push_back(V{g.real, 0, 0, constantWidth, constantWidth});
+            else if (vertices.empty()) continue;
+            else if (g.code == 20) vertices.back().y = g.real;
+            else if (g.code == 40) vertices.back().start = g.real;
+            else if (g.code == 41) vertices.back().end = g.real;
+            else if (g.code == 42) vertices.back().bulge = g.real;
+        }
+        auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices.size()));
+        // A polyline seen from below (normal -Z) is the mirror image in X,
+        // with its arcs turning the other way.
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const V& v = vertices[i];
+            p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
+                           v.end < 0 ? -1.0 : v.end);
+        }
+        p->setClosed((s.integer(70) & 1) != 0);
+        p->setElevation(sign * s.real(38));
+        return p;
+    }
 
 protected:
     void writeAs(const ZcDbPolyline& pline, KindWriting& w) const override

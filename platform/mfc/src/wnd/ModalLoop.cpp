@@ -17,11 +17,14 @@ namespace {
 
 void say(const std::string& text) { ui::Transcript::instance().write(text); }
 
-std::string nameOf(CDialog& dialog)
+// 25000 "Plotvik"
+std::string idAndCaption(CDialog& dialog)
 {
     CString caption = dialog.windowText();
-    return "dialog " + std::to_string(dialog.templateId()) + (caption.IsEmpty() ? "" : " \"" + caption.str() + "\"");
+    return std::to_string(dialog.templateId()) + (caption.IsEmpty() ? "" : " \"" + caption.str() + "\"");
 }
+
+std::string nameOf(CDialog& dialog) { return "dialog " + idAndCaption(dialog); }
 
 void closeAtEnd(CDialog& dialog)
 {
@@ -62,11 +65,11 @@ void runModalLoop(CDialog& dialog)
         deleteTemporaryWindows();
         if (dialog.hasEnded()) break;
         if (actions.interactive()) {
-            if (!shown) say(dialogTable(dialog.m_hWnd, "Dialog " + nameOf(dialog).substr(7)));
+            if (!shown) say(dialogTable(dialog.m_hWnd, "Dialog " + idAndCaption(dialog)));
             shown = true;
             const std::string& kept = ui::Transcript::instance().text();
             if (!kept.empty() && kept.back() != '\n') say("\n");
-            say("Dialog " + nameOf(dialog).substr(7) + "> ");
+            say("Dialog " + idAndCaption(dialog) + "> ");
         }
         if (!actions.peek()) {
             closeAtEnd(dialog);

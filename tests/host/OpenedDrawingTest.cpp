@@ -1,0 +1,51 @@
+#include "CadHostTest.h"
+
+#include <cstdlib>
+#include <string>
+
+// A drafter opens a drawing of another program, draws into it and saves:
+// what the host does not model (here a spline, a dimension style and an
+// image with its definition) comes back, and LIST names the spline.
+
+namespace {
+
+class OpenedDrawingTest : public CadHostTest {};
+
+std::string contents(const std::string& file)
+{
+    std::string command = "/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file +
+                          " more 2>&1";
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    if (pipe != nullptr) pclose(pipe);
+    return output;
+}
+
+TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoesNotModel)
+{
+    std::string source = (folder_ / "source.dxf").string(), saved = (folder_ / "saved.dxf").string();
+    std::string script = "import ezdxf\ndoc = ezdxf.new('R2010')\nmsp = doc.modelspace()\n"
+                         "doc.dimstyles.new('ISO-25')\n"
+                         "msp.add_spline([(10, 10), (20, 30), (40, 10)])\n"
+                         "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
+                         "msp.add_image(image, insert=(50, 0), size_in_units=(6.4, 4.8))\n"
+                         "doc.saveas('" + source + "')\n";
+    ASSERT_EQ(0, std::system(("/usr/bin/python3 -c \"" + script + "\"").c_str()));
+
+    Run run = runScript("LIST\nW 0,0 45,45\n\nLINE\n0,0\n100,100\n\n", {"--no-plugin", "--strict", "--open", source, "--save", saved});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("SPLINE"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("upper corner: X=40.0000  Y=30.0000"), std::string::npos) << run.output;
+
+    std::string before = contents(source), after = contents(saved);
+    // Everything of the source, and after its entities the new line.
+    std::size_t at = after.find("*MODEL_SPACE LINE");
+    ASSERT_NE(at, std::string::npos) << after;
+    std::string line = after.substr(at, after.find('\n', at) + 1 - at);
+    std::size_t tables = before.find("dimstyles");
+    EXPECT_EQ(before.substr(0, tables) + line + before.substr(tables), after);
+}
+
+} // namespace
