@@ -23,7 +23,8 @@ help:
 	@echo "make setup          install the Debian packages the build needs (scripts/setup.sh)"
 	@echo "make build          configure and build everything in $(BUILD)/ (the default target)"
 	@echo "make demo           build, run the demo scripts, save their drawings in $(BUILD)/demo/"
-	@echo "make test           build and run every test through CTest"
+	@echo "make test           build, run every test through CTest, then each test program as one"
+	@echo "                    process with its tests shuffled (scripts/shuffled-tests.sh)"
 	@echo "make test-sanitize  the tests built with AddressSanitizer and UBSan ($(SAN_BUILD)/)"
 	@echo "make bench          the benchmarks, each with its figures and baseline"
 	@echo "make fuzz           every reader under libFuzzer, FUZZ_SECONDS each (now $(FUZZ_SECONDS))"
@@ -40,21 +41,25 @@ build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
-	$(BUILD)/bin/cadhost --script examples/demo.scr
+	$(BUILD)/bin/cadhost --strict --script examples/demo.scr
 	@mkdir -p $(BUILD)/demo
-	$(BUILD)/bin/cadhost --no-plugin --script examples/drawing.scr \
+	$(BUILD)/bin/cadhost --strict --no-plugin --script examples/drawing.scr \
 	  --save $(BUILD)/demo/drawing.dxf --render $(BUILD)/demo/drawing.png
-	$(BUILD)/bin/cadhost --script examples/aproksymacja.scr \
+	$(BUILD)/bin/cadhost --strict --script examples/aproksymacja.scr \
 	  --save $(BUILD)/demo/aproksymacja.dxf --render $(BUILD)/demo/aproksymacja.png
-	$(BUILD)/bin/cadhost --script examples/powierzchnia.scr \
+	$(BUILD)/bin/cadhost --strict --script examples/powierzchnia.scr \
 	  --save $(BUILD)/demo/powierzchnia.dxf --render $(BUILD)/demo/powierzchnia.png
 	$(BUILD)/bin/cadhost --strict --script examples/graphs.scr \
 	  --save $(BUILD)/demo/graphs.dxf --render $(BUILD)/demo/graphs.png
 	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
 	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
 
+# Every test in a process of its own, then each test program once more as
+# one process with its tests shuffled, which finds tests that depend on
+# the ones before them.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	./scripts/shuffled-tests.sh $(BUILD) $(JOBS)
 
 # The same tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup

@@ -2,12 +2,27 @@
 
 #include "UI_Registry.h"
 
-UI_AppSettings& UI_AppSettings::getInstance()
+#include <memory>
+
+namespace {
+
+std::unique_ptr<UI_AppSettings>& record()
 {
-    // Created on first use; it lives as long as the module is mapped.
-    static UI_AppSettings settings;
+    static std::unique_ptr<UI_AppSettings> settings;
     return settings;
 }
+
+} // namespace
+
+UI_AppSettings& UI_AppSettings::getInstance()
+{
+    // Created on first use; it lives as long as the module is loaded.
+    std::unique_ptr<UI_AppSettings>& settings = record();
+    if (!settings) settings.reset(new UI_AppSettings);
+    return *settings;
+}
+
+void UI_AppSettings::releaseInstance() { record().reset(); }
 
 UI_AppSettings::UI_AppSettings()
 {

@@ -4,12 +4,15 @@
 
 // The install settings of the module: its install folder (from the
 // registry), its registry key, and the extension and name of the default
-// settings profile. There is one record per process, filled on first use and
-// never read again, so a change of the registry value takes effect only
-// after the host is restarted.
+// settings profile. There is one record while the module is loaded, filled
+// on first use and never read again, so a change of the registry value takes
+// effect only after the module is loaded again.
 class UI_AppSettings {
 public:
     static UI_AppSettings& getInstance();
+    // The module's unload lets the record go, as unmapping the module would;
+    // a module loaded again reads the registry again.
+    static void releaseInstance();
 
     CString getPath() const { return path; }
     // The folder of the menu file: the install folder followed by "\Menu".

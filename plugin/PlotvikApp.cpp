@@ -3,6 +3,8 @@
 #include "PlotvikBanner.h"
 #include "PlotvikCommands.h"
 #include "PlotvikMenu.h"
+#include "UI_AppSettings.h"
+#include "Wykres_dlg_State.h"
 
 #include <rxregsvc.h>
 
@@ -20,6 +22,10 @@ void InitApplication(void* appId)
 void UnloadApplication()
 {
     removeCommands();
+    // What the module keeps from its first use goes with it, as when the
+    // host unmaps it.
+    Wykres_dlg_State::releaseInstance();
+    UI_AppSettings::releaseInstance();
 }
 
 ZcRx::AppRetCode PlotvikEntryPoint(ZcRx::AppMsgCode message, void* appId)

@@ -11,6 +11,7 @@
 // The program prints its table and exits with 1 when a growth check fails.
 
 #include "PlotvikCommands.h"
+#include "ProcessState.h"
 #include "UI_Kolekcja.h"
 
 #include "db3dpoly.h"
@@ -50,7 +51,6 @@ double median(std::vector<double> values)
 
 void answers(const std::string& lines)
 {
-    ui::UserActions::instance().clear();
     ui::UserActions::instance().useText(lines, "bench");
 }
 
@@ -105,8 +105,7 @@ void print(const Row& row)
 // Aproksymacja on count point entities scattered about a line.
 Row approximation(long count, int repeats)
 {
-    zrx::newDrawing();
-    zrx::resetEditor();
+    resetProcessState();
     ZcDbBlockTableRecord* space = nullptr;
     zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
     for (long i = 0; i < count; ++i) {
@@ -141,8 +140,7 @@ Row area(long vertices, long crossings, int repeats)
 {
     std::vector<double> command, baseline;
     for (int r = 0; r < repeats; ++r) {
-        zrx::newDrawing();
-        zrx::resetEditor();
+        resetProcessState();
         ZcArray<ZcGePoint3d> points;
         for (long i = 0; i < vertices; ++i) {
             double x = static_cast<double>(i);
@@ -194,7 +192,7 @@ bool linear(const Row& small, const Row& large, double limit)
 
 int main()
 {
-    ui::Transcript::instance().setEcho(false);
+    resetProcessState();
     std::printf("%-44s %9s %13s %13s %8s %15s\n", "command", "size", "median", "baseline", "ratio", "per item");
 
     Row aQuarter = approximation(250000, 5);

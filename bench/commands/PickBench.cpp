@@ -13,6 +13,7 @@
 // hundredfold growth).
 // The program prints its table and exits with 1 when a growth check fails.
 
+#include "ProcessState.h"
 #include "UI_Curve.h"
 
 #include "db3dpoly.h"
@@ -119,8 +120,7 @@ struct Row {
 
 Row measure(bool threeD, long count, int repeats)
 {
-    zrx::newDrawing();
-    zrx::resetEditor();
+    resetProcessState();
     ZcDbObjectId line = appendLine(threeD, count);
     const ZcGePoint3d at = vertex(count / 2, count);
     char point[64];
@@ -184,7 +184,7 @@ bool linear(const Row& small, const Row& large, double limit)
 
 int main()
 {
-    ui::Transcript::instance().setEcho(false);
+    resetProcessState();
     std::printf("%-26s %9s %13s %13s %13s %9s %9s %11s\n", "polyline", "vertices", "pick", "Load graph",
                 "baseline", "pick/b", "load/b", "pick/vertex");
     bool ok = true;

@@ -12,6 +12,7 @@
 // N = 10,000 (1.0 is linear). Peak memory is the process' high-water mark
 // after the largest size.
 
+#include "ProcessState.h"
 #include "Zc_Wykres.h"
 
 #include "UI_Box.h"
@@ -120,7 +121,7 @@ std::vector<double> run(int n, const std::string& dxfPath)
 
 int main()
 {
-    ui::Transcript::instance().setEcho(false);
+    resetProcessState();
     std::string dxfPath = (std::filesystem::temp_directory_path() / "bench_drawing.dxf").string();
     std::map<int, std::vector<double>> medians;
     for (int n : kSizes) {

@@ -89,7 +89,7 @@ bool DrawingFiles::open(const std::string& path)
     try {
         drawing = dxf::openDxf(path);
     } catch (const dxf::DxfError& e) {
-        zrx::printLine(std::string("Cannot open the drawing: ") + e.what());
+        zrx::printError(std::string("Cannot open the drawing: ") + e.what());
         return false;
     }
     // The new drawing becomes the working one before the earlier opened
@@ -116,7 +116,7 @@ bool DrawingFiles::save(const std::string& path)
         ZcDbDatabase* working = zcdbHostApplicationServices()->workingDatabase();
         leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr);
     } catch (const dxf::DxfError& e) {
-        zrx::printLine(std::string("Cannot save the drawing: ") + e.what());
+        zrx::printError(std::string("Cannot save the drawing: ") + e.what());
         return false;
     }
     name_ = path;
@@ -154,7 +154,7 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     try {
         drawn = render::renderDrawing(*zcdbHostApplicationServices()->workingDatabase(), path, options);
     } catch (const render::RenderError& e) {
-        zrx::printLine(std::string("Cannot render the drawing: ") + e.what());
+        zrx::printError(std::string("Cannot render the drawing: ") + e.what());
         return false;
     }
     zrx::printLine("Rendered " + path + ".");

@@ -24,6 +24,7 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -42,6 +43,26 @@ std::string programFolder()
     return error ? std::string() : self.parent_path().string();
 }
 
+namespace {
+
+// The last line of a session with errors counts them, on standard error as
+// well; the exit code is 2 when the drawing could not be saved or rendered,
+// else 3 when the session had errors.
+int endSession(bool written)
+{
+    auto& transcript = ui::Transcript::instance();
+    std::size_t errors = transcript.errors().size();
+    if (errors > 0) {
+        std::string line = "The session had " + std::to_string(errors) + (errors == 1 ? " error." : " errors.");
+        zrx::printLine(line + "\n");
+        if (transcript.echo() && ui::copyToStandardError()) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (!written) return 2;
+    return errors > 0 ? 3 : 0;
+}
+
+} // namespace
+
 int Host::run(int argc, char** argv)
 {
     std::vector<std::string> arguments;
@@ -54,7 +75,8 @@ int Host::run(const std::vector<std::string>& arguments)
     auto& transcript = ui::Transcript::instance();
     ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.error.empty()) {
-        transcript.write("cadhost: " + parsed.error + "\n" + usageText());
+        transcript.writeError("cadhost: " + parsed.error);
+        transcript.write(usageText());
         return 1;
     }
     const HostOptions& options = parsed.options;
@@ -71,7 +93,7 @@ int Host::run(const std::vector<std::string>& arguments)
     std::error_code ignored;
     std::string registry = options.registry.value_or((fs::path(folder).parent_path() / "cadhost.reg").string());
     if (options.registry && !fs::is_regular_file(registry, ignored)) {
-        transcript.write("cadhost: there is no registry file \"" + registry + "\"\n");
+        transcript.writeError("cadhost: there is no registry file \"" + registry + "\"");
         return 2;
     }
     try {
@@ -92,7 +114,7 @@ int Host::run(const std::vector<std::string>& arguments)
         }
         actions.setStrict(options.strict);
     } catch (const std::exception& e) {
-        transcript.write(std::string("cadhost: ") + e.what() + "\n");
+        transcript.writeError(std::string("cadhost: ") + e.what());
         return 2;
     }
 
@@ -119,8 +141,7 @@ int Host::run(const std::vector<std::string>& arguments)
     if (plugins.empty() && !options.noPlugin) plugins.push_back("Plotvik.zrx");
     for (const std::string& plugin : plugins) {
         if (!loader.load(plugin)) {
-            zrx::startLine();
-            transcript.write("cadhost: cannot start without " + plugin + "\n");
+            transcript.writeError("cadhost: cannot start without " + plugin);
             return 2;
         }
     }
@@ -145,10 +166,13 @@ int Host::run(const std::vector<std::string>& arguments)
     } removeSessionCommands{commands};
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
-    // of the session.
-    driver.addAfterCommandHook([](const std::string& command) {
-        for (const zrx::OpenObjectReport& report : zrx::closeOpenObjects())
-            zrx::printLine(command + " left " + report.describe() + "; it was closed.");
+    // of the session. In strict mode it is an error of the session.
+    driver.addAfterCommandHook([strict = options.strict](const std::string& command) {
+        for (const zrx::OpenObjectReport& report : zrx::closeOpenObjects()) {
+            std::string line = command + " left " + report.describe() + "; it was closed.";
+            if (strict) zrx::printError(line);
+            else zrx::printLine(line);
+        }
     });
     TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
@@ -172,7 +196,7 @@ int Host::run(const std::vector<std::string>& arguments)
     loader.unloadAll();
     // What a line editor would have shown as its prompt is written out.
     ui::Transcript::instance().setHoldOpenLine(false);
-    return written ? 0 : 2;
+    return endSession(written);
 }
 
 } // namespace host

@@ -54,13 +54,13 @@ bool PluginLoader::load(const std::string& requested)
 {
     std::string path = resolve(requested);
     if (path.empty()) {
-        zrx::printLinef("Cannot load \"%s\": there is no such file.", requested.c_str());
+        zrx::printErrorf("Cannot load \"%s\": there is no such file.", requested.c_str());
         return false;
     }
     std::string name = fs::path(path).filename().string();
     for (const Plugin& plugin : plugins_) {
         if (ui::sameNoCase(plugin.name, name)) {
-            zrx::printLinef("%s is already loaded.", name.c_str());
+            zrx::printErrorf("%s is already loaded.", name.c_str());
             return false;
         }
     }
@@ -68,12 +68,12 @@ bool PluginLoader::load(const std::string& requested)
     dlerror();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        zrx::printLinef("Cannot load \"%s\": %s", path.c_str(), lastError().c_str());
+        zrx::printErrorf("Cannot load \"%s\": %s", path.c_str(), lastError().c_str());
         return false;
     }
     std::string refusing;
     if (win::takeModuleAttachFailure(refusing)) {
-        zrx::printLinef("Cannot load \"%s\": the module %s failed to initialise.", path.c_str(), refusing.c_str());
+        zrx::printErrorf("Cannot load \"%s\": the module %s failed to initialise.", path.c_str(), refusing.c_str());
         dlclose(handle);
         return false;
     }
@@ -82,7 +82,7 @@ bool PluginLoader::load(const std::string& requested)
     auto getApiVersion = reinterpret_cast<ZcRxGetApiVersionFunc>(dlsym(handle, "zcrxGetApiVersion"));
     auto entryPoint = reinterpret_cast<ZcRxEntryPointFunc>(dlsym(handle, "zcrxEntryPoint"));
     if (getApiVersion == nullptr || entryPoint == nullptr) {
-        zrx::printLinef("Cannot load \"%s\": it is not a ZRX application (it does not export %s).", path.c_str(),
+        zrx::printErrorf("Cannot load \"%s\": it is not a ZRX application (it does not export %s).", path.c_str(),
                    getApiVersion == nullptr ? "zcrxGetApiVersion" : "zcrxEntryPoint");
         dlclose(handle);
         return false;
@@ -91,7 +91,7 @@ bool PluginLoader::load(const std::string& requested)
     getApiVersion(&word);
     unsigned version = word >> ZCRX_API_VERSION_SHIFT;
     if (version != ZCRX_API_VERSION) {
-        zrx::printLinef("Cannot load \"%s\": it was built for ZRX API version %u, and this host runs version %d.",
+        zrx::printErrorf("Cannot load \"%s\": it was built for ZRX API version %u, and this host runs version %d.",
                    path.c_str(), version, ZCRX_API_VERSION);
         dlclose(handle);
         return false;
@@ -101,7 +101,7 @@ bool PluginLoader::load(const std::string& requested)
     zcrxDynamicLinker->addApplication(handle, name);
     ZcRx::AppRetCode answer = ZcRx::kRetOK;
     if (!sendMessage(plugin, ZcRx::kInitAppMsg, answer) || answer != ZcRx::kRetOK) {
-        zrx::printLinef("%s did not initialise and is unloaded again.", name.c_str());
+        zrx::printErrorf("%s did not initialise and is unloaded again.", name.c_str());
         unmap(plugin);
         return false;
     }
@@ -116,16 +116,16 @@ bool PluginLoader::unload(const std::string& requested)
                plugin.path == requested;
     });
     if (found == plugins_.end()) {
-        zrx::printLinef("No application named \"%s\" is loaded.", requested.c_str());
+        zrx::printErrorf("No application named \"%s\" is loaded.", requested.c_str());
         return false;
     }
     if (zcrxDynamicLinker->isApplicationLocked(found->handle)) {
-        zrx::printLinef("%s is locked and cannot be unloaded.", found->name.c_str());
+        zrx::printErrorf("%s is locked and cannot be unloaded.", found->name.c_str());
         return false;
     }
     ZcRx::AppRetCode answer = ZcRx::kRetOK;
     if (!sendMessage(*found, ZcRx::kUnloadAppMsg, answer) || answer != ZcRx::kRetOK) {
-        zrx::printLinef("%s refused to unload.", found->name.c_str());
+        zrx::printErrorf("%s refused to unload.", found->name.c_str());
         return false;
     }
     Plugin plugin = *found;

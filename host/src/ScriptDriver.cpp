@@ -3,6 +3,7 @@
 
 #include "afx.h"
 #include "rxdict.h"
+#include "zadscodes.h"
 #include "zccmd.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -90,7 +91,12 @@ void ScriptDriver::runCommand(const ui::Action& given)
             command->functionAddr()();
         } else if (zrx::HostCommands::instance().has(name)) {
             zrx::UserInput input;
-            zrx::HostCommands::instance().run(name, input);
+            std::size_t errorsBefore = ui::Transcript::instance().errors().size();
+            // A host command that fails has said why on the command line;
+            // one that has not said it as an error gets the error line here.
+            if (zrx::HostCommands::instance().run(name, input) == RTERROR &&
+                ui::Transcript::instance().errors().size() == errorsBefore)
+                report("Command " + name + " (" + action.where + ") failed.");
         } else if (isSystemVariable(name)) {
             // A system variable's name at the command prompt shows it and
             // asks for its new value, as SETVAR does.
@@ -122,7 +128,7 @@ void ScriptDriver::reportFailure(const ui::Action& action, const std::string& wh
 
 void ScriptDriver::report(const std::string& text)
 {
-    zrx::printLinef("%s", text.c_str());
+    ui::Transcript::instance().writeError(text);
 }
 
 // After a failed command its remaining answers mean nothing: the lines up to

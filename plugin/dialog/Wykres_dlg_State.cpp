@@ -1,5 +1,7 @@
 #include "Wykres_dlg_State.h"
 
+#include <memory>
+
 Wykres_dlg_State::Wykres_dlg_State(LPCTSTR defaultProfilePath)
 {
     graph.init();
@@ -19,10 +21,23 @@ Wykres_dlg_State::Wykres_dlg_State(LPCTSTR defaultProfilePath)
     graph = loaded;
 }
 
-Wykres_dlg_State& Wykres_dlg_State::getInstance(LPCTSTR defaultProfilePath)
+namespace {
+
+std::unique_ptr<Wykres_dlg_State>& record()
 {
-    // It lives as long as the module is loaded, which is as long as the
-    // host runs; it goes with the module, so nothing of it is left behind.
-    static Wykres_dlg_State state(defaultProfilePath);
+    static std::unique_ptr<Wykres_dlg_State> state;
     return state;
 }
+
+} // namespace
+
+Wykres_dlg_State& Wykres_dlg_State::getInstance(LPCTSTR defaultProfilePath)
+{
+    // It lives as long as the module is loaded; it goes with the module, so
+    // nothing of it is left behind.
+    std::unique_ptr<Wykres_dlg_State>& state = record();
+    if (!state) state = std::make_unique<Wykres_dlg_State>(defaultProfilePath);
+    return *state;
+}
+
+void Wykres_dlg_State::releaseInstance() { record().reset(); }

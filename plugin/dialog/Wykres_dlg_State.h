@@ -11,9 +11,12 @@ public:
     // (a missing or unreadable file leaves the built-in ones); no series.
     explicit Wykres_dlg_State(LPCTSTR defaultProfilePath);
 
-    // The process-wide record, created at the first call from the profile
-    // file given then; later calls ignore the path.
+    // The record of the loaded module, created at the first call from the
+    // profile file given then; later calls ignore the path.
     static Wykres_dlg_State& getInstance(LPCTSTR defaultProfilePath);
+    // The module's unload lets the record go; the next opening after the
+    // module is loaded again reads the default profile again.
+    static void releaseInstance();
 
     int drawSeries1 = 1;
     int drawSeries2 = 1;

@@ -8,7 +8,7 @@ CommandRunTest::Saved CommandRunTest::runAndSave(const std::string& script)
 {
     Saved saved;
     std::string path = (folder_ / "drawing.dxf").string();
-    saved.run = runScript(script, {"--strict", "--save", path});
+    saved.run = runScript(script, {"--save", path});
     IndependentReaderRun audit = checkWithIndependentReader({path});
     saved.audit = audit.output;
     saved.auditStatus = audit.status;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs the plug-in's commands in cadhost on a script, saves the drawing,
+// Runs the plug-in's commands in cadhost on a script (strict, and the
+// session must be clean: no error, no object left open), saves the drawing,
 // has Debian's ezdxf audit the file (no error, no fix) and reads it back,
 // so that a test checks what a drafter would find in the saved drawing.
 
@@ -33,8 +34,6 @@ protected:
     static std::vector<ZcDbObjectId> ofKind(const Saved& saved, const std::string& kind);
     // "LINE=1 MTEXT=2 POINT=4": the kinds of the saved drawing with counts.
     static std::string kinds(const Saved& saved);
-    // Whether the transcript shows an object left open by a command.
-    static bool leftSomethingOpen(const Run& run) { return run.output.find(" left Zc") != std::string::npos; }
 };
 
 // An entity of the read-back drawing, open for read while this lives.

@@ -58,8 +58,6 @@ protected:
     static void expectClean(const Saved& saved)
     {
         EXPECT_EQ(0, saved.auditStatus) << saved.audit;
-        EXPECT_FALSE(leftSomethingOpen(saved.run)) << saved.run.output;
-        EXPECT_EQ(std::string::npos, saved.run.output.find("error")) << saved.run.output;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "CadHostTest.h"
 #include "TestOutput.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -49,9 +50,7 @@ protected:
 
     Run run(const std::string& script)
     {
-        Run result = runScript(script, {"--strict"});
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return result;
+        return runScript(script);
     }
 
     // The message boxes shown, each as its caption and text.
@@ -93,7 +92,6 @@ TEST_F(FunctionsPageHostTest, CalculateAsksForTheFunctionFirstThenForTheTarget)
     };
     for (const auto& c : cases) {
         Run result = run(openFunctions() + c.lines + "@click \"Calculate\"\n@msgbox OK\n" + saveSeries(1) + "@close\n");
-        EXPECT_EQ(result.output.find("Script error"), std::string::npos) << c.what << "\n" << result.output;
         EXPECT_EQ(messages(result.output), std::vector<std::string>{c.message}) << c.what;
         EXPECT_EQ(saved(), "") << c.what << ": nothing is added";
     }
@@ -135,21 +133,29 @@ TEST_F(FunctionsPageHostTest, EachFunctionShowsOnlyItsParameters)
         for (int id = 25039; id <= 25044; ++id) script += "@click " + std::to_string(id) + "\n";
         for (const char* label : {"A", "B", "C", "D", "R"}) script += "@click \"" + std::string(label) + "\"\n";
         if (!c.formula.empty()) script += "@click \"" + c.formula + "\"\n";
-        Run result = run(script + "@close\n");
+        // A control that is not shown cannot be clicked: a script error that
+        // names it. These are the only errors.
+        Run result = runScriptWithErrors(script + "@close\n");
+        auto refused = [&result](const std::string& control) {
+            return std::any_of(result.errors.begin(), result.errors.end(), [&control](const std::string& line) {
+                return line.find("expected a visible control " + control + " in dialog 25000") != std::string::npos;
+            });
+        };
         if (!c.formula.empty()) {
-            EXPECT_EQ(result.output.find("expected a visible control \"" + c.formula), std::string::npos) << what;
+            EXPECT_FALSE(refused("\"" + c.formula + "\"")) << what;
         }
-
         std::set<int> shown;
-        for (int id = 25039; id <= 25044; ++id)
-            if (result.output.find("expected a visible control " + std::to_string(id) + " ") == std::string::npos)
-                shown.insert(id);
+        for (int id = 25039; id <= 25044; ++id) {
+            if (!refused(std::to_string(id))) shown.insert(id);
+        }
         std::set<std::string> labels;
-        for (const char* label : {"A", "B", "C", "D", "R"})
-            if (result.output.find("expected a visible control \"" + std::string(label) + "\"") == std::string::npos)
-                labels.insert(label);
+        for (const char* label : {"A", "B", "C", "D", "R"}) {
+            if (!refused("\"" + std::string(label) + "\"")) labels.insert(label);
+        }
         EXPECT_EQ(shown, c.shownEdits) << what << "\n" << result.output;
         EXPECT_EQ(labels, c.labels) << what << "\n" << result.output;
+        const std::size_t hidden = 6 - shown.size() + 5 - labels.size();
+        EXPECT_EQ(result.errors.size(), hidden == 0 ? 0 : hidden + 1) << what << "\n" << result.output;
         EXPECT_EQ(messages(result.output), c.messages) << what;
     }
 }
@@ -162,7 +168,6 @@ TEST_F(FunctionsPageHostTest, ChoosingAFunctionOverABackwardRangeShowsTheRepaire
     Run result = run(openFunctions() + retype(25031, "0", "5") + retype(25033, "0", "1") +
                      "@select 25004 sin(x)\n@msgbox OK\n@select 25007 Seria1\n@click \"Calculate\"\n" + saveSeries(0) +
                      "@close\n");
-    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     EXPECT_EQ(messages(result.output), std::vector<std::string>{beginAfterEnd});
     EXPECT_EQ(saved(), "1.0000;0.8415;0.0000;\r\n") << "sin(1)";
 }
@@ -174,7 +179,6 @@ TEST_F(FunctionsPageHostTest, AValueThatDoesNotReadIsReportedAndTheFunctionStill
 {
     Run result = run(openFunctions() + retype(25031, "0", "abc") + "@select 25004 X^A\n@msgbox OK\n" +
                      "@select 25007 Seria1\n@click \"Calculate\"\n" + saveSeries(0) + "@close\n");
-    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     EXPECT_EQ(messages(result.output), std::vector<std::string>{"cadhost: Please enter a number."});
     EXPECT_EQ(saved(), "0.0000;0.0000;0.0000;\r\n");
 }
@@ -187,7 +191,6 @@ TEST_F(FunctionsPageHostTest, CalculatingOverABackwardRangeAddsNothing)
     Run result = run(openFunctions() + "@select 25004 sin(x)\n@select 25007 Seria1\n" + retype(25031, "0", "5") +
                      retype(25033, "0", "1") + "@click \"Calculate\"\n@msgbox OK\n@click \"Calculate\"\n@msgbox OK\n" +
                      saveSeries(0) + "@close\n");
-    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     EXPECT_EQ(messages(result.output), (std::vector<std::string>{beginAfterEnd, beginAfterEnd}));
     EXPECT_EQ(saved(), "");
 }
@@ -217,7 +220,6 @@ TEST_F(FunctionsPageHostTest, TheStepIsCheckedBeforeAnythingIsCalculated)
         Run result = run(openFunctions() + "@select 25004 sin(x)\n@select 25007 Seria1\n" + retype(25039, "1", "0") +
                          retype(25033, "0", "2") + retype(25051, "1", c.step) + "@click \"Calculate\"\n" + answers +
                          saveSeries(0) + "@close\n");
-        EXPECT_EQ(result.output.find("Script error"), std::string::npos) << c.step << "\n" << result.output;
         EXPECT_EQ(messages(result.output), c.messages) << c.step;
         EXPECT_EQ(count(saved(), "\r\n"), c.points) << c.step;
     }
@@ -234,7 +236,6 @@ TEST_F(FunctionsPageHostTest, PointsLandShiftedAtTheTopOfTheTargetPage)
                                retype(25033, "0", "3") + retype(25035, "0", "10") + retype(25036, "0", "5") +
                                "@click \"Calculate\"\n";
     Run result = run(script + saveSeries(1) + "@close\n");
-    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     EXPECT_EQ(saved(), "10.0000;6.0000;0.0000;\r\n11.0000;8.0000;0.0000;\r\n12.0000;10.0000;0.0000;\r\n"
                        "100.0000;200.0000;0.0000;\r\n101.0000;201.0000;0.0000;\r\n");
     for (int other : {0, 2}) {
@@ -254,10 +255,13 @@ TEST_F(FunctionsPageHostTest, TheTargetListKeepsTheFirstCaptionsAfterRenaming)
     const std::string calculate = "@tab 25000 2\n@select 25007 Pomiar\n@select 25007 Seria3\n@select 25007 Seria1\n"
                                   "@select 25004 X^A\n@click \"Calculate\"\n";
     // The second opening clicks the tab by its remembered caption first.
-    Run result = run("Wykres\n@dialog 25000\n" + rename + calculate + "@close\n" +
-                     "Wykres\n@dialog 25000\n@tab 25008 \"Pomiar\"\n" + calculate + saveSeries(0) + "@close\n");
-    EXPECT_EQ(count(result.output, "Script error"), 2u) << result.output;
-    EXPECT_EQ(count(result.output, "expected an item \"Pomiar\" of combo box 25007"), 2u) << result.output;
+    Run result = runScriptWithErrors("Wykres\n@dialog 25000\n" + rename + calculate + "@close\n" +
+                                     "Wykres\n@dialog 25000\n@tab 25008 \"Pomiar\"\n" + calculate + saveSeries(0) + "@close\n");
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_THAT(result.errors, ::testing::ElementsAre(::testing::HasSubstr("expected an item \"Pomiar\" of combo box 25007"),
+                                                      ::testing::HasSubstr("expected an item \"Pomiar\" of combo box 25007"),
+                                                      "The session had 2 errors."))
+        << result.output;
     EXPECT_EQ(saved(), "0.0000;0.0000;0.0000;\r\n0.0000;0.0000;0.0000;\r\n") << "one point 0^1 from each opening";
 }
 
@@ -295,7 +299,6 @@ TEST_F(FunctionsPageHostTest, ValuesWithoutAFiniteResultOrTooManyPointsAreRefuse
     for (const auto& c : cases) {
         Run result = run(openFunctions() + "@select 25004 " + c.function + "\n@select 25007 Seria1\n" + c.values +
                          "@click \"Calculate\"\n" + (c.message.empty() ? "" : "@msgbox OK\n") + saveSeries(0) + "@close\n");
-        EXPECT_EQ(result.output.find("Script error"), std::string::npos) << c.function << "\n" << result.output;
         EXPECT_EQ(messages(result.output), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.function;
         EXPECT_EQ(count(saved(), "\r\n"), c.points) << c.function;
@@ -316,7 +319,6 @@ TEST_F(FunctionsPageHostTest, APictureOfThePageWithThePolynomialChosen)
     Run result = run(openFunctions() + "@select 25004 Polynomial\n@select 25007 Seria2\n" + retype(25031, "0", "-2") +
                      retype(25033, "0", "2") + retype(25051, "1", "0.5") + retype(25039, "1", "0.5") +
                      retype(25042, "1", "-3") + retype(25035, "0", "10") + "@snapshot " + picture + "\n@close\n");
-    EXPECT_EQ(result.output.find("Script error"), std::string::npos) << result.output;
     ASSERT_TRUE(std::filesystem::exists(picture)) << result.output;
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
 }

@@ -32,7 +32,7 @@ protected:
         dxf_ = output(name + ".dxf");
         png_ = output(name + ".png");
         std::filesystem::remove(dxf_);
-        return runScript(script, {"--strict", "--save", dxf_, "--render", png_});
+        return runScript(script, {"--save", dxf_, "--render", png_});
     }
 
     // The independent reader's audit, then the graph tag check: every
@@ -75,8 +75,7 @@ TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
                                "@snapshot " + output("graph-dialog.png") + "\n"
                                "@close\n";
     Run run = draw(script, "linear");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
     std::string text = check();
     EXPECT_EQ(status_, 0) << text;
@@ -106,8 +105,7 @@ TEST_F(GraphDialogHostTest, ACalculatedCircleIsDrawnAsAGraph)
                                "100,50\n"
                                "@close\n";
     Run run = draw(script, "calculated-circle");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     EXPECT_NE(run.output.find("Pick insertion point: "), std::string::npos) << run.output;
     std::string text = check();
     EXPECT_EQ(status_, 0) << text;
@@ -135,8 +133,7 @@ TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
             script.replace(at, from.size(), to);
     }
     Run run = draw(script, "graphs");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     EXPECT_EQ(count(run.output, "Pick insertion point: "), 2u) << run.output;
     IndependentReaderRun reader = checkWithIndependentReader({dxf_});
     EXPECT_EQ(reader.status, 0) << reader.output;
@@ -173,8 +170,7 @@ TEST_F(GraphDialogHostTest, DrawSeriaTagsTheSeriesWithTheOriginItWasGiven)
         SCOPED_TRACE(c.name);
         Run run = draw(std::string(c.before) + withTwoPointsLoaded("@click \"Draw seria\"\n" + std::string(c.answers)),
                        c.name);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+        ASSERT_THAT(run, IsClean());
         EXPECT_NE(run.output.find("Select graph line"), std::string::npos) << run.output;
         std::string text = check();
         EXPECT_EQ(status_, 0) << text;
@@ -223,8 +219,7 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
                                "@file " + saved + "\n"
                                "@close\n";
     Run run = draw(script, "load-from-graph");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     std::ifstream in(saved);
     std::stringstream text;
     text << in.rdbuf();
@@ -252,7 +247,7 @@ TEST_F(GraphDialogHostTest, AnOddSeriesFileLoadsItsLinesAndReportsWhatIsNoNumber
                                "@click \"Save to file\"\n"
                                "@file " + saved + "\n"
                                "@close\n";
-    Run run = runScript(script, {"--strict"});
+    Run run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(count(run.output, "held text that is not a number"), 1u) << run.output;
     EXPECT_NE(run.output.find("4 line(s) of " + odd + " held text that is not a number and read as 0; the first is "
@@ -275,8 +270,7 @@ TEST_F(GraphDialogHostTest, ACellRefusesANumberThatIsNotFinite)
     const std::string saved = folder_.string() + "/saved.csv";
     Run run = runScript(withTwoPointsLoaded("@cell 25009 0 1\n@type 1e309\n@key Enter\n"
                                             "@cell 25009 1 2\n@type -nan\n@key Enter\n"
-                                            "@click \"Save to file\"\n@file " + saved + "\n"),
-                        {"--strict"});
+                                            "@click \"Save to file\"\n@file " + saved + "\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(readText(saved), "1.0000;1.0000;0.0000;\r\n3.0000;2.0000;0.0000;\r\n");
 }
@@ -301,7 +295,7 @@ TEST_F(GraphDialogHostTest, LoadFromGraphReportsPointsBeyondTheRangeOfNumbers)
                                "@click \"Save to file\"\n"
                                "@file " + saved + "\n"
                                "@close\n";
-    Run run = runScript(script, {"--strict"});
+    Run run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(count(run.output, "not a finite number"), 1u) << run.output;
     EXPECT_NE(run.output.find("\n2 point(s) of the picked line are not a finite number less the data origin "
@@ -373,7 +367,7 @@ TEST_F(GridPrecisionHostTest, GridLabelsTakeThePrecisionOfTheProfileAndSaveKeeps
         Run run = runScript(withTwoPointsLoaded("@tab 25000 1\n" + std::string(c.onSettingsPage) +
                                                 "@tab 25000 0\n@click \"Draw graph\"\n100,50\n"
                                                 "@tab 25000 1\n@click 25027\n@file " + saved + "\n"),
-                            {"--strict", "--registry", registry, "--save", dxf_});
+                            {"--registry", registry, "--save", dxf_});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const std::string drawing = readText(dxf_);
         EXPECT_NE(drawing.find(std::string("\n  1\n") + c.label + "\n"), std::string::npos) << "label " << c.label;

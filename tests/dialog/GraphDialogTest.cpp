@@ -1,7 +1,7 @@
 // The graph dialog in the process, worked by the user-action stream the way
 // a script works it; what it remembers on closing shows what the person did.
 
-#include "DrawingTest.h"
+#include "PluginSession.h"
 #include "PlotvikResources.h"
 #include "Wykres_dlg.h"
 #include "Wykres_dlg_State.h"
@@ -15,16 +15,12 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
-class GraphDialogTest : public SessionTest {
+class GraphDialogTest : public PluginSessionTest {
 protected:
-    void TearDown() override
-    {
-        win::destroyAllWindows();
-        SessionTest::TearDown();
-    }
-
     // Opens the dialog on the state, with the lines as what the person does
     // (a first line "@dialog 25000" is added), until it closes.
     void run(const std::string& lines)
@@ -187,11 +183,19 @@ namespace {
 // cannot be written is an "Error" message box that names it.
 class SeriesFileButtonsTest : public GraphDialogTest {
 protected:
-    std::string folder = ::testing::TempDir() + "series-buttons/";
+    // A folder of the test's own, so that no file of an earlier run is
+    // there to be replaced.
+    std::string folder = ::testing::TempDir() + "series-buttons-" + std::to_string(::getpid()) + "/";
     void SetUp() override
     {
         GraphDialogTest::SetUp();
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        GraphDialogTest::TearDown();
+        std::filesystem::remove_all(folder);
     }
 };
 
@@ -225,7 +229,7 @@ TEST_F(SeriesFileButtonsTest, AFileThatCannotBeWrittenIsAnErrorMessageBox)
 {
     const std::string path = folder + "no-such-folder/out.csv";
     run("@click \"Random\"\n@click \"Save to file\"\n@file " + path + "\n@msgbox OK\n@close\n");
-    EXPECT_NE(transcript().find("Error"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("[Message box \"Error\", error]"), std::string::npos) << transcript();
     EXPECT_NE(transcript().find("no-such-folder/out.csv"), std::string::npos) << transcript();
     EXPECT_EQ(count(0), 101) << "the list is kept";
 }

@@ -32,7 +32,7 @@ protected:
         std::string file = write("series.csv", series);
         return runScript("LINE\n-5,-5\n-4,-4\n\nWykres\n@dialog 25000\n@click \"Load from file\"\n@file " + file + "\n" +
                              actions + "@close\n",
-                         {"--strict", "--save", dxf_});
+                         {"--save", dxf_});
     }
 
     // "LINE=1 MTEXT=20 ...": the kinds of model space in the saved drawing.
@@ -167,7 +167,7 @@ TEST_F(GraphRangeHostTest, ANonFiniteSettingInAProfileIsNotTaken)
         Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " +
                                 write("series.csv", "0;0;0;\n3;2;0;\n") +
                                 "\n@click \"Draw graph\"\n0,0\n@tab 25000 1\n@click 25027\n@file " + saved + "\n@close\n",
-                            {"--strict", "--registry", registry, "--save", dxf_});
+                            {"--registry", registry, "--save", dxf_});
         ASSERT_EQ(0, run.exitCode) << run.output;
         EXPECT_EQ("LINE=7 MTEXT=1 POLYLINE=1", savedKinds())
             << "the legend line and the grid lines x = 0, 1 and 2 in the XY and the XZ plane";

@@ -1,11 +1,11 @@
 #pragma once
 
 // The settings page created as a child of a dialog (the graph dialog's
-// template, run as a plain dialog), with a fresh graph shown. The
-// install folder is one test folder for the whole process (the install
-// settings are read once); its "Profile" folder is emptied for every test.
+// template, run as a plain dialog), with a fresh graph shown. The plug-in
+// starts on a registry whose install folder is a test folder of the
+// process; its "Profile" folder is emptied for every test.
 
-#include "DrawingTest.h"
+#include "PluginSession.h"
 #include "PlotvikResources.h"
 #include "Tab_Properties.h"
 #include "TestOutput.h"
@@ -31,7 +31,7 @@
 
 #include <unistd.h>
 
-class SettingsPageTest : public SessionTest {
+class SettingsPageTest : public PluginSessionTest {
 protected:
     // One folder per process: CTest runs the tests in parallel processes,
     // which must not share the profiles they save and load.
@@ -59,6 +59,7 @@ protected:
                              "settings-page.reg");
         std::filesystem::remove_all(profileFolder());
         std::filesystem::create_directories(profileFolder());
+        startPlugin();
         ASSERT_TRUE(parent.Create(IDD_WYKRES_DLG, nullptr));
         parent.ShowWindow(SW_SHOW);
         page = std::make_unique<Tab_Properties>();
@@ -71,7 +72,6 @@ protected:
         if (page) page->DestroyWindow();
         page.reset();
         parent.DestroyWindow();
-        win::destroyAllWindows();
         SessionTest::TearDown();
     }
 

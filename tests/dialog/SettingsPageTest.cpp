@@ -79,7 +79,7 @@ TEST_F(SettingsPageTest, ACancelledSaveWritesNothingAndStillRefreshesTheList)
 
 TEST_F(SettingsPageTest, ASaveThatCannotBeWrittenIsShownInAnErrorBox)
 {
-    answers("@file " + (profileFolder() / "missing" / "x.swd").string() + "\n");
+    answers("@file " + (profileFolder() / "missing" / "x.swd").string() + "\n@msgbox OK\n");
     click(IDC_TAB_PROPS_SAVEPROFILE_BTN);
     EXPECT_NE(transcript().find("[Message box \"Error\""), std::string::npos) << transcript();
     EXPECT_NE(transcript().find("x.swd"), std::string::npos) << "the box names the file";
@@ -101,6 +101,7 @@ TEST_F(SettingsPageTest, AProfileWithTooFewLinesIsRefusedByNameAndTheTreeStays)
     }
     page->profileList.refreshProfiles();
     selectProfile(0);
+    answers("@msgbox OK\n");
     click(IDC_TAB_PROPS_LOADPROFILE_BTN);
     EXPECT_NE(transcript().find("[Message box \"Error\""), std::string::npos) << transcript();
     EXPECT_NE(transcript().find("Short.swd"), std::string::npos) << "the box names the file";

@@ -168,3 +168,100 @@ TEST_F(ForeignDrawingTest, AReferenceOfAnEmptyBlockHasNoExtents)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ForeignDrawingTest, ALayerNameNoLayerMayHoldKeepsItsEntitiesTogetherOnItsLayer)
+{
+    // Writers put "?" for letters their code page lacks; no layer may be
+    // named so. The layer is read with "_" for each such character, keeps
+    // its colour and entities, and the reading warns; an entity on such a
+    // layer the table does not list makes it so too, with a warning too.
+    std::string layers = group(0, "LAYER") + group(2, "Warstwa ?ciany") + group(70, "0") + group(62, "3") +
+                         group(6, "Continuous");
+    std::string line = group(100, "AcDbLine") + group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") +
+                       group(21, "1") + group(31, "0");
+    std::string entities = group(0, "LINE") + group(8, "Warstwa ?ciany") + line + group(0, "LINE") +
+                           group(8, "Inna<1>") + line;
+    dxf::OpenedDrawing drawing =
+        dxf::readDxfText(small::drawing(entities, "", small::table("LAYER", layers)), "layer-names.dxf");
+    ASSERT_EQ(2u, drawing.warnings.size()) << "one for each layer";
+    EXPECT_NE(std::string::npos, drawing.warnings[0].find("\"Warstwa ?ciany\" holds characters drawings cannot hold"))
+        << drawing.warnings[0];
+    std::vector<ZcDbObjectId> ids = modelSpace(drawing);
+    ASSERT_EQ(2u, ids.size());
+    const char* expected[] = {"Warstwa _ciany", "Inna_1_"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* l = open<ZcDbLine>(ids[i]);
+        ASSERT_NE(nullptr, l);
+        ZTCHAR* name = l->layer();
+        EXPECT_STREQ(expected[i], name);
+        zcutDelString(name);
+        ZcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(Zcad::eOk, zcdbOpenObject(layer, l->layerId(), ZcDb::kForRead));
+        if (i == 0) {
+            EXPECT_EQ(3, layer->color().colorIndex()) << "the layer keeps its colour";
+        }
+        layer->close();
+        l->close();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForeignDrawingTest, AHatchPatternKeepsTheCaseOfItsName)
+{
+    // Some writers name patterns in lower case; the pattern is found all
+    // the same, and the name goes back as it came.
+    std::string hatch = group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
+                        group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "ansi31") +
+                        group(70, "0") + group(71, "0") + group(91, "1") + group(92, "3") + group(72, "0") +
+                        group(73, "1") + group(93, "3") + group(10, "0") + group(20, "0") + group(10, "10") +
+                        group(20, "0") + group(10, "10") + group(20, "10") + group(97, "0") + group(75, "0") +
+                        group(76, "1") + group(52, "0") + group(41, "1") + group(77, "0") + group(78, "1") +
+                        group(53, "45") + group(43, "0") + group(44, "0") + group(45, "-2.245") + group(46, "2.245") +
+                        group(79, "0") + group(98, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(hatch), "pattern.dxf");
+    std::vector<ZcDbObjectId> ids = modelSpace(drawing);
+    ASSERT_EQ(1u, ids.size());
+    auto* h = open<ZcDbHatch>(ids[0]);
+    ASSERT_NE(nullptr, h);
+    EXPECT_STREQ("ansi31", h->patternName());
+    EXPECT_FALSE(h->isSolidFill());
+    EXPECT_EQ(1, h->numPatternDefinitions());
+    h->close();
+    EXPECT_NE(std::string::npos, dxf::writeDxfText(*drawing.database, drawing.view).find(group(2, "ansi31")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForeignDrawingTest, AHatchBoundedByOneWholeCircleEdgeIsTheWholeDisc)
+{
+    // A boundary of one arc edge from 0 to 360 degrees: a disc of radius
+    // 2, whose area is 4 pi (one bulge cannot hold a whole turn).
+    std::string hatch = group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
+                        group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "SOLID") +
+                        group(70, "1") + group(71, "0") + group(91, "1") + group(92, "1") + group(93, "1") +
+                        group(72, "2") + group(10, "5") + group(20, "5") + group(40, "2") + group(50, "0") +
+                        group(51, "360") + group(73, "1") + group(97, "0") + group(75, "0") + group(76, "1") +
+                        group(98, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(hatch), "disc.dxf");
+    std::vector<ZcDbObjectId> ids = modelSpace(drawing);
+    ASSERT_EQ(1u, ids.size());
+    auto* h = open<ZcDbHatch>(ids[0]);
+    ASSERT_NE(nullptr, h);
+    double area = 0.0;
+    EXPECT_EQ(Zcad::eOk, h->getArea(area));
+    EXPECT_NEAR(4.0 * 3.14159265358979323846, area, 1e-9);
+    ZcDbExtents box;
+    EXPECT_EQ(Zcad::eOk, h->getGeomExtents(box));
+    EXPECT_NEAR(3.0, box.minPoint().x, 1e-9);
+    EXPECT_NEAR(7.0, box.maxPoint().y, 1e-9);
+    h->close();
+}
+
+} // namespace

@@ -102,11 +102,11 @@ TEST_F(IndependentReaderTest, FileWrittenByEzdxfIsReadWithWhatTheDatabaseDoesNot
         entity->close();
     }
     space->close();
-    EXPECT_EQ((std::vector<std::string>{"ZcDbLine LINE", "ZcDbPolyline LWPOLYLINE", "ZcDbMText MTEXT", "ZcDbMText MTEXT",
+    EXPECT_EQ((std::vector<std::string>{"ZcDbLine LINE", "ZcDbPolyline LWPOLYLINE", "KeptText TEXT", "ZcDbMText MTEXT",
                                         "KeptSpline SPLINE", "ZcDbPolyline LWPOLYLINE", "ZcDb3dPolyline POLYLINE",
                                         "KeptFace 3DFACE", "ZcDbHatch HATCH"}),
               kinds);
-    EXPECT_EQ("50\xC2\xB0", textContents) << "single-line text codes become characters";
+    EXPECT_EQ("one\\Ptwo", textContents);
 }
 
 } // namespace

@@ -10,11 +10,6 @@ namespace {
 // their answers as items of zcedCommand, and typed from a script.
 class EditorCommandsTest : public EditorTest {
 protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        zrx::SystemVariables::instance().resetToDefaults();
-    }
     static ZcGePoint3d ucsOrigin()
     {
         ZcGeMatrix3d ucs;

@@ -226,6 +226,7 @@ TEST_F(PromptsTest, MissingArgumentsGiveRtErrorWithoutAsking)
     EXPECT_EQ(zcedGetInt("I: ", nullptr), RTERROR);
     EXPECT_EQ(zcedGetString(0, "S: ", nullptr), RTERROR);
     EXPECT_NE(ui::UserActions::instance().peek(), nullptr) << "no answer was taken";
+    ui::UserActions::instance().clear(); // the answer nobody asked for
 }
 
 TEST_F(PromptsTest, ColourDialogAnswers)
@@ -253,15 +254,17 @@ TEST_F(PromptsTest, ColourDialogAnswers)
         EXPECT_THROW(zcedSetColorDialog(color, false, 7), ui::ScriptError) << bad;
     }
     // A line that does not answer the dialog, and the end of the input,
-    // leave it with Cancel, its default; in strict mode both are errors.
+    // leave it with Cancel, its default, in lenient mode; in strict mode
+    // both are errors. The line stays for what comes next.
     for (const char* unanswered : {"5", ""}) {
         answers(unanswered);
         if (!*unanswered) ui::UserActions::instance().clear();
+        ui::UserActions::instance().setStrict(false);
         EXPECT_FALSE(zcedSetColorDialog(color, false, 7)) << unanswered;
         EXPECT_EQ(color, 3);
         ui::UserActions::instance().setStrict(true);
         EXPECT_THROW(zcedSetColorDialog(color, false, 7), ui::ScriptError) << unanswered;
-        ui::UserActions::instance().setStrict(false);
+        ui::UserActions::instance().clear();
     }
 }
 

@@ -2,6 +2,9 @@
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
 class ApplicationsTest : public CadHostTest {};
 
 } // namespace
@@ -17,9 +20,10 @@ TEST_F(ApplicationsTest, AnApplicationBuiltForAnotherApiVersionIsRefusedAtTheSta
 
 TEST_F(ApplicationsTest, AnApplicationRefusedByZrxLoadLeavesTheHostRunning)
 {
-    Run run = runScript("ZRXLOAD\n" + binary("WrongApiVersion.zrx") + "\nPlotvikInfo\n");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("ZRX API version 13"), std::string::npos) << run.output;
+    Run run = runScriptWithErrors("ZRXLOAD\n" + binary("WrongApiVersion.zrx") + "\nPlotvikInfo\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("it was built for ZRX API version 13"), "The session had 1 error."))
+        << run.output;
     EXPECT_EQ(count(run.output, "\nPlotvik v1.0.00(Jul 28 2014)\n"), 2u) << run.output;
 }
 
@@ -49,37 +53,38 @@ TEST_F(ApplicationsTest, ABareNameNeverLoadsAFileOfTheCurrentFolder)
 
 TEST_F(ApplicationsTest, LoadingTwiceAndUnloadingWhatIsNotLoadedAreRefused)
 {
-    Run run = runScript("ZRXLOAD\nPlotvik.zrx\nZRXUNLOAD\nNobody\n");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("Plotvik.zrx is already loaded."), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("No application named \"Nobody\" is loaded."), std::string::npos) << run.output;
+    Run run = runScriptWithErrors("ZRXLOAD\nPlotvik.zrx\nZRXUNLOAD\nNobody\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors, ElementsAre("Plotvik.zrx is already loaded.", "No application named \"Nobody\" is loaded.",
+                                        "The session had 2 errors."))
+        << run.output;
 }
 
 TEST_F(ApplicationsTest, ABadRegistryFileStopsTheHostNamingTheFileAndLine)
 {
     std::string registry = write("bad.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n"
                                             "Path=no quotes\n");
-    Run run = runScript("", {"--registry", registry});
+    Run run = runScriptWithErrors("", {"--registry", registry});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("bad.reg:2"), std::string::npos) << run.output;
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("bad.reg:2"))) << run.output;
     EXPECT_EQ(run.output.find("Plotvik v1.0.00"), std::string::npos) << "nothing is loaded\n" << run.output;
 }
 
 TEST_F(ApplicationsTest, ANamedRegistryFileThatDoesNotExistStopsTheHost)
 {
-    Run run = runScript("", {"--registry", (folder_ / "none.reg").string()});
+    Run run = runScriptWithErrors("", {"--registry", (folder_ / "none.reg").string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("none.reg"), std::string::npos) << run.output;
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("none.reg"))) << run.output;
 }
 
-// Without the install folder in the registry the module says so once and
-// asks the host for its menu file without a folder in front.
+// Without the install folder in the registry the module says so once, in
+// a message box as it loads (the script's first line answers it), and asks
+// the host for its menu file without a folder in front.
 TEST_F(ApplicationsTest, WithoutTheInstallFolderTheMenuIsLookedForBelowNothing)
 {
     std::string registry = write("nopath.reg", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n"
                                                "\"Other\"=\"x\"\n");
-    Run run = runScript("PlotvikMenu\n", {"--registry", registry});
-    EXPECT_EQ(run.exitCode, 0);
+    Run run = runScript("@msgbox OK\nPlotvikMenu\n", {"--registry", registry});
     EXPECT_EQ(count(run.output, "[Message box"), 1u) << "the settings are read once\n" << run.output;
     EXPECT_LT(run.output.find("[Message box"), run.output.find("Command: _MENULOAD"))
         << "the missing key is reported as the module loads, before it loads its menu\n" << run.output;

@@ -10,22 +10,28 @@
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
 class DialogScriptTest : public CadHostTest {};
 
 TEST_F(DialogScriptTest, AScriptWorksTheMarkingDialogAndSnapshotsIt)
 {
     const std::string picture = (folder_ / "marking.png").string();
-    Run run = runScript("DIALOG\n25007\n"
-                        "@dialog 25007\n"
-                        "@click 25058\n@type Pt\n"
-                        "@untick \"Autonumeration on/off\"\n"
-                        "@click 25099\n"
-                        "@snapshot " + picture + "\n"
-                        "@click \"Mark\"\n",
-                        {"--strict"});
-    EXPECT_EQ(run.exitCode, 0);
+    // Line 7 names a control the dialog does not have: a script error, and
+    // the dialog goes on with the next line.
+    Run run = runScriptWithErrors("DIALOG\n25007\n"
+                                  "@dialog 25007\n"
+                                  "@click 25058\n@type Pt\n"
+                                  "@untick \"Autonumeration on/off\"\n"
+                                  "@click 25099\n"
+                                  "@snapshot " + picture + "\n"
+                                  "@click \"Mark\"\n");
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("[dialog 25007]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("test.scr:7: expected a visible control 25099 in dialog 25007"), std::string::npos)
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("test.scr:7: expected a visible control 25099 in dialog 25007"),
+                                        "The session had 1 error."))
         << run.output;
     EXPECT_NE(run.output.find("[dialog 25007 closed with 1]"), std::string::npos) << "Mark is the OK button";
 
@@ -39,16 +45,18 @@ TEST_F(DialogScriptTest, AScriptWorksTheMarkingDialogAndSnapshotsIt)
 
 TEST_F(DialogScriptTest, InStrictModeADialogTheScriptDoesNotNameIsAScriptErrorOfTheCommand)
 {
-    Run run = runScript("DIALOG\n25007\n@click \"Mark\"\nDIALOG\n25001\n@dialog 25001\n@close\n", {"--strict"});
-    EXPECT_NE(run.output.find("Script error in DIALOG: test.scr:3: dialog 25007 opened, but the script does not answer it"),
-              std::string::npos) << run.output;
+    Run run = runScriptWithErrors("DIALOG\n25007\n@click \"Mark\"\nDIALOG\n25001\n@dialog 25001\n@close\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors,
+                ElementsAre(StartsWith("Script error in DIALOG: test.scr:3: dialog 25007 opened, but the script does not answer it"),
+                            "The session had 1 error."))
+        << run.output;
     EXPECT_NE(run.output.find("[dialog 25001 closed with 2]"), std::string::npos) << run.output;
 }
 
 TEST_F(DialogScriptTest, WithoutStrictModeTheEndOfTheScriptClosesAnOpenDialog)
 {
-    Run run = runScript("DIALOG\n25007\n@type x\n");
-    EXPECT_EQ(run.exitCode, 0);
+    Run run = runLenientScript("DIALOG\n25007\n@type x\n");
     EXPECT_NE(run.output.find("end of the script: the dialog 25007 is closed by its close box"), std::string::npos)
         << run.output;
 }
@@ -63,8 +71,7 @@ namespace {
 TEST_F(DialogScriptTest, ShowListsTheControlsOfThePagesShownWithTheirValues)
 {
     Run run = runScript("Wykres\n@dialog 25000\n@text 25054 ,\n@untick \"Seria 2\"\n@show\n@tab \"Functions\"\n"
-                        "@select 25004 Circle\n@show\n@close\n",
-                        {"--strict"});
+                        "@select 25004 Circle\n@show\n@close\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t data = run.output.find("@show\nDialog 25000 \"Plotvik\":\n");
     const std::size_t functions = run.output.find("@show\nDialog 25000 \"Plotvik\":\n", data + 1);

@@ -64,9 +64,7 @@ TEST_F(DrawingCommandsTest, DrawsSelectsAndErasesThroughTheScript)
                         "LIST\nW -51,-51 -39,-39\n\n"
                         "ERASE\nhandle 20\n\n",
                         {"--no-plugin", "--save", saved});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("left"), std::string::npos) << "no command left an object open\n" << run.output;
+    ASSERT_THAT(run, IsClean()) << "strict: no command left an object open";
     // The window, typed in the moved UCS, holds the two lines only.
     EXPECT_NE(run.output.find("2 found"), std::string::npos) << run.output;
 
@@ -106,9 +104,11 @@ TEST_F(DrawingCommandsTest, DrawsSelectsAndErasesThroughTheScript)
 TEST_F(DrawingCommandsTest, ABadAnswerIsAScriptErrorAndTheNextCommandRuns)
 {
     std::string saved = (folder_ / "bad.dxf").string();
-    Run run = runScript("CIRCLE\n0,0\nbig\nPOINT\n1,1\n", {"--no-plugin", "--save", saved});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("test.scr:3: expected a distance (a number or a point), got \"big\""), std::string::npos)
+    Run run = runScriptWithErrors("CIRCLE\n0,0\nbig\nPOINT\n1,1\n", {"--no-plugin", "--save", saved});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors,
+                ::testing::ElementsAre(::testing::HasSubstr("test.scr:3: expected a distance (a number or a point), got \"big\""),
+                                       "The session had 1 error."))
         << run.output;
     std::vector<ZcDbEntity*> entities = savedEntities(saved);
     ASSERT_EQ(entities.size(), 1u) << "the circle was not drawn";

@@ -14,14 +14,16 @@ TEST_F(HelpTest, TellsOfOneCommandByNameOnTheSameLineOrAfter)
     struct Case {
         const char* lines;
         const char* said;
+        int exitCode; // asking about a command there is not is a failed command
     } cases[] = {
-        {"HELP LINE\n", "LINE: draws line segments.\n  Prompts: Specify first point: ; Specify next point or [Close/Undo]: until Enter"},
-        {"help\nzoom\n", "ZOOM: shows a window of the drawing, or its extents.\n  Prompts: Specify corner of window or [Extents/Window]: "},
-        {"HELP Powierzchnia\n", "Powierzchnia: hatches and measures the areas between a graph line and the X axis."},
-        {"HELP NOSUCH\n", "There is no command \"NOSUCH\". Type HELP for the list."},
+        {"HELP LINE\n", "LINE: draws line segments.\n  Prompts: Specify first point: ; Specify next point or [Close/Undo]: until Enter", 0},
+        {"help\nzoom\n", "ZOOM: shows a window of the drawing, or its extents.\n  Prompts: Specify corner of window or [Extents/Window]: ", 0},
+        {"HELP Powierzchnia\n", "Powierzchnia: hatches and measures the areas between a graph line and the X axis.", 0},
+        {"HELP NOSUCH\n", "There is no command \"NOSUCH\". Type HELP for the list.", 3},
     };
     for (const Case& c : cases) {
-        Run run = runScript(c.lines);
+        Run run = runScriptWithErrors(c.lines);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.lines << "\n" << run.output;
         EXPECT_NE(run.output.find(c.said), std::string::npos) << c.lines << "\n" << run.output;
     }
 }

@@ -43,10 +43,12 @@ TEST_F(HostFilesTest, ScriptDrawsSavesRendersTheZoomedViewAndABadOpenLosesNothin
     std::string saved = folder() + "/drawn.dxf";
     std::string picture = folder() + "/drawn.png";
     write("broken.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n");
-    Run run = session({}, "LINE\n0,0\n100,0\n\nCIRCLE\n50,0\n10\n_Zoom\n_W\n0,-50\n100,50\n"
-                                  "OPEN\n" + folder() + "/broken.dxf\nSAVEAS\n" + saved + "\nRENDER\n" + picture + "\n");
-    EXPECT_EQ(0, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("Cannot open the drawing: " + folder() + "/broken.dxf, line 7"))
+    Run run = runScriptWithErrors("LINE\n0,0\n100,0\n\nCIRCLE\n50,0\n10\n_Zoom\n_W\n0,-50\n100,50\n"
+                                  "OPEN\n" + folder() + "/broken.dxf\nSAVEAS\n" + saved + "\nRENDER\n" + picture + "\n",
+                                  {"--no-plugin"});
+    EXPECT_EQ(3, run.exitCode) << "the drawing that could not be read is an error of the session";
+    EXPECT_THAT(run.errors, ::testing::ElementsAre(::testing::StartsWith("Cannot open the drawing: " + folder() + "/broken.dxf, line 7"),
+                                                   "The session had 1 error."))
         << run.output;
 
     dxf::OpenedDrawing drawing = dxf::openDxf(saved);
@@ -72,14 +74,14 @@ TEST_F(HostFilesTest, OptionsConvertADrawingWithoutATerminal)
         dxf::saveDxf(*db, {}, source);
     }
     Run run = session({"--open", source, "--save", copy, "--render", picture});
-    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run, IsClean());
     EXPECT_NE(std::string::npos, run.output.find("Opened " + source + ": 1 entities.")) << run.output;
     EXPECT_EQ(1u, modelSpaceCount(dxf::openDxf(copy)));
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
 
     Run refused = session({"--open", folder() + "/no-such.dxf", "--save", copy});
-    EXPECT_NE(0, refused.exitCode);
-    EXPECT_NE(std::string::npos, refused.output.find("Cannot open the drawing")) << refused.output;
+    EXPECT_EQ(2, refused.exitCode);
+    EXPECT_THAT(refused.errors, ::testing::ElementsAre(::testing::StartsWith("Cannot open the drawing"))) << refused.output;
 }
 
 // The timing log of a benchmark: every script line as it was taken, in
@@ -88,8 +90,7 @@ TEST_F(HostFilesTest, OptionsConvertADrawingWithoutATerminal)
 TEST_F(HostFilesTest, TheTimingLogHoldsEveryLineTakenAndTheMarksAfterTheScript)
 {
     const std::string log = folder() + "/timing.log";
-    Run run = session({"--save", folder() + "/t.dxf", "--timing", log}, "LINE\n0,0\n1,1\n\n\nCIRCLE\n0,0\n2\n");
-    ASSERT_EQ(0, run.exitCode) << run.output;
+    session({"--save", folder() + "/t.dxf", "--timing", log}, "LINE\n0,0\n1,1\n\n\nCIRCLE\n0,0\n2\n");
     std::ifstream in(log);
     std::vector<std::string> entries;
     double last = 0;

@@ -30,6 +30,10 @@ std::string contentsOf(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
 class HostileInput : public CadHostTest {};
 
 TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrRefusedNamingTheLine)
@@ -81,17 +85,21 @@ TEST_F(HostileInput, OnlyARegularFileOpensAsADrawing)
                                                      ": cannot be opened: not a regular file"))
             << run.output;
     }
-    Run run = runScript("OPEN\n/dev/zero\nLINE\n0,0\n1,1\n\n", {"--no-plugin"});
-    EXPECT_EQ(0, run.exitCode) << "a script session goes on after a refused file";
-    EXPECT_NE(std::string::npos, run.output.find("not a regular file")) << run.output;
+    Run run = runScriptWithErrors("OPEN\n/dev/zero\nLINE\n0,0\n1,1\n\n", {"--no-plugin"});
+    EXPECT_EQ(3, run.exitCode) << "a script session goes on after a refused file, which is an error of the session";
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("not a regular file"), "The session had 1 error.")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Command: LINE")) << run.output;
 }
 
 TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
 {
     std::string saved = (folder_ / "points.dxf").string();
-    Run run = runScript("LINE\n1e308,0\n@1e308,0\n*cancel*\nLINE\n1e308,0\n@-1e308,5\n\n", {"--no-plugin", "--save", saved});
-    EXPECT_EQ(0, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("a point whose coordinates stay within the range of numbers")) << run.output;
+    Run run = runScriptWithErrors("LINE\n1e308,0\n@1e308,0\n*cancel*\nLINE\n1e308,0\n@-1e308,5\n\n",
+                                  {"--no-plugin", "--save", saved});
+    EXPECT_EQ(3, run.exitCode) << run.output;
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("test.scr:3: expected a point whose coordinates stay within the range of numbers"),
+                                        "The session had 1 error."))
+        << run.output;
     std::string text = contentsOf(saved);
     EXPECT_EQ(std::string::npos, text.find("nan")) << text;
     EXPECT_EQ(std::string::npos, text.find("inf")) << text;
@@ -100,7 +108,7 @@ TEST_F(HostileInput, APointBeyondTheRangeOfNumbersIsRefusedAtThePrompt)
 }
 
 // A view whose size or centre is beyond the range of numbers cannot be
-// saved: such a zoom keeps the view it had, and the drawing saves.
+// saved: such a zoom fails, keeping the view it had, and the drawing saves.
 TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
 {
     struct Case {
@@ -116,8 +124,10 @@ TEST_F(HostileInput, AZoomBeyondTheRangeOfNumbersKeepsTheViewAndTheDrawingSaves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string saved = (folder_ / "zoomed.dxf").string();
-        Run run = runScript(c.script, {"--no-plugin", "--save", saved});
-        EXPECT_EQ(0, run.exitCode) << run.output;
+        Run run = runScriptWithErrors(c.script, {"--no-plugin", "--save", saved});
+        EXPECT_EQ(3, run.exitCode) << run.output;
+        EXPECT_THAT(run.errors, ElementsAre(StartsWith("Command _Zoom (test.scr:5) failed."), "The session had 1 error."))
+            << run.output;
         EXPECT_NE(std::string::npos, run.output.find(c.said)) << run.output;
         std::string text = contentsOf(saved);
         EXPECT_NE(std::string::npos, text.find("\nLINE\n")) << run.output;
@@ -137,8 +147,10 @@ TEST_F(HostileInput, AUcsOriginBeyondTheRangeOfNumbersIsRefused)
     for (const char* moves : {"UCS\n1.5e308,0\nUCS\n1.5e308,0\n", "UCS\n0,-1.5e308\nUCS\nOrigin\n0,-1.5e308\n"}) {
         SCOPED_TRACE(moves);
         std::string saved = (folder_ / "ucs.dxf").string();
-        Run run = runScript(std::string(moves) + "LINE\n0,0\n1,1\n\n", {"--no-plugin", "--save", saved});
-        EXPECT_EQ(0, run.exitCode) << run.output;
+        // The second move fails: an error of the session.
+        Run run = runScriptWithErrors(std::string(moves) + "LINE\n0,0\n1,1\n\n", {"--no-plugin", "--save", saved});
+        EXPECT_EQ(3, run.exitCode) << run.output;
+        EXPECT_THAT(run.errors, ElementsAre("Command UCS (test.scr:3) failed.", "The session had 1 error.")) << run.output;
         EXPECT_NE(std::string::npos, run.output.find("The origin lies beyond the range of numbers: the coordinate "
                                                      "system stays."))
             << run.output;
@@ -154,7 +166,7 @@ TEST_F(HostileInput, ALineAsLongAsTheRangeOfNumbersIsPickedAtAPointOnIt)
         SCOPED_TRACE(line);
         std::string saved = (folder_ / "picked.dxf").string();
         Run run = runScript(std::string("LINE\n") + line + "\n\nLINE\n5,5\n6,6\n\nERASE\n0,0\n\n",
-                            {"--no-plugin", "--strict", "--save", saved});
+                            {"--no-plugin", "--save", saved});
         EXPECT_EQ(0, run.exitCode) << run.output;
         std::string text = contentsOf(saved);
         EXPECT_EQ(1u, count(text, "\nLINE\n")) << "the long line erased, the short one kept\n" << run.output;
@@ -204,14 +216,17 @@ TEST_F(SafeSaving, AFullDiskFailsTheSaveAndThePictureAndKeepsTheEarlierFiles)
     prefix_ = "ulimit -f 2;";
     for (const char* picture : {"picture.png", "picture.svg", "picture.pdf"}) {
         std::string path = earlier(picture);
-        Run run = runScript("CIRCLE\n0,0\n10\nLINE\n0,0\n100,100\n\n", {"--no-plugin", "--save", drawing, "--render", path});
+        Run run = runScriptWithErrors("CIRCLE\n0,0\n10\nLINE\n0,0\n100,100\n\n",
+                                      {"--no-plugin", "--save", drawing, "--render", path});
         EXPECT_EQ(2, run.exitCode) << run.output;
-        EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: File too large"))
+        EXPECT_THAT(run.errors, ElementsAre("Cannot save the drawing: " + drawing + ": cannot be written: File too large",
+                                            "The session had 1 error."))
             << run.output;
         EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
-        Run picturesOnly = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--render", path});
+        Run picturesOnly = runScriptWithErrors("CIRCLE\n0,0\n10\n", {"--no-plugin", "--render", path});
         EXPECT_EQ(2, picturesOnly.exitCode) << picturesOnly.output;
-        EXPECT_NE(std::string::npos, picturesOnly.output.find("Cannot render the drawing: " + path + ": cannot be written ("))
+        EXPECT_THAT(picturesOnly.errors,
+                    ElementsAre(StartsWith("Cannot render the drawing: " + path + ": cannot be written ("), "The session had 1 error."))
             << picturesOnly.output;
         EXPECT_EQ(std::string(3000, 'e'), contentsOf(path)) << picture;
     }
@@ -224,8 +239,7 @@ TEST_F(SafeSaving, ALinkStaysALinkAndTheModeIsKept)
     std::string target = earlier("real/drawing.dxf");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("real/drawing.dxf", folder_ / "link.dxf");
-    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", (folder_ / "link.dxf").string()});
-    EXPECT_EQ(0, run.exitCode) << run.output;
+    runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", (folder_ / "link.dxf").string()});
     EXPECT_TRUE(fs::is_symlink(folder_ / "link.dxf"));
     EXPECT_NE(std::string::npos, contentsOf(target).find("\nCIRCLE\n"));
     EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(target).permissions());
@@ -237,10 +251,21 @@ TEST_F(SafeSaving, AFileTheUserMayNotWriteIsRefusedThoughTheFolderAllowsIt)
     std::string drawing = earlier("owned.dxf");
     fs::permissions(drawing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder_, fs::perms::all);
-    prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-    Run run = runScript("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
+    // Where the checkout lies in a folder only its owner may enter, nobody
+    // cannot reach the build's host: it runs from a copy in the test's own
+    // folder, which lies outside the checkout, with its libraries beside it.
+    const fs::path copy = folder_ / "bin";
+    fs::create_directories(copy);
+    fs::copy_file(binary("cadhost"), copy / "cadhost");
+    for (const auto& entry : fs::directory_iterator(fs::path(binary("cadhost")).parent_path())) {
+        if (entry.path().extension() == ".so") fs::copy_file(entry.path(), copy / entry.path().filename());
+    }
+    program_ = (copy / "cadhost").string();
+    prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups env LD_LIBRARY_PATH=" + copy.string();
+    Run run = runScriptWithErrors("CIRCLE\n0,0\n10\n", {"--no-plugin", "--save", drawing});
     EXPECT_EQ(2, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied"))
+    EXPECT_THAT(run.errors, ElementsAre("Cannot save the drawing: " + drawing + ": cannot be written: Permission denied",
+                                        "The session had 1 error."))
         << run.output;
     EXPECT_EQ(std::string(3000, 'e'), contentsOf(drawing));
 }

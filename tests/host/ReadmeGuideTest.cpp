@@ -123,8 +123,7 @@ TEST_F(ReadmeGuideTest, TheFirstGraphScriptDrawsTheMeasurementsWithoutTheHeaderP
     const std::string script = readmeScript("# first-graph.scr: a CSV of measurements to a graph");
     ASSERT_FALSE(script.empty()) << "the README holds the first graph's script";
     Run run = follow("first-graph", script);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     EXPECT_NE(run.output.find("1 line(s) of examples/first-graph/temperatures.csv held text that is not a number and "
                               "read as 0; the first is line 1: \"hour,temperature\""),
               std::string::npos)
@@ -151,8 +150,7 @@ TEST_F(ReadmeGuideTest, TheReadableGraphScriptPutsEveryPartOnItsLayerInColoursTh
     const std::string script = readmeScript("# readable-graph.scr: the first graph with the Print profile");
     ASSERT_FALSE(script.empty()) << "the README holds the readable graph's script";
     Run run = follow("readable-graph", script);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("rror"), std::string::npos) << run.output;
+    ASSERT_THAT(run, IsClean());
     const std::vector<Entity> entities = savedEntities();
     const std::vector<Entity> lines = ofKind(entities, "ZcDb3dPolyline");
     ASSERT_EQ(lines.size(), 1u);

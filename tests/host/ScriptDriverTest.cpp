@@ -1,5 +1,7 @@
 #include "host/ScriptDriver.h"
 
+#include "ProcessState.h"
+
 #include "zadscodes.h"
 #include "zrx/HostCommands.h"
 
@@ -18,8 +20,7 @@ class ScriptDriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
+        resetProcessState();
         auto& commands = zrx::HostCommands::instance();
         commands.add("ASK", [this](zrx::CommandInput& input) {
             auto answer = input.answer("Answer: ");
@@ -32,7 +33,6 @@ protected:
     {
         zrx::HostCommands::instance().remove("ASK");
         zrx::HostCommands::instance().remove("FAIL");
-        ui::UserActions::instance().clear();
     }
 
     std::vector<std::string> answers_;

@@ -40,24 +40,32 @@ TEST_F(SetvarTest, TheTextSizeASessionSetsIsTheHeightOfTheAnalysisTexts)
     struct Case {
         const char* setting;
         double height;
+        int exitCode;
     } cases[] = {
-        {"", 2.5},                                  // the host's default
-        {"SETVAR\nTEXTSIZE\n5\n", 5.0},
-        {"textsize\n0.75\n", 0.75},                 // the name alone, without case
-        {"SETVAR\nTEXTSIZE\n5\nTEXTSIZE\n\n", 5.0}, // Enter keeps the value
-        {"SETVAR\nTEXTSIZE\nfive\n", 2.5},          // refused, the value stays
+        {"", 2.5, 0},                                  // the host's default
+        {"SETVAR\nTEXTSIZE\n5\n", 5.0, 0},
+        {"textsize\n0.75\n", 0.75, 0},                 // the name alone, without case
+        {"SETVAR\nTEXTSIZE\n5\nTEXTSIZE\n\n", 5.0, 0}, // Enter keeps the value
+        {"SETVAR\nTEXTSIZE\nfive\n", 2.5, 3},          // refused, the value stays: a failed command
     };
     for (const Case& c : cases) {
         const std::string saved = (folder_ / "texts.dxf").string();
-        Run run = runScript(points + c.setting + "Aproksymacja\nALL\n\n", {"--save", saved});
-        ASSERT_EQ(run.exitCode, 0) << run.output;
+        Run run = runScriptWithErrors(points + c.setting + "Aproksymacja\nALL\n\n", {"--save", saved});
+        ASSERT_EQ(run.exitCode, c.exitCode) << run.output;
+        if (c.exitCode == 3) {
+            EXPECT_THAT(run.errors, ::testing::ElementsAre("Command SETVAR (test.scr:7) failed.", "The session had 1 error."));
+        }
         EXPECT_EQ(textHeights(saved), std::set<double>{c.height}) << c.setting << "\n" << run.output;
     }
 }
 
 TEST_F(SetvarTest, ShowsTheListAndRefusesWhatAVariableCannotTake)
 {
-    Run run = runScript("SETVAR\nFILEDIA\n7\nSETVAR\nNOSUCH\nCMDECHO\n0\nSETVAR\n?\n", {"--no-plugin"});
+    Run run = runScriptWithErrors("SETVAR\nFILEDIA\n7\nSETVAR\nNOSUCH\nCMDECHO\n0\nSETVAR\n?\n", {"--no-plugin"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors, ::testing::ElementsAre("Command SETVAR (test.scr:1) failed.", "Command SETVAR (test.scr:4) failed.",
+                                                   "The session had 2 errors."))
+        << run.output;
     EXPECT_NE(run.output.find("Enter new value for FILEDIA <1>: 7\nFILEDIA takes a whole number from 0 to 1, not \"7\"."),
               std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Unknown variable name \"NOSUCH\". Type SETVAR, then ? for the list."), std::string::npos)

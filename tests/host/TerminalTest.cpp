@@ -200,7 +200,7 @@ class ProgressTest : public CadHostTest {};
 TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
 {
     const std::string series = write("big.csv", bigSeries());
-    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n", {"--strict"});
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n");
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
 

@@ -1,3 +1,4 @@
+#include "DrawingTest.h"
 #include "UI_Registry.h"
 
 #include "win/RegistryFile.h"
@@ -18,12 +19,12 @@ const char* const kRegistryCaption = "Błąd podczas operacji na rejestrach";
 
 // Every failure the user is told about is one message box on the
 // transcript; the fixture counts them and keeps their captions and texts.
-class UIRegistry : public ::testing::Test {
+// The boxes are counted, not answered: lenient, each takes its default.
+class UIRegistry : public LenientSessionTest {
 protected:
     void SetUp() override
     {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
+        LenientSessionTest::SetUp();
         ui::UserActions::instance().useText("", "test.scr");
         std::ofstream(path, std::ios::binary)
             << "# the install folder of a test installation\n"
@@ -37,8 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        win::clearRegistry();
         std::filesystem::remove(path);
+        LenientSessionTest::TearDown();
     }
 
     int boxes() const

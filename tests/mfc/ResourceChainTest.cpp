@@ -1,3 +1,4 @@
+#include "ProcessState.h"
 #include "afxdllx.h"
 #include "afxwin.h"
 #include "win/Modules.h"
@@ -14,8 +15,7 @@ class ResourceChain : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
+        resetProcessState();
         ui::UserActions::instance().useText("", "test.scr");
     }
 };

@@ -1,5 +1,7 @@
 #include "ModelTestSupport.h"
 
+#include "ProcessState.h"
+
 #include "PlotvikResources.h"
 #include "mfc/Resources.h"
 
@@ -43,14 +45,11 @@ void ScratchFolder::SetUp()
              ("plotvik_model_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    ui::Transcript::instance().setEcho(false);
-    ui::Transcript::instance().clear();
-    ui::UserActions::instance().clear();
+    resetProcessState();
 }
 
 void ScratchFolder::TearDown()
 {
-    ui::UserActions::instance().clear();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder per test, removed afterwards; the transcript is kept
-// quiet and the user-action stream empty.
+// A fresh folder per test, removed afterwards, and a fresh process state
+// (ProcessState.h): a quiet transcript, no user actions.
 class ScratchFolder : public ::testing::Test {
 protected:
     void SetUp() override;

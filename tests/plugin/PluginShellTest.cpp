@@ -1,7 +1,9 @@
 #include "PlotvikApp.h"
+#include "ProcessState.h"
 #include "PlotvikCommands.h"
 #include "PlotvikResources.h"
 #include "UI_AppSettings.h"
+#include "Wykres_dlg_State.h"
 
 #include "mfc/Resources.h"
 #include "win/RegistryFile.h"
@@ -30,21 +32,21 @@ const char* const kBanner = "\n\nPlotvik v1.0.00(Jul 28 2014)"
                             "\n\nhttp://www.torvel.pl/plotvik"
                             "\n\n";
 
-// The host as the module finds it on a fresh start: the build's install
-// folder in the registry, no menu loaded, nothing sent yet. The install
-// settings are read once per process, so every test gives the same folder.
+// The host as the module finds it on a fresh start (ProcessState.h): the
+// build's install folder in the registry, no menu loaded, nothing sent
+// yet. The module reads the install settings once while it is loaded; its
+// unload lets them go.
 class PluginShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + kInstall + "\"\n", "test.reg");
-        zrx::SystemVariables::instance().resetToDefaults();
-        zrx::MenuGroups::instance().clear();
-        zrx::HostCommands::instance().clearSent();
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
-        ui::UserActions::instance().clear();
+        resetProcessState();
+        useInstallFolder(kInstall);
         zcrxDynamicLinker->addApplication(appId(), "Plotvik.zrx");
+    }
+    static void useInstallFolder(const std::string& folder)
+    {
+        win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\TORVEL\\Plotvik]\n\"Path\"=\"" + folder + "\"\n", "test.reg");
     }
 
     void TearDown() override
@@ -249,4 +251,22 @@ TEST_F(PluginShellTest, EachCommandReachesItsHandler)
         zcedRegCmds->lookupGlobalCmd(name)->functionAddr()();
         EXPECT_NE(transcript().find(prompt), std::string::npos) << name << ": " << transcript();
     }
+}
+
+// The install settings and the graph dialog's remembered state live while
+// the module is loaded: loaded again, it reads the registry again, as a
+// module the host mapped afresh would.
+TEST_F(PluginShellTest, TheInstallSettingsAreReadAgainWhenTheModuleIsLoadedAgain)
+{
+    loadAsApplication();
+    EXPECT_EQ(std::string(UI_AppSettings::getInstance().getPath()), kInstall);
+    Wykres_dlg_State& first = Wykres_dlg_State::getInstance("");
+    first.logScale = 1;
+
+    useInstallFolder("/elsewhere");
+    EXPECT_EQ(std::string(UI_AppSettings::getInstance().getPath()), kInstall) << "read once while loaded";
+    PlotvikEntryPoint(ZcRx::kUnloadAppMsg, appId());
+    loadAsApplication();
+    EXPECT_EQ(std::string(UI_AppSettings::getInstance().getPath()), "/elsewhere");
+    EXPECT_EQ(Wykres_dlg_State::getInstance("").logScale, 0) << "the dialog starts afresh";
 }

@@ -106,3 +106,113 @@ TEST_F(DrawnKindsTest, KeptKindsAreDrawnFromTheirGroups)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawnKindsTest, AHatchOfEllipticAndSplineEdgesIsFilledInsideThemAndSavedAsItCame)
+{
+    // A solid hatch inside a whole ellipse about (30, 70), 20 by 10; and
+    // one bounded by a line from (60, 10) to (90, 10) and a spline of
+    // degree 2 back over (75, 50) to (60, 10) (its top at y 30).
+    std::string ellipse = group(0, "HATCH") + group(8, "0") + group(62, "1") + group(100, "AcDbHatch") +
+                          group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
+                          group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
+                          group(92, "1") + group(93, "1") + group(72, "3") + group(10, "30") + group(20, "70") +
+                          group(11, "20") + group(21, "0") + group(40, "0.5") + group(50, "0") + group(51, "360") +
+                          group(73, "1") + group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
+    std::string spline = group(0, "HATCH") + group(8, "0") + group(62, "3") + group(100, "AcDbHatch") +
+                         group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
+                         group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
+                         group(92, "1") + group(93, "2") + group(72, "1") + group(10, "60") + group(20, "10") +
+                         group(11, "90") + group(21, "10") + group(72, "4") + group(94, "2") + group(73, "0") +
+                         group(74, "0") + group(95, "6") + group(96, "3") + group(40, "0") + group(40, "0") +
+                         group(40, "0") + group(40, "1") + group(40, "1") + group(40, "1") + group(10, "90") +
+                         group(20, "10") + group(10, "75") + group(20, "50") + group(10, "60") + group(20, "10") +
+                         group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(ellipse + spline), "curved-hatches.dxf");
+    EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
+    render::RenderOptions options;
+    options.width = 600;
+    options.height = 600;
+    options.view = render::Window{0, 0, 100, 100};
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), options);
+    Picture picture(path("curved-hatches.png"));
+    auto inked = [&](double x, double y) { return picture.inked(static_cast<int>(map.pageX(x)), static_cast<int>(map.pageY(y))); };
+    EXPECT_TRUE(inked(30, 70));
+    EXPECT_TRUE(inked(45, 70)) << "inside the ellipse's long axis";
+    EXPECT_FALSE(inked(30, 82)) << "beyond its short axis";
+    EXPECT_TRUE(inked(75, 20));
+    EXPECT_TRUE(inked(75, 28)) << "under the spline's top";
+    EXPECT_FALSE(inked(75, 34)) << "above it";
+    EXPECT_FALSE(inked(62, 28)) << "outside the spline's side";
+
+    // Saved, the edges go back as they came.
+    std::string saved = dxf::writeDxfText(*drawing.database, drawing.view);
+    for (const std::string& wanted : {group(72, "3") + group(10, "30") + group(20, "70"), group(72, "4") + group(94, "2")})
+        EXPECT_NE(std::string::npos, saved.find(wanted)) << wanted;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawnKindsTest, AReferencesAttributesAreDrawnAndSavedAfterIt)
+{
+    // A reference of "Znak" (a line) with two attributes: "A12" at (20, 5)
+    // and an invisible "UKRYTY" at (20, 30). The block's attribute
+    // definition is not drawn in the reference.
+    auto attribute = [](const char* value, const char* y, const char* flags) {
+        return group(0, "ATTRIB") + group(5, "A1") + group(8, "0") + group(100, "AcDbText") + group(10, "20") +
+               group(20, y) + group(30, "0") + group(40, "5") + group(1, value) + group(100, "AcDbAttribute") +
+               group(2, "NR") + group(70, flags);
+    };
+    std::string definition = group(0, "ATTDEF") + group(8, "0") + group(100, "AcDbText") + group(10, "0") +
+                             group(20, "50") + group(30, "0") + group(40, "5") + group(1, "DEF") +
+                             group(100, "AcDbAttributeDefinition") + group(3, "Numer") + group(2, "NR") + group(70, "0");
+    std::string block = small::block("Znak", group(0, "LINE") + group(8, "0") + group(10, "0") + group(20, "0") +
+                                                 group(30, "0") + group(11, "10") + group(21, "0") + group(31, "0") +
+                                                 definition);
+    std::string insert = group(0, "INSERT") + group(5, "B0") + group(8, "0") + group(100, "AcDbBlockReference") +
+                         group(66, "1") + group(2, "Znak") + group(10, "50") + group(20, "50") + group(30, "0") +
+                         attribute("A12", "5", "0") + attribute("UKRYTY", "30", "1") + group(0, "SEQEND") +
+                         group(8, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "attributes.dxf");
+    EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
+
+    render::RenderOptions options;
+    options.width = 600;
+    options.height = 600;
+    options.view = render::Window{0, 0, 100, 100};
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), options);
+    Picture picture(path("attributes.png"));
+    auto ink = [&](double x0, double y0, double x1, double y1) {
+        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
+                           static_cast<int>(map.pageY(y0)));
+    };
+    EXPECT_GT(ink(20, 5, 32, 10), 20) << "the attribute's text";
+    EXPECT_EQ(0, ink(18, 28, 50, 37)) << "the invisible attribute";
+    EXPECT_EQ(0, ink(48, 98, 70, 100) + ink(50, 100, 50, 100)) << "nor the definition (at 50, 100 in the drawing)";
+    EXPECT_GT(ink(52, 49.5, 58, 50.5), 0) << "the block's line";
+
+    // Saved: the reference says attributes follow, then both and an SEQEND,
+    // owned by the reference; read again, they are there once more.
+    std::string saved = dxf::writeDxfText(*drawing.database, drawing.view);
+    std::size_t at = saved.find("\nINSERT\n");
+    ASSERT_NE(std::string::npos, at);
+    std::string after = saved.substr(at, saved.find("\nENDSEC\n", at) - at);
+    EXPECT_NE(std::string::npos, after.find(group(66, "1")));
+    std::size_t first = after.find("\nATTRIB\n"), second = after.find("\nATTRIB\n", first + 1);
+    ASSERT_NE(std::string::npos, second);
+    EXPECT_LT(second, after.find("\nSEQEND\n"));
+    EXPECT_NE(std::string::npos, after.find(group(1, "UKRYTY")));
+    dxf::OpenedDrawing again = dxf::readDxfText(saved, "attributes-again.dxf");
+    EXPECT_TRUE(again.skipped.empty()) << dxf::skippedSummary(again);
+    std::string savedAgain = dxf::writeDxfText(*again.database, again.view);
+    auto entitiesOf = [](const std::string& file) {
+        std::size_t from = file.find("\nENTITIES\n");
+        return file.substr(from, file.find("\nENDSEC\n", from) - from);
+    };
+    EXPECT_EQ(entitiesOf(saved), entitiesOf(savedAgain));
+}
+
+} // namespace

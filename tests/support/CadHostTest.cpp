@@ -39,10 +39,11 @@ std::string CadHostTest::write(const std::string& name, const std::string& text)
 
 CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
 {
-    std::string command = prefix_ + " " + quoted(binary("cadhost"));
+    const fs::path errors = folder_ / ".cadhost-stderr";
+    std::string command = prefix_ + " " + quoted(program_.empty() ? binary("cadhost") : program_);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     const std::string& input = input_;
-    command += " <" + (input.empty() ? std::string("/dev/null") : quoted(input)) + " 2>&1";
+    command += " <" + (input.empty() ? std::string("/dev/null") : quoted(input)) + " 2>" + quoted(errors.string());
     if (!runIn_.empty()) command = "cd " + quoted(runIn_.string()) + " && " + command;
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -51,13 +52,38 @@ CadHostTest::Run CadHostTest::cadhost(const std::vector<std::string>& arguments)
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
     int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors, std::ios::binary);
+    for (std::string line; std::getline(in, line);) run.errors.push_back(line);
+    in.close();
+    std::error_code ignored;
+    fs::remove(errors, ignored);
     return run;
+}
+
+CadHostTest::Run CadHostTest::runScriptAs(const std::string& script, std::vector<std::string> arguments, bool strict)
+{
+    arguments.insert(arguments.begin(), {"--script", write("test.scr", script)});
+    if (strict) arguments.insert(arguments.begin(), "--strict");
+    return cadhost(arguments);
 }
 
 CadHostTest::Run CadHostTest::runScript(const std::string& script, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), {"--script", write("test.scr", script)});
-    return cadhost(arguments);
+    Run run = runScriptAs(script, std::move(arguments), true);
+    EXPECT_THAT(run, IsClean()) << "the script:\n" << script;
+    return run;
+}
+
+CadHostTest::Run CadHostTest::runLenientScript(const std::string& script, std::vector<std::string> arguments)
+{
+    Run run = runScriptAs(script, std::move(arguments), false);
+    EXPECT_THAT(run, IsClean()) << "the script:\n" << script;
+    return run;
+}
+
+CadHostTest::Run CadHostTest::runScriptWithErrors(const std::string& script, std::vector<std::string> arguments)
+{
+    return runScriptAs(script, std::move(arguments), true);
 }
 
 std::size_t CadHostTest::count(const std::string& text, const std::string& part)

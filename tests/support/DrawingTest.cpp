@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 
-#include "HostState.h"
+#include "CleanSession.h"
+#include "ProcessState.h"
 
 #include "zrx/OpenObjects.h"
 #include "zrx/Drawings.h"
@@ -29,10 +30,11 @@ ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name, LayerLook look)
     return id;
 }
 
-void DrawingTest::SetUp()
-{
-    db = zrx::newDrawing();
-}
+// In the constructor, before a derived fixture's members make their windows
+// and objects.
+DrawingTest::DrawingTest() : db(resetProcessState()) {}
+
+void DrawingTest::SetUp() {}
 
 void DrawingTest::TearDown()
 {
@@ -89,13 +91,14 @@ std::string DrawingTest::handleText(ZcDbObjectId id)
 void SessionTest::SetUp()
 {
     DrawingTest::SetUp();
-    resetHostState();
+    ui::UserActions::instance().setStrict(true);
 }
 
 void SessionTest::TearDown()
 {
-    ui::UserActions::instance().clear();
     DrawingTest::TearDown();
+    expectCleanEndOfSession(errors_.count());
+    ui::UserActions::instance().clear();
 }
 
 void SessionTest::answers(const std::string& lines)
@@ -106,4 +109,10 @@ void SessionTest::answers(const std::string& lines)
 const std::string& SessionTest::transcript()
 {
     return ui::Transcript::instance().text();
+}
+
+void LenientSessionTest::SetUp()
+{
+    SessionTest::SetUp();
+    ui::UserActions::instance().setStrict(false);
 }

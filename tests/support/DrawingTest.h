@@ -1,8 +1,10 @@
 #pragma once
 
-// Every test starts from a new empty drawing and checks at its end that it
-// left no object open: the code under test must close what it opens.
+// Every test starts from a fresh process state (see ProcessState.h) with a
+// new empty drawing and checks at its end that it left no object open: the
+// code under test must close what it opens.
 
+#include "CleanSession.h"
 #include "dbents.h"
 #include "dbmain.h"
 #include "zrx/OpenObjects.h"
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct LayerLook {
     std::uint16_t color = 7;
@@ -24,6 +27,7 @@ ZcDbObjectId addLayer(ZcDbDatabase* db, const char* name, LayerLook look = {});
 
 class DrawingTest : public ::testing::Test {
 protected:
+    DrawingTest();
     void SetUp() override;
     void TearDown() override;
 
@@ -38,11 +42,13 @@ protected:
     // "handle 1F", the way a script names an entity.
     static std::string handleText(ZcDbObjectId id);
 
-    ZcDbDatabase* db = nullptr;
+    ZcDbDatabase* db;
 };
 
-// A drawing test that also starts from a fresh host: the editor, system
-// variables, menus, commands sent, an empty transcript and no user input.
+// A drawing test that is also a session of the host. The session is
+// strict: a window that the answers do not answer is a script error. At its
+// end the session must be clean (no error line; see CleanSession.h) and
+// every answer taken; otherwise the test fails with the transcript.
 class SessionTest : public DrawingTest {
 protected:
     void SetUp() override;
@@ -51,4 +57,19 @@ protected:
     // The user's answers, one per line, as a script named "test".
     static void answers(const std::string& lines);
     static const std::string& transcript();
+    // The error lines written since the last call: a test that causes
+    // errors on purpose checks them this way, and they no longer count
+    // against the session.
+    std::vector<std::string> takeErrors() { return errors_.take(); }
+
+private:
+    TakenErrors errors_;
+};
+
+// A session as without --strict: a window that the answers do not answer
+// takes its default (a message box its default button, a file chooser
+// Cancel). The end of the session is checked as in SessionTest.
+class LenientSessionTest : public SessionTest {
+protected:
+    void SetUp() override;
 };

@@ -24,17 +24,27 @@ namespace {
 
 class FileReplacementTest : public ::testing::Test {
 protected:
+    // The folder lies outside the checkout, in a folder of the test's own
+    // that every user can enter: the tests that act as the user nobody must
+    // reach it wherever the checkout lies (a clone in a folder only its
+    // owner may enter is out of nobody's reach).
     void SetUp() override
     {
-        folder_ = fs::path(PLOTVIK_BINARY_DIR) / "file-replacement" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder_);
+        std::string pattern = (fs::temp_directory_path() / "plotvik-file-replacement-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        top_ = pattern;
+        ::chmod(top_.c_str(), 0755);
+        folder_ = top_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(folder_);
     }
+    // Whatever a test changed and however it ended: the modes back, then
+    // everything removed.
     void TearDown() override
     {
-        fs::permissions(folder_, fs::perms::all);
-        fs::remove_all(folder_);
+        if (top_.empty()) return;
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(top_, ignored);
     }
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
@@ -73,6 +83,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    fs::path top_;
     fs::path folder_;
 };
 

@@ -1,3 +1,4 @@
+#include "ProcessState.h"
 #include "windows.h"
 
 #include "ui/Transcript.h"
@@ -9,12 +10,7 @@ namespace {
 
 class MessageBoxAnswers : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
-    }
-    void TearDown() override { ui::UserActions::instance().clear(); }
+    void SetUp() override { resetProcessState(); }
 };
 
 TEST_F(MessageBoxAnswers, ScriptAnswerPicksTheButton)

@@ -1,3 +1,4 @@
+#include "ProcessState.h"
 #include "win/RegistryFile.h"
 #include "windows.h"
 
@@ -27,11 +28,8 @@ LONG readString(HKEY root, const char* subKey, const char* name, std::string& ou
 
 class RegistryFile : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        win::clearRegistry();
-        std::filesystem::remove(path);
-    }
+    void SetUp() override { resetProcessState(); }
+    void TearDown() override { std::filesystem::remove(path); }
     void write(const std::string& text)
     {
         std::ofstream(path, std::ios::binary) << text;

@@ -1,3 +1,4 @@
+#include "ProcessState.h"
 #include "win/RegistryFile.h"
 #include "windows.h"
 
@@ -14,6 +15,7 @@ class RegistryQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        resetProcessState();
         win::useRegistryText("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n"
                             "\"Short\"=\"abc\"\n"
                             "\"Fits\"=\"" + std::string(1023, 'a') + "\"\n"

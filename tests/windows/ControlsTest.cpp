@@ -7,6 +7,9 @@
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
 std::vector<std::string> events;
 
 // Three columns of 60 pixels in a list 180 pixels wide (120 units), a tree
@@ -88,11 +91,10 @@ TEST_F(ControlsTest, AListCellIsScrolledIntoViewAndClicked)
     ControlsDialog dialog;
     dialog.DoModal();
     EXPECT_EQ(events, (std::vector<std::string>{"list click 2,1", "list click 25,3", "list click 3,0", "list click 7,1"}));
-    EXPECT_NE(transcript().find("test.scr:8: expected a row \"r30\" of list 301 in dialog 300"), std::string::npos)
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
+                                          HasSubstr("test.scr:5: expected a cell of list 301"),
+                                          HasSubstr("test.scr:8: expected a row \"r30\" of list 301 in dialog 300")))
         << transcript();
-    EXPECT_NE(transcript().find("test.scr:4: expected a cell of list 301 (30 rows, 4 columns) in dialog 300"),
-              std::string::npos) << transcript();
-    EXPECT_NE(transcript().find("test.scr:5: expected a cell of list 301"), std::string::npos);
 }
 
 // A button inside the list over the first cell of a row counted from the
@@ -128,8 +130,10 @@ TEST_F(ControlsTest, AControlOutsideThePartOfItsParentInViewCannotBeClicked)
         script("@dialog 300\n@click \"*\"\n@close\n");
         StarDialog dialog(c.afterPage);
         dialog.DoModal();
-        const bool refused = transcript().find("test.scr:2: expected a visible control \"*\" in dialog 300") != std::string::npos;
+        std::vector<std::string> errors = takeErrors();
+        const bool refused = errors.size() == 1 && errors[0].find("test.scr:2: expected a visible control \"*\" in dialog 300") != std::string::npos;
         EXPECT_EQ(refused, !c.clickable) << "row " << c.afterPage << " after the page\n" << transcript();
+        EXPECT_EQ(errors.size(), c.clickable ? 0u : 1u) << transcript();
     }
 }
 
@@ -250,8 +254,8 @@ TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
     ControlsDialog dialog;
     dialog.DoModal();
     EXPECT_EQ(events, (std::vector<std::string>{"tree select Unit:1.0000", "tree select Precision : 0", "tree select Draw:+"}));
-    EXPECT_NE(transcript().find("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302"),
-              std::string::npos) << transcript();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("test.scr:3: expected an item \"Y Axis\" on the path Settings/Y Axis of tree 302")))
+        << transcript();
 }
 
 TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
@@ -289,10 +293,10 @@ TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
     ControlsDialog dialog;
     dialog.DoModal();
     EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "tab 0", "tab 1"}));
-    EXPECT_NE(transcript().find("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
-              std::string::npos) << transcript();
-    EXPECT_NE(transcript().find("test.scr:6: expected a tab \"Four\" of a visible tab control in dialog 300"),
-              std::string::npos) << transcript();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("test.scr:4: expected a tab (its index from 0 or its caption in quotes) of tab control 303"),
+                            HasSubstr("test.scr:6: expected a tab \"Four\" of a visible tab control in dialog 300")))
+        << transcript();
 }
 
 TEST_F(ControlsTest, TheEditKeysMoveTheCaretDeleteAndScrollTheTextIntoView)

@@ -17,11 +17,6 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(module.ok());
     }
-    void TearDown() override
-    {
-        ui::UserActions::instance().setStrict(false);
-        WindowTest::TearDown();
-    }
     static void script(const char* text) { ui::UserActions::instance().useText(text, "test.scr"); }
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 
@@ -92,7 +87,7 @@ TEST_F(DialogTest, TextLinesReplaceTheWholeTextOfAnEditAndQuotesKeepBlanks)
     script("@dialog 100\n@text 104 x\n@close\n");
     TestDialog dialog;
     dialog.DoModal();
-    EXPECT_NE(transcript().find("test.scr:2: expected an edit, not control 104 in dialog 100"), std::string::npos)
+    EXPECT_THAT(takeErrors(), ::testing::ElementsAre(::testing::HasSubstr("test.scr:2: expected an edit, not control 104 in dialog 100")))
         << transcript();
 }
 
@@ -110,7 +105,7 @@ TEST_F(DialogTest, TextThatDoesNotConvertIsReportedAndTheFocusGoesBackToItsContr
     };
     for (const Case& c : cases) {
         ui::Transcript::instance().clear();
-        script((std::string("@dialog 100\n") + c.lines + "@key Enter\n@close\n").c_str());
+        script((std::string("@dialog 100\n") + c.lines + "@key Enter\n@msgbox OK\n@close\n").c_str());
         TestDialog dialog;
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.lines;
         EXPECT_NE(transcript().find(c.message), std::string::npos) << transcript();
@@ -122,7 +117,7 @@ TEST_F(DialogTest, AFailedExchangeKeepsTheDialogOpenWithTheFocusOnTheWholeTextOf
 {
     // After the failure the focus is back on the count with all of its text
     // selected, so what is typed next replaces it.
-    script("@dialog 100\n@click 102\n@type x\n@click \"OK\"\n@type 7\n@click \"OK\"\n");
+    script("@dialog 100\n@click 102\n@type x\n@click \"OK\"\n@msgbox OK\n@type 7\n@click \"OK\"\n");
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_NE(transcript().find("Please enter an integer."), std::string::npos);
@@ -150,8 +145,10 @@ TEST_F(DialogTest, AKeyboardFilterThatClearsTheKeyCodeNeutralisesEnterAndEscape)
     EXPECT_EQ(dialog.name, "first!") << "neither key closed the dialog nor typed a character";
 }
 
+// Without strict mode (with it the end of the script is an error).
 TEST_F(DialogTest, TheEndOfTheStreamClosesTheDialogAsByItsCloseBox)
 {
+    ui::UserActions::instance().setStrict(false);
     script("@dialog 100\n@type ignored\n");
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -176,12 +173,13 @@ TEST_F(DialogTest, ALineTheDialogCannotDoIsAnErrorNamingTheLineAndTheDialogAndTh
            "@click \"OK\"\n");
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK) << "the last line still reached the dialog";
-    for (const char* expected : {"test.scr:2: expected a visible control 999 in dialog 100",
-                                 "test.scr:3: expected an item \"seven\" of combo box 105 in dialog 100",
-                                 "test.scr:4: expected a check box, not control 1 in dialog 100",
-                                 "test.scr:5: expected an action in the open dialog 100",
-                                 "test.scr:6: expected a key name"})
-        EXPECT_NE(transcript().find(expected), std::string::npos) << expected << "\n" << transcript();
+    using ::testing::HasSubstr;
+    EXPECT_THAT(takeErrors(), ::testing::ElementsAre(HasSubstr("test.scr:2: expected a visible control 999 in dialog 100"),
+                                                     HasSubstr("test.scr:3: expected an item \"seven\" of combo box 105 in dialog 100"),
+                                                     HasSubstr("test.scr:4: expected a check box, not control 1 in dialog 100"),
+                                                     HasSubstr("test.scr:5: expected an action in the open dialog 100"),
+                                                     HasSubstr("test.scr:6: expected a key name")))
+        << transcript();
 }
 
 TEST_F(DialogTest, ADialogNamedByTheScriptMustBeTheOneThatOpens)
@@ -195,11 +193,12 @@ TEST_F(DialogTest, ADialogNamedByTheScriptMustBeTheOneThatOpens)
         EXPECT_STREQ(e.what(), "test.scr:1: expected the dialog that opened here, \"@dialog 100\", got \"@dialog 101\"");
     }
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(ui::UserActions::instance().whereNext(), "test.scr:2") << "the lines for the dialog are not taken";
+    ui::UserActions::instance().clear();
 }
 
 TEST_F(DialogTest, InStrictModeADialogTheScriptDoesNotNameIsAnError)
 {
-    ui::UserActions::instance().setStrict(true);
     script("@click \"OK\"\n");
     TestDialog dialog;
     try {
@@ -209,11 +208,12 @@ TEST_F(DialogTest, InStrictModeADialogTheScriptDoesNotNameIsAnError)
         EXPECT_NE(std::string(e.what()).find("test.scr:1: dialog 100 opened, but the script does not answer it"),
                   std::string::npos) << e.what();
     }
+    EXPECT_EQ(ui::UserActions::instance().whereNext(), "test.scr:1") << "the line is not taken";
+    ui::UserActions::instance().clear();
 }
 
 TEST_F(DialogTest, InStrictModeADialogLeftOpenAtTheEndIsAnError)
 {
-    ui::UserActions::instance().setStrict(true);
     script("@dialog 100\n@type x\n");
     TestDialog dialog;
     EXPECT_THROW(dialog.DoModal(), ui::ScriptError);
@@ -222,7 +222,6 @@ TEST_F(DialogTest, InStrictModeADialogLeftOpenAtTheEndIsAnError)
 
 TEST_F(DialogTest, AModelessPageIsAChildOfItsParentAndDiesWithIt)
 {
-    script("@dialog 100\n@close\n");
     CWnd parent;
     plainWindow(parent, CRect(0, 0, 400, 300));
     TestPage page;

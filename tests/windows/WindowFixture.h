@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CleanSession.h"
+#include "ProcessState.h"
 #include "afxwin.h"
 #include "win/Windows.h"
 #include "mfc/MessagePump.h"
@@ -12,17 +14,27 @@
 #include <string>
 #include <vector>
 
-// Every test starts and ends with no windows, no queued input and a quiet
-// transcript.
+// Every test starts from a fresh process state (ProcessState.h: no windows,
+// no queued input, a quiet transcript), made in the constructor before a
+// derived fixture's members make their windows, and ends with no windows.
+// Dialogs run strict: a window the script does not answer is a script
+// error; at the end every line must be taken and no error line written
+// (CleanSession.h).
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    WindowTest()
     {
-        ui::Transcript::instance().setEcho(false);
-        ui::Transcript::instance().clear();
-        ui::UserActions::instance().clear();
+        resetProcessState();
+        ui::UserActions::instance().setStrict(true);
     }
-    void TearDown() override { win::destroyAllWindows(); }
+    void TearDown() override
+    {
+        expectCleanEndOfSession(errors_.count());
+        win::destroyAllWindows();
+    }
+    // The error lines written since the last call, for the test to check.
+    std::vector<std::string> takeErrors() { return errors_.take(); }
+    TakenErrors errors_;
 
     // The centre of a window in screen coordinates.
     static POINT centreOf(HWND window)

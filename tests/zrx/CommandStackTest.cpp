@@ -1,3 +1,4 @@
+#include "ProcessState.h"
 #include "rxregsvc.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ void second() {}
 // process-wide command stack is left as it was found.
 class CommandStackTest : public ::testing::Test {
 protected:
+    void SetUp() override { resetProcessState(); }
     void TearDown() override
     {
         for (const char* group : {"GroupA", "GroupB"}) zcedRegCmds->removeGroup(group);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostState.h"
+#include "ProcessState.h"
 
 #include "zrx/HostCommands.h"
 #include "zrx/MenuGroups.h"
@@ -15,7 +15,7 @@
 // no commands sent, an empty transcript and no user input.
 class ZrxTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetHostState(); }
+    void SetUp() override { resetProcessState(); }
 
     static const std::string& transcript() { return ui::Transcript::instance().text(); }
 };

@@ -1,4 +1,5 @@
 #include "DxfWriter.h"
+#include "kinds/AttributedReference.h"
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
@@ -79,6 +80,8 @@ void DxfWriter::survey()
             // Kept records that follow their entity take handles as an
             // SEQEND does.
             if (auto* kept = KeptEntity::cast(entity)) polylines += static_cast<int>(kept->followers().size());
+            if (auto* attributed = AttributedReference::cast(entity))
+                polylines += static_cast<int>(attributed->attributes().size());
             if (auto* hatch = ZcDbHatch::cast(entity)) {
                 for (int i = 0; i < hatch->numLoops(); ++i) {
                     ZcDbObjectIdArray ids;
@@ -149,6 +152,10 @@ void DxfWriter::survey()
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
     context_.nextSeqendHandle = [this] {
+        // Handles were set aside for every record that follows an entity;
+        // one more would get no handle below the seed already written.
+        if (seqends_.empty())
+            throw DxfError(fileName_, 0, "more records follow entities than the writer set handles aside for; the drawing is not saved");
         std::uint64_t handle = seqends_.front();
         seqends_.pop_front();
         return handle;

@@ -2,6 +2,7 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
+#include "kinds/AttributedReference.h"
 #include "kinds/KeptEntity.h"
 #include "kinds/KindIo.h"
 
@@ -21,36 +22,6 @@ namespace dxf {
 
 namespace {
 
-// Single-line text codes in multi-line text terms: the control codes %%d,
-// %%p, %%c and %%% become their characters, underline and overline
-// toggles are dropped, and characters that multi-line text reads as codes
-// are escaped.
-std::string singleLineToMText(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
-            char code = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
-            if (code == 'd') ui::appendUtf8(out, 0x00B0);
-            else if (code == 'p') ui::appendUtf8(out, 0x00B1);
-            else if (code == 'c') ui::appendUtf8(out, 0x2300);
-            else if (code == '%') out.push_back('%');
-            else if (code != 'u' && code != 'o' && code != 'k') {
-                out.append(text, i, 3);
-            }
-            i += 2;
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '{' || c == '}') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
 
 // One bit for each group of the common properties that may stand after
 // the kind's subclass marker; 0 for every other group.
@@ -275,9 +246,16 @@ void EntityReader::read(ZcDbObjectId blockId)
             return;
         }
     }
+    // The attributes of a reference follow it, up to an SEQEND.
+    std::vector<KeptEntity::Follower> attributes;
+    if (type == "INSERT" && (in_.is(0, "ATTRIB") || record_.integer(66) == 1)) attributes = followers("ATTRIB");
     const EntityKind* kind = kindReading(type);
     KindReading reading(*this, record_, body, xdataStart, blockId);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
+    if (!attributes.empty()) {
+        if (auto* attributed = AttributedReference::cast(e)) attributed->setAttributes(std::move(attributes));
+        else skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
+    }
     std::string why = reading.why.empty() ? type : reading.why;
     // Kinds drawn from their groups keep them, extended data included.
     bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
@@ -296,6 +274,27 @@ void EntityReader::read(ZcDbObjectId blockId)
     if (unmodelled) ++kept_[type];
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
+}
+
+std::vector<KeptEntity::Follower> EntityReader::followers(const char* type)
+{
+    std::vector<KeptEntity::Follower> out;
+    auto take = [&] {
+        readRecord(in_, vertex_);
+        KeptEntity::Follower f{std::string(vertex_.type), {}};
+        bool ownerSeen = false;
+        for (const Group& g : vertex_.groups) {
+            if (g.code == 5 || (g.code == 330 && !ownerSeen)) {
+                ownerSeen = ownerSeen || g.code == 330;
+                continue;
+            }
+            f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
+        }
+        out.push_back(std::move(f));
+    };
+    while (in_.is(0, type)) take();
+    if (in_.is(0, "SEQEND")) take();
+    return out;
 }
 
 ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
@@ -362,27 +361,6 @@ ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
     return m;
 }
 
-ZcDbEntity* EntityReader::singleLineText(const Record& r, std::size_t body)
-{
-    Span s{r, body, r.groups.size()};
-    Ocs ocs(s.vector(210, ZcGeVector3d::kZAxis));
-    auto h = static_cast<int>(s.integer(72));
-    auto v = static_cast<int>(s.integer(73));
-    bool aligned = (h != 0 || v != 0) && h != 3 && h != 5 && s.has(11);
-    ZcGePoint3d location = ocs.toWorld(aligned ? s.point(11) : s.point(10));
-    int column = h == 1 || h == 4 ? 1 : h == 2 ? 2 : 0;
-    int row = h == 4 || v == 2 ? 1 : v == 3 ? 0 : 2;
-    auto* m = new ZcDbMText;
-    m->setNormal(ocs.normal);
-    m->setLocation(location);
-    double height = s.real(40);
-    m->setTextHeight(height > 0.0 ? height : db_.textsize());
-    m->setAttachment(static_cast<ZcDbMText::AttachmentPoint>(1 + row * 3 + column));
-    m->setTextStyle(names_.textStyle(text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
-    m->setContents(singleLineToMText(text(s.find(1) != nullptr ? s.find(1)->value : "")).c_str());
-    m->setRotation(s.real(50) * kRadians);
-    return m;
-}
 
 ZcDbEntity* EntityReader::leader(const Record& r, std::size_t body, std::size_t xdataStart)
 {

@@ -15,14 +15,15 @@
 
 class ZcDbDatabase;
 class ZcDbEntity;
+class ZcDbHatch;
 struct resbuf;
 
 namespace dxf {
 
 // Builds database entities from entity records: the kinds the database
-// holds, plus single-line TEXT (as multi-line text) and old-style 2D
-// polylines (as lightweight polylines); block references (INSERT) of the
-// blocks the file defines. Each entity keeps the handle of
+// holds, old-style 2D polylines (as lightweight polylines), block
+// references (INSERT) of the blocks the file defines, and the kinds kept
+// as their groups (single-line TEXT, SPLINE, SOLID, ...; see kinds/). Each entity keeps the handle of
 // the file when the drawing has not used it; what the database cannot
 // hold is counted by type and left out.
 class EntityReader {
@@ -80,9 +81,13 @@ public:
         std::vector<std::uint64_t> sources; // handles of the boundary entities
     };
     ZcDbEntity* mtext(const Record& r, std::size_t body);
-    ZcDbEntity* singleLineText(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
-    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why);
+    // `curved`: set when a boundary has elliptic or spline edges, which
+    // the loops then hold as points along them.
+    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why,
+                      bool* curved = nullptr);
+    // The loops as points, without boundary entities.
+    void fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loops);
     // `damaged`: the reference closes a cycle of blocks or nests them too
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
@@ -115,6 +120,9 @@ private:
     resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
     void polyline(ZcDbObjectId blockId);
     ZcDbEntity* keep(const std::string& type, const Record& record);
+    // The records of this type under the cursor and the SEQEND after
+    // them, as kept followers of the entity before them.
+    std::vector<KeptEntity::Follower> followers(const char* type);
 
     ZcDbDatabase& db_;
     GroupReader& in_;

@@ -5,6 +5,7 @@
 
 #include "DxfText.h"
 #include "RecordSpan.h"
+#include "kinds/Nurbs.h"
 #include "dbents.h"
 #include "dbmain.h"
 
@@ -20,7 +21,8 @@ double bulgeOfArc(double sweep) { return std::tan(sweep / 4.0); }
 
 } // namespace
 
-ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why)
+ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why,
+                                bool* curved)
 {
     std::size_t end = r.groups.size();
     for (std::size_t i = body; i < end; ++i)
@@ -84,10 +86,93 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                     }
                     if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
                     if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
-                    loop.vertices.emplace_back(cx + radius * std::cos(start), cy + radius * std::sin(start));
-                    loop.bulges.push_back(bulgeOfArc(sweep));
+                    // More than half a turn (a whole circle as one edge) is
+                    // two segments: one bulge cannot hold a whole turn.
+                    int halves = std::fabs(sweep) > kPi ? 2 : 1;
+                    for (int half = 0; half < halves; ++half) {
+                        double from = start + sweep * half / halves;
+                        loop.vertices.emplace_back(cx + radius * std::cos(from), cy + radius * std::sin(from));
+                        loop.bulges.push_back(bulgeOfArc(sweep / halves));
+                    }
+                } else if (kind->integer == 3) {
+                    // An elliptic edge: centre, the end of its major axis
+                    // from the centre, the minor axis's share, and its
+                    // angles, drawn as points along it.
+                    double cx = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
+                    double cy = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
+                    double mx = seek(r, i, end, 11) ? r.groups[i - 1].real : 0.0;
+                    double my = seek(r, i, end, 21) ? r.groups[i - 1].real : 0.0;
+                    double ratio = seek(r, i, end, 40) ? r.groups[i - 1].real : 1.0;
+                    double start = (seek(r, i, end, 50) ? r.groups[i - 1].real : 0.0) * kRadians;
+                    double finish = (seek(r, i, end, 51) ? r.groups[i - 1].real : 0.0) * kRadians;
+                    bool ccw = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : true;
+                    if (!ccw) {
+                        start = -start;
+                        finish = -finish;
+                    }
+                    double sweep = std::fmod(finish - start, 2.0 * kPi);
+                    if (!std::isfinite(sweep) || !std::isfinite(ratio)) {
+                        why = "HATCH with an elliptic edge whose angles are out of range";
+                        return nullptr;
+                    }
+                    if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
+                    if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
+                    constexpr int kSteps = 48;
+                    for (int step = 0; step < kSteps; ++step) {
+                        double t = start + sweep * step / kSteps;
+                        loop.vertices.emplace_back(cx + mx * std::cos(t) - my * ratio * std::sin(t),
+                                                   cy + my * std::cos(t) + mx * ratio * std::sin(t));
+                        loop.bulges.push_back(0.0);
+                    }
+                    if (curved != nullptr) *curved = true;
+                } else if (kind->integer == 4) {
+                    // A spline edge: degree, knots, control points (with
+                    // weights when rational), then its fit data.
+                    // Degrees beyond any writer's would cost the square of
+                    // the degree for each point.
+                    long long degree = seek(r, i, end, 94) ? r.groups[i - 1].integer : 3;
+                    bool rational = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : false;
+                    long long knotCount = seek(r, i, end, 95) ? r.groups[i - 1].integer : 0;
+                    long long controlCount = seek(r, i, end, 96) ? r.groups[i - 1].integer : 0;
+                    std::vector<double> knots, weights;
+                    std::vector<ZcGePoint3d> control;
+                    for (long long k = 0; k < knotCount && i < end && r.groups[i].code == 40; ++k) knots.push_back(r.groups[i++].real);
+                    for (long long k = 0; k < controlCount && i < end && r.groups[i].code == 10; ++k) {
+                        double x = r.groups[i++].real;
+                        double y = i < end && r.groups[i].code == 20 ? r.groups[i++].real : 0.0;
+                        control.emplace_back(x, y, 0.0);
+                        if (rational && i < end && r.groups[i].code == 42) weights.push_back(r.groups[i++].real);
+                    }
+                    std::vector<ZcGePoint2d> fit;
+                    if (i < end && r.groups[i].code == 97) {
+                        long long fitCount = r.groups[i++].integer;
+                        for (long long k = 0; k < fitCount && i < end && r.groups[i].code == 11; ++k) {
+                            double x = r.groups[i++].real;
+                            double y = i < end && r.groups[i].code == 21 ? r.groups[i++].real : 0.0;
+                            fit.emplace_back(x, y);
+                        }
+                        // The tangents at its ends, when given.
+                        while (i < end && (r.groups[i].code == 12 || r.groups[i].code == 22 || r.groups[i].code == 13 ||
+                                           r.groups[i].code == 23))
+                            ++i;
+                    }
+                    std::vector<ZcGePoint3d> curve;
+                    if (degree >= 1 && degree <= 25) curve = nurbsSamples(control, knots, weights, static_cast<int>(degree), 8);
+                    if (curve.size() < 2) {
+                        curve.clear();
+                        for (const ZcGePoint2d& p : fit) curve.emplace_back(p.x, p.y, 0.0);
+                    }
+                    if (curve.size() < 2) {
+                        why = "HATCH with a spline edge whose knots do not fit its points";
+                        return nullptr;
+                    }
+                    for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
+                        loop.vertices.emplace_back(curve[k].x, curve[k].y);
+                        loop.bulges.push_back(0.0);
+                    }
+                    if (curved != nullptr) *curved = true;
                 } else {
-                    why = "HATCH with elliptic or spline edges";
+                    why = "HATCH with an edge of kind " + std::to_string(kind->integer);
                     return nullptr;
                 }
             }
@@ -104,7 +189,7 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
         loops.push_back(std::move(loop));
     }
     Span rest{r, i, end};
-    std::string name = ui::upperCase(text(s.find(2) != nullptr ? s.find(2)->value : "SOLID"));
+    std::string name = text(s.find(2) != nullptr ? s.find(2)->value : "SOLID");
     auto* h = new ZcDbHatch;
     auto patternType = static_cast<int>(rest.integer(76, 1));
     if (h->setPattern(static_cast<ZcDbHatch::HatchPatternType>(patternType >= 0 && patternType <= 2 ? patternType : 1),
@@ -123,6 +208,8 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
     h->setAssociative(s.integer(71) != 0);
     return h;
 }
+
+void EntityReader::fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loops) { setLoops(hatch, loops, false); }
 
 bool EntityReader::setLoops(ZcDbEntity* entity, const std::vector<HatchLoop>& loops, bool useSources)
 {

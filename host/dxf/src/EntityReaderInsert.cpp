@@ -4,6 +4,7 @@
 
 #include "DxfText.h"
 #include "Ocs.h"
+#include "kinds/AttributedReference.h"
 #include "RecordSpan.h"
 #include "dbblkref.h"
 #include "dbblocktable.h"
@@ -115,7 +116,10 @@ ZcDbEntity* EntityReader::insert(const Record& r, std::size_t body, ZcDbObjectId
         grid->setRowSpacing(s.real(45));
         reference = grid;
     } else {
-        reference = new ZcDbBlockReference(position, block);
+        // Attributes follow the reference (group 66); the reader gives them
+        // to it.
+        if (s.integer(66) == 1) reference = new AttributedReference(position, block);
+        else reference = new ZcDbBlockReference(position, block);
     }
     reference->setNormal(ocs.normal);
     reference->setRotation(s.real(50) * kRadians);

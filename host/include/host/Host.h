@@ -7,11 +7,15 @@ namespace host {
 
 // The host program: reads its options, selects the registry, maps the
 // applications, runs the command loop on the script or the terminal, and
-// unloads the applications at the end. Exit code 0 when the session ran,
-// 1 for a command line it does not understand, 2 when it cannot start
+// unloads the applications at the end. Exit code 0 when the session ran
+// without errors, 1 for a command line it does not understand, 2 when it
+// cannot start
 // (a bad registry file, an unreadable script, an application that cannot
 // be loaded, a drawing that cannot be opened) or cannot save or render
-// the drawing at the end.
+// the drawing at the end, 3 when the session had errors (a script error,
+// an unknown command, a command that failed, a file it could not read; in
+// strict mode also a window the script did not answer and an object a
+// command left open).
 class Host {
 public:
     int run(int argc, char** argv);

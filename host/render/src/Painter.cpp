@@ -236,9 +236,36 @@ public:
     {
         if (m_ == nullptr) p_.mtext(text, s_.color);
     }
+    void singleLineText(const dxf::SingleLineText& text) override
+    {
+        if (m_ == nullptr) {
+            p_.singleLineText(text, s_.color);
+            return;
+        }
+        // Placed by the reference around it: its points moved, its height
+        // and width scaled by what its axes become, mirrored where they turn.
+        dxf::SingleLineText t = text;
+        t.first = *m_ * t.first;
+        t.second = *m_ * t.second;
+        ZcGeVector3d x(std::cos(t.rotation), std::sin(t.rotation), 0.0), y(-x.y, x.x, 0.0);
+        x.transformBy(*m_);
+        y.transformBy(*m_);
+        double sx = std::hypot(x.x, x.y), sy = std::hypot(y.x, y.y);
+        if (!(sx > 1e-12 && sy > 1e-12)) return;
+        t.rotation = std::atan2(x.y, x.x);
+        t.height *= sy;
+        t.widthFactor *= sx / sy;
+        if (x.x * y.y - x.y * y.x < 0.0) t.upsideDown = !t.upsideDown;
+        p_.singleLineText(t, s_.color);
+    }
     void hatch(const ZcDbHatch& hatch) override
     {
-        if (m_ == nullptr) p_.hatch(hatch, s_.color);
+        if (m_ == nullptr) {
+            p_.hatch(hatch, s_.color);
+            return;
+        }
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(hatch.clone()));
+        if (copy != nullptr && copy->transformBy(*m_) == Zcad::eOk) p_.hatch(*ZcDbHatch::cast(copy.get()), s_.color);
     }
     void blockReference(const ZcDbBlockReference& reference) override
     {

@@ -5,6 +5,7 @@
 #include "gept2d.h"
 #include "gemat3d.h"
 #include "gept3d.h"
+#include "dxf/EntityKind.h"
 #include "render/RenderDrawing.h"
 
 #include <cairo.h>
@@ -76,6 +77,7 @@ private:
     void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
     friend class PaintingSketch;
     void mtext(const ZcDbMText& text, const Rgb& color);
+    void singleLineText(const dxf::SingleLineText& text, const Rgb& color);
     void hatch(const ZcDbHatch& hatch, const Rgb& color);
     // The block's entities where the reference puts them; nested
     // references too, down to a fixed depth.

@@ -4,7 +4,22 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace ui {
+
+namespace {
+
+bool standardErrorIsOutput()
+{
+    struct stat out {}, err {};
+    if (::fstat(1, &out) != 0 || ::fstat(2, &err) != 0) return false;
+    return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
+} // namespace
+
+bool copyToStandardError() { return !standardErrorIsOutput(); }
 
 Transcript& Transcript::instance()
 {
@@ -53,6 +68,30 @@ void Transcript::flush()
     std::fwrite(held_.data(), 1, held_.size(), stdout);
     std::fflush(stdout);
     held_.clear();
+}
+
+void Transcript::writeError(std::string_view line)
+{
+    if (!kept_.empty() && kept_.back() != '\n') write("\n");
+    while (!line.empty() && line.front() == '\n') line.remove_prefix(1);
+    while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    write(line);
+    write("\n");
+    errors_.emplace_back(line);
+    if (echo_ && copyToStandardError()) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+}
+
+void Transcript::reset()
+{
+    kept_.clear();
+    errors_.clear();
+    held_.clear();
+    holdOpenLine_ = false;
+    echo_ = true;
 }
 
 namespace {

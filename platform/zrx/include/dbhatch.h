@@ -29,7 +29,7 @@ public:
     Zcad::ErrorStatus setPattern(HatchPatternType type, const ZTCHAR* name);
     HatchPatternType patternType() const { return patternType_; }
     const ZTCHAR* patternName() const { return patternName_.c_str(); }
-    bool isSolidFill() const { return patternName_ == "SOLID"; }
+    bool isSolidFill() const;
     double patternScale() const { return patternScale_; }
     Zcad::ErrorStatus setPatternScale(double scale);
     double patternAngle() const { return patternAngle_; }

@@ -1,9 +1,12 @@
 // An application for the host's tests. Its commands fail the ways a
 // command can fail, so the tests can see the host's command boundary
-// catch each; on unload it leaves its commands behind, which the host must
+// catch each (and one leaves an object open); on unload it leaves its commands behind, which the host must
 // not keep pointing into the unloaded module.
 
 #include "afx.h"
+#include "dbapserv.h"
+#include "dbdatabase.h"
+#include "dbsymtb.h"
 #include "rxregsvc.h"
 #include "windows.h"
 #include "zced.h"
@@ -21,6 +24,12 @@ void throwSomethingElse() { throw 42; }
 // A message box whose answer in the script is not one of its buttons.
 void askYesNo() { MessageBox(nullptr, "Go on?", "TestApp", MB_YESNO); }
 void sayHello() { zcutPrintf("\nHello from TestApp."); }
+// Opens the drawing's block table and never closes it.
+void leaveOpen()
+{
+    ZcDbBlockTable* table = nullptr;
+    zcdbHostApplicationServices()->workingDatabase()->getBlockTable(table, ZcDb::kForRead);
+}
 
 } // namespace
 
@@ -33,6 +42,7 @@ extern "C" ZCRX_EXPORT ZcRx::AppRetCode zcrxEntryPoint(ZcRx::AppMsgCode message,
         zcedRegCmds->addCommand("TestApp", "ThrowInt", "ThrowInt", 0, throwSomethingElse);
         zcedRegCmds->addCommand("TestApp", "AskYesNo", "AskYesNo", 0, askYesNo);
         zcedRegCmds->addCommand("TestApp", "Hello", "Hello", 0, sayHello);
+        zcedRegCmds->addCommand("TestApp", "LeaveOpen", "LeaveOpen", 0, leaveOpen);
     }
     return ZcRx::kRetOK;
 }

@@ -34,6 +34,22 @@ public:
     virtual void number(const char* label, double value) = 0;
 };
 
+// A single-line text as drawing files give it (TEXT): its first point
+// (10) and second (11) in the world, height, width factor, oblique angle
+// and rotation (radians), horizontal alignment (0 left, 1 centre, 2 right,
+// 3 aligned, 4 middle, 5 fit) and vertical (0 baseline, 1 bottom, 2
+// middle, 3 top), mirror flags and its characters in UTF-8 with the
+// control codes (%%d, %%p, %%c, %%%, and %%u / %%o for underline and
+// overline) still in.
+struct SingleLineText {
+    ZcGePoint3d first, second;
+    ZcGeVector3d normal = ZcGeVector3d::kZAxis;
+    double height = 1.0, widthFactor = 1.0, oblique = 0.0, rotation = 0.0;
+    int horizontal = 0, vertical = 0;
+    bool backward = false, upsideDown = false;
+    std::string text;
+};
+
 // What the painter draws for an entity, in world coordinates, in the
 // entity's colour and linetype (the painter resolves them first).
 class Sketch {
@@ -45,6 +61,7 @@ public:
     virtual void dot(const ZcGePoint3d& at) = 0;
     virtual void filledPolygon(const std::vector<ZcGePoint3d>& points) = 0;
     virtual void text(const ZcDbMText& text) = 0;
+    virtual void singleLineText(const SingleLineText& text) = 0;
     virtual void hatch(const ZcDbHatch& hatch) = 0;
     virtual void blockReference(const ZcDbBlockReference& reference) = 0;
     // Device units covered by a world length: curves take about one

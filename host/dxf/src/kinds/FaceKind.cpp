@@ -48,7 +48,7 @@ protected:
     void drawAs(const KeptFace& face, Sketch& sketch) const override
     {
         std::vector<ZcGePoint3d> c = face.corners();
-        auto hidden = static_cast<int>(face.real(70));
+        auto hidden = face.integer(70, 0, 0, 15);
         for (std::size_t i = 0; c.size() >= 2 && i < c.size(); ++i) {
             if ((hidden & (1 << i)) != 0) continue;
             sketch.polyline({c[i], c[(i + 1) % c.size()]}, false);

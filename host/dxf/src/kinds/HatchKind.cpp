@@ -13,7 +13,15 @@ namespace {
 class HatchKind : public KindOf<ZcDbHatch> {
 public:
     const char* dxfName() const override { return "HATCH"; }
-    ZcDbEntity* read(KindReading& r) const override { return r.reader.hatch(r.record, r.body, r.loops, r.why); }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        bool curved = false;
+        ZcDbEntity* e = r.reader.hatch(r.record, r.body, r.loops, r.why, &curved);
+        // The drawing's hatches have straight and circular edges only: one
+        // with elliptic or spline edges is kept as it came.
+        if (e != nullptr && curved) return keptCurvedHatch(r, ZcDbHatch::cast(e));
+        return e;
+    }
 
 protected:
     void writeAs(const ZcDbHatch& hatch, KindWriting& w) const override

@@ -4,10 +4,13 @@
 #include "KindIo.h"
 
 #include "../WriterHelpers.h"
+#include "AttributedReference.h"
 #include "dbblkref.h"
 #include "ui/CaselessText.h"
 
 namespace dxf {
+
+ZCRX_DEFINE_MEMBERS(AttributedReference, ZcDbBlockReference, "INSERT")
 
 namespace {
 
@@ -31,6 +34,8 @@ protected:
     {
         GroupWriter& out = w.out;
         out.text(100, "AcDbBlockReference");
+        auto* attributed = AttributedReference::cast(&reference);
+        if (attributed != nullptr && !attributed->attributes().empty()) out.integer(66, 1);
         out.text(2, encodeText(writing::recordName(reference.blockTableRecord(), "")));
         Ocs ocs(reference.normal());
         out.point(10, ocs.toOcs(reference.position()));
@@ -47,7 +52,35 @@ protected:
         }
         w.normal(reference.normal());
     }
-    void drawAs(const ZcDbBlockReference& reference, Sketch& sketch) const override { sketch.blockReference(reference); }
+    void drawAs(const ZcDbBlockReference& reference, Sketch& sketch) const override
+    {
+        sketch.blockReference(reference);
+        // Its attributes where they stand, but those flagged invisible.
+        if (auto* attributed = AttributedReference::cast(&reference)) {
+            for (const KeptEntity::Follower& f : attributed->attributes()) {
+                if (f.type != "ATTRIB") continue;
+                KeptEntity groups(f.type, f.groups);
+                if ((groups.integer(70, 0, 0, 255) & 1) != 0) continue;
+                sketch.singleLineText(attributeText(f.groups, reference.database()));
+            }
+        }
+    }
+
+public:
+    // After its extended data, its attributes and their SEQEND.
+    void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
+    {
+        EntityKind::writeTail(entity, w);
+        auto* attributed = AttributedReference::cast(&entity);
+        if (attributed == nullptr) return;
+        for (const KeptEntity::Follower& f : attributed->attributes()) {
+            w.out.text(0, f.type);
+            w.out.handle(5, w.nextSeqendHandle());
+            w.out.handle(330, w.handle);
+            for (const KeptEntity::Group& g : f.groups)
+                w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+        }
+    }
 };
 
 } // namespace

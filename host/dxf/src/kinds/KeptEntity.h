@@ -48,6 +48,9 @@ public:
     // this code (with its Y and Z after it), the normal (210) in the
     // world Z axis when there is none.
     double real(int code, double fallback = 0.0) const;
+    // The first value of a code as a whole number within [low, high] (the
+    // fallback when there is none or it is no number).
+    int integer(int code, int fallback, int low, int high) const;
     std::vector<double> reals(int code) const;
     std::vector<ZcGePoint3d> points(int code) const;
     ZcGeVector3d normal() const;

@@ -8,6 +8,7 @@
 
 #include "dbextents.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,6 +31,12 @@ double KeptEntity::real(int code, double fallback) const
         if (g.code == code) return number(g.value, v) ? v : fallback;
     }
     return fallback;
+}
+
+int KeptEntity::integer(int code, int fallback, int low, int high) const
+{
+    double v = real(code, fallback);
+    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
 }
 
 std::vector<double> KeptEntity::reals(int code) const

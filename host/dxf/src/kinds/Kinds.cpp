@@ -20,7 +20,8 @@ const std::vector<const EntityKind*>& allKinds()
     static const std::vector<const EntityKind*> kinds = {
         &lineKind(),     &pointKind(),    &circleKind(), &arcKind(),   &ellipseKind(), &lwpolylineKind(),
         &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(),
-        &solidKind(),    &traceKind(),    &faceKind(),   &splineKind(), &dimensionKind(), &keptKind(),
+        &solidKind(),    &traceKind(),    &faceKind(),   &splineKind(), &dimensionKind(), &curvedHatchKind(),
+        &keptKind(),
     };
     return kinds;
 }

@@ -2,7 +2,10 @@
 
 // The kinds of entity of drawing files, one file each.
 
+#include "KeptEntity.h"
 #include "dxf/EntityKind.h"
+
+class ZcDbHatch;
 
 #include <vector>
 
@@ -26,6 +29,14 @@ const EntityKind& traceKind();
 const EntityKind& faceKind();
 const EntityKind& splineKind();
 const EntityKind& dimensionKind();
+const EntityKind& curvedHatchKind();
+class KindReading;
+// An attribute's text (the groups of an ATTRIB record) as the drawing's
+// text styles make it.
+SingleLineText attributeText(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db);
+// A hatch of elliptic or spline edges kept as its record's groups and
+// drawn as `picture`, which it takes (with the reading's loops as points).
+ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);
 // Entities of kinds the drawing does not model (KeptEntity).
 const EntityKind& keptKind();
 

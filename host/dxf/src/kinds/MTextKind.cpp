@@ -44,16 +44,6 @@ protected:
     void drawAs(const ZcDbMText& text, Sketch& sketch) const override { sketch.text(text); }
 };
 
-// Single-line text, read into multi-line text.
-class TextKind : public EntityKind {
-public:
-    const char* dxfName() const override { return "TEXT"; }
-    const ZcRxClass* entityClass() const override { return nullptr; }
-    ZcDbEntity* read(KindReading& r) const override { return r.reader.singleLineText(r.record, r.body); }
-    void write(const ZcDbEntity&, KindWriting&) const override {}
-    void draw(const ZcDbEntity&, Sketch&) const override {}
-};
-
 } // namespace
 
 const EntityKind& mtextKind()
@@ -62,10 +52,5 @@ const EntityKind& mtextKind()
     return kind;
 }
 
-const EntityKind& textKind()
-{
-    static const TextKind kind;
-    return kind;
-}
 
 } // namespace dxf

@@ -3,6 +3,7 @@
 // points it passes (11), through those. Kept as its groups.
 #include "KeptDrawn.h"
 #include "Kinds.h"
+#include "Nurbs.h"
 
 #include "dbextents.h"
 
@@ -22,9 +23,11 @@ public:
     {
         std::vector<ZcGePoint3d> control = points(10);
         std::vector<double> knots = reals(40), weights = reals(41);
-        int degree = static_cast<int>(real(71, 3));
+        // Degrees beyond any writer's would cost the square of the degree for
+        // each point; such a spline is drawn along its control points.
+        int degree = integer(71, 3, 0, kHighestDegree + 1);
         int n = static_cast<int>(control.size());
-        bool usable = degree >= 1 && n > degree && static_cast<int>(knots.size()) == n + degree + 1 &&
+        bool usable = degree >= 1 && degree <= kHighestDegree && n > degree && static_cast<int>(knots.size()) == n + degree + 1 &&
                       std::is_sorted(knots.begin(), knots.end());
         if (!usable) {
             // A spline of fit points only, or one whose knots do not fit
@@ -33,18 +36,7 @@ public:
             std::vector<ZcGePoint3d> fit = points(11);
             return fit.size() >= 2 ? fit : control;
         }
-        if (static_cast<int>(weights.size()) != n) weights.assign(static_cast<std::size_t>(n), 1.0);
-        std::vector<ZcGePoint3d> out;
-        for (int span = degree; span < n; ++span) {
-            double a = knots[static_cast<std::size_t>(span)], b = knots[static_cast<std::size_t>(span) + 1];
-            if (!(b > a)) continue;
-            for (int k = 0; k < perSpan; ++k) out.push_back(at(control, knots, weights, degree, span, a + (b - a) * k / perSpan));
-        }
-        double last = knots[static_cast<std::size_t>(n)];
-        int lastSpan = n - 1;
-        while (lastSpan > degree && !(knots[static_cast<std::size_t>(lastSpan) + 1] > knots[static_cast<std::size_t>(lastSpan)])) --lastSpan;
-        out.push_back(at(control, knots, weights, degree, lastSpan, last));
-        return out;
+        return nurbsSamples(control, knots, weights, degree, perSpan);
     }
 
     Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override
@@ -56,34 +48,7 @@ public:
 
 private:
     KeptSpline(const KeptSpline&) = default;
-
-    // De Boor's algorithm on the weighted points of the span.
-    static ZcGePoint3d at(const std::vector<ZcGePoint3d>& control, const std::vector<double>& knots,
-                          const std::vector<double>& weights, int degree, int span, double t)
-    {
-        struct H {
-            double x, y, z, w;
-        };
-        std::vector<H> d(static_cast<std::size_t>(degree) + 1);
-        for (int j = 0; j <= degree; ++j) {
-            auto i = static_cast<std::size_t>(span - degree + j);
-            double w = weights[i];
-            d[static_cast<std::size_t>(j)] = {control[i].x * w, control[i].y * w, control[i].z * w, w};
-        }
-        for (int r = 1; r <= degree; ++r)
-            for (int j = degree; j >= r; --j) {
-                auto i = static_cast<std::size_t>(span - degree + j);
-                double lo = knots[i], hi = knots[i + static_cast<std::size_t>(degree - r) + 1];
-                double alpha = hi > lo ? (t - lo) / (hi - lo) : 0.0;
-                H& cur = d[static_cast<std::size_t>(j)];
-                const H& prev = d[static_cast<std::size_t>(j) - 1];
-                cur = {(1 - alpha) * prev.x + alpha * cur.x, (1 - alpha) * prev.y + alpha * cur.y,
-                       (1 - alpha) * prev.z + alpha * cur.z, (1 - alpha) * prev.w + alpha * cur.w};
-            }
-        const H& p = d[static_cast<std::size_t>(degree)];
-        double w = p.w != 0.0 ? p.w : 1.0;
-        return {p.x / w, p.y / w, p.z / w};
-    }
+    static constexpr int kHighestDegree = 25;
 };
 
 ZCRX_DEFINE_MEMBERS(KeptSpline, KeptEntity, "")
@@ -103,7 +68,7 @@ protected:
         // About one segment for every two device units along the curve.
         int spans = std::max<int>(1, static_cast<int>(coarse.size() / 4));
         int perSpan = std::clamp(static_cast<int>(sketch.deviceLength(length) / 2.0 / spans), 4, 200);
-        sketch.polyline(spline.samples(perSpan), (static_cast<int>(spline.real(70)) & 1) != 0);
+        sketch.polyline(spline.samples(perSpan), (spline.integer(70, 0, 0, 65535) & 1) != 0);
     }
 };
 

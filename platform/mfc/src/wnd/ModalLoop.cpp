@@ -82,7 +82,7 @@ void runModalLoop(CDialog& dialog)
                                                     " (@click, @type, @text, @key, @select, @tick, @cell, @tree, @tab, @show, @close, ...)");
             performDialogAction(dialog, action);
         } catch (const DialogActionError& e) {
-            say(std::string("Script error: ") + e.what() + "\n");
+            ui::Transcript::instance().writeError(std::string("Script error: ") + e.what());
         }
     }
     say("  [" + nameOf(dialog) + " closed with " + std::to_string(dialog.result()) + "]\n");

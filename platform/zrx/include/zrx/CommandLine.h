@@ -11,5 +11,8 @@ namespace zrx {
 void printLine(std::string_view text);
 void startLine();
 void printLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// An error of the session on a line of its own: see ui::Transcript::writeError.
+void printError(std::string_view text);
+void printErrorf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace zrx

@@ -39,4 +39,18 @@ void printLinef(const char* format, ...)
     printLine(text ? *text : std::string());
 }
 
+void printError(std::string_view text)
+{
+    ui::Transcript::instance().writeError(text);
+}
+
+void printErrorf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::optional<std::string> text = ui::formatV(format, args);
+    va_end(args);
+    printError(text ? *text : std::string());
+}
+
 } // namespace zrx

@@ -95,9 +95,13 @@ Zcad::ErrorStatus ZcDbHatch::setPattern(HatchPatternType type, const ZTCHAR* nam
     std::vector<zrxdb::PatternLine> lines;
     if (type != kPreDefined || !zrxdb::predefinedPattern(ui::upperCase(name), lines)) return Zcad::eInvalidInput;
     patternType_ = type;
-    patternName_ = ui::upperCase(name);
+    // The name as given (drawing files write "ansi31" as well as "ANSI31");
+    // patterns are found by it whatever its case.
+    patternName_ = name;
     return Zcad::eOk;
 }
+
+bool ZcDbHatch::isSolidFill() const { return ui::upperCase(patternName_) == "SOLID"; }
 
 Zcad::ErrorStatus ZcDbHatch::setPatternScale(double scale)
 {
@@ -118,7 +122,7 @@ Zcad::ErrorStatus ZcDbHatch::setPatternAngle(double angle)
 int ZcDbHatch::numPatternDefinitions() const
 {
     std::vector<zrxdb::PatternLine> lines;
-    zrxdb::predefinedPattern(patternName_, lines);
+    zrxdb::predefinedPattern(ui::upperCase(patternName_), lines);
     return static_cast<int>(lines.size());
 }
 
@@ -126,7 +130,7 @@ Zcad::ErrorStatus ZcDbHatch::getPatternDefinitionAt(int index, double& angle, do
                                                     double& offsetX, double& offsetY, ZcGeDoubleArray& dashes) const
 {
     std::vector<zrxdb::PatternLine> lines;
-    zrxdb::predefinedPattern(patternName_, lines);
+    zrxdb::predefinedPattern(ui::upperCase(patternName_), lines);
     if (index < 0 || index >= static_cast<int>(lines.size())) return Zcad::eInvalidIndex;
     const zrxdb::PatternLine& line = lines[static_cast<size_t>(index)];
     double c = std::cos(patternAngle_), s = std::sin(patternAngle_);

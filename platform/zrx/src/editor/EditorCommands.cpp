@@ -70,7 +70,11 @@ int zoomToExtents()
     if (size <= 0.0) size = 1.0;
     view.width = std::max(box->max.x - box->min.x, size / 100);
     view.height = std::max(box->max.y - box->min.y, size / 100);
-    if (!zrx::setCurrentView(view)) printLine("The extents reach beyond the range of numbers: the view stays.");
+    // Like a window beyond the range of numbers, the zoom has failed.
+    if (!zrx::setCurrentView(view)) {
+        printLine("The extents reach beyond the range of numbers: the view stays.");
+        return RTERROR;
+    }
     return RTNORM;
 }
 

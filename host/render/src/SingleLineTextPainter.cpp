@@ -1,0 +1,168 @@
+// Single-line text (TEXT): one line in DejaVu Sans, its capitals the
+// text's height, stretched by its width factor, slanted by its oblique
+// angle, turned, aligned at its points and mirrored as its flags say; the
+// control codes drawn as their characters, %%u and %%o as lines under and
+// over the text.
+#include "Painter.h"
+
+#include "ui/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+constexpr double kCapHeight = 0.729; // of DejaVu Sans's size
+constexpr double kDescent = 0.3;      // below the baseline, of the height
+constexpr double kSmallestPageHeight = 1e-3;
+constexpr double kLargestPageHeight = 1e4;
+constexpr double kFarthest = 1e6;
+
+struct Piece {
+    std::string text;
+    bool underline = false, overline = false;
+};
+
+// The characters of the text with its control codes read.
+std::vector<Piece> pieces(const std::string& s)
+{
+    std::vector<Piece> out(1);
+    bool under = false, over = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "%%") != 0 || i + 2 >= s.size()) {
+            out.back().text.push_back(s[i]);
+            continue;
+        }
+        char code = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i + 2])));
+        if (code == 'u' || code == 'o') {
+            (code == 'u' ? under : over) = !(code == 'u' ? under : over);
+            out.push_back({"", under, over});
+            i += 2;
+        } else if (code == 'd' || code == 'p' || code == 'c' || code == '%') {
+            if (code == '%') out.back().text.push_back('%');
+            else ui::appendUtf8(out.back().text, code == 'd' ? 0x00B0 : code == 'p' ? 0x00B1 : 0x2300);
+            i += 2;
+        } else if (std::isdigit(static_cast<unsigned char>(s[i + 2])) && i + 4 < s.size() &&
+                   std::isdigit(static_cast<unsigned char>(s[i + 3])) && std::isdigit(static_cast<unsigned char>(s[i + 4]))) {
+            // %%nnn: the character of that number.
+            ui::appendUtf8(out.back().text, static_cast<char32_t>(std::stoi(s.substr(i + 2, 3))));
+            i += 4;
+        } else if (code == 'k') {
+            i += 2; // strike-through, not drawn
+        } else {
+            out.back().text.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
+{
+    std::vector<Piece> parts = pieces(t.text);
+    double s = map_.scale;
+    bool aligned = t.horizontal == 3 || t.horizontal == 5;
+    ZcGePoint3d anchor = (t.horizontal == 0 && t.vertical == 0) || aligned ? t.first : t.second;
+    double x0 = map_.pageX(anchor.x), y0 = map_.pageY(anchor.y);
+    double widthFactor = std::clamp(t.widthFactor, 0.01, 100.0);
+    if (!(std::fabs(x0) < kFarthest) || !(std::fabs(y0) < kFarthest)) return;
+
+    cairo_save(cr_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    auto font = [&](double height) {
+        double size = height / kCapHeight;
+        cairo_matrix_t m;
+        // Text space has y downwards: a slant to the right moves the tops
+        // of the characters (negative y) towards positive x.
+        cairo_matrix_init(&m, size * widthFactor, 0.0, -size * std::tan(std::clamp(t.oblique, -1.5, 1.5)), size, 0.0, 0.0);
+        cairo_set_font_matrix(cr_, &m);
+    };
+    auto widthAt = [&](double height) {
+        font(height);
+        double w = 0.0;
+        for (const Piece& p : parts) {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr_, p.text.c_str(), &e);
+            w += e.x_advance;
+        }
+        return w;
+    };
+
+    // Texts too small to see or beyond what fonts are made at are not
+    // drawn: cairo would put the whole picture in an error state.
+    double height = t.height;
+    double pageHeight = height * s * std::max(1.0, widthFactor);
+    if (!(pageHeight >= kSmallestPageHeight && pageHeight <= kLargestPageHeight)) {
+        cairo_restore(cr_);
+        return;
+    }
+    double angle = t.rotation, stretch = 1.0;
+    cairo_identity_matrix(cr_);
+    double width = widthAt(height);
+    if (aligned) {
+        double length = std::hypot(t.second.x - t.first.x, t.second.y - t.first.y);
+        if (length > 0.0) angle = std::atan2(t.second.y - t.first.y, t.second.x - t.first.x);
+        // Aligned text keeps its proportions, fit text its height.
+        if (t.horizontal == 3 && width > 0.0 && length > 0.0) {
+            height *= length / width;
+            width = widthAt(height);
+        } else if (width > 0.0 && length > 0.0) {
+            stretch = length / width;
+        }
+        if (!(height * s >= kSmallestPageHeight && height * s <= kLargestPageHeight)) {
+            cairo_restore(cr_);
+            return;
+        }
+    }
+    double left = t.horizontal == 1 || t.horizontal == 4 ? -width / 2.0 : t.horizontal == 2 ? -width : 0.0;
+    double baseline = t.horizontal == 4 || t.vertical == 2 ? height / 2.0 : t.vertical == 3 ? height : t.vertical == 1 ? -kDescent * height : 0.0;
+
+    // Text space: x along the text, y downwards, in drawing units, the
+    // anchor at its origin; then the box's place, the fit, the mirrors.
+    double dx = std::cos(angle), dy = std::sin(angle);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, s * dx, -s * dy, s * dy, s * dx, x0, y0);
+    cairo_set_matrix(cr_, &m);
+    cairo_translate(cr_, left * stretch, baseline);
+    cairo_scale(cr_, stretch, 1.0);
+    if (t.backward) {
+        cairo_translate(cr_, width, 0.0);
+        cairo_scale(cr_, -1.0, 1.0);
+    }
+    if (t.upsideDown) {
+        cairo_translate(cr_, 0.0, -height);
+        cairo_scale(cr_, 1.0, -1.0);
+    }
+    font(height);
+    cairo_set_source_rgb(cr_, color.r, color.g, color.b);
+    double x = 0.0;
+    for (const Piece& p : parts) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, p.text.c_str(), &e);
+        cairo_move_to(cr_, x, 0.0);
+        cairo_show_text(cr_, p.text.c_str());
+        for (int line = 0; line < 2; ++line) {
+            if (!(line == 0 ? p.underline : p.overline) || e.x_advance <= 0.0) continue;
+            double y = line == 0 ? 0.2 * height : -1.2 * height;
+            cairo_move_to(cr_, x, y);
+            cairo_line_to(cr_, x + e.x_advance, y);
+            cairo_set_line_width(cr_, 0.06 * height);
+            cairo_stroke(cr_);
+        }
+        x += e.x_advance;
+    }
+    cairo_restore(cr_);
+}
+
+} // namespace render
