@@ -124,6 +124,24 @@ bool readPlainInteger(const char* p, const char* last, long long& value)
     return true;
 }
 
+// The first "\n" from p on, or end; eight bytes at a time, since most
+// values are short and a call of memchr per line costs more than the search.
+const char* newlineFrom(const char* p, const char* end)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+        // The high bit of every byte that is "\n", exactly.
+        const std::uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (found != 0) return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '\n') ++p;
+    return p;
+}
+
 } // namespace
 
 GroupType groupType(int code)
@@ -189,13 +207,7 @@ bool GroupReader::nextQuickly()
 
     // The value: the rest of its line, without the "\r" of a "\r\n".
     const char* const valueStart = p;
-    const char* lineEnd = p;
-    for (const char* stop = end - p > 32 ? p + 32 : end; lineEnd != stop && *lineEnd != '\n'; ++lineEnd) {
-    }
-    if (lineEnd != end && *lineEnd != '\n') {
-        const void* found = std::memchr(lineEnd, '\n', static_cast<std::size_t>(end - lineEnd));
-        lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
-    }
+    const char* lineEnd = newlineFrom(p, end);
     const char* valueEnd = lineEnd;
     if (valueEnd != valueStart && valueEnd[-1] == '\r') --valueEnd;
 
