@@ -95,7 +95,8 @@ LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         noted.row = -1;
         ++changes;
         break;
-    case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_SETITEMTEXT:
+    case LVM_PV_SETROWTEXTS: ++changes; break;
     case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
         if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
@@ -175,29 +176,33 @@ int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
     const int columns = columnCount();
     const int at = insertRowOf(row, "", columns);
     if (at < 0) return at;
+    // The texts of all columns formatted end to end, each ended by a zero
+    // byte, and written into the row at once.
     va_list values;
     va_start(values, format);
-    CString previous;
-    for (int column = 0; format && format[column] && column < columns; ++column) {
-        CString text;
+    std::string cells;
+    std::size_t previous = 0; // where the previous column's text begins
+    int written = 0;
+    for (int column = 0; format && format[column] && column < columns; ++column, ++written) {
+        const std::size_t start = cells.size();
         switch (format[column]) {
         case 'D':
-        case 'd': {
-            std::string number;
-            appendFixed(number, va_arg(values, double), 4);
-            text = number.c_str();
+        case 'd': appendFixed(cells, va_arg(values, double), 4); break;
+        case 'I':
+        case 'i': cells += std::to_string(va_arg(values, int)); break;
+        case 'S':
+        case 's':
+            if (LPCTSTR text = va_arg(values, LPCTSTR)) cells += text;
+            break;
+        default:
+            if (column > 0) cells += std::string(cells, previous, start - 1 - previous);
             break;
         }
-        case 'I':
-        case 'i': text.Format("%i", va_arg(values, int)); break;
-        case 'S':
-        case 's': text = va_arg(values, LPCTSTR); break;
-        default: text = previous; break;
-        }
-        SetItemText(at, column, text);
-        previous = text;
+        cells.push_back('\0');
+        previous = start;
     }
     va_end(values);
+    if (written > 0) SetRowTexts(at, cells.data(), static_cast<int>(cells.size()));
     return at;
 }
 

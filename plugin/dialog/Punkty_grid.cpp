@@ -4,6 +4,8 @@
 #include "UI_Messages.h"
 #include "UI_Text.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -77,20 +79,31 @@ BOOL Punkty_grid::readPoint(int row, Punkt& point)
 
 void Punkty_grid::readRow(int row, Punkt& point) const
 {
-    // A cell's text read into a buffer on the stack; a text that fills it
-    // may be longer and is read again whole.
-    char text[128];
-    auto cell = [&](int column) -> CString {
-        const int length = GetItemText(row, column, text, sizeof text);
-        return length < static_cast<int>(sizeof text) - 1 ? CString(text) : GetItemText(row, column);
-    };
-    double* coordinates[] = {&point.x, &point.y, &point.z};
-    for (int column = 1; column <= 3; ++column) {
-        const int length = GetItemText(row, column, text, sizeof text);
-        if (length < static_cast<int>(sizeof text) - 1) readCoordinateField(std::string_view(text, static_cast<std::size_t>(length)), *coordinates[column - 1]);
-        else readCoordinate(GetItemText(row, column), *coordinates[column - 1]);
+    // All texts of the row in one reading, into a buffer on the stack or,
+    // for a row too long for it, one of the row's size.
+    char stackBuffer[256];
+    std::string longRow;
+    char* buffer = stackBuffer;
+    int length = GetRowTexts(row, stackBuffer, sizeof stackBuffer);
+    if (length > static_cast<int>(sizeof stackBuffer)) {
+        longRow.resize(static_cast<std::size_t>(length));
+        buffer = longRow.data();
+        length = GetRowTexts(row, buffer, length);
     }
-    point.label = cell(kLastColumn);
+    std::string_view cells(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    // The cells one after the other, each ended by a zero byte; those after
+    // the last held are empty.
+    auto next = [&cells]() {
+        const std::size_t end = std::min(cells.find('\0'), cells.size());
+        const std::string_view text = cells.substr(0, end);
+        cells.remove_prefix(std::min(end + 1, cells.size()));
+        return text;
+    };
+    next();
+    double* coordinates[] = {&point.x, &point.y, &point.z};
+    for (double* coordinate : coordinates) readCoordinateField(next(), *coordinate);
+    const std::string_view label = next();
+    point.label = CString(std::string(label));
 }
 
 void Punkty_grid::readPoints(Punkty& points)

@@ -103,6 +103,16 @@ struct NMLISTVIEW {
 // horizontal scroll position.
 #define LVM_PV_GETCOLUMNCOUNT (LVM_FIRST + 200)
 #define LVM_PV_GETSCROLLX (LVM_FIRST + 201)
+// Stand-in only: all texts of a row in one message. The texts are the
+// row's cells from the first on, one after the other, each ended by a zero
+// byte; wParam is the row, lParam an LVITEM whose pszText holds the texts
+// and cchTextMax their bytes. Setting replaces the cells given and keeps
+// those after them (TRUE, or FALSE for a row that does not exist or texts
+// not ended by a zero byte). Getting returns the bytes of the row's cells
+// (cells after them are empty) and copies them only when they fit whole;
+// -1 for a row that does not exist.
+#define LVM_PV_SETROWTEXTS (LVM_FIRST + 202)
+#define LVM_PV_GETROWTEXTS (LVM_FIRST + 203)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)

@@ -30,6 +30,12 @@ public:
     // The text into buffer (length bytes with the closing zero, cut short
     // when longer); the bytes copied.
     int GetItemText(int item, int subItem, LPTSTR buffer, int length) const;
+    // Stand-in only (LVM_PV_SETROWTEXTS, LVM_PV_GETROWTEXTS): the texts
+    // of a row's cells from the first on, each ended by a zero byte, set or
+    // read in one message. Reading returns the bytes of the row's texts and
+    // copies them into buffer only when they fit whole; -1 for no such row.
+    BOOL SetRowTexts(int item, LPCTSTR cells, int length);
+    int GetRowTexts(int item, LPTSTR buffer, int length) const;
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);

@@ -70,6 +70,26 @@ int CListCtrl::GetItemText(int item, int subItem, LPTSTR buffer, int length) con
     return static_cast<int>(SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
+BOOL CListCtrl::SetRowTexts(int item, LPCTSTR cells, int length)
+{
+    LVITEM i{};
+    i.mask = LVIF_TEXT;
+    i.iItem = item;
+    i.pszText = const_cast<LPTSTR>(cells);
+    i.cchTextMax = length;
+    return static_cast<BOOL>(SendMessage(LVM_PV_SETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+int CListCtrl::GetRowTexts(int item, LPTSTR buffer, int length) const
+{
+    LVITEM i{};
+    i.mask = LVIF_TEXT;
+    i.iItem = item;
+    i.pszText = buffer;
+    i.cchTextMax = buffer ? length : 0;
+    return static_cast<int>(SendMessage(LVM_PV_GETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
     LVITEM i{};

@@ -107,6 +107,35 @@ void ListRows::setText(std::size_t row, std::size_t column, std::string_view tex
     compactIfWasteful();
 }
 
+void ListRows::setTexts(std::size_t row, std::string_view cells, std::size_t count)
+{
+    Row& r = rows_[row];
+    std::string whole;
+    if (count < r.cells) {
+        const std::string_view old = std::string_view(texts_).substr(r.offset, r.length);
+        whole.reserve(cells.size() + old.size());
+        whole.append(cells);
+        for (std::size_t c = count; c < r.cells; ++c) {
+            whole.append(cellAt(old, c));
+            whole.push_back('\0');
+        }
+        cells = whole;
+        count = r.cells;
+    }
+    if (r.offset + r.length == texts_.size()) {
+        // The row's texts end the buffer (as right after its insertion):
+        // written over in place.
+        texts_.resize(r.offset);
+        texts_.append(cells);
+        r.length = static_cast<std::uint32_t>(cells.size());
+    } else {
+        release(r);
+        place(r, cells);
+    }
+    r.cells = static_cast<std::uint16_t>(count);
+    compactIfWasteful();
+}
+
 void ListRows::insertColumn(std::size_t at)
 {
     for (std::size_t row = 0; row < rows_.size(); ++row) {

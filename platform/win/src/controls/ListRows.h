@@ -32,6 +32,15 @@ public:
     // The text of a cell; empty for a cell never set.
     std::string_view text(std::size_t row, std::size_t column) const;
     void setText(std::size_t row, std::size_t column, std::string_view text);
+    // The texts of the row's first cells at once: count texts, each ended
+    // by a zero byte; the row's cells after them keep their texts.
+    void setTexts(std::size_t row, std::string_view cells, std::size_t count);
+    // The texts of the row's cells held, each ended by a zero byte.
+    std::string_view texts(std::size_t row) const
+    {
+        const Row& r = rows_[row];
+        return std::string_view(texts_).substr(r.offset, r.length);
+    }
     // An empty cell before column at in every row that has cells past it.
     void insertColumn(std::size_t at);
 

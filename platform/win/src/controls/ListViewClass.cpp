@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -156,6 +157,27 @@ bool setCell(ListState& s, int row, int column, const char* text)
     return true;
 }
 
+// The texts of a row from the first cell on, each ended by a zero byte.
+BOOL setCells(ListState& s, int row, const LVITEM* item)
+{
+    if (!validRow(s, row) || !item || !item->pszText || item->cchTextMax <= 0) return FALSE;
+    const std::string_view cells(item->pszText, static_cast<std::size_t>(item->cchTextMax));
+    if (cells.back() != '\0') return FALSE;
+    const auto count = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
+    if (count >= static_cast<std::size_t>(kMostColumns)) return FALSE;
+    s.rows.setTexts(static_cast<std::size_t>(row), cells, count);
+    return TRUE;
+}
+
+LRESULT copyCells(const ListState& s, int row, LVITEM* item)
+{
+    if (!validRow(s, row)) return -1;
+    const std::string_view cells = s.rows.texts(static_cast<std::size_t>(row));
+    if (item && item->pszText && item->cchTextMax >= 0 && cells.size() <= static_cast<std::size_t>(item->cchTextMax))
+        std::copy(cells.begin(), cells.end(), item->pszText);
+    return static_cast<LRESULT>(cells.size());
+}
+
 LRESULT copyText(std::string_view text, LVITEM* item)
 {
     if (!item || !item->pszText || item->cchTextMax <= 0) return static_cast<LRESULT>(text.size());
@@ -258,6 +280,8 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         if (!validRow(s, index) || !item || item->iSubItem < 0) return copyText({}, item);
         return copyText(s.rows.text(static_cast<std::size_t>(index), static_cast<std::size_t>(item->iSubItem)), item);
     }
+    case LVM_PV_SETROWTEXTS: return setCells(s, index, item);
+    case LVM_PV_GETROWTEXTS: return copyCells(s, index, item);
     case LVM_SETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
         if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
