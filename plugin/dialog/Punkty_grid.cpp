@@ -12,6 +12,10 @@
 namespace {
 
 const int kLastColumn = 4;
+// A point row's texts (" " empty, x, y and z "%.4f", the label) and its
+// cells: x, y and z numeric, the label text.
+const LPCTSTR kPointFormat = _T(" DDDS");
+const LPCTSTR kPointCells = _T(" NNNT");
 
 } // namespace
 
@@ -56,7 +60,7 @@ void Punkty_grid::clearPoints()
 
 int Punkty_grid::insertPoint(int row, const Punkt& point)
 {
-    const int at = insertRowFormatted(row, _T(" DDDS"), point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
+    const int at = insertRowFormatted(row, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
     if (at < 0) return at;
     for (int column = 1; column <= 3; ++column) makeNumericCell(at, column);
     makeTextCell(at, kLastColumn);
@@ -66,7 +70,19 @@ int Punkty_grid::insertPoint(int row, const Punkt& point)
 void Punkty_grid::insertPoints(int row, const Punkty& points)
 {
     SetRedraw(FALSE);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) insertPoint(row + static_cast<int>(i), points[i]);
+    // The rows go in batches: their texts formatted as insertPoint writes
+    // them, a batch's texts held at once.
+    const INT_PTR batch = 4096;
+    std::string texts;
+    for (INT_PTR first = 0; first < points.GetSize(); first += batch) {
+        const INT_PTR last = std::min(points.GetSize(), first + batch);
+        texts.clear();
+        for (INT_PTR i = first; i < last; ++i) {
+            const Punkt& point = points[i];
+            appendRowTexts(texts, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
+        }
+        if (insertRows(row + static_cast<int>(first), static_cast<int>(last - first), texts, kPointCells) < 0) break;
+    }
     SetRedraw(TRUE);
 }
 

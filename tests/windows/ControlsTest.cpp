@@ -282,6 +282,21 @@ TEST_F(ControlsTest, ARowsTextsSetAndReadInOneMessageAgreeWithItsCellsOneByOne)
     EXPECT_EQ(std::string(buffer, 6), expected);
     EXPECT_EQ(list.GetRowTexts(2, buffer, sizeof buffer), -1);
     EXPECT_EQ(list.GetRowTexts(-1, buffer, sizeof buffer), -1);
+
+    // Rows at once: texts that do not hold count rows of that many cells
+    // insert nothing; the rows after the new ones, and the selection
+    // mark, move down.
+    list.SetSelectionMark(1);
+    const std::string two("p\0q\0r\0s\0", 8);
+    const LPARAM data[] = {11, 12};
+    EXPECT_EQ(list.InsertRows(1, 2, 3, two.data(), two.size(), data), -1);
+    EXPECT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size() - 1, data), -1);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    ASSERT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size(), data), 1);
+    ASSERT_EQ(list.GetItemCount(), 4);
+    EXPECT_EQ(rowOf(1) + rowOf(2) + rowOf(3), "p|q|||r|s|||||two|three|");
+    EXPECT_EQ(list.GetItemData(2), 12u);
+    EXPECT_EQ(list.GetSelectionMark(), 3);
 }
 
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)

@@ -61,6 +61,17 @@ struct LVHITTESTINFO {
     int iSubItem;
 };
 
+// The rows of LVM_PV_INSERTROWS: count rows of cellsPerRow texts each, the
+// texts end to end, each ended by a zero byte (bytes of them in all), and
+// the item data of each row.
+struct LVPVROWS {
+    int count;
+    int cellsPerRow;
+    LPCSTR cells;
+    unsigned long long bytes;
+    const LPARAM* data;
+};
+
 struct NMLISTVIEW {
     NMHDR hdr;
     int iItem;
@@ -113,6 +124,11 @@ struct NMLISTVIEW {
 // -1 for a row that does not exist.
 #define LVM_PV_SETROWTEXTS (LVM_FIRST + 202)
 #define LVM_PV_GETROWTEXTS (LVM_FIRST + 203)
+// Stand-in only: many rows inserted at once, from the row wParam on (as
+// that many LVM_INSERTITEM, each followed by LVM_PV_SETROWTEXTS); lParam
+// an LVPVROWS. The first new row's index, or -1 (nothing inserted) when
+// the texts do not hold count rows of cellsPerRow texts.
+#define LVM_PV_INSERTROWS (LVM_FIRST + 204)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)

@@ -3,6 +3,8 @@
 #include "commctrl.h"
 #include "wnd/CWnd.h"
 
+#include <cstddef>
+
 // The header of a report list: the stand-in only counts its items.
 class CHeaderCtrl : public CWnd {
 public:
@@ -36,6 +38,10 @@ public:
     // copies them into buffer only when they fit whole; -1 for no such row.
     BOOL SetRowTexts(int item, LPCTSTR cells, int length);
     int GetRowTexts(int item, LPTSTR buffer, int length) const;
+    // Stand-in only (LVM_PV_INSERTROWS): rows at once from item on, count
+    // rows of cellsPerRow texts each ended by a zero byte, and their item
+    // data. The first new row's index, or -1.
+    int InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data);
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);

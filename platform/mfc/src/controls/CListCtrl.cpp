@@ -90,6 +90,12 @@ int CListCtrl::GetRowTexts(int item, LPTSTR buffer, int length) const
     return static_cast<int>(SendMessage(LVM_PV_GETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
+int CListCtrl::InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data)
+{
+    LVPVROWS rows{count, cellsPerRow, cells, bytes, data};
+    return static_cast<int>(SendMessage(LVM_PV_INSERTROWS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
+}
+
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
     LVITEM i{};

@@ -1,6 +1,7 @@
 #include "ListRows.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace win {
 
@@ -46,6 +47,25 @@ void ListRows::insert(std::size_t at, std::string_view text, LPARAM data)
     row.data = data;
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(std::min(at, rows_.size())), row);
     setText(std::min(at, rows_.size() - 1), 0, text);
+}
+
+void ListRows::insertMany(std::size_t at, std::size_t count, std::size_t cellsPerRow, std::string_view cells, const LPARAM* data)
+{
+    at = std::min(at, rows_.size());
+    std::vector<Row> added(count);
+    const std::uint64_t base = texts_.size();
+    const char* p = cells.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        Row& row = added[i];
+        row.data = data ? data[i] : 0;
+        row.offset = base + static_cast<std::uint64_t>(p - cells.data());
+        const char* start = p;
+        for (std::size_t c = 0; c < cellsPerRow; ++c) p = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(cells.data() + cells.size() - p))) + 1;
+        row.length = static_cast<std::uint32_t>(p - start);
+        row.cells = static_cast<std::uint16_t>(cellsPerRow);
+    }
+    texts_.append(cells);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
 }
 
 void ListRows::erase(std::size_t at)

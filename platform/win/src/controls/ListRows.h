@@ -26,6 +26,10 @@ public:
 
     // A row at index at (0..size) with text in its first cell.
     void insert(std::size_t at, std::string_view text, LPARAM data);
+    // count rows at index at (0..size), the texts of each given by cells
+    // (cellsPerRow texts ended by zero bytes per row, end to end) and its
+    // item data by data. The texts must hold exactly that many.
+    void insertMany(std::size_t at, std::size_t count, std::size_t cellsPerRow, std::string_view cells, const LPARAM* data);
     void erase(std::size_t at);
     void clear();
 

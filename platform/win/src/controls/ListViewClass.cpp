@@ -138,6 +138,20 @@ int insertRow(ListState& s, const LVITEM& item)
     return at;
 }
 
+int insertRows(ListState& s, int at, const LVPVROWS* rows)
+{
+    if (!rows || rows->count < 0 || rows->cellsPerRow < 1 || rows->cellsPerRow >= kMostColumns || (!rows->cells && rows->bytes > 0)) return -1;
+    const std::string_view cells(rows->cells ? rows->cells : "", static_cast<std::size_t>(rows->bytes));
+    const auto zeros = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
+    if (zeros != static_cast<std::size_t>(rows->count) * static_cast<std::size_t>(rows->cellsPerRow) || (!cells.empty() && cells.back() != '\0')) return -1;
+    const int count = static_cast<int>(s.rows.size());
+    at = std::clamp(at, 0, count);
+    for (int i = 0; i < rows->count; ++i) ui::countProgress("Filling a list", "rows");
+    s.rows.insertMany(static_cast<std::size_t>(at), static_cast<std::size_t>(rows->count), static_cast<std::size_t>(rows->cellsPerRow), cells, rows->data);
+    if (s.selectionMark >= at) s.selectionMark += rows->count;
+    return at;
+}
+
 void deleteRow(HWND list, ListState& s, int row)
 {
     notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
@@ -282,6 +296,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LVM_PV_SETROWTEXTS: return setCells(s, index, item);
     case LVM_PV_GETROWTEXTS: return copyCells(s, index, item);
+    case LVM_PV_INSERTROWS: return insertRows(s, index, reinterpret_cast<const LVPVROWS*>(lParam));
     case LVM_SETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
         if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
