@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -93,6 +94,28 @@ BOOL Punkty_grid::readPoint(int row, Punkt& point)
     return TRUE;
 }
 
+namespace {
+
+// A point from the texts of a row's cells, one after the other, each ended
+// by a zero byte (those after the last held are empty): x, y and z by the
+// numeric reading rule (a text not accepted leaves 0) and the label. The
+// texts are taken from cells up to the label's end.
+void readCells(std::string_view& cells, Punkt& point)
+{
+    auto next = [&cells]() {
+        const std::size_t end = std::min(cells.find('\0'), cells.size());
+        const std::string_view text = cells.substr(0, end);
+        cells.remove_prefix(std::min(end + 1, cells.size()));
+        return text;
+    };
+    next();
+    double* coordinates[] = {&point.x, &point.y, &point.z};
+    for (double* coordinate : coordinates) readCoordinateField(next(), *coordinate);
+    point.label = CString(std::string(next()));
+}
+
+} // namespace
+
 void Punkty_grid::readRow(int row, Punkt& point) const
 {
     // All texts of the row in one reading, into a buffer on the stack or,
@@ -107,19 +130,7 @@ void Punkty_grid::readRow(int row, Punkt& point) const
         length = GetRowTexts(row, buffer, length);
     }
     std::string_view cells(buffer, static_cast<std::size_t>(std::max(length, 0)));
-    // The cells one after the other, each ended by a zero byte; those after
-    // the last held are empty.
-    auto next = [&cells]() {
-        const std::size_t end = std::min(cells.find('\0'), cells.size());
-        const std::string_view text = cells.substr(0, end);
-        cells.remove_prefix(std::min(end + 1, cells.size()));
-        return text;
-    };
-    next();
-    double* coordinates[] = {&point.x, &point.y, &point.z};
-    for (double* coordinate : coordinates) readCoordinateField(next(), *coordinate);
-    const std::string_view label = next();
-    point.label = CString(std::string(label));
+    readCells(cells, point);
 }
 
 void Punkty_grid::readPoints(Punkty& points)
@@ -127,10 +138,25 @@ void Punkty_grid::readPoints(Punkty& points)
     const int pointRows = GetItemCount() - 1;
     if (pointRows <= 0) return;
     points.Reserve(points.GetSize() + pointRows);
-    for (int row = 0; row < pointRows; ++row) {
-        Punkt point;
-        readRow(row, point);
-        points.Add(std::move(point));
+    // The rows' texts in batches of what fits the buffer; a row too long
+    // for it is read alone.
+    std::vector<char> buffer(64 * 1024);
+    for (int row = 0; row < pointRows;) {
+        std::size_t bytes = buffer.size();
+        const int copied = GetRowsTexts(row, pointRows - row, kLastColumn + 1, buffer.data(), bytes);
+        if (copied <= 0) {
+            Punkt point;
+            readRow(row++, point);
+            points.Add(std::move(point));
+            continue;
+        }
+        std::string_view cells(buffer.data(), bytes);
+        for (int i = 0; i < copied; ++i) {
+            Punkt point;
+            readCells(cells, point);
+            points.Add(std::move(point));
+        }
+        row += copied;
     }
 }
 

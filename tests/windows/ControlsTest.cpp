@@ -297,6 +297,18 @@ TEST_F(ControlsTest, ARowsTextsSetAndReadInOneMessageAgreeWithItsCellsOneByOne)
     EXPECT_EQ(rowOf(1) + rowOf(2) + rowOf(3), "p|q|||r|s|||||two|three|");
     EXPECT_EQ(list.GetItemData(2), 12u);
     EXPECT_EQ(list.GetSelectionMark(), 3);
+
+    // Rows read at once give their first cells, empty ones for cells they
+    // do not hold, and only rows that fit whole.
+    char rows[32];
+    std::size_t bytes = sizeof rows;
+    ASSERT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 3);
+    EXPECT_EQ(std::string(rows, bytes), std::string("p\0q\0\0r\0s\0\0\0\0two\0", 16));
+    bytes = 7;
+    EXPECT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 1);
+    EXPECT_EQ(bytes, 5u);
+    bytes = sizeof rows;
+    EXPECT_EQ(list.GetRowsTexts(4, 1, 3, rows, bytes), -1);
 }
 
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)

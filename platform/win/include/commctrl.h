@@ -61,13 +61,13 @@ struct LVHITTESTINFO {
     int iSubItem;
 };
 
-// The rows of LVM_PV_INSERTROWS: count rows of cellsPerRow texts each, the
+// The rows of LVM_PV_INSERTROWS and LVM_PV_GETROWSTEXTS: count rows of cellsPerRow texts each, the
 // texts end to end, each ended by a zero byte (bytes of them in all), and
 // the item data of each row.
 struct LVPVROWS {
     int count;
     int cellsPerRow;
-    LPCSTR cells;
+    LPSTR cells;
     unsigned long long bytes;
     const LPARAM* data;
 };
@@ -129,6 +129,12 @@ struct NMLISTVIEW {
 // an LVPVROWS. The first new row's index, or -1 (nothing inserted) when
 // the texts do not hold count rows of cellsPerRow texts.
 #define LVM_PV_INSERTROWS (LVM_FIRST + 204)
+// Stand-in only: the texts of rows from the row wParam on read at once;
+// lParam an LVPVROWS whose cells has room for bytes. Each row gives its
+// first cellsPerRow texts (empty ones for cells it does not hold). Whole
+// rows only, at most count: count and bytes are set to what was copied,
+// and so is the result; -1 for a first row that does not exist.
+#define LVM_PV_GETROWSTEXTS (LVM_FIRST + 205)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)

@@ -42,6 +42,11 @@ public:
     // rows of cellsPerRow texts each ended by a zero byte, and their item
     // data. The first new row's index, or -1.
     int InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data);
+    // Stand-in only (LVM_PV_GETROWSTEXTS): the first cellsPerRow texts of
+    // rows from item on, at most count rows and whole rows only, into
+    // buffer (bytes: its size, then the bytes copied). The rows copied, or
+    // -1 for no such row.
+    int GetRowsTexts(int item, int count, int cellsPerRow, LPTSTR buffer, std::size_t& bytes) const;
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);

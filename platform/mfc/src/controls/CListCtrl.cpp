@@ -92,8 +92,16 @@ int CListCtrl::GetRowTexts(int item, LPTSTR buffer, int length) const
 
 int CListCtrl::InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data)
 {
-    LVPVROWS rows{count, cellsPerRow, cells, bytes, data};
+    LVPVROWS rows{count, cellsPerRow, const_cast<LPTSTR>(cells), bytes, data};
     return static_cast<int>(SendMessage(LVM_PV_INSERTROWS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
+}
+
+int CListCtrl::GetRowsTexts(int item, int count, int cellsPerRow, LPTSTR buffer, std::size_t& bytes) const
+{
+    LVPVROWS rows{count, cellsPerRow, buffer, buffer ? bytes : 0, nullptr};
+    const auto copied = static_cast<int>(SendMessage(LVM_PV_GETROWSTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
+    bytes = static_cast<std::size_t>(rows.bytes);
+    return copied;
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)

@@ -152,6 +152,38 @@ int insertRows(ListState& s, int at, const LVPVROWS* rows)
     return at;
 }
 
+LRESULT copyRows(const ListState& s, int first, LVPVROWS* rows)
+{
+    if (!rows) return -1;
+    const std::size_t room = rows->cells ? static_cast<std::size_t>(rows->bytes) : 0;
+    const int most = std::max(rows->count, 0);
+    rows->count = 0;
+    rows->bytes = 0;
+    if (!validRow(s, first)) return -1;
+    const auto cellsPerRow = static_cast<std::size_t>(std::max(rows->cellsPerRow, 0));
+    std::size_t used = 0;
+    int copied = 0;
+    for (int row = first; row < static_cast<int>(s.rows.size()) && copied < most; ++row, ++copied) {
+        // The row's texts up to its cellsPerRow-th zero byte, and a zero
+        // byte for each cell after those it holds.
+        const std::string_view held = s.rows.texts(static_cast<std::size_t>(row));
+        std::size_t length = 0, cells = 0;
+        while (cells < cellsPerRow && length < held.size()) {
+            const std::size_t end = held.find('\0', length);
+            length = end + 1;
+            ++cells;
+        }
+        if (used + length + (cellsPerRow - cells) > room) break;
+        std::copy_n(held.data(), length, rows->cells + used);
+        used += length;
+        std::fill_n(rows->cells + used, cellsPerRow - cells, '\0');
+        used += cellsPerRow - cells;
+    }
+    rows->count = copied;
+    rows->bytes = used;
+    return copied;
+}
+
 void deleteRow(HWND list, ListState& s, int row)
 {
     notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
@@ -297,6 +329,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_PV_SETROWTEXTS: return setCells(s, index, item);
     case LVM_PV_GETROWTEXTS: return copyCells(s, index, item);
     case LVM_PV_INSERTROWS: return insertRows(s, index, reinterpret_cast<const LVPVROWS*>(lParam));
+    case LVM_PV_GETROWSTEXTS: return copyRows(s, index, reinterpret_cast<LVPVROWS*>(lParam));
     case LVM_SETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
         if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
