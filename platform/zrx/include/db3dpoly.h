@@ -4,7 +4,6 @@
 #include "dbobjiter.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class ZcDb3dPolyline;
@@ -89,8 +88,9 @@ private:
     ZcDb::Poly3dType type_ = ZcDb::k3dSimplePoly;
     std::vector<ZcGePoint3d> points_;
     std::vector<Run> runs_;
-    // Vertex objects made so far, by vertex; owned by the drawing once the
-    // polyline is in one, by the polyline before.
-    mutable std::unordered_map<std::uint32_t, ZcDb3dPolylineVertex*> made_;
+    // Vertex objects made so far, by vertex (empty until one is made);
+    // owned by the drawing once the polyline is in one, by the polyline
+    // before.
+    mutable std::vector<ZcDb3dPolylineVertex*> made_;
     bool closed_ = false;
 };

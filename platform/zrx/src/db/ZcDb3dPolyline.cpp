@@ -66,7 +66,7 @@ ZcDb3dPolyline::~ZcDb3dPolyline()
     // In a drawing the vertex objects belong to the drawing like every
     // object.
     if (objectId().isNull())
-        for (auto& [index, v] : made_) delete v;
+        for (ZcDb3dPolylineVertex* v : made_) delete v;
 }
 
 ZcDbObject* ZcDb3dPolyline::clone() const { return new ZcDb3dPolyline(*this); }
@@ -91,19 +91,23 @@ void ZcDb3dPolyline::attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) c
 {
     vertex->polyline_ = const_cast<ZcDb3dPolyline*>(this);
     vertex->index_ = index;
+    if (made_.size() < points_.size()) made_.resize(points_.size());
     made_[index] = vertex;
-    ZcDbObjectId id = vertexId(index);
-    if (id.isNull()) return;
+    const Run* run = database() != nullptr ? runOf(index) : nullptr;
+    if (run == nullptr) return;
     // Made while it belongs to no drawing, so that it can take the
     // polyline's properties; closed once placed.
     vertex->setPropertiesFrom(this);
-    ZcDbInternals::placeVertex(database(), vertex, id, ZcDbInternals::handleOf(id), objectId());
+    std::uint32_t offset = index - run->firstVertex;
+    ZcDbInternals::placeVertex(database(), vertex,
+                               ZcDbInternals::makeId(ZcDbInternals::databaseNumber(objectId()), run->firstSlot + offset),
+                               run->firstHandle + offset, objectId());
 }
 
 ZcDb3dPolylineVertex* ZcDb3dPolyline::vertexObject(std::uint32_t vertex) const
 {
-    if (auto found = made_.find(vertex); found != made_.end()) return found->second;
     if (vertex >= points_.size()) return nullptr;
+    if (vertex < made_.size() && made_[vertex] != nullptr) return made_[vertex];
     auto* made = new ZcDb3dPolylineVertex;
     attach(made, vertex);
     return made;
@@ -111,13 +115,12 @@ ZcDb3dPolylineVertex* ZcDb3dPolyline::vertexObject(std::uint32_t vertex) const
 
 bool ZcDb3dPolyline::vertexErased(std::uint32_t vertex) const
 {
-    auto found = made_.find(vertex);
-    return found != made_.end() && found->second->isErased();
+    return vertex < made_.size() && made_[vertex] != nullptr && made_[vertex]->isErased();
 }
 
 bool ZcDb3dPolyline::anyErased() const
 {
-    return std::any_of(made_.begin(), made_.end(), [](const auto& made) { return made.second->isErased(); });
+    return std::any_of(made_.begin(), made_.end(), [](const ZcDb3dPolylineVertex* v) { return v != nullptr && v->isErased(); });
 }
 
 Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDbObjectId& id, ZcDb3dPolylineVertex* vertex)
@@ -223,5 +226,6 @@ void ZcDbInternals::adoptSubObjects(ZcDbEntity* entity)
     if (poly == nullptr || poly->points_.empty()) return;
     addVertices(poly->database(), poly, 0, static_cast<std::uint32_t>(poly->points_.size()));
     // Vertex objects made before are placed in the drawing now.
-    for (auto& [index, v] : poly->made_) poly->attach(v, index);
+    for (std::uint32_t i = 0; i < poly->made_.size(); ++i)
+        if (ZcDb3dPolylineVertex* v = poly->made_[i]) poly->attach(v, i);
 }
