@@ -229,3 +229,14 @@ void ZcDbInternals::adoptSubObjects(ZcDbEntity* entity)
     for (std::uint32_t i = 0; i < poly->made_.size(); ++i)
         if (ZcDb3dPolylineVertex* v = poly->made_[i]) poly->attach(v, i);
 }
+
+const ZcGePoint3d* ZcDbInternals::vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy)
+{
+    if (poly->type_ == ZcDb::k3dSimplePoly && !poly->anyErased()) {
+        count = poly->points_.size();
+        return poly->points_.data();
+    }
+    copy = poly->vertexPositions();
+    count = static_cast<std::size_t>(copy.length());
+    return copy.asArrayPtr();
+}

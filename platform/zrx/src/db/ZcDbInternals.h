@@ -99,6 +99,10 @@ public:
     static bool vertexOfSlot(const ZcDbDatabase::Impl& d, std::uint32_t slot, ZcDb3dPolyline*& poly, std::uint32_t& vertex);
     static bool vertexOfHandle(const ZcDbDatabase::Impl& d, std::uint64_t handle, ZcDb3dPolyline*& poly, std::uint32_t& vertex);
     static ZcDbObjectId vertexIdOf(const ZcDb3dPolyline* poly, std::uint32_t vertex);
+    // The positions of a polyline's unerased vertices as vertexPositions
+    // gives them: the polyline's own array when no vertex is erased, else
+    // a copy in `copy`.
+    static const ZcGePoint3d* vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy);
 
     static std::uint32_t registerDatabase(ZcDbDatabase* db);
     static void unregisterDatabase(std::uint32_t serial);
