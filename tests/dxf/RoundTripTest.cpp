@@ -476,6 +476,43 @@ TEST_F(RoundTripTest, SavingTwiceWritesTheSameFile)
     EXPECT_EQ(first, second);
 }
 
+TEST_F(RoundTripTest, ErasedVerticesAreLeftOutAndTheOthersKeepTheirHandles)
+{
+    ZcArray<ZcGePoint3d> points;
+    for (double x : {0.0, 1.0, 2.0, 3.0}) points.append(ZcGePoint3d(x, x, 0));
+    ZcDbObjectId poly = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+    std::vector<ZcDbObjectId> vertices;
+    {
+        auto* a = original<ZcDb3dPolyline>(poly);
+        ZcDbObjectIterator* it = a->vertexIterator();
+        for (it->start(); !it->done(); it->step()) vertices.push_back(it->objectId());
+        delete it;
+        a->close();
+    }
+    ASSERT_EQ(vertices.size(), 4u);
+    // The first vertex too: the walk starts on it.
+    for (int i : {0, 2}) {
+        ZcDbObject* vertex = nullptr;
+        ASSERT_EQ(Zcad::eOk, zcdbOpenObject(vertex, vertices[i], ZcDb::kForWrite));
+        vertex->erase();
+        vertex->close();
+    }
+
+    dxf::OpenedDrawing back = roundTrip();
+    auto* b = reopened<ZcDb3dPolyline>(back, poly);
+    ASSERT_NE(nullptr, b);
+    ZcArray<ZcGePoint3d> at = b->vertexPositions();
+    ASSERT_EQ(at.length(), 2);
+    EXPECT_EQ(at[0], ZcGePoint3d(1, 1, 0));
+    EXPECT_EQ(at[1], ZcGePoint3d(3, 3, 0));
+    std::vector<ZcDbHandle> handles;
+    ZcDbObjectIterator* it = b->vertexIterator();
+    for (it->start(); !it->done(); it->step()) handles.push_back(it->objectId().handle());
+    delete it;
+    b->close();
+    EXPECT_EQ(handles, (std::vector<ZcDbHandle>{vertices[1].handle(), vertices[3].handle()}));
+}
+
 TEST_F(RoundTripTest, LeaderWithoutASegmentIsLeftOutAndCounted)
 {
     // Readers drop such a leader as invalid; the file leaves it out and
