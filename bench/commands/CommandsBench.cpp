@@ -11,6 +11,7 @@
 // The program prints its table and exits with 1 when a growth check fails.
 
 #include "PlotvikCommands.h"
+#include "BenchTiming.h"
 #include "ProcessState.h"
 #include "UI_Kolekcja.h"
 
@@ -24,30 +25,15 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work)
-{
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
+using bench::seconds;
 
 void answers(const std::string& lines)
 {
