@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "Picture.h"
 #include "SmallDrawing.h"
+#include "SquareWindow.h"
 #include "TestOutput.h"
 
 #include "dbmain.h"
@@ -59,11 +60,7 @@ TEST_F(DrawnKindsTest, KeptKindsAreDrawnFromTheirGroups)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(entities, dimensionBlock), "kinds.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("drawn-kinds.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("drawn-kinds.png"), squareWindow());
     Picture picture(path("drawn-kinds.png"));
     auto px = [&](double x) { return static_cast<int>(map.pageX(x)); };
     auto py = [&](double y) { return static_cast<int>(map.pageY(y)); };
@@ -131,11 +128,7 @@ TEST_F(DrawnKindsTest, AHatchOfEllipticAndSplineEdgesIsFilledInsideThemAndSavedA
                          group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(ellipse + spline), "curved-hatches.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), squareWindow());
     Picture picture(path("curved-hatches.png"));
     auto inked = [&](double x, double y) { return picture.inked(static_cast<int>(map.pageX(x)), static_cast<int>(map.pageY(y))); };
     EXPECT_TRUE(inked(30, 70));
@@ -179,11 +172,7 @@ TEST_F(DrawnKindsTest, AReferencesAttributesAreDrawnAndSavedAfterIt)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "attributes.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), squareWindow());
     Picture picture(path("attributes.png"));
     auto ink = [&](double x0, double y0, double x1, double y1) {
         return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "TestOutput.h"
 #include "Picture.h"
+#include "SquareWindow.h"
 
 #include "dbblkref.h"
 #include "dbents.h"
@@ -22,16 +23,6 @@ namespace {
 class LineLookTest : public DrawingTest {
 protected:
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
-
-    // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
-    static render::RenderOptions window()
-    {
-        render::RenderOptions options;
-        options.width = 600;
-        options.height = 600;
-        options.view = render::Window{0, 0, 100, 100};
-        return options;
-    }
 
     ZcDbObjectId dashedLinetype()
     {
@@ -73,7 +64,7 @@ TEST_F(LineLookTest, LineWeightsAreDrawnAsWidths)
         append(line);
         ++row;
     }
-    render::PageMapping map = render::renderDrawing(*db, path("line-weights.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("line-weights.png"), squareWindow());
     Picture picture(path("line-weights.png"));
     row = 0;
     for (const Case& c : cases) {
@@ -128,7 +119,7 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     reference->setLinetypeScale(0.5);
     append(reference);
 
-    render::PageMapping map = render::renderDrawing(*db, path("block-look.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("block-look.png"), squareWindow());
     Picture picture(path("block-look.png"));
     int x = static_cast<int>(map.pageX(50));
     auto colourAt = [&](double y) {

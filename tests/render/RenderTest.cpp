@@ -8,6 +8,7 @@
 #include "dbsymtb.h"
 #include "render/RenderDrawing.h"
 #include "Picture.h"
+#include "SquareWindow.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -49,15 +50,7 @@ protected:
 
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 
-    // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
-    render::RenderOptions window() const
-    {
-        render::RenderOptions options;
-        options.width = 600;
-        options.height = 600;
-        options.view = render::Window{0, 0, 100, 100};
-        return options;
-    }
+    render::RenderOptions window() const { return squareWindow(); }
 
 };
 
