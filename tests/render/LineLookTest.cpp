@@ -24,17 +24,6 @@ class LineLookTest : public DrawingTest {
 protected:
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 
-    ZcDbObjectId dashedLinetype()
-    {
-        EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-        ZcDbLinetypeTable* table = nullptr;
-        db->getLinetypeTable(table, ZcDb::kForRead);
-        ZcDbObjectId id;
-        table->getAt("DASHED", id);
-        table->close();
-        return id;
-    }
-
     // The rows inked across a horizontal line at x.
     static int thickness(const Picture& picture, int x, int y) { return picture.ink(x, y - 20, x, y + 20); }
 };
@@ -83,7 +72,7 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     // none of them: inside the reference they are on its layer "Czerwona"
     // (red). The reference is green, 1 mm wide and dashed.
     ZcDbObjectId red = addLayer("Czerwona", {.color = 1});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     ZcDbLayerTable* layers = nullptr;
     ASSERT_EQ(Zcad::eOk, db->getLayerTable(layers, ZcDb::kForRead));
     ZcDbObjectId zero;

@@ -225,12 +225,8 @@ namespace {
 
 TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 {
-    ASSERT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-    ZcDbLinetypeTable* table = nullptr;
-    db->getLinetypeTable(table, ZcDb::kForRead);
-    ZcDbObjectId dashed;
-    table->getAt("DASHED", dashed);
-    table->close();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
+    ASSERT_FALSE(dashed.isNull());
     auto* line = new ZcDbLine({0, 70, 0}, {100, 70, 0});
     line->setLinetype(dashed);
     line->setLinetypeScale(0.5);
@@ -264,12 +260,7 @@ TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 // person to look at.
 TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
 {
-    ZcDbLinetypeTable* table = nullptr;
-    db->loadLineTypeFile("DASHED", "zwcad.lin");
-    db->getLinetypeTable(table, ZcDb::kForRead);
-    ZcDbObjectId dashed;
-    table->getAt("DASHED", dashed);
-    table->close();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     for (int i = 1; i <= 4; ++i) {
         auto* grid = new ZcDbLine({i * 20.0, 0, 0}, {i * 20.0, 80, 0});
         grid->setLinetype(dashed);

@@ -73,6 +73,17 @@ void DrawingTest::registerApp(const char* name)
     table->close();
 }
 
+ZcDbObjectId DrawingTest::loadLinetype(const char* name)
+{
+    EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile(name, "zwcad.lin")) << name;
+    ZcDbLinetypeTable* table = nullptr;
+    db->getLinetypeTable(table, ZcDb::kForRead);
+    ZcDbObjectId id;
+    table->getAt(name, id);
+    table->close();
+    return id;
+}
+
 void DrawingTest::erase(ZcDbObjectId id)
 {
     ZcDbObject* object = nullptr;

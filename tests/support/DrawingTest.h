@@ -37,6 +37,8 @@ protected:
     ZcDbObjectId point(double x, double y, double z = 0.0);
     ZcDbObjectId addLayer(const char* name, LayerLook look = {}) { return ::addLayer(db, name, look); }
     void registerApp(const char* name);
+    // Loads the linetype of that name from zwcad.lin; its id.
+    ZcDbObjectId loadLinetype(const char* name);
     void erase(ZcDbObjectId id);
 
     // "handle 1F", the way a script names an entity.
