@@ -7,6 +7,8 @@
 // any reader of the file has to do.
 
 #include "Seria.h"
+#include "SeriesText.h"
+#include "UI_File.h"
 
 #include "ui/Transcript.h"
 
@@ -95,11 +97,31 @@ int main()
         back.loadFromFile(path.c_str(), ";", ",");
         loaded = back.GetSize();
     });
+    // The two parts of loading: the file's bytes into memory, and the
+    // points read from bytes already in memory.
+    Timing bytesIn = timeRuns([&] {
+        std::string bytes;
+        UI_File(path.c_str()).readAll(bytes);
+    });
+    std::string bytes;
+    UI_File(path.c_str()).readAll(bytes);
+    Timing sizing = timeRuns([&] {
+        Punkty back;
+        back.SetSize(kPoints);
+    });
+    Timing parsing = timeRuns([&] {
+        Punkty back;
+        readSeriesText(bytes, ";", back);
+    });
     std::filesystem::remove(path);
 
     std::printf("Series file of %d points, %.1f MB, median of %d runs\n", kPoints, megabytes, kRuns);
     report("baseline: read bytes, count lines", baseline, megabytes);
     report("Punkty::loadFromFile", reading, megabytes);
+    report("  of it: the bytes into memory", bytesIn, megabytes);
+    report("  of it: the points from the bytes", parsing, megabytes);
+    report("    of it: room for the points", sizing, megabytes);
+    std::printf("%-34s %8.2f (the goal: 0.3 or more)\n", "baseline / Punkty::loadFromFile", baseline.median / reading.median);
     report("Seria::saveToFile", writing, megabytes);
     if (lines != kPoints || loaded != kPoints) {
         std::fprintf(stderr, "Expected %d lines and points, got %ld lines and %ld points.\n", kPoints, lines,

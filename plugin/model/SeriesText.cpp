@@ -4,79 +4,97 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// The fields of one line: runs of characters that are not separators.
-class FieldSplitter {
-public:
-    explicit FieldSplitter(LPCTSTR separator)
-    {
-        for (const char* c = separator ? separator : ""; *c != '\0'; ++c) cuts[static_cast<unsigned char>(*c)] = true;
-    }
+// What a byte is to the reading of a line: part of a field, a separator
+// between fields, a line break, or the "\0" after which a line holds
+// nothing more.
+enum class ByteKind : unsigned char { Field, Cut, Break, End };
 
-    // The first four fields of line; the result is how many there are, up
-    // to five (five means "more than four").
-    int split(std::string_view line, std::array<std::string_view, 4>& fields) const
+class ByteKinds {
+public:
+    explicit ByteKinds(LPCTSTR separator)
     {
-        int count = 0;
-        std::size_t i = 0;
-        const std::size_t n = line.size();
-        while (count < 5) {
-            while (i < n && isCut(line[i])) ++i;
-            if (i == n) break;
-            std::size_t first = i;
-            while (i < n && !isCut(line[i])) ++i;
-            if (count < 4) fields[static_cast<std::size_t>(count)] = line.substr(first, i - first);
-            ++count;
-        }
-        return count;
+        for (const char* c = separator ? separator : ""; *c != '\0'; ++c)
+            kinds_[static_cast<unsigned char>(*c)] = ByteKind::Cut;
+        kinds_['\r'] = ByteKind::Break;
+        kinds_['\n'] = ByteKind::Break;
+        kinds_[0] = ByteKind::End;
+        for (const char* c = "0123456789.,-"; *c != '\0'; ++c)
+            if ((*this)(*c) != ByteKind::Field) numbersWhole_ = false;
     }
+    ByteKind operator()(char c) const { return kinds_[static_cast<unsigned char>(c)]; }
+    // No character of a plain decimal number cuts fields (as "," would), so
+    // such a number can be read while its field is found.
+    bool numbersWhole() const { return numbersWhole_; }
 
 private:
-    bool isCut(char c) const { return cuts[static_cast<unsigned char>(c)]; }
-
-    std::array<bool, 256> cuts{};
+    std::array<ByteKind, 256> kinds_{};
+    bool numbersWhole_ = true;
 };
 
-// Hands every line of a series text to eachLine, without its line break:
-// a line ends at "\r\n", at "\n" alone or at "\r" alone, the line end of
-// old-style files. A text ending with a break gives no extra empty line; an
-// empty line inside gives an empty one.
-template <class EachLine> void forEachSeriesLine(std::string_view text, EachLine eachLine)
+// The eight bytes at p as one word, in memory order.
+std::uint64_t word(const char* p)
 {
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::size_t position = 0;
-    // The next "\n" is looked for once and kept until the lines pass it, so
-    // that a text of "\r" breaks is not searched to its end for every line.
-    auto nextNewline = [&](std::size_t from) {
-        const void* found = from < size ? std::memchr(data + from, '\n', size - from) : nullptr;
-        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
-    };
-    std::size_t lineEnd = nextNewline(0);
-    while (position < size) {
-        if (lineEnd < position) lineEnd = nextNewline(position);
-        const void* cr = std::memchr(data + position, '\r', lineEnd - position);
-        std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : lineEnd;
-        eachLine(text.substr(position, end - position));
-        position = end + 1;
-        if (cr && position < size && data[position] == '\n') ++position;
-    }
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
 }
 
-// How many lines forEachSeriesLine gives for text.
+// 0x01 in every byte of w that equals the byte of pattern, 0 elsewhere.
+std::uint64_t equalBytes(std::uint64_t w, std::uint64_t pattern)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t x = w ^ pattern;
+    return (~(((x & kLow7) + kLow7) | x | kLow7)) >> 7;
+}
+
+// The sum of the eight bytes of counts (each at most 255).
+std::size_t sumOfBytes(std::uint64_t counts)
+{
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFULL;
+    const std::uint64_t pairs = (counts & kEvenBytes) + ((counts >> 8) & kEvenBytes);
+    return static_cast<std::size_t>((pairs * 0x0001000100010001ULL) >> 48);
+}
+
+// How many lines a series text has: a line ends at "\r\n", at "\n" alone or
+// at "\r" alone, the line end of old-style files; a text ending with a break
+// gives no extra empty line, an empty line inside gives an empty one. The
+// breaks are counted eight bytes at a time.
 std::size_t countSeriesLines(std::string_view text)
 {
-    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    // A "\r" is a line end of its own unless a "\n" follows it.
-    for (const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', text.size())); cr != nullptr;) {
-        const std::size_t at = static_cast<std::size_t>(cr - text.data());
-        if (at + 1 == text.size() || text[at + 1] != '\n') ++lines;
-        cr = static_cast<const char*>(std::memchr(cr + 1, '\r', text.size() - at - 1));
+    constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0AULL;
+    constexpr std::uint64_t kReturns = 0x0D0D0D0D0D0D0D0DULL;
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t newlines = 0, returns = 0, returnNewlines = 0;
+    std::size_t i = 0;
+    while (i + 9 <= size) {
+        // Each byte of a count word holds at most 255 before it is summed.
+        std::uint64_t n = 0, r = 0, rn = 0;
+        for (int words = 0; words < 255 && i + 9 <= size; ++words, i += 8) {
+            const std::uint64_t here = word(data + i);
+            const std::uint64_t isReturn = equalBytes(here, kReturns);
+            n += equalBytes(here, kNewlines);
+            r += isReturn;
+            rn += isReturn & equalBytes(word(data + i + 1), kNewlines);
+        }
+        newlines += sumOfBytes(n);
+        returns += sumOfBytes(r);
+        returnNewlines += sumOfBytes(rn);
     }
-    if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
+    for (; i < size; ++i) {
+        if (data[i] == '\n') ++newlines;
+        if (data[i] == '\r') {
+            ++returns;
+            if (i + 1 < size && data[i + 1] == '\n') ++returnNewlines;
+        }
+    }
+    std::size_t lines = newlines + returns - returnNewlines;
+    if (size > 0 && text.back() != '\n' && text.back() != '\r') ++lines;
     return lines;
 }
 
@@ -89,31 +107,68 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
     const INT_PTR first = points.GetSize();
     points.SetSize(first + static_cast<INT_PTR>(countSeriesLines(text)));
 
-    const FieldSplitter splitter(separator);
+    // One pass over the bytes: the fields of a line are found while its end
+    // is looked for.
+    const ByteKinds kindOf(separator);
+    const char* const data = text.data();
+    const std::size_t size = text.size();
     std::array<std::string_view, 4> fields;
+    // The first three fields' values when they are plain decimals, read
+    // while the field is found.
+    std::array<double, 3> plainValues{};
+    std::array<bool, 3> plain{};
     INT_PTR index = first;
-    forEachSeriesLine(text, [&](std::string_view whole) {
-        std::string_view line = whole.substr(0, whole.find('\0'));
+    std::size_t i = 0;
+    while (i < size) {
+        const std::size_t lineStart = i;
+        int count = 0;
+        for (;;) {
+            while (i < size && kindOf(data[i]) == ByteKind::Cut) ++i;
+            if (i == size || kindOf(data[i]) != ByteKind::Field) break;
+            const std::size_t fieldStart = i;
+            if (count < 3) plain[static_cast<std::size_t>(count)] = false;
+            if (count < 3 && kindOf.numbersWhole()) {
+                const auto slot = static_cast<std::size_t>(count);
+                const char* end = scanPlainDecimal(data + i, data + size, plainValues[slot]);
+                plain[slot] = end != nullptr && (end == data + size || kindOf(*end) != ByteKind::Field);
+                if (end != nullptr) i = static_cast<std::size_t>(end - data);
+            }
+            while (i < size && kindOf(data[i]) == ByteKind::Field) ++i;
+            if (count < 4) fields[static_cast<std::size_t>(count)] = std::string_view(data + fieldStart, i - fieldStart);
+            if (count < 5) ++count;
+        }
+        // The line's text ends here, at its break or at a "\0" as a C
+        // string would; after a "\0" the rest of the line is passed over.
+        const std::size_t textEnd = i;
+        while (i < size && kindOf(data[i]) != ByteKind::Break) ++i;
+        if (i < size && data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+        if (i < size) ++i;
 
         Punkt& point = points.ElementAt(index++);
-        int count = splitter.split(line, fields);
+        auto coordinate = [&](std::size_t k, double& value) {
+            if (plain[k]) {
+                value = plainValues[k];
+                return true;
+            }
+            return readCoordinateField(fields[k], value);
+        };
         // A line without two fields, an empty one included, holds no
         // coordinates: its point stays at 0 and the line is counted.
         bool bad = count < 2;
         if (count >= 2) {
-            const bool x = readCoordinateField(fields[0], point.x);
-            const bool y = readCoordinateField(fields[1], point.y);
+            const bool x = coordinate(0, point.x);
+            const bool y = coordinate(1, point.y);
             bad = !x || !y;
         }
-        if (count >= 3 && !readCoordinateField(fields[2], point.z)) bad = true;
+        if (count >= 3 && !coordinate(2, point.z)) bad = true;
         if (count >= 4) point.label = CString(fields[3].data(), static_cast<int>(fields[3].size()));
 
-        if (check == nullptr) return;
+        if (check == nullptr) continue;
         if (bad && ++check->badLines == 1) {
             check->firstBadLine = static_cast<int>(index - first);
-            check->firstBadText = CString(line.data(), static_cast<int>(line.size()));
+            check->firstBadText = CString(data + lineStart, static_cast<int>(textEnd - lineStart));
         }
-    });
+    }
 }
 
 void writeSeriesText(const Punkty& points, LPCTSTR separator, LPCTSTR decimalMark, std::string& out)

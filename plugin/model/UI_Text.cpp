@@ -77,36 +77,12 @@ BOOL readDouble(LPCTSTR text, double& value)
 
 namespace {
 
-// The usual number of a series file, [-]digits[.digits] with at most 15
-// digits, read the exact way: the digits as a whole number and one
-// division by a power of ten, both exact doubles, so the one rounding of
-// the division gives the correctly rounded value, as any exact reader.
 bool readPlainDecimal(std::string_view text, double& value)
 {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-        1e14, 1e15};
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) ++i;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = -1;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 15) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (decimals >= 0) ++decimals;
-        } else if ((c == '.' || c == ',') && decimals < 0) {
-            decimals = 0;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0) return false;
-    double magnitude = static_cast<double>(digits);
-    if (decimals > 0) magnitude /= kPowers[decimals];
-    value = negative ? -magnitude : magnitude;
+    const char* const end = text.data() + text.size();
+    double read = 0.0;
+    if (scanPlainDecimal(text.data(), end, read) != end) return false;
+    value = read;
     return true;
 }
 
@@ -151,6 +127,8 @@ bool isHexadecimal(std::string_view text)
 
 bool readCoordinateField(std::string_view text, double& value)
 {
+    // A plain decimal number is finite and not hexadecimal.
+    if (readPlainDecimal(text, value)) return true;
     double read = 0.0;
     if (!readDoubleField(text, read) || isHexadecimal(text) || !std::isfinite(read)) return false;
     value = read;

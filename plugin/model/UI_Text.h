@@ -58,6 +58,43 @@ BOOL readDoubleField(std::string_view text, double& value);
 bool readCoordinateField(std::string_view text, double& value);
 BOOL readCoordinate(LPCTSTR text, double& value);
 
+// The usual number of a series file, [-]digits[.digits] ("," or "." as the
+// point) with 1 to 15 figures, read from first on: the end of the number,
+// or nullptr when the text there is no such number (value then stays).
+// The value is set whenever the result is not nullptr, also where the
+// field goes on after the number ("-1" of "-1e400").
+// When the number ends the field, it is the value readCoordinateField
+// gives: the figures read as a whole number and one division by a power of
+// ten, both exact doubles, so the one rounding of the division gives the
+// correctly rounded value, as any exact reader.
+inline const char* scanPlainDecimal(const char* first, const char* last, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15};
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    // Too many figures wrap the whole number around; it is not used then.
+    unsigned long long digits = 0;
+    const char* const wholeStart = p;
+    for (; p != last && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        digits = digits * 10 + static_cast<unsigned long long>(*p - '0');
+    long count = p - wholeStart;
+    long decimals = 0;
+    if (p != last && (*p == '.' || *p == ',')) {
+        const char* const fractionStart = ++p;
+        for (; p != last && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            digits = digits * 10 + static_cast<unsigned long long>(*p - '0');
+        decimals = p - fractionStart;
+        count += decimals;
+    }
+    if (count == 0 || count > 15) return nullptr;
+    double magnitude = static_cast<double>(digits);
+    if (decimals > 0) magnitude /= kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
 // Appends value with the given decimals (0 to 17), byte for byte what the C
 // library's "%.*f" gives, without its locale-bound formatting.
 void appendFixed(std::string& out, double value, int decimals);

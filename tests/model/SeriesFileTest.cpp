@@ -5,7 +5,11 @@
 
 #include "ModelTestSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -160,3 +164,58 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
 }
 
 } // namespace
+
+TEST_F(SeriesFile, EveryKindOfLineEndIsFoundAtAnyPlaceOfALongText)
+{
+    // The line ends are counted eight bytes at a time: lines of every
+    // length from 3 to 12 bytes put each kind of break, and "\r\n" split
+    // between two words, at every place of a word.
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    std::string bytes;
+    int lines = 0;
+    for (int length = 3; length <= 12; ++length) {
+        for (const char* lineEnd : breaks) {
+            for (int repeat = 0; repeat < 8; ++repeat, ++lines) {
+                std::string line = std::to_string(lines) + ";1";
+                line.append(static_cast<std::size_t>(std::max(0, length - static_cast<int>(line.size()))), ';');
+                bytes += line + lineEnd;
+            }
+        }
+    }
+    for (const std::string& text : {bytes, bytes + "7;7", bytes.substr(0, bytes.size() - 1)}) {
+        Punkty points = load(text, ";");
+        const int expected = text == bytes ? lines : text.size() > bytes.size() ? lines + 1 : lines;
+        ASSERT_EQ(points.GetSize(), expected);
+        for (int i = 0; i < lines; ++i) ASSERT_EQ(points[i].x, i) << "line " << i + 1;
+    }
+}
+
+TEST_F(SeriesFile, CoordinatesReadToTheBitAsStrtod)
+{
+    // Numbers of 1 to 17 figures with the point anywhere, in lines of three
+    // fields, so that a number stands at every place of the eight bytes
+    // read at a time and is followed by a separator, a break or the end.
+    std::mt19937_64 random(1219);
+    std::string text;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 60000; ++i) {
+        std::string number = (random() % 2) ? "-" : "";
+        const int figures = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (figures + 1));
+        for (int d = 0; d < figures; ++d) {
+            if (d == point && d > 0) number += '.';
+            number += static_cast<char>('0' + random() % 10);
+        }
+        numbers.push_back(number);
+        text += number + (i % 3 == 2 ? (i % 2 ? "\r\n" : "\n") : ";");
+    }
+    text.pop_back(); // the last line ends without a break
+    Punkty points;
+    readSeriesText(text, ";", points);
+    ASSERT_EQ(points.GetSize(), 20000);
+    for (int i = 0; i < 60000; ++i) {
+        const Punkt& point = points[i / 3];
+        const double read = i % 3 == 0 ? point.x : i % 3 == 1 ? point.y : point.z;
+        ASSERT_EQ(read, std::strtod(numbers[static_cast<std::size_t>(i)].c_str(), nullptr)) << numbers[static_cast<std::size_t>(i)];
+    }
+}

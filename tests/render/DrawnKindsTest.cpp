@@ -205,3 +205,47 @@ TEST_F(DrawnKindsTest, AReferencesAttributesAreDrawnAndSavedAfterIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawnKindsTest, ABlocksConstantAttributesShowInItsReferences)
+{
+    // "Tabliczka" defines a constant attribute "STALA" at (0, 0), one
+    // that is not constant ("SZABLON", the template of the references'
+    // attributes) at (0, 20) and an invisible constant one at (0, 40).
+    // Its reference at (30, 30) has no attributes of its own.
+    auto definition = [](const char* value, const char* y, const char* flags) {
+        return group(0, "ATTDEF") + group(8, "0") + group(100, "AcDbText") + group(10, "0") + group(20, y) +
+               group(30, "0") + group(40, "5") + group(1, value) + group(100, "AcDbAttributeDefinition") +
+               group(3, "Podaj") + group(2, "NR") + group(70, flags);
+    };
+    std::string block = small::block("Tabliczka", definition("STALA", "0", "2") + definition("SZABLON", "20", "0") +
+                                                      definition("UKRYTA", "40", "3"));
+    std::string insert = group(0, "INSERT") + group(8, "0") + group(100, "AcDbBlockReference") + group(2, "Tabliczka") +
+                         group(10, "30") + group(20, "30") + group(30, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "constant-attributes.dxf");
+    EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
+
+    render::RenderOptions options;
+    options.width = 600;
+    options.height = 600;
+    options.view = render::Window{0, 0, 100, 100};
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("constant-attributes.png"), options);
+    Picture picture(path("constant-attributes.png"));
+    auto ink = [&](double x0, double y0, double x1, double y1) {
+        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
+                           static_cast<int>(map.pageY(y0)));
+    };
+    EXPECT_GT(ink(30, 30, 52, 35), 20) << "the constant attribute's value";
+    EXPECT_EQ(0, ink(28, 48, 70, 57)) << "the template of the references' attributes";
+    EXPECT_EQ(0, ink(28, 68, 70, 77)) << "the invisible constant attribute";
+
+    // Saved: the definitions stay in the block, as they came.
+    std::string saved = dxf::writeDxfText(*drawing.database, drawing.view);
+    std::size_t from = saved.find("\nBLOCKS\n");
+    std::string blocks = saved.substr(from, saved.find("\nENDSEC\n", from) - from);
+    for (const char* value : {"STALA", "SZABLON", "UKRYTA"})
+        EXPECT_NE(std::string::npos, blocks.find(group(1, value))) << value;
+}
+
+} // namespace

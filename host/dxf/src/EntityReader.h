@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "kinds/KeptEntity.h"
 #include "Record.h"
+#include "dbhatch.h"
 #include "dbid.h"
 #include "gept2d.h"
 
@@ -79,6 +80,8 @@ public:
         std::vector<ZcGePoint2d> vertices;
         std::vector<double> bulges;
         std::vector<std::uint64_t> sources; // handles of the boundary entities
+        // The edges of a loop drawn as lines and arcs, as the file has them.
+        std::vector<ZcDbHatch::Edge> edges;
     };
     ZcDbEntity* mtext(const Record& r, std::size_t body);
     ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);

@@ -56,6 +56,8 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
         } else {
             const Group* edges = seek(r, i, end, 93);
             long long total = edges != nullptr ? edges->integer : 0;
+            // Lines and arcs only: a loop of other edges is kept as it came.
+            bool straightOrRound = true;
             for (long long k = 0; k < total; ++k) {
                 const Group* kind = seek(r, i, end, 72);
                 if (kind == nullptr) break;
@@ -64,6 +66,12 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                     double y = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
                     loop.vertices.emplace_back(x, y);
                     loop.bulges.push_back(0.0);
+                    ZcDbHatch::Edge edge;
+                    edge.start.set(x, y);
+                    edge.end = edge.start;
+                    if (i < end && r.groups[i].code == 11) edge.end.x = r.groups[i++].real;
+                    if (i < end && r.groups[i].code == 21) edge.end.y = r.groups[i++].real;
+                    loop.edges.push_back(edge);
                 } else if (kind->integer == 2) {
                     double cx = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
                     double cy = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
@@ -71,6 +79,14 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                     double start = (seek(r, i, end, 50) ? r.groups[i - 1].real : 0.0) * kRadians;
                     double finish = (seek(r, i, end, 51) ? r.groups[i - 1].real : 0.0) * kRadians;
                     bool ccw = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : true;
+                    ZcDbHatch::Edge edge;
+                    edge.kind = ZcDbHatch::Edge::kCirArc;
+                    edge.center.set(cx, cy);
+                    edge.radius = radius;
+                    edge.startAngle = start;
+                    edge.endAngle = finish;
+                    edge.ccw = ccw;
+                    loop.edges.push_back(edge);
                     // A clockwise edge keeps its angles mirrored.
                     if (!ccw) {
                         start = -start;
@@ -125,6 +141,7 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                         loop.bulges.push_back(0.0);
                     }
                     if (curved != nullptr) *curved = true;
+                    straightOrRound = false;
                 } else if (kind->integer == 4) {
                     // A spline edge: degree, knots, control points (with
                     // weights when rational), then its fit data.
@@ -171,11 +188,13 @@ ZcDbEntity* EntityReader::hatch(const Record& r, std::size_t body, std::vector<H
                         loop.bulges.push_back(0.0);
                     }
                     if (curved != nullptr) *curved = true;
+                    straightOrRound = false;
                 } else {
                     why = "HATCH with an edge of kind " + std::to_string(kind->integer);
                     return nullptr;
                 }
             }
+            if (!straightOrRound) loop.edges.clear();
         }
         const Group* sources = seek(r, i, end, 97);
         long long sourceCount = sources != nullptr ? sources->integer : 0;
@@ -225,14 +244,17 @@ bool EntityReader::setLoops(ZcDbEntity* entity, const std::vector<HatchLoop>& lo
                 if (db_.getZcDbObjectId(id, false, ZcDbHandle(handle)) != Zcad::eOk) found = false;
                 else ids.append(id);
             }
-            if (found && h->appendLoop(type, ids) == Zcad::eOk) continue;
+            if (found && h->appendLoop(type, ids) == Zcad::eOk) {
+                h->setLoopEdgesAt(h->numLoops() - 1, loop.edges);
+                continue;
+            }
             complete = complete && found;
         }
         ZcGePoint2dArray vertices;
         ZcGeDoubleArray bulges;
         for (const ZcGePoint2d& p : loop.vertices) vertices.append(p);
         for (double b : loop.bulges) bulges.append(b);
-        h->appendLoop(type, vertices, bulges);
+        if (h->appendLoop(type, vertices, bulges) == Zcad::eOk) h->setLoopEdgesAt(h->numLoops() - 1, loop.edges);
     }
     return complete;
 }

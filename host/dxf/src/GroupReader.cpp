@@ -40,7 +40,9 @@ bool inRangeOf(int code, long long value)
 
 } // namespace
 
-GroupType groupType(int code)
+namespace {
+
+GroupType typeOfCode(int code)
 {
     if (code >= 10 && code <= 59) return GroupType::Real;
     if (code >= 110 && code <= 149) return GroupType::Real;
@@ -55,6 +57,97 @@ GroupType groupType(int code)
         code == 481)
         return GroupType::Handle;
     return GroupType::Text;
+}
+
+// The types of the codes below 1100, looked up once.
+struct CodeTypes {
+    static constexpr int kCodes = 1100;
+    GroupType types[kCodes];
+    CodeTypes()
+    {
+        for (int code = 0; code < kCodes; ++code) types[code] = typeOfCode(code);
+    }
+};
+const CodeTypes kCodeTypes;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A value without its blanks around it.
+void trimBlanks(const char*& first, const char*& last)
+{
+    while (first != last && isBlank(*first)) ++first;
+    while (last != first && isBlank(last[-1])) --last;
+}
+
+// [-]digits[.digits] with 1 to 15 figures: the figures read as a whole
+// number and one division by a power of ten, both exact doubles, so the one
+// rounding of the division gives the correctly rounded value, the value
+// std::from_chars gives. False for any other text.
+bool readPlainReal(const char* p, const char* last, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15};
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    const char* const wholeStart = p;
+    for (; p != last && static_cast<unsigned char>(*p - '0') < 10 && p - wholeStart < 16; ++p)
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    long count = p - wholeStart;
+    long decimals = 0;
+    if (p != last && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (; p != last && static_cast<unsigned char>(*p - '0') < 10 && p - fractionStart < 16; ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - fractionStart;
+        count += decimals;
+    }
+    if (p != last || count == 0 || count > 15) return false;
+    double magnitude = static_cast<double>(digits);
+    if (decimals > 0) magnitude /= kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// [-]digits with 1 to 18 figures; false for any other text.
+bool readPlainInteger(const char* p, const char* last, long long& value)
+{
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    if (p == last || last - p > 18) return false;
+    long long digits = 0;
+    for (; p != last; ++p) {
+        if (static_cast<unsigned char>(*p - '0') >= 10) return false;
+        digits = digits * 10 + (*p - '0');
+    }
+    value = negative ? -digits : digits;
+    return true;
+}
+
+// The first "\n" from p on, or end; eight bytes at a time, since most
+// values are short and a call of memchr per line costs more than the search.
+const char* newlineFrom(const char* p, const char* end)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const std::uint64_t x = w ^ 0x0A0A0A0A0A0A0A0AULL;
+        // The high bit of every byte that is "\n", exactly.
+        const std::uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (found != 0) return p + __builtin_ctzll(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '\n') ++p;
+    return p;
+}
+
+} // namespace
+
+GroupType groupType(int code)
+{
+    if (code >= 0 && code < CodeTypes::kCodes) return kCodeTypes.types[code];
+    return typeOfCode(code);
 }
 
 std::uint64_t parseHexadecimal(std::string_view text, bool& ok)
@@ -96,8 +189,59 @@ bool GroupReader::readLine(std::string_view& line)
     return true;
 }
 
+bool GroupReader::nextQuickly()
+{
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* p = begin + position_;
+    // The code: blanks, up to six digits, blanks, the line break.
+    while (p != end && isBlank(*p)) ++p;
+    const char* const digits = p;
+    int code = 0;
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10 && p - digits < 6; ++p) code = code * 10 + (*p - '0');
+    if (p == digits) return false;
+    while (p != end && isBlank(*p)) ++p;
+    if (p != end && *p == '\r') ++p;
+    if (p == end || *p != '\n') return false;
+    ++p;
+
+    // The value: the rest of its line, without the "\r" of a "\r\n".
+    const char* const valueStart = p;
+    const char* lineEnd = newlineFrom(p, end);
+    const char* valueEnd = lineEnd;
+    if (valueEnd != valueStart && valueEnd[-1] == '\r') --valueEnd;
+
+    double real = 0.0;
+    long long integer = 0;
+    const char* first = valueStart;
+    const char* last = valueEnd;
+    switch (groupType(code)) {
+    case GroupType::Real:
+        trimBlanks(first, last);
+        if (first != last && *first == '+') ++first;
+        if (!readPlainReal(first, last, real)) return false;
+        break;
+    case GroupType::Integer:
+        trimBlanks(first, last);
+        if (first != last && *first == '+') ++first;
+        if (!readPlainInteger(first, last, integer) || !inRangeOf(code, integer)) return false;
+        break;
+    case GroupType::Handle:
+    case GroupType::Text: break;
+    }
+    current_.code = code;
+    current_.value = std::string_view(valueStart, static_cast<std::size_t>(valueEnd - valueStart));
+    current_.real = real;
+    current_.integer = integer;
+    current_.line = lineNumber_ + 1;
+    lineNumber_ += 2;
+    position_ = static_cast<std::size_t>((lineEnd != end ? lineEnd + 1 : end) - begin);
+    return true;
+}
+
 void GroupReader::next()
 {
+    if (position_ < text_.size() && nextQuickly()) return;
     std::string_view codeLine;
     if (!readLine(codeLine)) {
         atEnd_ = true;

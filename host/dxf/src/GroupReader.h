@@ -39,6 +39,10 @@ public:
 
 private:
     bool readLine(std::string_view& line);
+    // The usual group (a code of digits, a value that is text or a plain
+    // number) read without the checks that name a fault; false, with
+    // nothing moved, for anything else, which next() then reads the long way.
+    bool nextQuickly();
 
     std::string_view text_;
     std::string name_;

@@ -1,5 +1,6 @@
 #include "GroupWriter.h"
 
+#include "dxf/ShortestReal.h"
 #include "ui/FileReplacement.h"
 
 #include <charconv>
@@ -11,6 +12,13 @@ void GroupWriter::writeCode(int code)
 {
     // Codes stand right-aligned in three columns, as CAD programs write
     // them; readers accept them either way.
+    if (code >= 0 && code < 1000) {
+        char line[4] = {' ', ' ', static_cast<char>('0' + code % 10), '\n'};
+        if (code >= 10) line[1] = static_cast<char>('0' + code / 10 % 10);
+        if (code >= 100) line[0] = static_cast<char>('0' + code / 100);
+        buffer_.append(line, sizeof line);
+        return;
+    }
     char digits[16];
     auto result = std::to_chars(digits, digits + sizeof digits, code);
     auto length = static_cast<std::size_t>(result.ptr - digits);
@@ -24,9 +32,8 @@ void GroupWriter::real(int code, double value)
     // Writing 0 in its place would move the geometry without a word.
     if (!std::isfinite(value)) throw NonFiniteNumber{code};
     writeCode(code);
-    char digits[32];
-    auto result = std::to_chars(digits, digits + sizeof digits, value);
-    buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
+    char digits[kShortestRealRoom];
+    buffer_.append(digits, static_cast<std::size_t>(writeShortestReal(digits, value) - digits));
     buffer_.push_back('\n');
     flushIfFull();
 }

@@ -20,6 +20,19 @@ public:
     enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
     enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8, kOutermost = 0x10 };
     enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+    // One edge of a boundary drawn as edges: a line from `start` to `end`,
+    // or an arc about `center` of `radius` from `startAngle` to `endAngle`
+    // (radians), counter-clockwise or, with `ccw` false, clockwise with
+    // both angles measured clockwise from the X axis.
+    struct Edge {
+        enum Kind { kLine = 1, kCirArc = 2 };
+        Kind kind = kLine;
+        ZcGePoint2d start, end;
+        ZcGePoint2d center;
+        double radius = 0.0;
+        double startAngle = 0.0, endAngle = 0.0;
+        bool ccw = true;
+    };
 
     ZcDbHatch() = default;
     ZcDbObject* clone() const override { return new ZcDbHatch(*this); }
@@ -59,6 +72,14 @@ public:
     int numLoops() const { return static_cast<int>(loops_.size()); }
     Zcad::ErrorStatus getLoopAt(int index, int& loopType, ZcGePoint2dArray& vertices, ZcGeDoubleArray& bulges) const;
     Zcad::ErrorStatus getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids) const;
+    // The edges a loop is drawn as in a drawing file, when it is one of
+    // edges rather than a polyline: its outline (area, extents, painting)
+    // stays the vertices and bulges it has. A loop given edges loses its
+    // polyline flag; a loop taken again from its entities (evaluateHatch)
+    // or mirrored loses its edges and is a polyline again.
+    Zcad::ErrorStatus setLoopEdgesAt(int index, const std::vector<Edge>& edges);
+    // Empty for a polyline loop.
+    Zcad::ErrorStatus getLoopEdgesAt(int index, std::vector<Edge>& edges) const;
     // Takes the outline of id loops again from their entities.
     Zcad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
 
@@ -77,8 +98,10 @@ private:
         std::vector<ZcGePoint2d> vertices;
         std::vector<double> bulges;
         std::vector<ZcDbObjectId> ids;
+        std::vector<Edge> edges;
     };
     Zcad::ErrorStatus outlineOf(const std::vector<ZcDbObjectId>& ids, Loop& loop) const;
+    void transformEdges(Loop& loop, const ZcGeMatrix3d& m, bool mirrored) const;
 
     HatchPatternType patternType_ = kPreDefined;
     std::string patternName_ = "SOLID";

@@ -41,16 +41,10 @@ protected:
             ZcGePoint2dArray vertices;
             ZcGeDoubleArray bulges;
             hatch.getLoopAt(i, type, vertices, bulges);
-            bool hasBulges = false;
-            for (int k = 0; k < bulges.length(); ++k) hasBulges = hasBulges || bulges[k] != 0.0;
-            out.integer(92, type | 2);
-            out.integer(72, hasBulges ? 1 : 0);
-            out.integer(73, 1);
-            out.integer(93, vertices.length());
-            for (int k = 0; k < vertices.length(); ++k) {
-                out.point2d(10, vertices[k].x, vertices[k].y);
-                if (hasBulges) out.real(42, k < bulges.length() ? bulges[k] : 0.0);
-            }
+            std::vector<ZcDbHatch::Edge> edges;
+            hatch.getLoopEdgesAt(i, edges);
+            if (!edges.empty()) writeEdges(type, edges, out);
+            else writePolyline(type, vertices, bulges, out);
             ZcDbObjectIdArray ids;
             hatch.getAssocObjIdsAt(i, ids);
             out.integer(97, ids.length());
@@ -68,7 +62,8 @@ protected:
                 ZcGeDoubleArray dashes;
                 hatch.getPatternDefinitionAt(i, angle, baseX, baseY, offsetX, offsetY, dashes);
                 out.real(53, angle * kDegrees);
-                out.point2d(43, baseX, baseY);
+                out.real(43, baseX);
+                out.real(44, baseY);
                 out.real(45, offsetX);
                 out.real(46, offsetY);
                 out.integer(79, dashes.length());
@@ -78,6 +73,40 @@ protected:
         out.integer(98, 0);
     }
     void drawAs(const ZcDbHatch& hatch, Sketch& sketch) const override { sketch.hatch(hatch); }
+
+private:
+    static void writePolyline(int type, const ZcGePoint2dArray& vertices, const ZcGeDoubleArray& bulges, GroupWriter& out)
+    {
+        bool hasBulges = false;
+        for (int k = 0; k < bulges.length(); ++k) hasBulges = hasBulges || bulges[k] != 0.0;
+        out.integer(92, type | ZcDbHatch::kPolyline);
+        out.integer(72, hasBulges ? 1 : 0);
+        out.integer(73, 1);
+        out.integer(93, vertices.length());
+        for (int k = 0; k < vertices.length(); ++k) {
+            out.point2d(10, vertices[k].x, vertices[k].y);
+            if (hasBulges) out.real(42, k < bulges.length() ? bulges[k] : 0.0);
+        }
+    }
+    // A boundary of edges goes back as its edges.
+    static void writeEdges(int type, const std::vector<ZcDbHatch::Edge>& edges, GroupWriter& out)
+    {
+        out.integer(92, type & ~ZcDbHatch::kPolyline);
+        out.integer(93, static_cast<long long>(edges.size()));
+        for (const ZcDbHatch::Edge& edge : edges) {
+            out.integer(72, edge.kind);
+            if (edge.kind == ZcDbHatch::Edge::kLine) {
+                out.point2d(10, edge.start.x, edge.start.y);
+                out.point2d(11, edge.end.x, edge.end.y);
+            } else {
+                out.point2d(10, edge.center.x, edge.center.y);
+                out.real(40, edge.radius);
+                out.real(50, edge.startAngle * kDegrees);
+                out.real(51, edge.endAngle * kDegrees);
+                out.integer(73, edge.ccw ? 1 : 0);
+            }
+        }
+    }
 };
 
 } // namespace

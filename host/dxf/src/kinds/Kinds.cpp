@@ -21,7 +21,7 @@ const std::vector<const EntityKind*>& allKinds()
         &lineKind(),     &pointKind(),    &circleKind(), &arcKind(),   &ellipseKind(), &lwpolylineKind(),
         &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(),
         &solidKind(),    &traceKind(),    &faceKind(),   &splineKind(), &dimensionKind(), &curvedHatchKind(),
-        &keptKind(),
+        &attributeDefinitionKind(), &keptKind(),
     };
     return kinds;
 }

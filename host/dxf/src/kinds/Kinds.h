@@ -30,6 +30,7 @@ const EntityKind& faceKind();
 const EntityKind& splineKind();
 const EntityKind& dimensionKind();
 const EntityKind& curvedHatchKind();
+const EntityKind& attributeDefinitionKind();
 class KindReading;
 // An attribute's text (the groups of an ATTRIB record) as the drawing's
 // text styles make it.

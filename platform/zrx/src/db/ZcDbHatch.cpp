@@ -266,6 +266,25 @@ Zcad::ErrorStatus ZcDbHatch::getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids)
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbHatch::setLoopEdgesAt(int index, const std::vector<Edge>& edges)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    for (const Edge& edge : edges)
+        if (edge.kind != Edge::kLine && edge.kind != Edge::kCirArc) return Zcad::eInvalidInput;
+    Loop& loop = loops_[static_cast<size_t>(index)];
+    loop.edges = edges;
+    loop.type = edges.empty() ? loop.type | kPolyline : loop.type & ~kPolyline;
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbHatch::getLoopEdgesAt(int index, std::vector<Edge>& edges) const
+{
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    edges = loops_[static_cast<size_t>(index)].edges;
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbHatch::evaluateHatch(bool)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
@@ -274,6 +293,9 @@ Zcad::ErrorStatus ZcDbHatch::evaluateHatch(bool)
     for (Loop& loop : fresh) {
         if (loop.ids.empty()) continue;
         if (Zcad::ErrorStatus es = outlineOf(loop.ids, loop); es != Zcad::eOk) return es;
+        // The outline is the entities' now, not the edges'.
+        if (!loop.edges.empty()) loop.type |= kPolyline;
+        loop.edges.clear();
     }
     loops_ = fresh;
     evaluated_ = true;
@@ -312,6 +334,33 @@ Zcad::ErrorStatus ZcDbHatch::getGeomExtents(ZcDbExtents& extents) const
     return Zcad::eOk;
 }
 
+void ZcDbHatch::transformEdges(Loop& loop, const ZcGeMatrix3d& m, bool mirrored) const
+{
+    if (loop.edges.empty()) return;
+    // A mirrored arc turns the other way: the loop is its outline then.
+    if (mirrored) {
+        loop.edges.clear();
+        loop.type |= kPolyline;
+        return;
+    }
+    auto moved = [&](ZcGePoint2d& p) {
+        ZcGePoint3d q = m * ZcGePoint3d(p.x, p.y, elevation_);
+        p.set(q.x, q.y);
+    };
+    ZcGeVector3d x(1, 0, 0);
+    x.transformBy(m);
+    double turn = std::atan2(x.y, x.x);
+    for (Edge& edge : loop.edges) {
+        moved(edge.start);
+        moved(edge.end);
+        moved(edge.center);
+        edge.radius *= x.length();
+        // Clockwise angles are measured clockwise.
+        edge.startAngle += edge.ccw ? turn : -turn;
+        edge.endAngle += edge.ccw ? turn : -turn;
+    }
+}
+
 Zcad::ErrorStatus ZcDbHatch::transformBy(const ZcGeMatrix3d& m)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
@@ -328,6 +377,7 @@ Zcad::ErrorStatus ZcDbHatch::transformBy(const ZcGeMatrix3d& m)
         }
         if (mirrored)
             for (double& b : loop.bulges) b = -b;
+        transformEdges(loop, m, mirrored);
     }
     elevation_ = (m * ZcGePoint3d(0, 0, elevation_)).z;
     patternScale_ *= x.length();
