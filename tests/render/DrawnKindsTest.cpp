@@ -31,6 +31,14 @@ std::string corners(const std::string& type, const char* const xy[8], const std:
     return groups + extra;
 }
 
+// Inked pixels of the picture in a box of the drawing, from its lower left
+// corner (x0, y0) to its upper right (x1, y1).
+int inkIn(const Picture& picture, const render::PageMapping& map, double x0, double y0, double x1, double y1)
+{
+    return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
+                       static_cast<int>(map.pageY(y0)));
+}
+
 class DrawnKindsTest : public DrawingTest {
 protected:
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
@@ -174,10 +182,7 @@ TEST_F(DrawnKindsTest, AReferencesAttributesAreDrawnAndSavedAfterIt)
 
     render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), squareWindow());
     Picture picture(path("attributes.png"));
-    auto ink = [&](double x0, double y0, double x1, double y1) {
-        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
-                           static_cast<int>(map.pageY(y0)));
-    };
+    auto ink = [&](double x0, double y0, double x1, double y1) { return inkIn(picture, map, x0, y0, x1, y1); };
     EXPECT_GT(ink(20, 5, 32, 10), 20) << "the attribute's text";
     EXPECT_EQ(0, ink(18, 28, 50, 37)) << "the invisible attribute";
     EXPECT_EQ(0, ink(48, 98, 70, 100) + ink(50, 100, 50, 100)) << "nor the definition (at 50, 100 in the drawing)";
@@ -226,16 +231,9 @@ TEST_F(DrawnKindsTest, ABlocksConstantAttributesShowInItsReferences)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "constant-attributes.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("constant-attributes.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("constant-attributes.png"), squareWindow());
     Picture picture(path("constant-attributes.png"));
-    auto ink = [&](double x0, double y0, double x1, double y1) {
-        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
-                           static_cast<int>(map.pageY(y0)));
-    };
+    auto ink = [&](double x0, double y0, double x1, double y1) { return inkIn(picture, map, x0, y0, x1, y1); };
     EXPECT_GT(ink(30, 30, 52, 35), 20) << "the constant attribute's value";
     EXPECT_EQ(0, ink(28, 48, 70, 57)) << "the template of the references' attributes";
     EXPECT_EQ(0, ink(28, 68, 70, 77)) << "the invisible constant attribute";

@@ -2,6 +2,7 @@
 #include "Picture.h"
 #include "SmallDrawing.h"
 #include "SquareWindow.h"
+#include "TestOutput.h"
 
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
@@ -52,7 +53,7 @@ std::string text(const std::string& characters, double x, double y, const std::s
 
 class SingleLineTextTest : public DrawingTest {
 protected:
-    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/render-" + name; }
+    std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 };
 
 TEST_F(SingleLineTextTest, EachAlignmentPutsTheTextAtItsPoints)
