@@ -12,6 +12,7 @@
 
 #include "PlotvikCommands.h"
 #include "BenchTiming.h"
+#include "ModelSpace.h"
 #include "ProcessState.h"
 #include "UI_Kolekcja.h"
 
@@ -38,17 +39,6 @@ using bench::seconds;
 void answers(const std::string& lines)
 {
     ui::UserActions::instance().useText(lines, "bench");
-}
-
-ZcDbObjectId append(ZcDbEntity* entity)
-{
-    ZcDbBlockTableRecord* space = nullptr;
-    zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    ZcDbObjectId id;
-    space->appendZcDbEntity(id, entity);
-    space->close();
-    entity->close();
-    return id;
 }
 
 std::string handleOf(ZcDbObjectId id)
@@ -134,7 +124,7 @@ Row area(long vertices, long crossings, int repeats)
             double y = 10.0 * std::sin(M_PI * static_cast<double>(crossings) * x / static_cast<double>(vertices) + 0.3);
             points.append(ZcGePoint3d(x, y, 0.0));
         }
-        ZcDbObjectId line = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+        ZcDbObjectId line = appendToModelSpace(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
         const ZcGePoint3d first = points[0];
         const ZcGePoint3d last = points[points.length() - 1];
 

@@ -14,6 +14,7 @@
 // The program prints its table and exits with 1 when a growth check fails.
 
 #include "BenchTiming.h"
+#include "ModelSpace.h"
 #include "ProcessState.h"
 #include "UI_Curve.h"
 
@@ -69,13 +70,7 @@ ZcDbObjectId appendLine(bool threeD, long count)
         }
         entity = pline;
     }
-    ZcDbBlockTableRecord* space = nullptr;
-    zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    ZcDbObjectId id;
-    space->appendZcDbEntity(id, entity);
-    space->close();
-    entity->close();
-    return id;
+    return appendToModelSpace(entity);
 }
 
 // Every vertex read once, as the baseline.
