@@ -119,21 +119,17 @@ TEST_F(DrawnKindsTest, AHatchOfEllipticAndSplineEdgesIsFilledInsideThemAndSavedA
     // A solid hatch inside a whole ellipse about (30, 70), 20 by 10; and
     // one bounded by a line from (60, 10) to (90, 10) and a spline of
     // degree 2 back over (75, 50) to (60, 10) (its top at y 30).
-    std::string ellipse = group(0, "HATCH") + group(8, "0") + group(62, "1") + group(100, "AcDbHatch") +
-                          group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
-                          group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
-                          group(92, "1") + group(93, "1") + group(72, "3") + group(10, "30") + group(20, "70") +
-                          group(11, "20") + group(21, "0") + group(40, "0.5") + group(50, "0") + group(51, "360") +
-                          group(73, "1") + group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
-    std::string spline = group(0, "HATCH") + group(8, "0") + group(62, "3") + group(100, "AcDbHatch") +
-                         group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
-                         group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
-                         group(92, "1") + group(93, "2") + group(72, "1") + group(10, "60") + group(20, "10") +
-                         group(11, "90") + group(21, "10") + group(72, "4") + group(94, "2") + group(73, "0") +
-                         group(74, "0") + group(95, "6") + group(96, "3") + group(40, "0") + group(40, "0") +
-                         group(40, "0") + group(40, "1") + group(40, "1") + group(40, "1") + group(10, "90") +
-                         group(20, "10") + group(10, "75") + group(20, "50") + group(10, "60") + group(20, "10") +
-                         group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
+    std::string ellipse = small::solidHatch(group(92, "1") + group(93, "1") + group(72, "3") + group(10, "30") +
+                                                group(20, "70") + group(11, "20") + group(21, "0") + group(40, "0.5") +
+                                                group(50, "0") + group(51, "360") + group(73, "1") + group(97, "0"),
+                                            "1");
+    std::string spline = small::solidHatch(
+        group(92, "1") + group(93, "2") + group(72, "1") + group(10, "60") + group(20, "10") + group(11, "90") +
+            group(21, "10") + group(72, "4") + group(94, "2") + group(73, "0") + group(74, "0") + group(95, "6") +
+            group(96, "3") + group(40, "0") + group(40, "0") + group(40, "0") + group(40, "1") + group(40, "1") +
+            group(40, "1") + group(10, "90") + group(20, "10") + group(10, "75") + group(20, "50") + group(10, "60") +
+            group(20, "10") + group(97, "0"),
+        "3");
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(ellipse + spline), "curved-hatches.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
     render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), squareWindow());
