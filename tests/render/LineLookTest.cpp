@@ -83,13 +83,9 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     zeroLayer->setIsOff(true);
     zeroLayer->close();
 
-    ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
-    auto* block = new ZcDbBlockTableRecord;
-    block->setName("Znak");
     ZcDbObjectId blockId;
-    ASSERT_EQ(Zcad::eOk, blocks->add(blockId, block));
-    blocks->close();
+    ZcDbBlockTableRecord* block = newBlock("Znak", blockId);
+    ASSERT_NE(nullptr, block);
     for (int i = 0; i < 4; ++i) {
         auto* line = new ZcDbLine({0, -i * 20.0, 0}, {80, -i * 20.0, 0});
         line->setLayer(zero);

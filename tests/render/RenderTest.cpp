@@ -316,13 +316,9 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     // The block holds a line along its X axis and a reference to itself,
     // which only the painter's depth guard ends; both of colour ByBlock, so
     // every level draws in the outer reference's colour.
-    ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
-    auto* block = new ZcDbBlockTableRecord;
-    block->setName("Znak");
     ZcDbObjectId blockId;
-    ASSERT_EQ(Zcad::eOk, blocks->add(blockId, block));
-    blocks->close();
+    ZcDbBlockTableRecord* block = newBlock("Znak", blockId);
+    ASSERT_NE(nullptr, block);
     auto* line = new ZcDbLine({0, 0, 0}, {10, 0, 0});
     line->setColorIndex(0);
     block->appendZcDbEntity(line);
