@@ -72,23 +72,12 @@ protected:
         zcutRelRb(xa);
         zcutRelRb(xb);
     }
-
-    ZcDbObjectId dashedLinetype()
-    {
-        EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-        ZcDbLinetypeTable* table = nullptr;
-        db->getLinetypeTable(table, ZcDb::kForRead);
-        ZcDbObjectId id;
-        table->getAt("DASHED", id);
-        table->close();
-        return id;
-    }
 };
 
 TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 {
     ZcDbObjectId layer = addLayer("Osie", {.color = 3});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     registerApp("Plotvik");
 
     // Reals that print long: thirds, tenths, tiny and huge values.
@@ -349,7 +338,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
 {
     ZcDbObjectId layer = addLayer("Siatka", {.color = 8});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     {
         ZcDbLayerTableRecord* record = nullptr;
         zcdbOpenObject(record, layer, ZcDb::kForWrite);
