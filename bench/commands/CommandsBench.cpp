@@ -11,6 +11,8 @@
 // The program prints its table and exits with 1 when a growth check fails.
 
 #include "PlotvikCommands.h"
+#include "BenchTiming.h"
+#include "ModelSpace.h"
 #include "ProcessState.h"
 #include "UI_Kolekcja.h"
 
@@ -24,45 +26,19 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work)
-{
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
+using bench::seconds;
 
 void answers(const std::string& lines)
 {
     ui::UserActions::instance().useText(lines, "bench");
-}
-
-ZcDbObjectId append(ZcDbEntity* entity)
-{
-    ZcDbBlockTableRecord* space = nullptr;
-    zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    ZcDbObjectId id;
-    space->appendZcDbEntity(id, entity);
-    space->close();
-    entity->close();
-    return id;
 }
 
 std::string handleOf(ZcDbObjectId id)
@@ -148,7 +124,7 @@ Row area(long vertices, long crossings, int repeats)
             double y = 10.0 * std::sin(M_PI * static_cast<double>(crossings) * x / static_cast<double>(vertices) + 0.3);
             points.append(ZcGePoint3d(x, y, 0.0));
         }
-        ZcDbObjectId line = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+        ZcDbObjectId line = appendToModelSpace(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
         const ZcGePoint3d first = points[0];
         const ZcGePoint3d last = points[points.length() - 1];
 

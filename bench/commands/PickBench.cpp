@@ -13,6 +13,8 @@
 // hundredfold growth).
 // The program prints its table and exits with 1 when a growth check fails.
 
+#include "BenchTiming.h"
+#include "ModelSpace.h"
 #include "ProcessState.h"
 #include "UI_Curve.h"
 
@@ -30,30 +32,15 @@
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work)
-{
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
+using bench::seconds;
 
 void answers(const std::string& lines)
 {
@@ -83,13 +70,7 @@ ZcDbObjectId appendLine(bool threeD, long count)
         }
         entity = pline;
     }
-    ZcDbBlockTableRecord* space = nullptr;
-    zcdbOpenObject(space, zcdbHostApplicationServices()->workingDatabase()->modelSpaceId(), ZcDb::kForWrite);
-    ZcDbObjectId id;
-    space->appendZcDbEntity(id, entity);
-    space->close();
-    entity->close();
-    return id;
+    return appendToModelSpace(entity);
 }
 
 // Every vertex read once, as the baseline.

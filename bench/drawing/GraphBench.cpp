@@ -12,6 +12,7 @@
 // N = 10,000 (1.0 is linear). Peak memory is the process' high-water mark
 // after the largest size.
 
+#include "BenchTiming.h"
 #include "ProcessState.h"
 #include "Zc_Wykres.h"
 
@@ -25,12 +26,9 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,20 +39,8 @@ constexpr int kRuns = 3;
 constexpr int kSizes[] = {10000, 30000, 100000};
 const char* const kSteps[] = {"baseline", "draw", "legends", "place and tag", "zoom", "save as DXF"};
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& step)
-{
-    auto start = Clock::now();
-    step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
+using bench::seconds;
 
 Wykres_Seria labelledSeries(int index, int points)
 {

@@ -122,10 +122,7 @@ namespace {
 // graph, both audited clean.
 TEST_F(GraphDialogHostTest, TheDemoDrawsALinearAndASemiLogarithmicGraph)
 {
-    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/graphs.scr");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string script = text.str();
+    std::string script = readText(PLOTVIK_SOURCE_DIR "/examples/graphs.scr");
     ASSERT_FALSE(script.empty());
     for (auto [from, to] : {std::pair<std::string, std::string>{"examples/series/", example("")},
                             std::pair<std::string, std::string>{"build/demo/", output("demo-")}}) {
@@ -220,12 +217,9 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
                                "@close\n";
     Run run = draw(script, "load-from-graph");
     ASSERT_THAT(run, IsClean());
-    std::ifstream in(saved);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
-                          "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
-                          "7.0000;12.3000;0.0000;\r\n");
+    EXPECT_EQ(readText(saved), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
+                               "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
+                               "7.0000;12.3000;0.0000;\r\n");
 }
 
 } // namespace
@@ -415,10 +409,7 @@ std::vector<std::pair<std::string, double>> textsOf(const std::string& drawing)
 // further, at x = 1000.
 TEST_F(GraphDialogHostTest, LogarithmicLabelsCountDecadesFromTheSmallestX)
 {
-    std::ifstream file(PLOTVIK_SOURCE_DIR "/examples/log-labels.scr");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string script = text.str();
+    std::string script = readText(PLOTVIK_SOURCE_DIR "/examples/log-labels.scr");
     ASSERT_FALSE(script.empty());
     const std::string from = "examples/series/";
     script.replace(script.find(from), from.size(), example(""));

@@ -1,6 +1,6 @@
 #include "DxfTest.h"
+#include "IndependentReader.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,21 +13,10 @@
 
 namespace {
 
-std::string run(const std::string& command)
-{
-    std::string output;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return "cannot run " + command;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-    return output;
-}
-
 // Single-line text is read as multi-line text; either is the text.
 std::string contents(const std::string& file)
 {
-    std::string listed = run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file);
+    std::string listed = dxfContents(file);
     for (std::size_t at = listed.find(" TEXT "); at != std::string::npos; at = listed.find(" TEXT ", at))
         listed.replace(at, 6, " MTEXT ");
     return listed;
@@ -51,7 +40,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
                              "msp.add_3dface([(0, 0), (1, 0), (1, 1)])\n"
                              "doc.saveas('" + base + ".dxf')\n"
                              "doc.saveas('" + base + ".bin.dxf', fmt='bin')\n";
-        EXPECT_EQ("", run("/usr/bin/python3 -c \"" + script + "\"")) << version;
+        EXPECT_EQ("", commandOutput("/usr/bin/python3 -c \"" + script + "\"")) << version;
 
         dxf::OpenedDrawing drawing = dxf::openDxf(base + ".bin.dxf");
         EXPECT_EQ(4, drawing.entities) << version;
@@ -81,7 +70,7 @@ TEST_F(BinaryDxfTest, ReadAsItsAsciiTwinIs)
 TEST_F(BinaryDxfTest, AFileCutAnywhereIsRefusedNamingWhereItEnds)
 {
     std::string base = (testOutput("dxf") / "binary-cut").string();
-    EXPECT_EQ("", run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.new('R2000')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
+    EXPECT_EQ("", commandOutput("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.new('R2000')\ndoc.modelspace().add_line((0, 0), (1, 1))\n"
                       "doc.saveas('" + base + ".dxf', fmt='bin')\n\""));
     std::ifstream in(base + ".dxf", std::ios::binary);
     std::stringstream whole;

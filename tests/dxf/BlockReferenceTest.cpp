@@ -106,13 +106,9 @@ TEST_F(BlockReferenceTest, ReferenceInsideAnotherBlockComesBackInThatBlock)
 {
     ZcDbObjectId block, line, circle;
     addBlock(block, line, circle);
-    ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
-    auto* frame = new ZcDbBlockTableRecord;
-    frame->setName("Rama");
     ZcDbObjectId frameId;
-    ASSERT_EQ(Zcad::eOk, blocks->add(frameId, frame));
-    blocks->close();
+    ZcDbBlockTableRecord* frame = newBlock("Rama", frameId);
+    ASSERT_NE(nullptr, frame);
     auto* inner = new ZcDbBlockReference({7, 8, 0}, block);
     ZcDbObjectId innerId;
     frame->appendZcDbEntity(innerId, inner);

@@ -105,6 +105,17 @@ protected:
         return dxf::readDxfText(text_, "roundtrip.dxf");
     }
 
+    // A drawing read from a file, saved as test-output/dxf/<name>, checked
+    // by the independent reader there and opened again.
+    static dxf::OpenedDrawing savedAndOpenedAgain(const dxf::OpenedDrawing& drawing, const char* name)
+    {
+        std::string path = (testOutput("dxf") / name).string();
+        dxf::saveDxf(*drawing.database, drawing.view, path);
+        IndependentReaderRun run = checkWithIndependentReader({path});
+        EXPECT_EQ(0, run.status) << run.output;
+        return dxf::openDxf(path);
+    }
+
     // The entity with this handle in another drawing, open for read (the
     // caller closes it), or none.
     template <class T>

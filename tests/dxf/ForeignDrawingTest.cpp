@@ -243,12 +243,9 @@ TEST_F(ForeignDrawingTest, AHatchBoundedByOneWholeCircleEdgeIsTheWholeDisc)
 {
     // A boundary of one arc edge from 0 to 360 degrees: a disc of radius
     // 2, whose area is 4 pi (one bulge cannot hold a whole turn).
-    std::string hatch = group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
-                        group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "SOLID") +
-                        group(70, "1") + group(71, "0") + group(91, "1") + group(92, "1") + group(93, "1") +
-                        group(72, "2") + group(10, "5") + group(20, "5") + group(40, "2") + group(50, "0") +
-                        group(51, "360") + group(73, "1") + group(97, "0") + group(75, "0") + group(76, "1") +
-                        group(98, "0");
+    std::string hatch = small::solidHatch(group(92, "1") + group(93, "1") + group(72, "2") + group(10, "5") +
+                                          group(20, "5") + group(40, "2") + group(50, "0") + group(51, "360") +
+                                          group(73, "1") + group(97, "0"));
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(hatch), "disc.dxf");
     std::vector<ZcDbObjectId> ids = modelSpace(drawing);
     ASSERT_EQ(1u, ids.size());

@@ -14,15 +14,7 @@
 namespace {
 
 using small::group;
-
-// A solid hatch of one boundary (groups 92 .. 97 as given), as a writer
-// saves it.
-std::string solidHatch(const std::string& boundary)
-{
-    return group(0, "HATCH") + group(8, "0") + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") +
-           group(30, "0") + group(210, "0") + group(220, "0") + group(230, "1") + group(2, "SOLID") + group(70, "1") +
-           group(71, "0") + group(91, "1") + boundary + group(75, "0") + group(76, "1") + group(98, "0");
-}
+using small::solidHatch;
 
 using Groups = std::vector<std::pair<int, std::string>>;
 

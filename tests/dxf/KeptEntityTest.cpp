@@ -1,8 +1,8 @@
 #include "DxfTest.h"
+#include "IndependentReader.h"
 
 #include "dxf/EntityKind.h"
 
-#include <cstdio>
 #include <string>
 
 // What the drawing does not model comes back from a drawing opened and
@@ -11,22 +11,6 @@
 // The independent writer (ezdxf) makes each source.
 
 namespace {
-
-std::string run(const std::string& command)
-{
-    std::string output;
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return "cannot run " + command;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-    return output;
-}
-
-std::string contents(const std::string& file, const char* more = "")
-{
-    return run("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file + " " + more);
-}
 
 class KeptEntityTest : public DxfTest {
 protected:
@@ -40,7 +24,7 @@ protected:
         std::FILE* py = std::fopen((file + ".py").c_str(), "w");
         std::fputs(script.c_str(), py);
         std::fclose(py);
-        std::string said = run("/usr/bin/python3 " + file + ".py");
+        std::string said = commandOutput("/usr/bin/python3 " + file + ".py");
         EXPECT_EQ("", said) << script;
         return file;
     }
@@ -108,8 +92,8 @@ TEST_F(KeptEntityTest, EveryEntityComesBackOfTheSameKindInTheSameContainer)
     int n = 0;
     for (const Case& c : cases) {
         std::string file = source("case" + std::to_string(++n), c.version, c.body);
-        std::string before = contents(file);
-        EXPECT_EQ(before, contents(saved(file))) << c.what;
+        std::string before = dxfContents(file);
+        EXPECT_EQ(before, dxfContents(saved(file))) << c.what;
     }
 }
 
@@ -118,7 +102,7 @@ TEST_F(KeptEntityTest, AKeptEntityCountsInTheExtentsAndIsNamedByItsType)
     std::string file = source("extents", "R2000",
                               "msp.add_spline([(100, 200), (150, 260), (300, 210)])\n"
                               "msp.add_point((120, 220))\n");
-    std::string listed = contents(saved(file), "extents");
+    std::string listed = dxfContents(saved(file), "extents");
     EXPECT_EQ("extents 100 200 300 260\n", listed.substr(listed.find("extents")));
     dxf::OpenedDrawing drawing = dxf::openDxf(file);
     ZcDbBlockTableRecord* space = nullptr;
@@ -146,7 +130,7 @@ TEST_F(KeptEntityTest, TableRecordsObjectsClassesAndSettingsTheDrawingDoesNotMod
                               "doc.rootdict.add_xrecord('PLOTVIK').reset([(1, 'seria'), (40, 2.5)])\n"
                               "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
                               "msp.add_image(image, insert=(0, 0), size_in_units=(6.4, 4.8))\n");
-    EXPECT_EQ(contents(file, "more"), contents(saved(file), "more"));
+    EXPECT_EQ(dxfContents(file, "more"), dxfContents(saved(file), "more"));
 }
 
 TEST_F(KeptEntityTest, ALayerWhoseNameTheDrawingCannotHoldKeepsItsEntitiesUnderANameItHolds)
@@ -173,7 +157,7 @@ TEST_F(KeptEntityTest, ALayerWhoseNameTheDrawingCannotHoldKeepsItsEntitiesUnderA
     IndependentReaderRun check = checkWithIndependentReader({out});
     EXPECT_EQ(0, check.status) << check.output;
     EXPECT_EQ("LINE ____ ESK 3\nLINE __ not listed 7\n",
-              run("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.readfile('" + out +
+              commandOutput("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.readfile('" + out +
                   "')\nfor e in doc.modelspace(): print(e.dxftype(), e.dxf.layer, doc.layers.get(e.dxf.layer).color)\""));
 }
 

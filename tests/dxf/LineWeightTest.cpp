@@ -76,11 +76,7 @@ TEST_F(LineWeightTest, EntitiesBlocksAndLayersKeepTheirLineWeights)
     dxf::OpenedDrawing first =
         dxf::readDxfText(small::drawing(entities, blocks, small::table("LAYER", layers)), "weights.dxf");
 
-    std::string path = (testOutput("dxf") / "line-weights.dxf").string();
-    dxf::saveDxf(*first.database, first.view, path);
-    IndependentReaderRun run = checkWithIndependentReader({path});
-    EXPECT_EQ(0, run.status) << run.output;
-    dxf::OpenedDrawing second = dxf::openDxf(path);
+    dxf::OpenedDrawing second = savedAndOpenedAgain(first, "line-weights.dxf");
 
     for (const dxf::OpenedDrawing* drawing : {&first, &second}) {
         SCOPED_TRACE(drawing == &first ? "as read" : "saved and read again");

@@ -57,11 +57,7 @@ TEST_F(ReferenceShapesTest, EachReferenceLiesWhereItDraws)
         std::string insert = group(0, "INSERT") + group(8, "0") + group(100, "AcDbBlockReference") + group(2, c.block) +
                              group(10, "5") + group(20, "0") + group(30, "0") + c.extra;
         dxf::OpenedDrawing first = dxf::readDxfText(small::drawing(insert, blocks), "reference.dxf");
-        std::string path = (testOutput("dxf") / "reference-shape.dxf").string();
-        dxf::saveDxf(*first.database, first.view, path);
-        IndependentReaderRun run = checkWithIndependentReader({path});
-        EXPECT_EQ(0, run.status) << run.output;
-        dxf::OpenedDrawing second = dxf::openDxf(path);
+        dxf::OpenedDrawing second = savedAndOpenedAgain(first, "reference-shape.dxf");
         for (const dxf::OpenedDrawing* drawing : {&first, &second}) {
             ZcDbBlockTableRecord* space = nullptr;
             ASSERT_EQ(Zcad::eOk, zcdbOpenObject(space, drawing->database->modelSpaceId(), ZcDb::kForRead));

@@ -72,23 +72,12 @@ protected:
         zcutRelRb(xa);
         zcutRelRb(xb);
     }
-
-    ZcDbObjectId dashedLinetype()
-    {
-        EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-        ZcDbLinetypeTable* table = nullptr;
-        db->getLinetypeTable(table, ZcDb::kForRead);
-        ZcDbObjectId id;
-        table->getAt("DASHED", id);
-        table->close();
-        return id;
-    }
 };
 
 TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 {
     ZcDbObjectId layer = addLayer("Osie", {.color = 3});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     registerApp("Plotvik");
 
     // Reals that print long: thirds, tenths, tiny and huge values.
@@ -349,7 +338,7 @@ TEST_F(RoundTripTest, EveryEntityKindKeepsItsGeometryPropertiesAndHandle)
 TEST_F(RoundTripTest, TablesHeaderViewAndDrawOrderComeBack)
 {
     ZcDbObjectId layer = addLayer("Siatka", {.color = 8});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     {
         ZcDbLayerTableRecord* record = nullptr;
         zcdbOpenObject(record, layer, ZcDb::kForWrite);
@@ -474,6 +463,43 @@ TEST_F(RoundTripTest, SavingTwiceWritesTheSameFile)
     std::string first = text_;
     std::string second = dxf::writeDxfText(*back.database, back.view);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(RoundTripTest, ErasedVerticesAreLeftOutAndTheOthersKeepTheirHandles)
+{
+    ZcArray<ZcGePoint3d> points;
+    for (double x : {0.0, 1.0, 2.0, 3.0}) points.append(ZcGePoint3d(x, x, 0));
+    ZcDbObjectId poly = append(new ZcDb3dPolyline(ZcDb::k3dSimplePoly, points));
+    std::vector<ZcDbObjectId> vertices;
+    {
+        auto* a = original<ZcDb3dPolyline>(poly);
+        ZcDbObjectIterator* it = a->vertexIterator();
+        for (it->start(); !it->done(); it->step()) vertices.push_back(it->objectId());
+        delete it;
+        a->close();
+    }
+    ASSERT_EQ(vertices.size(), 4u);
+    // The first vertex too: the walk starts on it.
+    for (int i : {0, 2}) {
+        ZcDbObject* vertex = nullptr;
+        ASSERT_EQ(Zcad::eOk, zcdbOpenObject(vertex, vertices[i], ZcDb::kForWrite));
+        vertex->erase();
+        vertex->close();
+    }
+
+    dxf::OpenedDrawing back = roundTrip();
+    auto* b = reopened<ZcDb3dPolyline>(back, poly);
+    ASSERT_NE(nullptr, b);
+    ZcArray<ZcGePoint3d> at = b->vertexPositions();
+    ASSERT_EQ(at.length(), 2);
+    EXPECT_EQ(at[0], ZcGePoint3d(1, 1, 0));
+    EXPECT_EQ(at[1], ZcGePoint3d(3, 3, 0));
+    std::vector<ZcDbHandle> handles;
+    ZcDbObjectIterator* it = b->vertexIterator();
+    for (it->start(); !it->done(); it->step()) handles.push_back(it->objectId().handle());
+    delete it;
+    b->close();
+    EXPECT_EQ(handles, (std::vector<ZcDbHandle>{vertices[1].handle(), vertices[3].handle()}));
 }
 
 TEST_F(RoundTripTest, LeaderWithoutASegmentIsLeftOutAndCounted)

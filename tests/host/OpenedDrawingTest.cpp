@@ -1,4 +1,5 @@
 #include "CadHostTest.h"
+#include "IndependentReader.h"
 
 #include <cstdlib>
 #include <string>
@@ -10,18 +11,6 @@
 namespace {
 
 class OpenedDrawingTest : public CadHostTest {};
-
-std::string contents(const std::string& file)
-{
-    std::string command = "/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/dxf_contents.py " + file +
-                          " more 2>&1";
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    if (pipe != nullptr) pclose(pipe);
-    return output;
-}
 
 TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoesNotModel)
 {
@@ -39,7 +28,7 @@ TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoe
     EXPECT_NE(run.output.find("SPLINE"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("upper corner: X=40.0000  Y=30.0000"), std::string::npos) << run.output;
 
-    std::string before = contents(source), after = contents(saved);
+    std::string before = dxfContents(source, "more"), after = dxfContents(saved, "more");
     // Everything of the source, and after its entities the new line.
     std::size_t at = after.find("*MODEL_SPACE LINE");
     ASSERT_NE(at, std::string::npos) << after;

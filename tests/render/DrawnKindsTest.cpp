@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "Picture.h"
 #include "SmallDrawing.h"
+#include "SquareWindow.h"
 #include "TestOutput.h"
 
 #include "dbmain.h"
@@ -28,6 +29,14 @@ std::string corners(const std::string& type, const char* const xy[8], const std:
     for (int i = 0; i < 4; ++i)
         groups += group(10 + i, xy[2 * i]) + group(20 + i, xy[2 * i + 1]) + group(30 + i, "0");
     return groups + extra;
+}
+
+// Inked pixels of the picture in a box of the drawing, from its lower left
+// corner (x0, y0) to its upper right (x1, y1).
+int inkIn(const Picture& picture, const render::PageMapping& map, double x0, double y0, double x1, double y1)
+{
+    return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
+                       static_cast<int>(map.pageY(y0)));
 }
 
 class DrawnKindsTest : public DrawingTest {
@@ -59,11 +68,7 @@ TEST_F(DrawnKindsTest, KeptKindsAreDrawnFromTheirGroups)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(entities, dimensionBlock), "kinds.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("drawn-kinds.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("drawn-kinds.png"), squareWindow());
     Picture picture(path("drawn-kinds.png"));
     auto px = [&](double x) { return static_cast<int>(map.pageX(x)); };
     auto py = [&](double y) { return static_cast<int>(map.pageY(y)); };
@@ -114,28 +119,20 @@ TEST_F(DrawnKindsTest, AHatchOfEllipticAndSplineEdgesIsFilledInsideThemAndSavedA
     // A solid hatch inside a whole ellipse about (30, 70), 20 by 10; and
     // one bounded by a line from (60, 10) to (90, 10) and a spline of
     // degree 2 back over (75, 50) to (60, 10) (its top at y 30).
-    std::string ellipse = group(0, "HATCH") + group(8, "0") + group(62, "1") + group(100, "AcDbHatch") +
-                          group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
-                          group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
-                          group(92, "1") + group(93, "1") + group(72, "3") + group(10, "30") + group(20, "70") +
-                          group(11, "20") + group(21, "0") + group(40, "0.5") + group(50, "0") + group(51, "360") +
-                          group(73, "1") + group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
-    std::string spline = group(0, "HATCH") + group(8, "0") + group(62, "3") + group(100, "AcDbHatch") +
-                         group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") + group(220, "0") +
-                         group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
-                         group(92, "1") + group(93, "2") + group(72, "1") + group(10, "60") + group(20, "10") +
-                         group(11, "90") + group(21, "10") + group(72, "4") + group(94, "2") + group(73, "0") +
-                         group(74, "0") + group(95, "6") + group(96, "3") + group(40, "0") + group(40, "0") +
-                         group(40, "0") + group(40, "1") + group(40, "1") + group(40, "1") + group(10, "90") +
-                         group(20, "10") + group(10, "75") + group(20, "50") + group(10, "60") + group(20, "10") +
-                         group(97, "0") + group(75, "0") + group(76, "1") + group(98, "0");
+    std::string ellipse = small::solidHatch(group(92, "1") + group(93, "1") + group(72, "3") + group(10, "30") +
+                                                group(20, "70") + group(11, "20") + group(21, "0") + group(40, "0.5") +
+                                                group(50, "0") + group(51, "360") + group(73, "1") + group(97, "0"),
+                                            "1");
+    std::string spline = small::solidHatch(
+        group(92, "1") + group(93, "2") + group(72, "1") + group(10, "60") + group(20, "10") + group(11, "90") +
+            group(21, "10") + group(72, "4") + group(94, "2") + group(73, "0") + group(74, "0") + group(95, "6") +
+            group(96, "3") + group(40, "0") + group(40, "0") + group(40, "0") + group(40, "1") + group(40, "1") +
+            group(40, "1") + group(10, "90") + group(20, "10") + group(10, "75") + group(20, "50") + group(10, "60") +
+            group(20, "10") + group(97, "0"),
+        "3");
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(ellipse + spline), "curved-hatches.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("curved-hatches.png"), squareWindow());
     Picture picture(path("curved-hatches.png"));
     auto inked = [&](double x, double y) { return picture.inked(static_cast<int>(map.pageX(x)), static_cast<int>(map.pageY(y))); };
     EXPECT_TRUE(inked(30, 70));
@@ -179,16 +176,9 @@ TEST_F(DrawnKindsTest, AReferencesAttributesAreDrawnAndSavedAfterIt)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "attributes.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("attributes.png"), squareWindow());
     Picture picture(path("attributes.png"));
-    auto ink = [&](double x0, double y0, double x1, double y1) {
-        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
-                           static_cast<int>(map.pageY(y0)));
-    };
+    auto ink = [&](double x0, double y0, double x1, double y1) { return inkIn(picture, map, x0, y0, x1, y1); };
     EXPECT_GT(ink(20, 5, 32, 10), 20) << "the attribute's text";
     EXPECT_EQ(0, ink(18, 28, 50, 37)) << "the invisible attribute";
     EXPECT_EQ(0, ink(48, 98, 70, 100) + ink(50, 100, 50, 100)) << "nor the definition (at 50, 100 in the drawing)";
@@ -237,16 +227,9 @@ TEST_F(DrawnKindsTest, ABlocksConstantAttributesShowInItsReferences)
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(insert, block), "constant-attributes.dxf");
     EXPECT_TRUE(drawing.skipped.empty()) << dxf::skippedSummary(drawing);
 
-    render::RenderOptions options;
-    options.width = 600;
-    options.height = 600;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("constant-attributes.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("constant-attributes.png"), squareWindow());
     Picture picture(path("constant-attributes.png"));
-    auto ink = [&](double x0, double y0, double x1, double y1) {
-        return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
-                           static_cast<int>(map.pageY(y0)));
-    };
+    auto ink = [&](double x0, double y0, double x1, double y1) { return inkIn(picture, map, x0, y0, x1, y1); };
     EXPECT_GT(ink(30, 30, 52, 35), 20) << "the constant attribute's value";
     EXPECT_EQ(0, ink(28, 48, 70, 57)) << "the template of the references' attributes";
     EXPECT_EQ(0, ink(28, 68, 70, 77)) << "the invisible constant attribute";

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "TestOutput.h"
 #include "Picture.h"
+#include "SquareWindow.h"
 
 #include "dbblkref.h"
 #include "dbents.h"
@@ -22,27 +23,6 @@ namespace {
 class LineLookTest : public DrawingTest {
 protected:
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
-
-    // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
-    static render::RenderOptions window()
-    {
-        render::RenderOptions options;
-        options.width = 600;
-        options.height = 600;
-        options.view = render::Window{0, 0, 100, 100};
-        return options;
-    }
-
-    ZcDbObjectId dashedLinetype()
-    {
-        EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-        ZcDbLinetypeTable* table = nullptr;
-        db->getLinetypeTable(table, ZcDb::kForRead);
-        ZcDbObjectId id;
-        table->getAt("DASHED", id);
-        table->close();
-        return id;
-    }
 
     // The rows inked across a horizontal line at x.
     static int thickness(const Picture& picture, int x, int y) { return picture.ink(x, y - 20, x, y + 20); }
@@ -73,7 +53,7 @@ TEST_F(LineLookTest, LineWeightsAreDrawnAsWidths)
         append(line);
         ++row;
     }
-    render::PageMapping map = render::renderDrawing(*db, path("line-weights.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("line-weights.png"), squareWindow());
     Picture picture(path("line-weights.png"));
     row = 0;
     for (const Case& c : cases) {
@@ -92,7 +72,7 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     // none of them: inside the reference they are on its layer "Czerwona"
     // (red). The reference is green, 1 mm wide and dashed.
     ZcDbObjectId red = addLayer("Czerwona", {.color = 1});
-    ZcDbObjectId dashed = dashedLinetype();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     ZcDbLayerTable* layers = nullptr;
     ASSERT_EQ(Zcad::eOk, db->getLayerTable(layers, ZcDb::kForRead));
     ZcDbObjectId zero;
@@ -103,13 +83,9 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     zeroLayer->setIsOff(true);
     zeroLayer->close();
 
-    ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
-    auto* block = new ZcDbBlockTableRecord;
-    block->setName("Znak");
     ZcDbObjectId blockId;
-    ASSERT_EQ(Zcad::eOk, blocks->add(blockId, block));
-    blocks->close();
+    ZcDbBlockTableRecord* block = newBlock("Znak", blockId);
+    ASSERT_NE(nullptr, block);
     for (int i = 0; i < 4; ++i) {
         auto* line = new ZcDbLine({0, -i * 20.0, 0}, {80, -i * 20.0, 0});
         line->setLayer(zero);
@@ -128,7 +104,7 @@ TEST_F(LineLookTest, InsideAReferenceLayerZeroAndByBlockShowAsTheReference)
     reference->setLinetypeScale(0.5);
     append(reference);
 
-    render::PageMapping map = render::renderDrawing(*db, path("block-look.png"), window());
+    render::PageMapping map = render::renderDrawing(*db, path("block-look.png"), squareWindow());
     Picture picture(path("block-look.png"));
     int x = static_cast<int>(map.pageX(50));
     auto colourAt = [&](double y) {

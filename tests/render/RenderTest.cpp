@@ -8,6 +8,7 @@
 #include "dbsymtb.h"
 #include "render/RenderDrawing.h"
 #include "Picture.h"
+#include "SquareWindow.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -49,15 +50,7 @@ protected:
 
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 
-    // A 100 x 100 window on a 600 x 600 page: 5.64 pixels a unit.
-    render::RenderOptions window() const
-    {
-        render::RenderOptions options;
-        options.width = 600;
-        options.height = 600;
-        options.view = render::Window{0, 0, 100, 100};
-        return options;
-    }
+    render::RenderOptions window() const { return squareWindow(); }
 
 };
 
@@ -232,12 +225,8 @@ namespace {
 
 TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 {
-    ASSERT_EQ(Zcad::eOk, db->loadLineTypeFile("DASHED", "zwcad.lin"));
-    ZcDbLinetypeTable* table = nullptr;
-    db->getLinetypeTable(table, ZcDb::kForRead);
-    ZcDbObjectId dashed;
-    table->getAt("DASHED", dashed);
-    table->close();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
+    ASSERT_FALSE(dashed.isNull());
     auto* line = new ZcDbLine({0, 70, 0}, {100, 70, 0});
     line->setLinetype(dashed);
     line->setLinetypeScale(0.5);
@@ -271,12 +260,7 @@ TEST_F(RenderTest, DashedLinetypeLeavesGapsAndLeaderHasItsArrowhead)
 // person to look at.
 TEST_F(RenderTest, GraphLikeDrawingRendersEveryKind)
 {
-    ZcDbLinetypeTable* table = nullptr;
-    db->loadLineTypeFile("DASHED", "zwcad.lin");
-    db->getLinetypeTable(table, ZcDb::kForRead);
-    ZcDbObjectId dashed;
-    table->getAt("DASHED", dashed);
-    table->close();
+    ZcDbObjectId dashed = loadLinetype("DASHED");
     for (int i = 1; i <= 4; ++i) {
         auto* grid = new ZcDbLine({i * 20.0, 0, 0}, {i * 20.0, 80, 0});
         grid->setLinetype(dashed);
@@ -332,13 +316,9 @@ TEST_F(RenderTest, BlockReferenceDrawsItsBlockWhereTheReferencePutsIt)
     // The block holds a line along its X axis and a reference to itself,
     // which only the painter's depth guard ends; both of colour ByBlock, so
     // every level draws in the outer reference's colour.
-    ZcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(Zcad::eOk, db->getBlockTable(blocks, ZcDb::kForWrite));
-    auto* block = new ZcDbBlockTableRecord;
-    block->setName("Znak");
     ZcDbObjectId blockId;
-    ASSERT_EQ(Zcad::eOk, blocks->add(blockId, block));
-    blocks->close();
+    ZcDbBlockTableRecord* block = newBlock("Znak", blockId);
+    ASSERT_NE(nullptr, block);
     auto* line = new ZcDbLine({0, 0, 0}, {10, 0, 0});
     line->setColorIndex(0);
     block->appendZcDbEntity(line);

@@ -1,6 +1,8 @@
 #include "DrawingTest.h"
 #include "Picture.h"
 #include "SmallDrawing.h"
+#include "SquareWindow.h"
+#include "TestOutput.h"
 
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
@@ -51,7 +53,7 @@ std::string text(const std::string& characters, double x, double y, const std::s
 
 class SingleLineTextTest : public DrawingTest {
 protected:
-    std::string path(const char* name) const { return std::string(PLOTVIK_BINARY_DIR) + "/render-" + name; }
+    std::string path(const char* name) const { return (testOutput("render") / name).string(); }
 };
 
 TEST_F(SingleLineTextTest, EachAlignmentPutsTheTextAtItsPoints)
@@ -77,11 +79,7 @@ TEST_F(SingleLineTextTest, EachAlignmentPutsTheTextAtItsPoints)
     std::string entities;
     for (const Case& c : cases) entities += c.groups;
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(entities), "texts.dxf");
-    render::RenderOptions options;
-    options.width = 800;
-    options.height = 800;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("text-alignments.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("text-alignments.png"), squareWindow(800));
     Picture picture(path("text-alignments.png"));
     const double tolerance = 1.0; // drawing units: the font's side bearings (0.7) and smoothing
     double lastTop = 101;
@@ -126,11 +124,7 @@ TEST_F(SingleLineTextTest, WidthFactorSlantMirrorsAndCodesShow)
                            text("LLLL", 10, 55, group(51, "30")) + text("LLLL", 10, 40, group(71, "2")) +
                            text("LLLL", 10, 25, group(71, "4")) + text("%%uLLLL", 10, 10, "");
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(entities), "text-looks.dxf");
-    render::RenderOptions options;
-    options.width = 800;
-    options.height = 800;
-    options.view = render::Window{0, 0, 100, 100};
-    render::PageMapping map = render::renderDrawing(*drawing.database, path("text-looks.png"), options);
+    render::PageMapping map = render::renderDrawing(*drawing.database, path("text-looks.png"), squareWindow(800));
     Picture picture(path("text-looks.png"));
     auto band = [&](double baseline) {
         return inkBox(picture, 0, static_cast<int>(map.pageY(baseline + 9)), 799, static_cast<int>(map.pageY(baseline - 4)));

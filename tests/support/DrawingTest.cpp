@@ -73,6 +73,36 @@ void DrawingTest::registerApp(const char* name)
     table->close();
 }
 
+ZcDbBlockTableRecord* DrawingTest::newBlock(const char* name, ZcDbObjectId& id)
+{
+    ZcDbBlockTable* blocks = nullptr;
+    if (db->getBlockTable(blocks, ZcDb::kForWrite) != Zcad::eOk) {
+        ADD_FAILURE() << "the block table does not open for write";
+        return nullptr;
+    }
+    auto* block = new ZcDbBlockTableRecord;
+    block->setName(name);
+    Zcad::ErrorStatus added = blocks->add(id, block);
+    blocks->close();
+    if (added != Zcad::eOk) {
+        ADD_FAILURE() << "block " << name << " is not added";
+        delete block;
+        return nullptr;
+    }
+    return block;
+}
+
+ZcDbObjectId DrawingTest::loadLinetype(const char* name)
+{
+    EXPECT_EQ(Zcad::eOk, db->loadLineTypeFile(name, "zwcad.lin")) << name;
+    ZcDbLinetypeTable* table = nullptr;
+    db->getLinetypeTable(table, ZcDb::kForRead);
+    ZcDbObjectId id;
+    table->getAt(name, id);
+    table->close();
+    return id;
+}
+
 void DrawingTest::erase(ZcDbObjectId id)
 {
     ZcDbObject* object = nullptr;

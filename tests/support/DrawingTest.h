@@ -37,6 +37,12 @@ protected:
     ZcDbObjectId point(double x, double y, double z = 0.0);
     ZcDbObjectId addLayer(const char* name, LayerLook look = {}) { return ::addLayer(db, name, look); }
     void registerApp(const char* name);
+    // A new block of that name in the block table, open for write for the
+    // caller to fill and close; null (with a failure) when it cannot be
+    // added.
+    ZcDbBlockTableRecord* newBlock(const char* name, ZcDbObjectId& id);
+    // Loads the linetype of that name from zwcad.lin; its id.
+    ZcDbObjectId loadLinetype(const char* name);
     void erase(ZcDbObjectId id);
 
     // "handle 1F", the way a script names an entity.

@@ -35,6 +35,16 @@ inline std::string table(const std::string& name, const std::string& records)
     return group(0, "TABLE") + group(2, name) + group(70, "1") + records + group(0, "ENDTAB");
 }
 
+// A solid hatch of one boundary (groups 92 .. 97 as given), as a writer
+// saves it; of that colour (group 62) where one is given.
+inline std::string solidHatch(const std::string& boundary, const std::string& color = "")
+{
+    return group(0, "HATCH") + group(8, "0") + (color.empty() ? std::string() : group(62, color)) +
+           group(100, "AcDbHatch") + group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") +
+           group(220, "0") + group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
+           boundary + group(75, "0") + group(76, "1") + group(98, "0");
+}
+
 inline std::string drawing(const std::string& entities, const std::string& blocks = "", const std::string& tables = "",
                            const std::string& header = "")
 {

@@ -162,6 +162,11 @@ TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
     };
     auto quarter = [] { return std::make_unique<ZcDbArc>(ZcGePoint3d(0, 0, 0), 2.0, 0.0, M_PI / 2); };
     auto segment = [] { return std::make_unique<ZcDbLine>(ZcGePoint3d(0, 0, 0), ZcGePoint3d(4, 0, 0)); };
+    auto poly3d = [](std::initializer_list<ZcGePoint3d> points, bool closed) {
+        ZcGePoint3dArray vertices;
+        for (const ZcGePoint3d& p : points) vertices.append(p);
+        return std::make_unique<ZcDb3dPolyline>(ZcDb::k3dSimplePoly, vertices, closed);
+    };
     double r = 2.0 / std::sqrt(10.0);
     Case cases[] = {
         {"foot inside a segment", segment(), {2, 3, 0}, false, {2, 0, 0}},
@@ -175,6 +180,15 @@ TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
         {"a polyline's arc part", polyline({{0, 0, 1}, {2, 0, 0}, {2, 3, 0}}), {1, -5, 0}, false, {1, -1, 0}},
         {"an open polyline extended past its last vertex", polyline({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}), {2.5, 6, 0},
          true, {2, 6, 0}},
+        {"a 3D polyline's middle segment", poly3d({{0, 0, 0}, {2, 0, 0}, {2, 2, 2}, {4, 2, 2}}, false), {3, 1, 1}, false,
+         {2, 1, 1}},
+        {"a 3D polyline extended before its first vertex", poly3d({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, false), {-3, 1, 0},
+         true, {-3, 0, 0}},
+        {"a closed 3D polyline is not extended", poly3d({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true), {-3, -1, 0}, true,
+         {0, 0, 0}},
+        {"a closed 3D polyline's closing segment", poly3d({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true), {0, 2, 0}, false,
+         {1, 1, 0}},
+        {"a 3D polyline of one vertex", poly3d({{1, 2, 3}}, false), {5, 5, 5}, true, {1, 2, 3}},
     };
     for (Case& c : cases) {
         ZcGePoint3d closest;

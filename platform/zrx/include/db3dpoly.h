@@ -3,18 +3,22 @@
 #include "dbcurve.h"
 #include "dbobjiter.h"
 
+#include <cstdint>
 #include <vector>
 
-// One vertex of a 3D polyline, an object of its own once the polyline is
-// in a drawing (opened by id to move it).
+class ZcDb3dPolyline;
+
+// One vertex of a 3D polyline. In a drawing each vertex has an id and a
+// handle of its own and opens by id like any object; its position is the
+// polyline's (a vertex object is made when the vertex is first opened).
 class ZcDb3dPolylineVertex : public ZcDbEntity {
 public:
     ZCRX_DECLARE_MEMBERS(ZcDb3dPolylineVertex)
     ZcDb3dPolylineVertex() = default;
     explicit ZcDb3dPolylineVertex(const ZcGePoint3d& position) : position_(position) {}
-    ZcDbObject* clone() const override { return new ZcDb3dPolylineVertex(*this); }
+    ZcDbObject* clone() const override;
 
-    ZcGePoint3d position() const { return position_; }
+    ZcGePoint3d position() const;
     Zcad::ErrorStatus setPosition(const ZcGePoint3d& position);
     Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
     Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
@@ -22,7 +26,12 @@ public:
 
 private:
     friend class ZcDbInternals;
-    ZcGePoint3d position_;
+    friend class ZcDb3dPolyline;
+    ZcGePoint3d& place();
+
+    ZcGePoint3d position_;                 // while the vertex belongs to no polyline
+    ZcDb3dPolyline* polyline_ = nullptr;   // the polyline whose position this is
+    std::uint32_t index_ = 0;
 };
 
 // A 3D polyline of straight segments (the simple kind; the spline kinds are
@@ -54,9 +63,34 @@ public:
 
 private:
     friend class ZcDbInternals;
+    friend class ZcDbObjectIterator;
+    friend class ZcDb3dPolylineVertex;
     ZcDb3dPolyline(const ZcDb3dPolyline& other);
 
+    // Vertices in a drawing take consecutive object slots and handles, a
+    // run at a time (one run when the vertices came together).
+    struct Run {
+        std::uint32_t firstVertex;
+        std::uint32_t firstSlot;
+        std::uint64_t firstHandle;
+        std::uint32_t count;
+    };
+    const Run* runOf(std::uint32_t vertex) const;
+    ZcDbObjectId vertexId(std::uint32_t vertex) const;
+    // The vertex object, made on first need.
+    ZcDb3dPolylineVertex* vertexObject(std::uint32_t vertex) const;
+    bool vertexErased(std::uint32_t vertex) const;
+    bool anyErased() const;
+    // Puts a vertex object (the caller's, or one made on first need) in
+    // place of vertex `index`.
+    void attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) const;
+
     ZcDb::Poly3dType type_ = ZcDb::k3dSimplePoly;
-    std::vector<ZcDb3dPolylineVertex*> vertices_; // owned until the polyline joins a drawing
+    std::vector<ZcGePoint3d> points_;
+    std::vector<Run> runs_;
+    // Vertex objects made so far, by vertex (empty until one is made);
+    // owned by the drawing once the polyline is in one, by the polyline
+    // before.
+    mutable std::vector<ZcDb3dPolylineVertex*> made_;
     bool closed_ = false;
 };

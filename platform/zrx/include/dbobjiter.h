@@ -2,15 +2,15 @@
 
 #include "dbid.h"
 
-#include <vector>
-
 class ZcDbEntity;
+class ZcDb3dPolyline;
 
 // Walks the sub-objects of an entity (the vertices of a 3D polyline). The
-// list is taken when the iterator is made; the caller deletes it.
+// number of vertices is taken when the iterator is made; the caller deletes
+// it.
 class ZcDbObjectIterator {
 public:
-    explicit ZcDbObjectIterator(std::vector<ZcDbEntity*> entities) : entities_(std::move(entities)) {}
+    explicit ZcDbObjectIterator(const ZcDb3dPolyline* polyline);
     void start(bool atEnd = false);
     bool done() const;
     void step(bool backwards = false, bool skipDeleted = true);
@@ -19,6 +19,7 @@ public:
     ZcDbObjectId objectId() const;
 
 private:
-    std::vector<ZcDbEntity*> entities_;
+    const ZcDb3dPolyline* polyline_;
+    long count_;
     long position_ = 0;
 };

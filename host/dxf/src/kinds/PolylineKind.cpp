@@ -32,18 +32,23 @@ public:
         // follow it, then the end of the sequence.
         auto* poly = ZcDb3dPolyline::cast(&entity);
         std::string layer = encodeText(takeString(entity.layer()));
+        // The iterator and the positions both skip erased vertices: the
+        // handles by id and the positions by number, without opening a
+        // vertex.
+        ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
         ZcDbObjectIterator* vertices = poly->vertexIterator();
+        int i = 0;
         for (vertices->start(); !vertices->done(); vertices->step()) {
-            auto* vertex = ZcDb3dPolylineVertex::cast(vertices->entity());
-            if (vertex == nullptr || vertex->isErased()) continue;
+            ZcDbObjectId id = vertices->objectId();
+            if (id.isErased() || i >= positions.length()) continue;
             w.out.text(0, "VERTEX");
-            w.out.handle(5, vertex->handle().value());
+            w.out.handle(5, id.handle().value());
             w.out.handle(330, w.handle);
             w.out.text(100, "AcDbEntity");
             w.out.text(8, layer);
             w.out.text(100, "AcDbVertex");
             w.out.text(100, "AcDb3dPolylineVertex");
-            w.out.point(10, vertex->position());
+            w.out.point(10, positions[i++]);
             w.out.integer(70, 32);
         }
         delete vertices;

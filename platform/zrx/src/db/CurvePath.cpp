@@ -1,4 +1,5 @@
 #include "CurvePath.h"
+#include "ZcDbInternals.h"
 
 #include "db3dpoly.h"
 #include "dbarc.h"
@@ -258,20 +259,33 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
             pline->getPointAt(0u, path.singlePoint);
         }
         unsigned count = n < 2 ? 0 : (path.closed ? n : n - 1);
+        // The vertices placed in the world as getPointAt places them, with
+        // the plane's axes found once for the whole chain.
+        ZcGeVector3d x, y;
+        ge::planeAxes(pline->normal(), x, y);
+        const ZcGeVector3d up = pline->normal().normal() * pline->elevation();
+        auto placed = [&](unsigned i) {
+            ZcGePoint2d p;
+            pline->getPointAt(i, p);
+            return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
+        };
+        path.segments.reserve(count);
+        ZcGePoint3d a = n > 0 ? placed(0) : ZcGePoint3d::kOrigin;
         for (unsigned i = 0; i < count; ++i) {
-            ZcGePoint3d a, b;
+            ZcGePoint3d b = placed((i + 1) % n);
             double bulge = 0.0;
-            pline->getPointAt(i, a);
-            pline->getPointAt((i + 1) % n, b);
             pline->getBulgeAt(i, bulge);
             path.segments.push_back(bulgeSegment(a, b, bulge, pline->normal()));
+            a = b;
         }
         return true;
     }
     std::vector<ZcGePoint3d> points;
     if (auto* poly = ZcDb3dPolyline::cast(curve)) {
-        auto positions = poly->vertexPositions();
-        for (int i = 0; i < positions.length(); ++i) points.push_back(positions[i]);
+        ZcArray<ZcGePoint3d> copy;
+        std::size_t n = 0;
+        const ZcGePoint3d* at = ZcDbInternals::vertexPoints(poly, n, copy);
+        points.assign(at, at + n);
         path.closed = poly->isClosed();
     } else if (auto* leader = ZcDbLeader::cast(curve)) {
         for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));

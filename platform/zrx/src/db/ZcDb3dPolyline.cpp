@@ -2,52 +2,126 @@
 #include "ZcDbInternals.h"
 #include "db3dpoly.h"
 
+#include <algorithm>
+
 ZCRX_DEFINE_MEMBERS(ZcDb3dPolylineVertex, ZcDbEntity, "VERTEX")
 ZCRX_DEFINE_MEMBERS(ZcDb3dPolyline, ZcDbCurve, "POLYLINE")
+
+ZcDbObject* ZcDb3dPolylineVertex::clone() const
+{
+    auto* copy = new ZcDb3dPolylineVertex(*this);
+    copy->position_ = position();
+    copy->polyline_ = nullptr;
+    copy->index_ = 0;
+    return copy;
+}
+
+ZcGePoint3d ZcDb3dPolylineVertex::position() const
+{
+    return polyline_ != nullptr ? polyline_->points_[index_] : position_;
+}
+
+ZcGePoint3d& ZcDb3dPolylineVertex::place() { return polyline_ != nullptr ? polyline_->points_[index_] : position_; }
 
 Zcad::ErrorStatus ZcDb3dPolylineVertex::setPosition(const ZcGePoint3d& position)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    position_ = position;
+    place() = position;
     return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDb3dPolylineVertex::getGeomExtents(ZcDbExtents& extents) const
 {
     extents = ZcDbExtents();
-    extents.addPoint(position_);
+    extents.addPoint(position());
     return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDb3dPolylineVertex::transformBy(const ZcGeMatrix3d& m)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
-    position_.transformBy(m);
+    place().transformBy(m);
     return Zcad::eOk;
 }
 
-resbuf* ZcDb3dPolylineVertex::entGetGroups() const { return zrxdb::GroupList().point(10, position_).release(); }
+resbuf* ZcDb3dPolylineVertex::entGetGroups() const { return zrxdb::GroupList().point(10, position()).release(); }
 
 ZcDb3dPolyline::ZcDb3dPolyline(ZcDb::Poly3dType type, const ZcArray<ZcGePoint3d>& vertices, bool closed)
-    : type_(type), closed_(closed)
+    : type_(type), points_(vertices.asArrayPtr(), vertices.asArrayPtr() + vertices.length()), closed_(closed)
 {
-    for (int i = 0; i < vertices.length(); ++i) vertices_.push_back(new ZcDb3dPolylineVertex(vertices[i]));
 }
 
 ZcDb3dPolyline::ZcDb3dPolyline(const ZcDb3dPolyline& other) : ZcDbCurve(other), type_(other.type_), closed_(other.closed_)
 {
-    for (ZcDb3dPolylineVertex* v : other.vertices_)
-        if (!v->isErased()) vertices_.push_back(new ZcDb3dPolylineVertex(v->position()));
+    if (!other.anyErased()) {
+        points_ = other.points_;
+        return;
+    }
+    for (std::uint32_t i = 0; i < other.points_.size(); ++i)
+        if (!other.vertexErased(i)) points_.push_back(other.points_[i]);
 }
 
 ZcDb3dPolyline::~ZcDb3dPolyline()
 {
-    // In a drawing the vertices belong to the drawing like every object.
+    // In a drawing the vertex objects belong to the drawing like every
+    // object.
     if (objectId().isNull())
-        for (ZcDb3dPolylineVertex* v : vertices_) delete v;
+        for (ZcDb3dPolylineVertex* v : made_) delete v;
 }
 
 ZcDbObject* ZcDb3dPolyline::clone() const { return new ZcDb3dPolyline(*this); }
+
+const ZcDb3dPolyline::Run* ZcDb3dPolyline::runOf(std::uint32_t vertex) const
+{
+    auto after = std::upper_bound(runs_.begin(), runs_.end(), vertex,
+                                  [](std::uint32_t v, const Run& run) { return v < run.firstVertex; });
+    if (after == runs_.begin()) return nullptr;
+    const Run& run = *std::prev(after);
+    return vertex - run.firstVertex < run.count ? &run : nullptr;
+}
+
+ZcDbObjectId ZcDb3dPolyline::vertexId(std::uint32_t vertex) const
+{
+    const Run* run = database() != nullptr ? runOf(vertex) : nullptr;
+    if (run == nullptr) return ZcDbObjectId::kNull;
+    return ZcDbInternals::makeId(ZcDbInternals::databaseNumber(objectId()), run->firstSlot + (vertex - run->firstVertex));
+}
+
+void ZcDb3dPolyline::attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) const
+{
+    vertex->polyline_ = const_cast<ZcDb3dPolyline*>(this);
+    vertex->index_ = index;
+    if (made_.size() < points_.size()) made_.resize(points_.size());
+    made_[index] = vertex;
+    const Run* run = database() != nullptr ? runOf(index) : nullptr;
+    if (run == nullptr) return;
+    // Made while it belongs to no drawing, so that it can take the
+    // polyline's properties; closed once placed.
+    vertex->setPropertiesFrom(this);
+    std::uint32_t offset = index - run->firstVertex;
+    ZcDbInternals::placeVertex(database(), vertex,
+                               ZcDbInternals::makeId(ZcDbInternals::databaseNumber(objectId()), run->firstSlot + offset),
+                               run->firstHandle + offset, objectId());
+}
+
+ZcDb3dPolylineVertex* ZcDb3dPolyline::vertexObject(std::uint32_t vertex) const
+{
+    if (vertex >= points_.size()) return nullptr;
+    if (vertex < made_.size() && made_[vertex] != nullptr) return made_[vertex];
+    auto* made = new ZcDb3dPolylineVertex;
+    attach(made, vertex);
+    return made;
+}
+
+bool ZcDb3dPolyline::vertexErased(std::uint32_t vertex) const
+{
+    return vertex < made_.size() && made_[vertex] != nullptr && made_[vertex]->isErased();
+}
+
+bool ZcDb3dPolyline::anyErased() const
+{
+    return std::any_of(made_.begin(), made_.end(), [](const ZcDb3dPolylineVertex* v) { return v != nullptr && v->isErased(); });
+}
 
 Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDbObjectId& id, ZcDb3dPolylineVertex* vertex)
 {
@@ -55,13 +129,12 @@ Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDbObjectId& id, ZcDb3dPolylineV
     if (vertex == nullptr) return Zcad::eNullEntityPointer;
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (type_ != ZcDb::k3dSimplePoly) return Zcad::eNotImplementedYet;
-    if (!vertex->objectId().isNull()) return Zcad::eAlreadyInDb;
-    vertices_.push_back(vertex);
-    if (database() != nullptr) {
-        vertex->setPropertiesFrom(this);
-        id = ZcDbInternals::add(database(), vertex, objectId());
-        vertex->close();
-    }
+    if (!vertex->objectId().isNull() || vertex->polyline_ != nullptr) return Zcad::eAlreadyInDb;
+    auto index = static_cast<std::uint32_t>(points_.size());
+    points_.push_back(vertex->position_);
+    if (database() != nullptr) ZcDbInternals::addVertices(database(), this, index, 1);
+    attach(vertex, index);
+    id = vertexId(index);
     return Zcad::eOk;
 }
 
@@ -71,17 +144,15 @@ Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDb3dPolylineVertex* vertex)
     return appendVertex(ignored, vertex);
 }
 
-ZcDbObjectIterator* ZcDb3dPolyline::vertexIterator() const
-{
-    return new ZcDbObjectIterator(std::vector<ZcDbEntity*>(vertices_.begin(), vertices_.end()));
-}
+ZcDbObjectIterator* ZcDb3dPolyline::vertexIterator() const { return new ZcDbObjectIterator(this); }
 
 ZcArray<ZcGePoint3d> ZcDb3dPolyline::vertexPositions() const
 {
-    ZcArray<ZcGePoint3d> points(static_cast<int>(vertices_.size()));
+    ZcArray<ZcGePoint3d> points(static_cast<int>(points_.size()));
     if (type_ != ZcDb::k3dSimplePoly) return points;
-    for (ZcDb3dPolylineVertex* v : vertices_)
-        if (!v->isErased()) points.append(v->position());
+    bool erased = anyErased();
+    for (std::uint32_t i = 0; i < points_.size(); ++i)
+        if (!erased || !vertexErased(i)) points.append(points_[i]);
     return points;
 }
 
@@ -99,9 +170,10 @@ Zcad::ErrorStatus ZcDb3dPolyline::getGeomExtents(ZcDbExtents& extents) const
     extents = ZcDbExtents();
     bool any = false;
     if (type_ == ZcDb::k3dSimplePoly) {
-        for (const ZcDb3dPolylineVertex* v : vertices_) {
-            if (v->isErased()) continue;
-            extents.addPoint(v->position());
+        bool erased = anyErased();
+        for (std::uint32_t i = 0; i < points_.size(); ++i) {
+            if (erased && vertexErased(i)) continue;
+            extents.addPoint(points_[i]);
             any = true;
         }
     }
@@ -113,7 +185,7 @@ Zcad::ErrorStatus ZcDb3dPolyline::transformBy(const ZcGeMatrix3d& m)
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     // The vertices move with their polyline whether or not they are open:
     // they are parts of it.
-    for (ZcDb3dPolylineVertex* v : vertices_) ZcDbInternals::movePoint(v, m);
+    for (ZcGePoint3d& p : points_) p.transformBy(m);
     return Zcad::eOk;
 }
 
@@ -122,37 +194,49 @@ resbuf* ZcDb3dPolyline::entGetGroups() const
     return zrxdb::GroupList().integer(70, 8 | (closed_ ? 1 : 0)).release();
 }
 
-void ZcDbObjectIterator::start(bool atEnd) { position_ = atEnd ? static_cast<long>(entities_.size()) - 1 : 0; }
+ZcDbObjectIterator::ZcDbObjectIterator(const ZcDb3dPolyline* polyline)
+    : polyline_(polyline), count_(static_cast<long>(polyline->points_.size()))
+{
+}
 
-bool ZcDbObjectIterator::done() const { return position_ < 0 || position_ >= static_cast<long>(entities_.size()); }
+void ZcDbObjectIterator::start(bool atEnd) { position_ = atEnd ? count_ - 1 : 0; }
+
+bool ZcDbObjectIterator::done() const { return position_ < 0 || position_ >= count_; }
 
 void ZcDbObjectIterator::step(bool backwards, bool skipDeleted)
 {
     do {
         position_ += backwards ? -1 : 1;
-    } while (skipDeleted && !done() && entities_[static_cast<size_t>(position_)]->isErased());
+    } while (skipDeleted && !done() && polyline_->vertexErased(static_cast<std::uint32_t>(position_)));
 }
 
-ZcDbEntity* ZcDbObjectIterator::entity() const { return done() ? nullptr : entities_[static_cast<size_t>(position_)]; }
+ZcDbEntity* ZcDbObjectIterator::entity() const
+{
+    return done() ? nullptr : polyline_->vertexObject(static_cast<std::uint32_t>(position_));
+}
 
 ZcDbObjectId ZcDbObjectIterator::objectId() const
 {
-    return done() ? ZcDbObjectId::kNull : entities_[static_cast<size_t>(position_)]->objectId();
+    return done() ? ZcDbObjectId::kNull : polyline_->vertexId(static_cast<std::uint32_t>(position_));
 }
 
 void ZcDbInternals::adoptSubObjects(ZcDbEntity* entity)
 {
     auto* poly = ZcDb3dPolyline::cast(entity);
-    if (poly == nullptr) return;
-    for (ZcDb3dPolylineVertex* v : poly->vertices_) {
-        if (!v->objectId().isNull()) continue;
-        v->setPropertiesFrom(poly);
-        add(poly->database(), v, poly->objectId());
-        v->close();
-    }
+    if (poly == nullptr || poly->points_.empty()) return;
+    addVertices(poly->database(), poly, 0, static_cast<std::uint32_t>(poly->points_.size()));
+    // Vertex objects made before are placed in the drawing now.
+    for (std::uint32_t i = 0; i < poly->made_.size(); ++i)
+        if (ZcDb3dPolylineVertex* v = poly->made_[i]) poly->attach(v, i);
 }
 
-void ZcDbInternals::movePoint(ZcDb3dPolylineVertex* vertex, const ZcGeMatrix3d& m)
+const ZcGePoint3d* ZcDbInternals::vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy)
 {
-    vertex->position_.transformBy(m);
+    if (poly->type_ == ZcDb::k3dSimplePoly && !poly->anyErased()) {
+        count = poly->points_.size();
+        return poly->points_.data();
+    }
+    copy = poly->vertexPositions();
+    count = static_cast<std::size_t>(copy.length());
+    return copy.asArrayPtr();
 }

@@ -1,4 +1,5 @@
 #include "CurvePath.h"
+#include "ZcDbInternals.h"
 #include "db3dpoly.h"
 #include "dbcurve.h"
 
@@ -30,8 +31,9 @@ bool polylineEnds(const ZcDbCurve* curve, PolylineEnds& ends, Zcad::ErrorStatus&
 {
     const auto* poly = ZcDb3dPolyline::cast(curve);
     if (poly == nullptr) return false;
-    const ZcArray<ZcGePoint3d> points = poly->vertexPositions();
-    const int n = points.length();
+    ZcArray<ZcGePoint3d> copy;
+    std::size_t n = 0;
+    const ZcGePoint3d* points = ZcDbInternals::vertexPoints(poly, n, copy);
     if (n == 0) {
         es = Zcad::eDegenerateGeometry;
         return true;
@@ -176,6 +178,29 @@ Zcad::ErrorStatus ZcDbCurve::getDistAtPoint(const ZcGePoint3d& point, double& di
 
 Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoint3d& closest, bool extend) const
 {
+    // A 3D polyline's segments one at a time, as its chain would give them
+    // (a graph line is picked by this for every point the user gives).
+    if (const auto* poly = ZcDb3dPolyline::cast(this)) {
+        ZcArray<ZcGePoint3d> copy;
+        std::size_t n = 0;
+        const ZcGePoint3d* points = ZcDbInternals::vertexPoints(poly, n, copy);
+        if (n == 0) return Zcad::eDegenerateGeometry;
+        closest = points[0];
+        const bool closed = poly->isClosed();
+        const std::size_t count = n < 2 ? 0 : (closed ? n : n - 1);
+        double best = -1.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const zrxdb::Segment segment = zrxdb::lineSegment(points[i], points[(i + 1) % n]);
+            const double u = segment.nearestU(given, extend && !closed && i == 0, extend && !closed && i + 1 == count);
+            const ZcGePoint3d q = segment.pointAt(u);
+            const double d = q.distanceTo(given);
+            if (best < 0.0 || d < best) {
+                best = d;
+                closest = q;
+            }
+        }
+        return Zcad::eOk;
+    }
     Path path;
     if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
     closest = path.closest(given, extend);

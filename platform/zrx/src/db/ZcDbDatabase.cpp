@@ -101,8 +101,14 @@ Zcad::ErrorStatus ZcDbDatabase::getZcDbObjectId(ZcDbObjectId& id, bool, const Zc
     id = ZcDbObjectId::kNull;
     if (handle.isNull()) return Zcad::eNullHandle;
     auto found = impl_->byHandle.find(handle.value());
-    if (found == impl_->byHandle.end()) return Zcad::eUnknownHandle;
-    id = impl_->objects[found->second]->objectId();
+    if (found != impl_->byHandle.end()) {
+        id = impl_->objects[found->second]->objectId();
+        return Zcad::eOk;
+    }
+    ZcDb3dPolyline* poly = nullptr;
+    std::uint32_t vertex = 0;
+    if (!ZcDbInternals::vertexOfHandle(*impl_, handle.value(), poly, vertex)) return Zcad::eUnknownHandle;
+    id = ZcDbInternals::vertexIdOf(poly, vertex);
     return Zcad::eOk;
 }
 

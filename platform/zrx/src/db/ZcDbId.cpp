@@ -21,18 +21,11 @@ void ZcDbHandle::getIntoAsciiBuffer(ZTCHAR* buffer, std::size_t size) const
     std::snprintf(buffer, size, "%llX", static_cast<unsigned long long>(value_));
 }
 
-bool ZcDbObjectId::isValid() const { return ZcDbInternals::objectOf(*this) != nullptr; }
+// Every object has a handle; asking for it makes no vertex object.
+bool ZcDbObjectId::isValid() const { return ZcDbInternals::handleOf(*this) != 0; }
 
-bool ZcDbObjectId::isErased() const
-{
-    ZcDbObject* object = ZcDbInternals::objectOf(*this);
-    return object != nullptr && object->isErased();
-}
+bool ZcDbObjectId::isErased() const { return ZcDbInternals::erasedOf(*this); }
 
-ZcDbHandle ZcDbObjectId::handle() const
-{
-    ZcDbObject* object = ZcDbInternals::objectOf(*this);
-    return object != nullptr ? object->handle() : ZcDbHandle();
-}
+ZcDbHandle ZcDbObjectId::handle() const { return ZcDbHandle(ZcDbInternals::handleOf(*this)); }
 
 ZcDbDatabase* ZcDbObjectId::database() const { return ZcDbInternals::databaseOf(*this); }

@@ -43,15 +43,18 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
     ZcDbDatabase* db = databaseOf(id);
     if (db == nullptr) return nullptr;
     auto& objects = db->impl_->objects;
-    return id.index_ < objects.size() ? objects[id.index_].get() : nullptr;
+    if (id.index_ >= objects.size()) return nullptr;
+    if (ZcDbObject* object = objects[id.index_].get()) return object;
+    // An empty slot is a vertex not opened yet.
+    return vertexInSlot(db, id.index_);
 }
 
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
     ui::countProgress("Drawing", "objects");
     auto& d = *db->impl_;
-    while (d.byHandle.count(d.handseed) != 0) ++d.handseed;
-    std::uint64_t handle = d.handseed++;
+    std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
+    d.handseed = handle + 1;
     auto index = static_cast<std::uint32_t>(d.objects.size());
     ZcDbObjectId id(d.serial, index);
     d.objects.emplace_back(object);
@@ -79,7 +82,7 @@ std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
 {
     std::vector<ZcDbObject*> open;
     for (auto& object : db->impl_->objects)
-        if (object->writer_ || object->readers_ > 0) open.push_back(object.get());
+        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object.get());
     std::sort(open.begin(), open.end(), [](ZcDbObject* a, ZcDbObject* b) { return a->handle_ < b->handle_; });
     return open;
 }

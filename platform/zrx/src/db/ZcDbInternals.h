@@ -10,6 +10,7 @@
 #include "db3dpoly.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,16 @@ struct ZcDbDatabase::Impl {
     std::vector<std::unique_ptr<ZcDbObject>> objects;
     std::unordered_map<std::uint64_t, std::uint32_t> byHandle;
     std::uint64_t handseed = 1;
+    // The vertices of 3D polylines take object slots and handles in runs;
+    // a vertex's slot stays empty until the vertex is first opened. Each
+    // run by its first slot and by its first handle: the polyline's slot
+    // and the run's place among the polyline's runs.
+    struct RunPlace {
+        std::uint32_t polyline;
+        std::uint32_t run;
+    };
+    std::map<std::uint32_t, RunPlace> runsBySlot;
+    std::map<std::uint64_t, RunPlace> runsByHandle;
 
     ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
     ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
@@ -54,7 +65,17 @@ public:
     // Gives the sub-objects of a newly appended entity (the vertices of a
     // 3D polyline) their own ids under it.
     static void adoptSubObjects(ZcDbEntity* entity);
-    static void movePoint(ZcDb3dPolylineVertex* vertex, const ZcGeMatrix3d& m);
+    // Gives vertices [first, first + count) of a polyline of `db` slots
+    // and handles, continuing the polyline's last run where they follow
+    // it.
+    static void addVertices(ZcDbDatabase* db, ZcDb3dPolyline* poly, std::uint32_t first, std::uint32_t count);
+    // The handle of the object with this id, and whether it is erased,
+    // without making a vertex object.
+    static std::uint64_t handleOf(ZcDbObjectId id);
+    static bool erasedOf(ZcDbObjectId id);
+    // Gives a made vertex object its place in the drawing.
+    static void placeVertex(ZcDbDatabase* db, ZcDb3dPolylineVertex* vertex, ZcDbObjectId id, std::uint64_t handle,
+                            ZcDbObjectId owner);
     static void applyEntityDefaults(ZcDbEntity* entity, ZcDbDatabase* db);
     static std::vector<ZcDbObject*> openObjects(ZcDbDatabase* db);
     static void forceClose(ZcDbObject* object);
@@ -67,6 +88,21 @@ public:
 
     // Keeps a table's name index in step with a record's new name.
     static void renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id);
+
+    // The first of `count` consecutive handles from the seed on that no object
+    // or vertex has.
+    static std::uint64_t freeHandles(const ZcDbDatabase::Impl& d, std::uint64_t count);
+    // The vertex whose slot this is, its object made on first need; none when
+    // no vertex has the slot.
+    static ZcDbObject* vertexInSlot(ZcDbDatabase* db, std::uint32_t slot);
+    // The polyline and vertex of a slot or a handle (false when none has it).
+    static bool vertexOfSlot(const ZcDbDatabase::Impl& d, std::uint32_t slot, ZcDb3dPolyline*& poly, std::uint32_t& vertex);
+    static bool vertexOfHandle(const ZcDbDatabase::Impl& d, std::uint64_t handle, ZcDb3dPolyline*& poly, std::uint32_t& vertex);
+    static ZcDbObjectId vertexIdOf(const ZcDb3dPolyline* poly, std::uint32_t vertex);
+    // The positions of a polyline's unerased vertices as vertexPositions
+    // gives them: the polyline's own array when no vertex is erased, else
+    // a copy in `copy`.
+    static const ZcGePoint3d* vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy);
 
     static std::uint32_t registerDatabase(ZcDbDatabase* db);
     static void unregisterDatabase(std::uint32_t serial);
