@@ -48,6 +48,8 @@ public:
     // An empty cell before column at in every row that has cells past it.
     void insertColumn(std::size_t at);
 
+    // The cells the row holds; those after them are empty.
+    std::size_t cells(std::size_t row) const { return rows_[row].cells; }
     LPARAM data(std::size_t row) const { return rows_[row].data; }
     void setData(std::size_t row, LPARAM data) { rows_[row].data = data; }
     bool selected(std::size_t row) const { return rows_[row].selected; }

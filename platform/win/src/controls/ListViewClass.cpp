@@ -168,6 +168,10 @@ LRESULT copyRows(const ListState& s, int first, LVPVROWS* rows)
         // byte for each cell after those it holds.
         const std::string_view held = s.rows.texts(static_cast<std::size_t>(row));
         std::size_t length = 0, cells = 0;
+        if (s.rows.cells(static_cast<std::size_t>(row)) <= cellsPerRow) {
+            length = held.size();
+            cells = s.rows.cells(static_cast<std::size_t>(row));
+        }
         while (cells < cellsPerRow && length < held.size()) {
             const std::size_t end = held.find('\0', length);
             length = end + 1;
