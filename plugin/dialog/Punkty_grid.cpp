@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
