@@ -10,6 +10,8 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -90,12 +92,14 @@ LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     storeNotedRow();
     switch (message) {
     case LVM_INSERTITEM:
+    case LVM_PV_INSERTROWS:
     case LVM_DELETEITEM:
     case LVM_DELETEALLITEMS:
         noted.row = -1;
         ++changes;
         break;
-    case LVM_SETITEMTEXT: ++changes; break;
+    case LVM_SETITEMTEXT:
+    case LVM_PV_SETROWTEXTS: ++changes; break;
     case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
         if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
@@ -170,35 +174,111 @@ int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
     return at;
 }
 
+namespace {
+
+// The texts of a row's columns as insertRowFormatted writes them, appended
+// end to end to cells, each ended by a zero byte. The columns written.
+int formatRow(std::string& cells, int columns, LPCTSTR format, va_list values)
+{
+    std::size_t previous = cells.size(); // where the previous column's text begins
+    int written = 0;
+    for (int column = 0; format && format[column] && column < columns; ++column, ++written) {
+        const std::size_t start = cells.size();
+        switch (format[column]) {
+        case 'D':
+        case 'd': appendFixed(cells, va_arg(values, double), 4); break;
+        case 'I':
+        case 'i': cells += std::to_string(va_arg(values, int)); break;
+        case 'S':
+        case 's':
+            if (LPCTSTR text = va_arg(values, LPCTSTR)) cells += text;
+            break;
+        default:
+            if (column > 0) cells += std::string(cells, previous, start - 1 - previous);
+            break;
+        }
+        cells.push_back('\0');
+        previous = start;
+    }
+    return written;
+}
+
+} // namespace
+
 int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
 {
     const int columns = columnCount();
     const int at = insertRowOf(row, "", columns);
     if (at < 0) return at;
+    // The texts of all columns formatted end to end and written into the
+    // row at once.
     va_list values;
     va_start(values, format);
-    CString previous;
-    for (int column = 0; format && format[column] && column < columns; ++column) {
-        CString text;
-        switch (format[column]) {
-        case 'D':
-        case 'd': {
-            std::string number;
-            appendFixed(number, va_arg(values, double), 4);
-            text = number.c_str();
-            break;
-        }
-        case 'I':
-        case 'i': text.Format("%i", va_arg(values, int)); break;
-        case 'S':
-        case 's': text = va_arg(values, LPCTSTR); break;
-        default: text = previous; break;
-        }
-        SetItemText(at, column, text);
-        previous = text;
-    }
+    std::string cells;
+    const int written = formatRow(cells, columns, format, values);
     va_end(values);
+    if (written > 0) SetRowTexts(at, cells.data(), static_cast<int>(cells.size()));
     return at;
+}
+
+int UI_DataGrid::appendRowTexts(std::string& texts, LPCTSTR format, ...)
+{
+    const int columns = columnCount();
+    va_list values;
+    va_start(values, format);
+    const int written = formatRow(texts, columns, format, values);
+    va_end(values);
+    // Columns the format leaves out stay empty.
+    texts.append(static_cast<std::size_t>(std::max(columns - written, 0)), '\0');
+    return columns;
+}
+
+int UI_DataGrid::insertRows(int row, int count, std::string_view texts, LPCTSTR kinds)
+{
+    if (row < 0 || count < 0) return -1;
+    const int columns = columnCount();
+    const int at = std::min(row, GetItemCount());
+    if (count == 0) return at;
+    auto makeCells = [&](int index) {
+        for (int column = 0; kinds && kinds[column] && column < columns; ++column) {
+            if (kinds[column] == 'N') makeNumericCell(index, column);
+            else if (kinds[column] == 'T') makeTextCell(index, column);
+        }
+    };
+    if (columns < 1 || columns > kUnmadeMostColumns) {
+        // Rows whose records are made with them go one by one.
+        for (int i = 0; i < count; ++i) {
+            const std::size_t end = [&] {
+                std::size_t p = 0;
+                for (int c = 0; c < columns; ++c) p = texts.find('\0', p) + 1;
+                return p;
+            }();
+            const int index = insertRowOf(at + i, "", columns);
+            if (index < 0) return -1;
+            SetRowTexts(index, texts.data(), static_cast<int>(end));
+            makeCells(index);
+            texts.remove_prefix(end);
+        }
+        return at;
+    }
+    // The item data each row has once its cells are made, as makeTextCell
+    // and makeNumericCell note them on a row just inserted.
+    DWORD_PTR kindBits = 0;
+    bool anyCell = false;
+    for (int column = 0; kinds && kinds[column] && column < columns; ++column) {
+        const int kind = kinds[column] == 'N' ? 2 : kinds[column] == 'T' ? 1 : 0;
+        if (kinds[column] == 'N' || kinds[column] == 'T') anyCell = true;
+        kindBits |= static_cast<DWORD_PTR>(kind) << (kKindsShift + 2 * column);
+    }
+    std::vector<LPARAM> data(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        DWORD_PTR d = unmadeRecords(columns) | kindBits;
+        if (anyCell) d = (d & ((DWORD_PTR{1} << kRowShift) - 1)) | (static_cast<DWORD_PTR>(static_cast<std::uint32_t>(at + i)) << kRowShift);
+        data[static_cast<std::size_t>(i)] = static_cast<LPARAM>(d);
+    }
+    const int first = InsertRows(at, count, columns, texts.data(), texts.size(), data.data());
+    moveInsertButton();
+    return first;
 }
 
 BOOL UI_DataGrid::deleteRow(int row)

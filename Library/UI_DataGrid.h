@@ -3,6 +3,9 @@
 #include "UI_DG_Cell.h"
 #include "UI_InPlaceEditors.h"
 
+#include <string>
+#include <string_view>
+
 class UI_DG_B_InsertRow;
 
 // The library's editable table: a report list whose cells are edited in
@@ -22,6 +25,15 @@ public:
     // The new row's index, or a negative number.
     virtual int insertRowFormatted(int row, LPCTSTR format, ...);
     virtual int insertRow(int row, LPCTSTR text);
+    // The texts of a row as insertRowFormatted writes them (every column,
+    // those the format leaves out empty), appended to texts end to end,
+    // each ended by a zero byte. The columns written.
+    int appendRowTexts(std::string& texts, LPCTSTR format, ...);
+    // count rows at once from index row on, with the texts appendRowTexts
+    // gave and the cells of every row made as kinds says, one character a
+    // column: 'N' makeNumericCell, 'T' makeTextCell, any other nothing. The
+    // first new row's index, or a negative number.
+    int insertRows(int row, int count, std::string_view texts, LPCTSTR kinds);
 
     BOOL deleteRow(int row);
     void makeTextCell(int row, int column);

@@ -4,12 +4,19 @@
 #include "UI_Messages.h"
 #include "UI_Text.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 const int kLastColumn = 4;
+// A point row's texts (" " empty, x, y and z "%.4f", the label) and its
+// cells: x, y and z numeric, the label text.
+const LPCTSTR kPointFormat = _T(" DDDS");
+const LPCTSTR kPointCells = _T(" NNNT");
 
 } // namespace
 
@@ -54,7 +61,7 @@ void Punkty_grid::clearPoints()
 
 int Punkty_grid::insertPoint(int row, const Punkt& point)
 {
-    const int at = insertRowFormatted(row, _T(" DDDS"), point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
+    const int at = insertRowFormatted(row, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
     if (at < 0) return at;
     for (int column = 1; column <= 3; ++column) makeNumericCell(at, column);
     makeTextCell(at, kLastColumn);
@@ -64,7 +71,19 @@ int Punkty_grid::insertPoint(int row, const Punkt& point)
 void Punkty_grid::insertPoints(int row, const Punkty& points)
 {
     SetRedraw(FALSE);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) insertPoint(row + static_cast<int>(i), points[i]);
+    // The rows go in batches: their texts formatted as insertPoint writes
+    // them, a batch's texts held at once.
+    const INT_PTR batch = 4096;
+    std::string texts;
+    for (INT_PTR first = 0; first < points.GetSize(); first += batch) {
+        const INT_PTR last = std::min(points.GetSize(), first + batch);
+        texts.clear();
+        for (INT_PTR i = first; i < last; ++i) {
+            const Punkt& point = points[i];
+            appendRowTexts(texts, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
+        }
+        if (insertRows(row + static_cast<int>(first), static_cast<int>(last - first), texts, kPointCells) < 0) break;
+    }
     SetRedraw(TRUE);
 }
 
@@ -75,22 +94,43 @@ BOOL Punkty_grid::readPoint(int row, Punkt& point)
     return TRUE;
 }
 
+namespace {
+
+// A point from the texts of a row's cells, one after the other, each ended
+// by a zero byte (those after the last held are empty): x, y and z by the
+// numeric reading rule (a text not accepted leaves 0) and the label. The
+// texts are taken from cells up to the label's end.
+void readCells(std::string_view& cells, Punkt& point)
+{
+    auto next = [&cells]() {
+        const std::size_t end = std::min(cells.find('\0'), cells.size());
+        const std::string_view text = cells.substr(0, end);
+        cells.remove_prefix(std::min(end + 1, cells.size()));
+        return text;
+    };
+    next();
+    double* coordinates[] = {&point.x, &point.y, &point.z};
+    for (double* coordinate : coordinates) readCoordinateField(next(), *coordinate);
+    point.label = CString(std::string(next()));
+}
+
+} // namespace
+
 void Punkty_grid::readRow(int row, Punkt& point) const
 {
-    // A cell's text read into a buffer on the stack; a text that fills it
-    // may be longer and is read again whole.
-    char text[128];
-    auto cell = [&](int column) -> CString {
-        const int length = GetItemText(row, column, text, sizeof text);
-        return length < static_cast<int>(sizeof text) - 1 ? CString(text) : GetItemText(row, column);
-    };
-    double* coordinates[] = {&point.x, &point.y, &point.z};
-    for (int column = 1; column <= 3; ++column) {
-        const int length = GetItemText(row, column, text, sizeof text);
-        if (length < static_cast<int>(sizeof text) - 1) readCoordinateField(std::string_view(text, static_cast<std::size_t>(length)), *coordinates[column - 1]);
-        else readCoordinate(GetItemText(row, column), *coordinates[column - 1]);
+    // All texts of the row in one reading, into a buffer on the stack or,
+    // for a row too long for it, one of the row's size.
+    char stackBuffer[256];
+    std::string longRow;
+    char* buffer = stackBuffer;
+    int length = GetRowTexts(row, stackBuffer, sizeof stackBuffer);
+    if (length > static_cast<int>(sizeof stackBuffer)) {
+        longRow.resize(static_cast<std::size_t>(length));
+        buffer = longRow.data();
+        length = GetRowTexts(row, buffer, length);
     }
-    point.label = cell(kLastColumn);
+    std::string_view cells(buffer, static_cast<std::size_t>(std::max(length, 0)));
+    readCells(cells, point);
 }
 
 void Punkty_grid::readPoints(Punkty& points)
@@ -98,10 +138,25 @@ void Punkty_grid::readPoints(Punkty& points)
     const int pointRows = GetItemCount() - 1;
     if (pointRows <= 0) return;
     points.Reserve(points.GetSize() + pointRows);
-    for (int row = 0; row < pointRows; ++row) {
-        Punkt point;
-        readRow(row, point);
-        points.Add(std::move(point));
+    // The rows' texts in batches of what fits the buffer; a row too long
+    // for it is read alone.
+    std::vector<char> buffer(64 * 1024);
+    for (int row = 0; row < pointRows;) {
+        std::size_t bytes = buffer.size();
+        const int copied = GetRowsTexts(row, pointRows - row, kLastColumn + 1, buffer.data(), bytes);
+        if (copied <= 0) {
+            Punkt point;
+            readRow(row++, point);
+            points.Add(std::move(point));
+            continue;
+        }
+        std::string_view cells(buffer.data(), bytes);
+        for (int i = 0; i < copied; ++i) {
+            Punkt point;
+            readCells(cells, point);
+            points.Add(std::move(point));
+        }
+        row += copied;
     }
 }
 

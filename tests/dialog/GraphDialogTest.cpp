@@ -225,6 +225,25 @@ TEST_F(SeriesFileButtonsTest, ANumericFileLoadsSilentlyAndSavesBackTheSame)
     EXPECT_EQ(text.str(), "1.0000;2.0000;0.0000;\r\n3.0000;4.0000;0.0000;peak\r\n");
 }
 
+TEST_F(SeriesFileButtonsTest, ALongFileComesBackWholeAlsoWithALabelLongerThanManyRows)
+{
+    // Thousands of rows are read back in batches; a label of 70,000
+    // characters does not fit a batch and is read by its row alone.
+    const std::string path = folder + "long.csv", saved = folder + "saved.csv";
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += std::to_string(i) + ".0000;" + std::to_string(2 * i) + ".5000;0.0000;" + (i == 3000 ? std::string(70000, 'L') : i % 7 == 0 ? "p" : "") + "\r\n";
+    std::ofstream(path, std::ios::binary) << lines;
+    run("@click \"Load from file\"\n@file " + path + "\n@click \"Save to file\"\n@file " + saved + "\n@close\n");
+    std::ifstream in(saved, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_TRUE(text.str() == lines) << "the saved file differs from the loaded one";
+    ASSERT_EQ(count(0), 5000);
+    EXPECT_EQ(std::string(point(0, 3000).label).size(), 70000u);
+    EXPECT_DOUBLE_EQ(point(0, 4999).y, 9998.5);
+}
+
 TEST_F(SeriesFileButtonsTest, AFileThatCannotBeWrittenIsAnErrorMessageBox)
 {
     const std::string path = folder + "no-such-folder/out.csv";

@@ -245,6 +245,72 @@ TEST_F(ControlsTest, ListCellTextsReadBackAsLastSetInAnyOrderOfSettingInsertingA
     check("all deleted");
 }
 
+TEST_F(ControlsTest, ARowsTextsSetAndReadInOneMessageAgreeWithItsCellsOneByOne)
+{
+    // All texts of a row at once: the cells given are replaced and those
+    // after them kept, in the row written last and in one written before;
+    // reading gives the row's texts only into a buffer they fit whole.
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
+    for (int c = 0; c < 4; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 30);
+    auto rowOf = [&](int row) {
+        std::string cells;
+        for (int c = 0; c < 4; ++c) cells += std::string(list.GetItemText(row, c)) + '|';
+        return cells;
+    };
+    auto setTexts = [&](int row, const std::string& cells) { return list.SetRowTexts(row, cells.data(), static_cast<int>(cells.size())); };
+    list.InsertItem(0, "a");
+    list.SetItemText(0, 3, "d");
+    list.InsertItem(1, "other");
+    ASSERT_TRUE(setTexts(0, std::string("x\0", 2)));
+    EXPECT_EQ(rowOf(0), "x|||d|") << "a row before the last keeps its cells after those given";
+    ASSERT_TRUE(setTexts(1, std::string("0\0one\0two\0three\0", 18)));
+    EXPECT_EQ(rowOf(1), "0|one|two|three|");
+    ASSERT_TRUE(setTexts(1, std::string("\0\0", 2)));
+    EXPECT_EQ(rowOf(1), "||two|three|") << "the last row, written over in place";
+    EXPECT_FALSE(setTexts(1, "no zero byte"));
+    EXPECT_FALSE(setTexts(2, std::string("x\0", 2)));
+    EXPECT_EQ(rowOf(1), "||two|three|");
+
+    const std::string expected("x\0\0\0d\0", 6);
+    char buffer[16] = "untouched";
+    EXPECT_EQ(list.GetRowTexts(0, buffer, 5), 6) << "too small: the length, nothing copied";
+    EXPECT_STREQ(buffer, "untouched");
+    ASSERT_EQ(list.GetRowTexts(0, buffer, 6), 6);
+    EXPECT_EQ(std::string(buffer, 6), expected);
+    EXPECT_EQ(list.GetRowTexts(2, buffer, sizeof buffer), -1);
+    EXPECT_EQ(list.GetRowTexts(-1, buffer, sizeof buffer), -1);
+
+    // Rows at once: texts that do not hold count rows of that many cells
+    // insert nothing; the rows after the new ones, and the selection
+    // mark, move down.
+    list.SetSelectionMark(1);
+    const std::string two("p\0q\0r\0s\0", 8);
+    const LPARAM data[] = {11, 12};
+    EXPECT_EQ(list.InsertRows(1, 2, 3, two.data(), two.size(), data), -1);
+    EXPECT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size() - 1, data), -1);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    ASSERT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size(), data), 1);
+    ASSERT_EQ(list.GetItemCount(), 4);
+    EXPECT_EQ(rowOf(1) + rowOf(2) + rowOf(3), "p|q|||r|s|||||two|three|");
+    EXPECT_EQ(list.GetItemData(2), 12u);
+    EXPECT_EQ(list.GetSelectionMark(), 3);
+
+    // Rows read at once give their first cells, empty ones for cells they
+    // do not hold, and only rows that fit whole.
+    char rows[32];
+    std::size_t bytes = sizeof rows;
+    ASSERT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 3);
+    EXPECT_EQ(std::string(rows, bytes), std::string("p\0q\0\0r\0s\0\0\0\0two\0", 16));
+    bytes = 7;
+    EXPECT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 1);
+    EXPECT_EQ(bytes, 5u);
+    bytes = sizeof rows;
+    EXPECT_EQ(list.GetRowsTexts(4, 1, 3, rows, bytes), -1);
+}
+
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)
 {
     // Labels compare without case and without the blanks at their ends, so

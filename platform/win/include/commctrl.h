@@ -61,6 +61,17 @@ struct LVHITTESTINFO {
     int iSubItem;
 };
 
+// The rows of LVM_PV_INSERTROWS and LVM_PV_GETROWSTEXTS: count rows of cellsPerRow texts each, the
+// texts end to end, each ended by a zero byte (bytes of them in all), and
+// the item data of each row.
+struct LVPVROWS {
+    int count;
+    int cellsPerRow;
+    LPSTR cells;
+    unsigned long long bytes;
+    const LPARAM* data;
+};
+
 struct NMLISTVIEW {
     NMHDR hdr;
     int iItem;
@@ -103,6 +114,27 @@ struct NMLISTVIEW {
 // horizontal scroll position.
 #define LVM_PV_GETCOLUMNCOUNT (LVM_FIRST + 200)
 #define LVM_PV_GETSCROLLX (LVM_FIRST + 201)
+// Stand-in only: all texts of a row in one message. The texts are the
+// row's cells from the first on, one after the other, each ended by a zero
+// byte; wParam is the row, lParam an LVITEM whose pszText holds the texts
+// and cchTextMax their bytes. Setting replaces the cells given and keeps
+// those after them (TRUE, or FALSE for a row that does not exist or texts
+// not ended by a zero byte). Getting returns the bytes of the row's cells
+// (cells after them are empty) and copies them only when they fit whole;
+// -1 for a row that does not exist.
+#define LVM_PV_SETROWTEXTS (LVM_FIRST + 202)
+#define LVM_PV_GETROWTEXTS (LVM_FIRST + 203)
+// Stand-in only: many rows inserted at once, from the row wParam on (as
+// that many LVM_INSERTITEM, each followed by LVM_PV_SETROWTEXTS); lParam
+// an LVPVROWS. The first new row's index, or -1 (nothing inserted) when
+// the texts do not hold count rows of cellsPerRow texts.
+#define LVM_PV_INSERTROWS (LVM_FIRST + 204)
+// Stand-in only: the texts of rows from the row wParam on read at once;
+// lParam an LVPVROWS whose cells has room for bytes. Each row gives its
+// first cellsPerRow texts (empty ones for cells it does not hold). Whole
+// rows only, at most count: count and bytes are set to what was copied,
+// and so is the result; -1 for a first row that does not exist.
+#define LVM_PV_GETROWSTEXTS (LVM_FIRST + 205)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)

@@ -70,6 +70,40 @@ int CListCtrl::GetItemText(int item, int subItem, LPTSTR buffer, int length) con
     return static_cast<int>(SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
+BOOL CListCtrl::SetRowTexts(int item, LPCTSTR cells, int length)
+{
+    LVITEM i{};
+    i.mask = LVIF_TEXT;
+    i.iItem = item;
+    i.pszText = const_cast<LPTSTR>(cells);
+    i.cchTextMax = length;
+    return static_cast<BOOL>(SendMessage(LVM_PV_SETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+int CListCtrl::GetRowTexts(int item, LPTSTR buffer, int length) const
+{
+    LVITEM i{};
+    i.mask = LVIF_TEXT;
+    i.iItem = item;
+    i.pszText = buffer;
+    i.cchTextMax = buffer ? length : 0;
+    return static_cast<int>(SendMessage(LVM_PV_GETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+int CListCtrl::InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data)
+{
+    LVPVROWS rows{count, cellsPerRow, const_cast<LPTSTR>(cells), bytes, data};
+    return static_cast<int>(SendMessage(LVM_PV_INSERTROWS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
+}
+
+int CListCtrl::GetRowsTexts(int item, int count, int cellsPerRow, LPTSTR buffer, std::size_t& bytes) const
+{
+    LVPVROWS rows{count, cellsPerRow, buffer, buffer ? bytes : 0, nullptr};
+    const auto copied = static_cast<int>(SendMessage(LVM_PV_GETROWSTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
+    bytes = static_cast<std::size_t>(rows.bytes);
+    return copied;
+}
+
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
     LVITEM i{};

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -137,6 +138,56 @@ int insertRow(ListState& s, const LVITEM& item)
     return at;
 }
 
+int insertRows(ListState& s, int at, const LVPVROWS* rows)
+{
+    if (!rows || rows->count < 0 || rows->cellsPerRow < 1 || rows->cellsPerRow >= kMostColumns || (!rows->cells && rows->bytes > 0)) return -1;
+    const std::string_view cells(rows->cells ? rows->cells : "", static_cast<std::size_t>(rows->bytes));
+    const auto zeros = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
+    if (zeros != static_cast<std::size_t>(rows->count) * static_cast<std::size_t>(rows->cellsPerRow) || (!cells.empty() && cells.back() != '\0')) return -1;
+    const int count = static_cast<int>(s.rows.size());
+    at = std::clamp(at, 0, count);
+    for (int i = 0; i < rows->count; ++i) ui::countProgress("Filling a list", "rows");
+    s.rows.insertMany(static_cast<std::size_t>(at), static_cast<std::size_t>(rows->count), static_cast<std::size_t>(rows->cellsPerRow), cells, rows->data);
+    if (s.selectionMark >= at) s.selectionMark += rows->count;
+    return at;
+}
+
+LRESULT copyRows(const ListState& s, int first, LVPVROWS* rows)
+{
+    if (!rows) return -1;
+    const std::size_t room = rows->cells ? static_cast<std::size_t>(rows->bytes) : 0;
+    const int most = std::max(rows->count, 0);
+    rows->count = 0;
+    rows->bytes = 0;
+    if (!validRow(s, first)) return -1;
+    const auto cellsPerRow = static_cast<std::size_t>(std::max(rows->cellsPerRow, 0));
+    std::size_t used = 0;
+    int copied = 0;
+    for (int row = first; row < static_cast<int>(s.rows.size()) && copied < most; ++row, ++copied) {
+        // The row's texts up to its cellsPerRow-th zero byte, and a zero
+        // byte for each cell after those it holds.
+        const std::string_view held = s.rows.texts(static_cast<std::size_t>(row));
+        std::size_t length = 0, cells = 0;
+        if (s.rows.cells(static_cast<std::size_t>(row)) <= cellsPerRow) {
+            length = held.size();
+            cells = s.rows.cells(static_cast<std::size_t>(row));
+        }
+        while (cells < cellsPerRow && length < held.size()) {
+            const std::size_t end = held.find('\0', length);
+            length = end + 1;
+            ++cells;
+        }
+        if (used + length + (cellsPerRow - cells) > room) break;
+        std::copy_n(held.data(), length, rows->cells + used);
+        used += length;
+        std::fill_n(rows->cells + used, cellsPerRow - cells, '\0');
+        used += cellsPerRow - cells;
+    }
+    rows->count = copied;
+    rows->bytes = used;
+    return copied;
+}
+
 void deleteRow(HWND list, ListState& s, int row)
 {
     notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
@@ -154,6 +205,27 @@ bool setCell(ListState& s, int row, int column, const char* text)
     if (column < 0 || column >= kMostColumns) return false;
     s.rows.setText(static_cast<std::size_t>(row), static_cast<std::size_t>(column), text ? text : "");
     return true;
+}
+
+// The texts of a row from the first cell on, each ended by a zero byte.
+BOOL setCells(ListState& s, int row, const LVITEM* item)
+{
+    if (!validRow(s, row) || !item || !item->pszText || item->cchTextMax <= 0) return FALSE;
+    const std::string_view cells(item->pszText, static_cast<std::size_t>(item->cchTextMax));
+    if (cells.back() != '\0') return FALSE;
+    const auto count = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
+    if (count >= static_cast<std::size_t>(kMostColumns)) return FALSE;
+    s.rows.setTexts(static_cast<std::size_t>(row), cells, count);
+    return TRUE;
+}
+
+LRESULT copyCells(const ListState& s, int row, LVITEM* item)
+{
+    if (!validRow(s, row)) return -1;
+    const std::string_view cells = s.rows.texts(static_cast<std::size_t>(row));
+    if (item && item->pszText && item->cchTextMax >= 0 && cells.size() <= static_cast<std::size_t>(item->cchTextMax))
+        std::copy(cells.begin(), cells.end(), item->pszText);
+    return static_cast<LRESULT>(cells.size());
 }
 
 LRESULT copyText(std::string_view text, LVITEM* item)
@@ -258,6 +330,10 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         if (!validRow(s, index) || !item || item->iSubItem < 0) return copyText({}, item);
         return copyText(s.rows.text(static_cast<std::size_t>(index), static_cast<std::size_t>(item->iSubItem)), item);
     }
+    case LVM_PV_SETROWTEXTS: return setCells(s, index, item);
+    case LVM_PV_GETROWTEXTS: return copyCells(s, index, item);
+    case LVM_PV_INSERTROWS: return insertRows(s, index, reinterpret_cast<const LVPVROWS*>(lParam));
+    case LVM_PV_GETROWSTEXTS: return copyRows(s, index, reinterpret_cast<LVPVROWS*>(lParam));
     case LVM_SETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
         if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
