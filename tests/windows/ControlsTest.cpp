@@ -266,7 +266,7 @@ TEST_F(ControlsTest, ARowsTextsSetAndReadInOneMessageAgreeWithItsCellsOneByOne)
     list.InsertItem(1, "other");
     ASSERT_TRUE(setTexts(0, std::string("x\0", 2)));
     EXPECT_EQ(rowOf(0), "x|||d|") << "a row before the last keeps its cells after those given";
-    ASSERT_TRUE(setTexts(1, std::string("0\0one\0two\0three\0", 18)));
+    ASSERT_TRUE(setTexts(1, std::string("0\0one\0two\0three\0", 16)));
     EXPECT_EQ(rowOf(1), "0|one|two|three|");
     ASSERT_TRUE(setTexts(1, std::string("\0\0", 2)));
     EXPECT_EQ(rowOf(1), "||two|three|") << "the last row, written over in place";
