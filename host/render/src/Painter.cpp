@@ -150,39 +150,6 @@ void Painter::polyline(const std::vector<ZcGePoint3d>& points, bool closed, cons
     stroke(s);
 }
 
-void Painter::arcPoints(const ZcGePoint3d& c, const ZcGeVector3d& normal, double r, double start, double sweep,
-                        std::vector<ZcGePoint3d>& out) const
-{
-    ZcGeVector3d x, y;
-    ge::planeAxes(normal, x, y);
-    // About two device units per segment keeps curves smooth at any zoom.
-    int segments = std::clamp(static_cast<int>(std::fabs(sweep) * r * map_.scale / 2.0), 8, 4000);
-    for (int i = 0; i <= segments; ++i) {
-        double a = start + sweep * i / segments;
-        out.push_back(c + x * (r * std::cos(a)) + y * (r * std::sin(a)));
-    }
-}
-
-void Painter::bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const
-{
-    if (std::fabs(bulge) < 1e-12 || a.isEqualTo(b)) {
-        out.emplace_back(b.x, b.y, z);
-        return;
-    }
-    double sweep = 4.0 * std::atan(bulge);
-    double chord = a.distanceTo(b);
-    double radius = chord / (2.0 * std::sin(std::fabs(sweep) / 2.0));
-    // The centre lies on the chord's perpendicular, at a signed distance
-    // from its middle that is positive to the left of the chord.
-    double dx = (b.x - a.x) / chord, dy = (b.y - a.y) / chord;
-    double offset = chord * (1.0 - bulge * bulge) / (4.0 * bulge);
-    double cx = (a.x + b.x) / 2.0 - dy * offset, cy = (a.y + b.y) / 2.0 + dx * offset;
-    double start = std::atan2(a.y - cy, a.x - cx);
-    std::vector<ZcGePoint3d> arc;
-    arcPoints({cx, cy, z}, ZcGeVector3d::kZAxis, radius, start, sweep, arc);
-    out.insert(out.end(), arc.begin() + 1, arc.end());
-}
-
 void Painter::widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s)
 {
     if (points.empty()) return;
@@ -298,6 +265,13 @@ private:
     const ZcGeMatrix3d* m_;
     double stretch_ = 0.0;
 };
+
+void Painter::bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out)
+{
+    const Stroke none;
+    PaintingSketch sketch(*this, none, nullptr);
+    sketch.bulgePoints({a.x, a.y, z}, {b.x, b.y, z}, bulge, out);
+}
 
 bool Painter::paint(const ZcDbEntity& e) { return paint(e, nullptr); }
 

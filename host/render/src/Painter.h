@@ -70,11 +70,9 @@ private:
     void widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s);
     void dot(const ZcGePoint3d& at, const Stroke& s);
     void fill(const std::vector<ZcGePoint3d>& points, const Stroke& s);
-    // Points along a circular arc about `normal`, in the world (the
-    // hatch's pattern lines and boundary arcs).
-    void arcPoints(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double start, double sweep,
-                   std::vector<ZcGePoint3d>& out) const;
-    void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out) const;
+    // The points after `a` up to `b` of a boundary segment with this bulge,
+    // as the kinds' sketch makes them for a polyline.
+    void bulgePoints(const ZcGePoint2d& a, const ZcGePoint2d& b, double bulge, double z, std::vector<ZcGePoint3d>& out);
     friend class PaintingSketch;
     void mtext(const ZcDbMText& text, const Rgb& color);
     void singleLineText(const dxf::SingleLineText& text, const Rgb& color);
