@@ -12,6 +12,7 @@
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
+#include "win/Session.h"
 
 #include <set>
 #include <vector>
@@ -60,7 +61,7 @@ ZcDbDatabase* resetProcessState()
     // A module's refused attach, reported and never asked about.
     std::string refusing;
     win::takeModuleAttachFailure(refusing);
-    win::destroyAllWindows();
+    win::resetSession();
     win::clearRegistry();
     zrx::resetEditor();
     zrx::SystemVariables::instance().resetToDefaults();

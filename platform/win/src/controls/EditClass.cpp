@@ -16,7 +16,8 @@ struct EditState {
     int limit = 30000;
 };
 
-win::StateTable<EditState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<EditState>& states() { return win::Session::current().part<win::StateTable<EditState>>(); }
 
 std::string textOf(HWND edit)
 {
@@ -98,9 +99,9 @@ namespace win {
 
 LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState& s = states.of(edit);
+    EditState& s = states().of(edit);
     switch (message) {
-    case WM_NCDESTROY: states.forget(edit); break;
+    case WM_NCDESTROY: states().forget(edit); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETTEXT: {
         LRESULT r = ::DefWindowProc(edit, message, wParam, lParam);

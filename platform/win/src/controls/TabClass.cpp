@@ -24,7 +24,8 @@ struct TabState {
     int focus = -1;
 };
 
-win::StateTable<TabState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<TabState>& states() { return win::Session::current().part<win::StateTable<TabState>>(); }
 
 RECT tabRect(const TabState& s, int index)
 {
@@ -56,18 +57,18 @@ namespace win {
 
 LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TabState& s = states.of(tabs);
+    TabState& s = states().of(tabs);
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     const bool valid = index >= 0 && index < static_cast<int>(s.tabs.size());
     auto* item = reinterpret_cast<TCITEM*>(lParam);
     switch (message) {
-    case WM_NCDESTROY: states.forget(tabs); break;
+    case WM_NCDESTROY: states().forget(tabs); break;
     case WM_LBUTTONDOWN: {
         ::SetFocus(tabs);
         const int clicked = hit(s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (clicked < 0 || clicked == s.selected) return 0;
         if (notify(tabs, TCN_SELCHANGING)) return 0; // the parent refused
-        if (TabState* again = states.find(tabs)) again->selected = again->focus = clicked;
+        if (TabState* again = states().find(tabs)) again->selected = again->focus = clicked;
         notify(tabs, TCN_SELCHANGE);
         return 0;
     }

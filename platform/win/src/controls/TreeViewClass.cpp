@@ -31,7 +31,8 @@ struct TreeState {
     int top = 0;
 };
 
-win::StateTable<TreeState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<TreeState>& states() { return win::Session::current().part<win::StateTable<TreeState>>(); }
 
 HTREEITEM handleOf(Node* n) { return reinterpret_cast<HTREEITEM>(n); }
 
@@ -201,10 +202,10 @@ namespace win {
 
 LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TreeState& s = states.of(tree);
+    TreeState& s = states().of(tree);
     auto item = reinterpret_cast<HTREEITEM>(lParam);
     switch (message) {
-    case WM_NCDESTROY: states.forget(tree); break;
+    case WM_NCDESTROY: states().forget(tree); break;
     case WM_DESTROY:
         while (!s.root.children.empty()) remove(tree, s, s.root.children.back().get());
         break;
