@@ -1,5 +1,6 @@
 #include "ProcessState.h"
 
+#include "host/DialogLines.h"
 #include "rxregsvc.h"
 #include "win/Modules.h"
 #include "win/RegistryFile.h"
@@ -62,6 +63,8 @@ ZcDbDatabase* resetProcessState()
     std::string refusing;
     win::takeModuleAttachFailure(refusing);
     win::resetSession();
+    // Dialogs take their lines as the host's scripts give them.
+    host::useDialogLines();
     win::clearRegistry();
     zrx::resetEditor();
     zrx::SystemVariables::instance().resetToDefaults();

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace mfc {
+namespace host {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string dialogTable(HWND dialog, const std::string& name)
     return table;
 }
 
-} // namespace mfc
+} // namespace host
