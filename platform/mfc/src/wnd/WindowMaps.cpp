@@ -1,6 +1,6 @@
 #include "WindowMaps.h"
 
-#include "afxcmn.h"
+#include "afxwin.h"
 #include "win/Session.h"
 
 #include <memory>
@@ -27,26 +27,29 @@ struct Maps {
 
 Maps& maps() { return win::Session::current().part<Maps>(); }
 
-// A temporary object of the class library's class for the window's class,
-// so that the usual "(CEdit*)GetDlgItem(id)" reaches an object of that class.
+// Filled while the library is loaded, before any session: read only after.
+std::unordered_map<std::string, mfc::ObjectMaker>& wrapperClasses()
+{
+    static std::unordered_map<std::string, mfc::ObjectMaker> all;
+    return all;
+}
+
 std::unique_ptr<CWnd> objectOfClass(HWND window)
 {
     char name[32] = {};
     ::GetClassName(window, name, sizeof name);
-    const std::string c = name;
-    if (c == "Button") return std::make_unique<CButton>();
-    if (c == "Edit") return std::make_unique<CEdit>();
-    if (c == "Static") return std::make_unique<CStatic>();
-    if (c == "ComboBox") return std::make_unique<CComboBox>();
-    if (c == WC_LISTVIEW) return std::make_unique<CListCtrl>();
-    if (c == WC_TREEVIEW) return std::make_unique<CTreeCtrl>();
-    if (c == WC_TABCONTROL) return std::make_unique<CTabCtrl>();
-    return std::make_unique<CWnd>();
+    auto found = wrapperClasses().find(name);
+    return found == wrapperClasses().end() ? std::make_unique<CWnd>() : found->second();
 }
 
 } // namespace
 
 namespace mfc {
+
+WrapperClass::WrapperClass(const char* windowClass, ObjectMaker make)
+{
+    wrapperClasses()[windowClass] = make;
+}
 
 CWnd* permanentWindow(HWND window)
 {

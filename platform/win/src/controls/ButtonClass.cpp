@@ -3,6 +3,7 @@
 // pressed or focus state changes, it asks its parent to draw it with
 // WM_DRAWITEM.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 namespace {
@@ -108,6 +109,10 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(button, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("Button", &buttonProc);
 }
 
 } // namespace win

@@ -1,5 +1,6 @@
 // The behaviour of the system's "ComboBox" class.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
 
@@ -158,6 +159,10 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(combo, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("ComboBox", &comboProc);
 }
 
 } // namespace win

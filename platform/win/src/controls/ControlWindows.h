@@ -60,13 +60,4 @@ inline void notifyParent(HWND control, UINT code)
                       reinterpret_cast<LPARAM>(control));
 }
 
-LRESULT buttonProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT editProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT comboProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT treeViewProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT tabProc(HWND, UINT, WPARAM, LPARAM);
-
 } // namespace win

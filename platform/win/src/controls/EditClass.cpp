@@ -2,6 +2,7 @@
 // caret, typed characters, Back, Delete, Left, Right, Home, End, the
 // length limit and horizontal scrolling to keep the caret in view.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include <algorithm>
@@ -141,6 +142,10 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(edit, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("Edit", &editProc);
 }
 
 } // namespace win

@@ -6,6 +6,7 @@
 // nothing walks all rows except the operations that must (deleting all,
 // clearing the selection).
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 #include "ListRows.h"
 
@@ -417,6 +418,10 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(list, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysListView32", &listViewProc);
 }
 
 } // namespace win

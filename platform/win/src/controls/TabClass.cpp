@@ -3,6 +3,7 @@
 // the tab with the focus. A click on a tab selects it and sends
 // TCN_SELCHANGING and TCN_SELCHANGE to the parent.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -121,6 +122,10 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(tabs, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysTabControl32", &tabProc);
 }
 
 } // namespace win

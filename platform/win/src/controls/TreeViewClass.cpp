@@ -3,6 +3,7 @@
 // shown rows are the items whose parents are all expanded, 16 pixels each,
 // indented 19 pixels a level (one more with lines at the root).
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -287,6 +288,10 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(tree, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysTreeView32", &treeViewProc);
 }
 
 } // namespace win
