@@ -1,6 +1,7 @@
 #include "DialogTable.h"
 
 #include "afxcmn.h"
+#include "win/Description.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,76 +23,27 @@ std::string classOf(HWND window)
 }
 
 // A text on one line: its line breaks shown as " / ".
-std::string textOf(HWND window)
+std::string oneLine(std::string text)
 {
-    std::string text = CWnd::FromHandle(window)->windowText().str();
-    std::erase(text, '&');
     std::erase(text, '\r');
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3)) text.replace(at, 1, " / ");
     return text;
 }
 
-std::string tabCaptions(HWND tabs, std::string& selected)
+// A caption as a person reads it: without the "&" that marks its mnemonic.
+std::string caption(std::string text)
 {
-    std::string all;
-    const int count = static_cast<int>(::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
-    const int current = static_cast<int>(::SendMessage(tabs, TCM_GETCURSEL, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char caption[256] = {};
-        TCITEM tab{};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = caption;
-        tab.cchTextMax = sizeof caption;
-        ::SendMessage(tabs, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
-        all += (i ? " | " : "") + std::string(caption);
-        if (i == current) selected = caption;
-    }
-    return all;
+    std::erase(text, '&');
+    return oneLine(text);
 }
 
+std::string textOf(HWND window) { return caption(CWnd::FromHandle(window)->windowText().str()); }
+
+// What the control tells of itself, and its state.
 Row rowOf(HWND control)
 {
-    Row row{std::to_string(::GetDlgCtrlID(control)), "", textOf(control), "", ""};
-    const std::string c = classOf(control);
-    const auto style = static_cast<UINT>(::GetWindowLongPtr(control, GWL_STYLE));
-    if (c == "Button") {
-        const UINT type = style & BS_TYPEMASK;
-        if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) {
-            row.kind = "check box";
-            row.value = ::SendMessage(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "ticked" : "not ticked";
-        } else if (type == BS_GROUPBOX) {
-            row.kind = "group";
-        } else {
-            row.kind = type == BS_OWNERDRAW ? "colour button" : "button";
-        }
-    } else if (c == "Edit") {
-        row.kind = "edit";
-        row.value = "\"" + row.text + "\"";
-        row.text.clear();
-    } else if (c == "Static") {
-        row.kind = "text";
-    } else if (c == "ComboBox") {
-        row.kind = "combo box";
-        const int selected = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
-        const int count = static_cast<int>(::SendMessage(control, CB_GETCOUNT, 0, 0));
-        char item[256] = {};
-        if (selected >= 0) ::SendMessage(control, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(item));
-        row.value = selected >= 0 ? "\"" + std::string(item) + "\"" : "none";
-        row.text = std::to_string(count) + " items";
-    } else if (c == WC_LISTVIEW) {
-        row.kind = "list";
-        row.value = std::to_string(::SendMessage(control, LVM_GETITEMCOUNT, 0, 0)) + " rows";
-    } else if (c == WC_TREEVIEW) {
-        row.kind = "tree";
-        row.value = std::to_string(::SendMessage(control, TVM_GETCOUNT, 0, 0)) + " items";
-    } else if (c == WC_TABCONTROL) {
-        row.kind = "tabs";
-        std::string selected;
-        row.text = tabCaptions(control, selected);
-        row.value = "\"" + selected + "\"";
-    } else {
-        row.kind = c;
-    }
+    const win::Description d = win::describe(control);
+    Row row{std::to_string(::GetDlgCtrlID(control)), d.kind, caption(d.text), oneLine(d.value), ""};
     if (!::IsWindowEnabled(control)) row.state = "disabled";
     if (::GetFocus() == control) row.state += row.state.empty() ? "focus" : ", focus";
     return row;

@@ -101,6 +101,19 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         drawItem(button, ODA_DRAWENTIRE);
         ::ValidateRect(button, nullptr);
         return 0;
+    case WM_PV_DESCRIBE: {
+        auto& d = *reinterpret_cast<win::Description*>(lParam);
+        d.text = win::windowText(button);
+        const UINT k = kind(button);
+        if (k == BS_AUTOCHECKBOX || k == BS_CHECKBOX) {
+            d.kind = "check box";
+            d.value = states().of(button).check == BST_CHECKED ? "ticked" : "not ticked";
+        } else {
+            // An owner-drawn button of the plug-in's dialogs is a colour button.
+            d.kind = k == BS_GROUPBOX ? "group" : k == BS_OWNERDRAW ? "colour button" : "button";
+        }
+        return TRUE;
+    }
     case BM_GETCHECK: return states().of(button).check;
     case BM_SETCHECK:
         states().of(button).check = static_cast<int>(wParam);

@@ -102,6 +102,11 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         if (isList(combo)) return CB_ERR;
         break;
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{
+            "combo box", std::to_string(count) + " items",
+            s.selected >= 0 ? "\"" + s.items[static_cast<std::size_t>(s.selected)].text + "\"" : "none"};
+        return TRUE;
     case CB_ADDSTRING: return insert(combo, s, -1, reinterpret_cast<const char*>(lParam));
     case CB_GETCOUNT: return count;
     case CB_GETCURSEL: return s.selected;

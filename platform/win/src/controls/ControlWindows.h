@@ -4,6 +4,7 @@
 // window's WM_NCDESTROY, and the notification to the parent.
 
 #include "windows.h"
+#include "win/Description.h"
 #include "win/Session.h"
 
 #include <string>

@@ -136,6 +136,9 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"edit", {}, "\"" + textOf(edit) + "\""};
+        return TRUE;
     case EM_SCROLLCARET: scrollToCaret(edit, s); return TRUE;
     case EM_LIMITTEXT: s.limit = wParam == 0 ? 30000 : static_cast<int>(wParam); return 0;
     case EM_PV_GETFIRSTVISIBLE: return s.firstVisible;

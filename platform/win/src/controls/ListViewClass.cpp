@@ -281,6 +281,9 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"list", win::windowText(list), std::to_string(s.rows.size()) + " rows"};
+        return TRUE;
     case LVM_INSERTCOLUMN: {
         auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
         const int at = std::clamp(index, 0, static_cast<int>(s.columns.size()));

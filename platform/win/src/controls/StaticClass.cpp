@@ -8,6 +8,10 @@ namespace win {
 
 LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PV_DESCRIBE) {
+        *reinterpret_cast<Description*>(lParam) = Description{"text", windowText(window), {}};
+        return TRUE;
+    }
     return ::DefWindowProc(window, message, wParam, lParam);
 }
 

@@ -73,6 +73,13 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
         notify(tabs, TCN_SELCHANGE);
         return 0;
     }
+    case WM_PV_DESCRIBE: {
+        auto& d = *reinterpret_cast<win::Description*>(lParam);
+        d.kind = "tabs";
+        for (std::size_t i = 0; i < s.tabs.size(); ++i) d.text += (i ? " | " : "") + s.tabs[i].caption;
+        d.value = s.selected >= 0 ? "\"" + s.tabs[static_cast<std::size_t>(s.selected)].caption + "\"" : "\"\"";
+        return TRUE;
+    }
     case TCM_GETITEMCOUNT: return static_cast<LRESULT>(s.tabs.size());
     case TCM_INSERTITEM: {
         const int at = std::clamp(index, 0, static_cast<int>(s.tabs.size()));

@@ -213,6 +213,9 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(tree, s, message, lParam);
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"tree", win::windowText(tree), std::to_string(s.live.size()) + " items"};
+        return TRUE;
     case TVM_INSERTITEM: return reinterpret_cast<LRESULT>(insert(s, *reinterpret_cast<TVINSERTSTRUCT*>(lParam)));
     case TVM_DELETEITEM:
         if (item == TVI_ROOT || !item) {
