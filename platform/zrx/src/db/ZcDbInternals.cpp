@@ -70,7 +70,17 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    noteOpened(object);
     return id;
+}
+
+void ZcDbInternals::noteOpened(ZcDbObject* object)
+{
+    if (object->database_ == nullptr) return;
+    auto& d = *object->database_->impl_;
+    if (object->openCheck_ == d.openCheck) return;
+    object->openCheck_ = d.openCheck;
+    d.opened.push_back(object->id_.index_);
 }
 
 void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
@@ -85,9 +95,15 @@ void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
 
 std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
 {
+    auto& d = *db->impl_;
     std::vector<ZcDbObject*> open;
-    for (auto& object : db->impl_->objects)
-        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object.get());
+    for (std::uint32_t slot : d.opened) {
+        ZcDbObject* object = slot < d.objects.size() ? d.objects[slot].get() : nullptr;
+        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object);
+    }
+    d.opened.clear();
+    // Zero is the mark of an object never listed.
+    if (++d.openCheck == 0) d.openCheck = 1;
     std::sort(open.begin(), open.end(), [](ZcDbObject* a, ZcDbObject* b) { return a->handle_ < b->handle_; });
     return open;
 }
@@ -98,10 +114,12 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
         object->writer_ = true;
+        noteOpened(object);
         return Zcad::eOk;
     }
     if (object->readers_ >= kMaxReaders) return Zcad::eAtMaxReaders;
     ++object->readers_;
+    noteOpened(object);
     return Zcad::eOk;
 }
 

@@ -37,6 +37,12 @@ struct ZcDbDatabase::Impl {
     bool reading = false;
     bool fileNext = false;
     std::vector<std::uint32_t> provisional;
+    // The slots of the objects opened since the host last checked for
+    // objects left open, each once (an object carries the number of the
+    // check it was listed for), so that the check after a command costs
+    // what the command opened, not the whole drawing.
+    std::vector<std::uint32_t> opened;
+    std::uint32_t openCheck = 1;
 
     ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
     ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
@@ -84,8 +90,12 @@ public:
     static void placeVertex(ZcDbDatabase* db, ZcDb3dPolylineVertex* vertex, ZcDbObjectId id, std::uint64_t handle,
                             ZcDbObjectId owner);
     static void applyEntityDefaults(ZcDbEntity* entity, ZcDbDatabase* db);
+    // The objects left open since the last call, in handle order; the list
+    // of objects opened starts again empty.
     static std::vector<ZcDbObject*> openObjects(ZcDbDatabase* db);
     static void forceClose(ZcDbObject* object);
+    // Lists an object of a drawing that has just been opened.
+    static void noteOpened(ZcDbObject* object);
     // The open discipline: any number of readers up to kMaxReaders, or one
     // writer alone.
     static Zcad::ErrorStatus open(ZcDbObject* object, ZcDb::OpenMode mode);
