@@ -15,9 +15,7 @@
 #include "terminal/Completions.h"
 #include "terminal/LineEditor.h"
 
-#include "mfc/WindowSnapshot.h"
 #include "zadscodes.h"
-#include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
@@ -158,7 +156,6 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
-    mfc::setSnapshotWriter(&render::writeWindowPicture);
     useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {

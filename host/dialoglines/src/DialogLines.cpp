@@ -22,7 +22,7 @@
 
 #include "afxcmn.h"
 #include "mfc/MessagePump.h"
-#include "mfc/WindowSnapshot.h"
+#include "win/Painting.h"
 
 #include "ui/CaselessText.h"
 
@@ -450,7 +450,7 @@ const std::map<std::string, Handler>& handlers()
          [](Line& l) {
              std::string file = l.remainder();
              if (file.empty()) l.fail("a file name after @snapshot");
-             std::string problem = mfc::writeSnapshot(l.dialog.m_hWnd, file);
+             std::string problem = win::writeSnapshot(l.dialog.m_hWnd, file);
              if (!problem.empty()) l.fail("a snapshot file that can be written (" + problem + ")");
          }},
     };

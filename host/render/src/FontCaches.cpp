@@ -1,26 +1,10 @@
 #include "FontCaches.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
-#include <cstdlib>
+#include "win/Painting.h"
 
 namespace render {
 
-namespace {
-
-void releaseStaticData()
-{
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-} // namespace
-
-void releaseFontCachesAtExit()
-{
-    static const bool registered = std::atexit(releaseStaticData) == 0;
-    (void)registered;
-}
+// The window system gives the caches back for every painter of text.
+void releaseFontCachesAtExit() { win::releaseFontCachesAtExit(); }
 
 } // namespace render

@@ -8,11 +8,11 @@
 UINT RegisterWindowMessage(LPCTSTR name);
 
 // ---------------------------------------------------------------------------
-// Windows. Headless: a window is a record with a parent, children, a class,
-// a text, a style, a rectangle in pixels (relative to its parent's client
-// area, which is the whole parent), visibility, an enabled state and a
-// window procedure. Nothing is drawn; everything a person does arrives as
-// the messages that action produces.
+// Windows. A window is a record with a parent, children, a class, a text,
+// a style, a rectangle in pixels (relative to its parent's client area,
+// which is the whole parent), visibility, an enabled state and a window
+// procedure. Each window paints itself on WM_PAINT; everything a person
+// does arrives as the messages that action produces.
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
@@ -210,15 +210,15 @@ BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL ScreenToClient(HWND window, POINT* point);
 BOOL ClientToScreen(HWND window, POINT* point);
 
-// Painting is counted, not drawn: an invalid window gets WM_ERASEBKGND (when
-// asked to erase) and WM_PAINT on UpdateWindow.
+// An invalid window gets WM_ERASEBKGND (when asked to erase, with a device
+// context) and WM_PAINT on UpdateWindow; what it paints shows where the
+// window system paints its picture (wingdi.h, win/Painting.h).
 BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND window, LPCRECT rect);
 BOOL UpdateWindow(HWND window);
 
-// A device context of a window's client area, valid until ReleaseDC; the
-// stand-in draws no pixels, so a context is a handle that leads back to its
-// window.
+// A device context of a window's client area, valid until ReleaseDC
+// (drawing: wingdi.h).
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HWND WindowFromDC(HDC dc); // nullptr once released

@@ -7,6 +7,7 @@
 // clearing the selection).
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 #include "ListRows.h"
 
@@ -267,6 +268,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) deleteRow(list, s, row);
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_PAINT: win::paintListView(list); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(list, s, message, lParam);
     case WM_KEYDOWN: {

@@ -4,6 +4,7 @@
 // indented 19 pixels a level (one more with lines at the root).
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -177,6 +178,11 @@ LRESULT nextItem(TreeState& s, UINT code, Node* n)
     switch (code) {
     case TVGN_ROOT: return reinterpret_cast<LRESULT>(s.root.children.empty() ? nullptr : s.root.children.front().get());
     case TVGN_CARET: return reinterpret_cast<LRESULT>(s.selected);
+    case TVGN_FIRSTVISIBLE: {
+        std::vector<Node*> rows;
+        visibleRows(s.root, rows);
+        return reinterpret_cast<LRESULT>(s.top < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(s.top)] : nullptr);
+    }
     case TVGN_CHILD: return reinterpret_cast<LRESULT>(n && !n->children.empty() ? n->children.front().get() : nullptr);
     case TVGN_PARENT: return reinterpret_cast<LRESULT>(n && n->parent != &s.root ? n->parent : nullptr);
     case TVGN_NEXT:
@@ -211,6 +217,7 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
         while (!s.root.children.empty()) remove(tree, s, s.root.children.back().get());
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_PAINT: win::paintTreeView(tree); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(tree, s, message, lParam);
     case WM_PV_DESCRIBE:
