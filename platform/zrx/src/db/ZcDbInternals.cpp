@@ -52,6 +52,7 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
     std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
     d.handseed = handle + 1;
@@ -108,6 +109,7 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (object->writer_) return Zcad::eWasOpenForWrite;
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
+        noteWrite(object);
         object->writer_ = true;
         noteOpened(object);
         return Zcad::eOk;
