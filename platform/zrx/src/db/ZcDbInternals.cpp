@@ -54,12 +54,17 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     ui::countProgress("Drawing", "objects");
     noteAppend(db);
     auto& d = *db->impl_;
-    std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
-    d.handseed = handle + 1;
+    // An object the reader of a file makes of its own accord waits for a
+    // handle above all of the file's (zrx/FileHandles.h).
+    const bool provisional = d.reading && !d.fileNext;
+    std::uint64_t handle = provisional ? 0 : ZcDbInternals::freeHandles(d, 1);
+    if (!provisional) d.handseed = handle + 1;
+    d.fileNext = false;
     auto index = static_cast<std::uint32_t>(d.objects.size());
     ZcDbObjectId id(d.serial, index);
     d.objects.emplace_back(object);
-    d.byHandle.emplace(handle, index);
+    if (provisional) d.provisional.push_back(index);
+    else d.byHandle.emplace(handle, index);
     object->database_ = db;
     object->id_ = id;
     object->ownerId_ = owner;
