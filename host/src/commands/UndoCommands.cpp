@@ -5,6 +5,7 @@
 
 #include "zcedinput.h"
 #include "zceducs.h"
+#include "zrx/SystemVariables.h"
 #include "zrx/View.h"
 #include "zrx/CommandLine.h"
 #include "zrx/Undo.h"
@@ -128,4 +129,15 @@ void host::addUndoneSettings()
                                        view.height = values[3];
                                        zrx::setCurrentView(view);
                                    }});
+    // The host's variables of sizes that the commands draw with.
+    for (const char* name : {"TEXTSIZE", "DIMASZ", "DIMSCALE"}) {
+        zrx::addUndoneSetting(name, {[name] {
+                                         auto value = zrx::SystemVariables::instance().get(name);
+                                         const double* real = value ? std::get_if<double>(&*value) : nullptr;
+                                         return real != nullptr ? std::vector<double>{*real} : std::vector<double>{};
+                                     },
+                                     [name](const std::vector<double>& values) {
+                                         if (!values.empty()) zrx::SystemVariables::instance().set(name, values[0]);
+                                     }});
+    }
 }
