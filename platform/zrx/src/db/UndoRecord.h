@@ -55,9 +55,10 @@ struct UndoStep {
     // An object whose state could not be kept; the step cannot be undone.
     std::string uncopyable;
 
-    // While undone: the appended objects, whether each had been in its
+    // While undone: the appended objects by slot (the empty slots of
+    // vertices not made yet are not kept), whether each had been in its
     // owner's list, the handles and vertex runs they took.
-    std::vector<std::unique_ptr<ZcDbObject>> appended;
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<ZcDbObject>>> appended;
     std::vector<std::uint8_t> inOwner;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> handles;
     std::vector<std::pair<std::uint32_t, RunPlace>> runSlots;

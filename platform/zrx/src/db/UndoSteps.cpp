@@ -21,31 +21,32 @@ bool zrxdb::UndoStep::changesNothing() const
            settingsBefore == settingsAfter && outsideBefore == outsideAfter;
 }
 
-zrxdb::DrawingSettings ZcDbInternals::settingsOf(const ZcDbDatabase::Impl& d)
+namespace {
+
+// The drawing keeps its settings as fields of the same names.
+template <class From, class To>
+void copySettings(const From& from, To& to)
 {
-    zrxdb::DrawingSettings s;
-    s.clayer = d.clayer;
-    s.celtype = d.celtype;
-    s.textstyle = d.textstyle;
-    s.cecolor = d.cecolor;
-    s.celtscale = d.celtscale;
-    s.textsize = d.textsize;
-    s.dimasz = d.dimasz;
-    s.dimscale = d.dimscale;
-    return s;
+    to.clayer = from.clayer;
+    to.celtype = from.celtype;
+    to.textstyle = from.textstyle;
+    to.cecolor = from.cecolor;
+    to.celtscale = from.celtscale;
+    to.textsize = from.textsize;
+    to.dimasz = from.dimasz;
+    to.dimscale = from.dimscale;
 }
 
-void ZcDbInternals::applySettings(ZcDbDatabase::Impl& d, const zrxdb::DrawingSettings& s)
+} // namespace
+
+zrxdb::DrawingSettings ZcDbInternals::settingsOf(const ZcDbDatabase::Impl& d)
 {
-    d.clayer = s.clayer;
-    d.celtype = s.celtype;
-    d.textstyle = s.textstyle;
-    d.cecolor = s.cecolor;
-    d.celtscale = s.celtscale;
-    d.textsize = s.textsize;
-    d.dimasz = s.dimasz;
-    d.dimscale = s.dimscale;
+    zrxdb::DrawingSettings settings;
+    copySettings(d, settings);
+    return settings;
 }
+
+void ZcDbInternals::applySettings(ZcDbDatabase::Impl& d, const zrxdb::DrawingSettings& settings) { copySettings(settings, d); }
 
 void ZcDbInternals::noteAppend(ZcDbDatabase* db)
 {
@@ -205,39 +206,38 @@ void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
     auto& d = *db->impl_;
     for (auto it = step.changed.rbegin(); it != step.changed.rend(); ++it) swapState(d, *it);
 
+    // The vertex runs of the appended slots go first, while their
+    // polylines are still in their slots.
+    step.runSlots.clear();
+    step.runHandles.clear();
+    for (auto it = d.runsBySlot.lower_bound(step.firstSlot); it != d.runsBySlot.end();) {
+        const auto* poly = static_cast<const ZcDb3dPolyline*>(d.objects[it->second.polyline].get());
+        auto byHandle = d.runsByHandle.find(poly->runs_[it->second.run].firstHandle);
+        if (byHandle != d.runsByHandle.end()) {
+            step.runHandles.push_back(*byHandle);
+            d.runsByHandle.erase(byHandle);
+        }
+        step.runSlots.push_back(*it);
+        it = d.runsBySlot.erase(it);
+    }
     // The appended objects leave their owners last first, so that each is
     // the latest of its owner's list.
     const std::uint32_t end = static_cast<std::uint32_t>(d.objects.size());
     step.endSlot = end;
-    step.inOwner.assign(end - step.firstSlot, 0);
+    step.appended.clear();
+    step.inOwner.clear();
     step.handles.clear();
     for (std::uint32_t slot = end; slot-- > step.firstSlot;) {
         ZcDbObject* object = d.objects[slot].get();
         if (object == nullptr) continue;
-        step.inOwner[slot - step.firstSlot] = leaveOwner(object) ? 1 : 0;
+        step.inOwner.push_back(leaveOwner(object) ? 1 : 0);
         auto found = d.byHandle.find(object->handle_);
         if (found != d.byHandle.end() && found->second == slot) {
             step.handles.emplace_back(found->first, slot);
             d.byHandle.erase(found);
         }
+        step.appended.emplace_back(slot, std::move(d.objects[slot]));
     }
-    step.runSlots.clear();
-    step.runHandles.clear();
-    for (auto it = d.runsBySlot.lower_bound(step.firstSlot); it != d.runsBySlot.end();) {
-        step.runSlots.push_back(*it);
-        it = d.runsBySlot.erase(it);
-    }
-    for (auto it = d.runsByHandle.begin(); it != d.runsByHandle.end();) {
-        const auto* poly = static_cast<const ZcDb3dPolyline*>(d.objects[it->second.polyline].get());
-        if (poly->runs_[it->second.run].firstSlot >= step.firstSlot) {
-            step.runHandles.push_back(*it);
-            it = d.runsByHandle.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    step.appended.clear();
-    for (std::uint32_t slot = step.firstSlot; slot < end; ++slot) step.appended.push_back(std::move(d.objects[slot]));
     d.objects.resize(step.firstSlot);
 
     step.handseedAfter = d.handseed;
@@ -251,13 +251,16 @@ void ZcDbInternals::redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
     auto& d = *db->impl_;
     applySettings(d, step.settingsAfter);
     d.handseed = step.handseedAfter;
-    for (auto& object : step.appended) d.objects.push_back(std::move(object));
-    step.appended.clear();
+    d.objects.resize(step.endSlot);
+    for (auto& [slot, object] : step.appended) d.objects[slot] = std::move(object);
     for (const auto& [handle, slot] : step.handles) d.byHandle.emplace(handle, slot);
     for (const auto& run : step.runSlots) d.runsBySlot.insert(run);
     for (const auto& run : step.runHandles) d.runsByHandle.insert(run);
-    for (std::uint32_t slot = step.firstSlot; slot < step.endSlot; ++slot)
-        if (step.inOwner[slot - step.firstSlot] != 0) joinOwner(d.objects[slot].get());
+    // They join their owners first first, as they were appended; the list
+    // was made last first.
+    for (std::size_t i = step.appended.size(); i-- > 0;)
+        if (step.inOwner[i] != 0) joinOwner(d.objects[step.appended[i].first].get());
+    step.appended.clear();
     step.inOwner.clear();
     step.handles.clear();
     step.runSlots.clear();
