@@ -40,6 +40,7 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen()
     ZcDbInternals::noteWrite(this);
     readers_ = 0;
     writer_ = true;
+    ++ZcDbInternals::changes;
     return Zcad::eOk;
 }
 
