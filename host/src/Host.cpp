@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "host/DialogLines.h"
 #include "host/DialogPreview.h"
 #include "host/DrawingCommands.h"
 #include "host/DrawingFiles.h"
@@ -169,6 +170,7 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
     mfc::setSnapshotWriter(&render::writeWindowPicture);
+    useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;
