@@ -1,9 +1,10 @@
-// A drafter's own data drawn with the shipped Print profile at the first
-// try: 309 yearly counts from 1700 to 2008, values 2 to 185, in a
+// A drafter's own data at the first try. Drawn with the shipped Print
+// profile: 309 yearly counts from 1700 to 2008, values 2 to 185, in a
 // comma-separated file with a header (examples/readable-graph/). The
 // profile's automatic steps give each axis 5 to 10 ticks whose labels read
 // as their values, where a step of a unit or two drew a solid block of
-// thousands of lines.
+// thousands of lines. Loaded with the wrong separator, the file's lines
+// are reported with the separator they use.
 
 #include "CadHostTest.h"
 #include "TestOutput.h"
@@ -110,6 +111,19 @@ TEST_F(ReadableGraphHostTest, YearlyCountsWithThePrintProfileGetFiveToTenTicksPe
     // two planes, where steps of 2 and 1 drew hundreds.
     EXPECT_EQ(2 * 17, graph.linesOnLayer["GRID"]);
     EXPECT_EQ(2 * 78, graph.linesOnLayer["GRID-FINE"]);
+}
+
+// A comma-separated file loaded with the Column box at its ";": every line
+// reads as a point at 0, and the command line says why and what to type.
+TEST_F(ReadableGraphHostTest, AFileOfAnotherSeparatorIsReportedWithTheSeparatorItUses)
+{
+    const std::string series = std::string(PLOTVIK_SOURCE_DIR) + "/examples/first-graph/temperatures.csv";
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n");
+    ASSERT_THAT(run, IsClean());
+    EXPECT_NE(std::string::npos,
+              run.output.find("14 line(s) of " + series + " held text that is not a number and read as 0; the first is "
+                              "line 1: \"hour,temperature\"; the lines are separated by ','; the Column box holds ';'"))
+        << run.output;
 }
 
 } // namespace

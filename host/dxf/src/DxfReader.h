@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+class ZcDbSymbolTableRecord;
+
 namespace dxf {
 
 // Reads a whole DXF text into a new drawing: the header's current
@@ -40,6 +42,9 @@ private:
     // next section.
     void header(bool recovering);
     void warn(std::size_t line, const std::string& what);
+    // Whether a group of a kept part has a code drawing files hold; a
+    // warning names the others.
+    bool keepableGroup(const Group& g);
     void tables();
     void table(const std::string& name);
     // False for a record the drawing does not model (kept instead).
@@ -50,6 +55,7 @@ private:
     // Gives the object the record's handle of the file.
     void keepHandle(const Record& record, ZcDbObjectId id);
     void tableHandle(const std::string& table, const Record& record);
+    void keepName(ZcDbSymbolTableRecord* record, const std::string& name);
     KeptRecord keptRecord(const Record& record);
     void keptSection(const std::string& name);
     void keepObjects(std::vector<KeptRecord> records);

@@ -53,6 +53,9 @@ private:
     // The file's handle when no object of the drawing has it and nothing
     // written has taken it, else a free one.
     std::uint64_t fileOrFreeHandle(std::uint64_t file);
+    // Sets the file's handle of a record that follows an entity aside for
+    // it, unless something else has it.
+    void setAsideFollower(std::uint64_t file);
     // Which of the drawing's own dictionaries the file's kept objects hold
     // (groups, multiline styles, plot styles, layouts).
     void keptObjectsOf();
@@ -62,6 +65,12 @@ private:
     void tables();
     void tableHead(const char* name, std::uint64_t handle, int count);
     void recordHead(const char* type, std::uint64_t handle, std::uint64_t table, const char* subclass);
+    // The groups a modelled record of the file had (KeptParts::recordGroups),
+    // or none; its flags with the drawing's `modelBits` of `model` in
+    // them; the groups it had other than `written`, in its order.
+    const std::vector<KeptGroup>* keptGroupsOf(std::uint64_t handle) const;
+    int keptFlags(std::uint64_t handle, int model, int modelBits) const;
+    void recordExtras(std::uint64_t handle, std::initializer_list<int> written);
     void vportTable();
     // The active viewport of a drawing that had none of its own.
     void activeViewport(double cx, double cy, double height, double width);
@@ -106,6 +115,7 @@ private:
     std::unordered_map<std::uint64_t, std::uint64_t> keptRenumbered_;
     bool needAcadApp_ = true;
     std::unordered_set<std::uint64_t> takenFileHandles_;
+    std::unordered_set<std::uint64_t> followerHandles_;
     // The file's dictionaries written back in place of the writer's own
     // (0: the writer's).
     std::uint64_t keptGroups_ = 0, keptMlineStyles_ = 0, keptPlotStyles_ = 0, keptPlotStyleNormal_ = 0, keptLayouts_ = 0;

@@ -39,5 +39,8 @@ COLORREF colourAt(HWND window, POINT client);
 // ends, so that a leak check sees none of them; every painter of text
 // calls this before its first text.
 void releaseFontCachesAtExit();
+// A toolkit that shares those caches and ends after them keeps them: the
+// release then leaves them alone.
+void keepFontCachesForToolkit();
 
 } // namespace win

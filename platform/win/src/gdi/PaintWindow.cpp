@@ -95,8 +95,11 @@ void paintCaption(HWND window, cairo_t* cr, int width)
     cairo_set_line_width(cr, 1);
 }
 
+bool cachesShared = false;
+
 void releaseStaticData()
 {
+    if (cachesShared) return;
     cairo_debug_reset_static_data();
     FcFini();
 }
@@ -134,6 +137,8 @@ void releaseFontCachesAtExit()
     static const bool registered = std::atexit(releaseStaticData) == 0;
     (void)registered;
 }
+
+void keepFontCachesForToolkit() { cachesShared = true; }
 
 SIZE pictureSize(HWND window, Frame frame)
 {

@@ -1,6 +1,7 @@
 #include "ZcDbInternals.h"
 #include "ui/CaselessText.h"
 #include "ui/Progress.h"
+#include "zrx/Drawings.h"
 
 #include "dbapserv.h"
 
@@ -20,6 +21,10 @@ std::vector<ZcDbDatabase*>& registry()
 }
 
 } // namespace
+
+std::uint64_t ZcDbInternals::changes = 0;
+
+std::uint64_t zrx::drawingChanges() { return ZcDbInternals::changes; }
 
 std::uint32_t ZcDbInternals::registerDatabase(ZcDbDatabase* db)
 {
@@ -52,6 +57,7 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
     // An object the reader of a file makes of its own accord waits for a
     // handle above all of the file's (zrx/FileHandles.h).
@@ -70,6 +76,7 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    ++changes;
     noteOpened(object);
     return id;
 }
@@ -113,7 +120,9 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (object->writer_) return Zcad::eWasOpenForWrite;
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
+        noteWrite(object);
         object->writer_ = true;
+        ++changes;
         noteOpened(object);
         return Zcad::eOk;
     }
