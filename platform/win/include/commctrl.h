@@ -252,6 +252,7 @@ struct NMTREEVIEW {
 #define TVM_SELECTITEM (TVM_FIRST + 11)
 #define TVM_GETNEXTITEM (TVM_FIRST + 10)
 #define TVM_HITTEST (TVM_FIRST + 17)
+#define TVM_GETVISIBLECOUNT (TVM_FIRST + 16)
 #define TVM_ENSUREVISIBLE (TVM_FIRST + 20)
 #define TVM_GETITEMSTATE (TVM_FIRST + 39)
 // Stand-in only: text and item data of an item.

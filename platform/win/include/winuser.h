@@ -78,6 +78,7 @@ struct CREATESTRUCT {
 #define WM_CTLCOLORBTN 0x0135u
 #define WM_CTLCOLORSTATIC 0x0138u
 #define WM_MOUSEMOVE 0x0200u
+#define WM_MOUSEWHEEL 0x020Au
 #define WM_LBUTTONDOWN 0x0201u
 #define WM_LBUTTONUP 0x0202u
 #define WM_LBUTTONDBLCLK 0x0203u
@@ -89,6 +90,21 @@ struct CREATESTRUCT {
 #define WM_USER 0x0400u
 
 #define SC_CLOSE 0xF060u
+
+// The wheel's turn in the high word of WM_MOUSEWHEEL's first parameter:
+// one notch is WHEEL_DELTA, away from the user positive.
+#define WHEEL_DELTA 120
+constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM value) { return static_cast<short>((value >> 16) & 0xFFFF); }
+
+// Scroll bar requests (low word of WM_VSCROLL's first parameter; with
+// SB_THUMBPOSITION the high word is the position).
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_TOP 6
+#define SB_BOTTOM 7
 
 // Mouse key flags of the first parameter of mouse messages.
 #define MK_LBUTTON 0x0001u
