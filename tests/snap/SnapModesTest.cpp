@@ -58,6 +58,7 @@ const Case kCases[] = {
     {"line and circle", 148.2, 3.9, snap::Intersection, 148, 4, 0, "circle 2"},
     {"polyline and line", 164.1, 0.2, snap::Intersection, 164, 0, 0, "polyline 2"},
     {"polyline's second segment and line", 169.9, 6.1, snap::Intersection, 170, 6, 0, "polyline 2"},
+    {"ellipse and line", 53.1, 22.5, snap::Intersection, 53, 20 + 1.5 * std::numbers::sqrt3, 0, "ellipse"},
 };
 
 class SnapModesTest : public KnownDrawingTest {};
