@@ -5,6 +5,8 @@
 
 #include "PointNear.h"
 
+#include "zrx/SystemVariables.h"
+
 namespace {
 
 using snap::Mode;
@@ -131,6 +133,16 @@ TEST_F(SnapModesTest, TheNearestCandidateWinsAndNearestComesLast)
         EXPECT_EQ(hit->mode, c.mode) << c.what << ": " << snap::name(hit->mode);
         EXPECT_THAT(hit->point, PointNear(c.ex, c.ey, 0, 1e-9)) << c.what;
     }
+}
+
+TEST_F(SnapModesTest, TheRunningModesAreOsmode)
+{
+    EXPECT_EQ(snap::runningModes(), 4133) << "the host's default: endpoint, centre, intersection, extension";
+    ASSERT_TRUE(zrx::SystemVariables::instance().set("OSMODE", short(snap::Midpoint | snap::Nearest)));
+    EXPECT_EQ(snap::runningModes(), snap::Midpoint | snap::Nearest);
+    std::optional<snap::Hit> hit = snap::find(*db, {4.9, 0.1, 0}, kAperture, snap::runningModes(), std::nullopt);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->mode, snap::Midpoint);
 }
 
 TEST_F(SnapModesTest, EachModeHasTheNameOfItsTip)

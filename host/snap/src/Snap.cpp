@@ -4,6 +4,7 @@
 
 #include "dbelipse.h"
 #include "zrx/Selection.h"
+#include "zrx/SystemVariables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,6 +324,13 @@ std::optional<Hit> search(const SnapIndex& index, const ZcGePoint3d& cursorWorld
 }
 
 } // namespace
+
+int runningModes()
+{
+    std::optional<zrx::SystemVariables::Value> value = zrx::SystemVariables::instance().get("OSMODE");
+    const short* bits = value ? std::get_if<short>(&*value) : nullptr;
+    return bits != nullptr ? *bits : 0;
+}
 
 std::optional<Hit> find(ZcDbDatabase& db, const ZcGePoint3d& cursorWorld, double apertureWorld, int osmode,
                         const std::optional<ZcGePoint3d>& basePoint)
