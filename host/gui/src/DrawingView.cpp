@@ -8,7 +8,6 @@
 #include "dbapserv.h"
 #include "dbdatabase.h"
 #include "zceducs.h"
-#include "zrx/Picking.h"
 #include "zrx/SystemVariables.h"
 
 #include <algorithm>
@@ -432,7 +431,8 @@ void DrawingView::updateHover()
     hovered_ = ZcDbObjectId();
     if (cursor_ && !corner_ && (expected_.kind == Kind::Entity || expected_.kind == Kind::Selection)) {
         const auto [x, y] = *cursor_;
-        hovered_ = zrx::entityAt({view_.worldX(x), view_.worldY(y)});
+        if (drawing() != nullptr)
+            hovered_ = snap::entityAt(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), zrx::pickBoxSize());
     }
     if (hovered_ != was) gtk_widget_queue_draw(area_);
 }
@@ -534,13 +534,16 @@ void DrawingView::leftClick(double x, double y, bool)
         onAnswer_(pointText(x, y));
         break;
     case Kind::Entity: onAnswer_(pointText(x, y)); break;
-    case Kind::Selection:
+    case Kind::Selection: {
         if (corner_) {
             selectionCorner(x, y);
             return;
         }
         // A click on an entity picks it; a click on nothing opens a window.
-        if (ZcDbObjectId id = zrx::entityAt({view_.worldX(x), view_.worldY(y)}); !id.isNull()) {
+        ZcDbObjectId id;
+        if (drawing() != nullptr)
+            id = snap::entityAt(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), zrx::pickBoxSize());
+        if (!id.isNull()) {
             selected_.push_back(id);
             onAnswer_(pointText(x, y));
         } else {
@@ -548,6 +551,7 @@ void DrawingView::leftClick(double x, double y, bool)
             gtk_widget_queue_draw(area_);
         }
         break;
+    }
     case Kind::Text: break;
     }
 }
@@ -557,8 +561,10 @@ void DrawingView::selectionCorner(double x, double y)
     const auto [ax, ay] = *corner_;
     corner_.reset();
     const bool crossing = x < ax;
-    for (ZcDbObjectId id : zrx::entitiesInBox({view_.worldX(ax), view_.worldY(ay)}, {view_.worldX(x), view_.worldY(y)}, crossing))
-        selected_.push_back(id);
+    if (drawing() != nullptr)
+        for (ZcDbObjectId id : snap::inWindow(*drawing(), ZcGePoint3d(view_.worldX(ax), view_.worldY(ay), 0.0),
+                                              ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), crossing))
+            selected_.push_back(id);
     onAnswer_(std::string(crossing ? "C " : "W ") + pointText(ax, ay) + " " + pointText(x, y));
 }
 
