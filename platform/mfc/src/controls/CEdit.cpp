@@ -1,4 +1,5 @@
 #include "afxwin.h"
+#include "win/ControlExtras.h"
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

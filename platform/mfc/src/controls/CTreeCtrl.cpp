@@ -1,4 +1,5 @@
 #include "afxcmn.h"
+#include "win/ControlExtras.h"
 
 #include <cstring>
 

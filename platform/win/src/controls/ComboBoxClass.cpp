@@ -2,6 +2,7 @@
 
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>

@@ -3,6 +3,7 @@
 // length limit and horizontal scrolling to keep the caret in view.
 
 #include "ControlWindows.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>
