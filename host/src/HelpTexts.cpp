@@ -27,7 +27,7 @@ const HelpText kHelp[] = {
     {"OPEN", "opens a DXF drawing as the working drawing", "Enter the name of the drawing to open (.dxf): (quotes allow blanks)"},
     {"PLINE", "draws one lightweight polyline with line and arc segments", "Specify start point: ; Specify next point or [Arc/Close/Undo]: ; in arcs Specify end point of arc or [Close/Line/Undo]: "},
     {"POINT", "draws a point entity", "Specify a point: "},
-    {"QUIT", "ends the session, saying whether the drawing has unsaved changes", "none"},
+    {"QUIT", "ends the session; at the terminal asks first whether to save unsaved changes", "at the terminal with unsaved objects: Save changes to NAME? [Yes/No/Cancel] <Yes>: "},
     {"REGEN", "regenerates the drawing", "none"},
     {"RENDER", "writes a picture of the current view (or the extents)", "Enter the name of the picture (.png, .svg or .pdf): "},
     {"SAVEAS", "saves the drawing as DXF release 2000", "Enter the name to save the drawing as (.dxf): "},

@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "host/DialogLines.h"
 #include "host/DialogPreview.h"
 #include "host/DrawingCommands.h"
 #include "host/DrawingFiles.h"
@@ -7,6 +8,7 @@
 #include "host/HostOptions.h"
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
+#include "host/SaveQuestion.h"
 #include "host/ScriptDriver.h"
 #include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,6 +62,35 @@ int endSession(bool written)
     }
     if (!written) return 2;
     return errors > 0 ? 3 : 0;
+}
+
+// Runs the commands until the input ends or QUIT, EXIT or Ctrl-D ends the
+// session. A person at the terminal with objects added since the drawing
+// was opened or saved is asked whether to save them first, and Cancel goes
+// on with the session; a script is never asked, and the changes --save
+// writes are not lost.
+void runUntilThePersonEnds(ScriptDriver& driver, bool savedAtTheEnd)
+{
+    auto& actions = ui::UserActions::instance();
+    for (;;) {
+        driver.run();
+        if (!driver.endedByCommand() && !actions.endedAtTerminal()) return;
+        if (!savedAtTheEnd && actions.interactive()) {
+            const SaveQuestionResult answer = askToSaveChanges();
+            // The input may have ended at the question itself.
+            if (!sessionEnds(answer) && actions.interactive()) {
+                driver.resume();
+                actions.resumeAtTerminal();
+                continue;
+            }
+        }
+        break;
+    }
+    std::optional<std::string> unsaved = savedAtTheEnd ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
+    std::string note;
+    if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
+                                                      : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
+    zrx::printLine("End of the session." + note);
 }
 
 } // namespace
@@ -127,6 +159,7 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
     mfc::setSnapshotWriter(&render::writeWindowPicture);
+    useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;
@@ -177,16 +210,7 @@ int Host::run(const std::vector<std::string>& arguments)
     TimingLog timing(options.timing);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session (a script piped in still runs).
-    driver.run();
-    if (driver.endedByCommand() || ui::UserActions::instance().endedAtTerminal()) {
-        // Said at the end of a person's session; the changes --save writes
-        // are not lost.
-        std::optional<std::string> unsaved = options.save ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
-        std::string note;
-        if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
-                                                          : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
-        zrx::printLine("End of the session." + note);
-    }
+    runUntilThePersonEnds(driver, options.save.has_value());
     timing.mark("end of the script");
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");

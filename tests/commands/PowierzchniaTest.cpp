@@ -71,8 +71,8 @@ TEST_F(PowierzchniaTest, RectangleUnderAStraightLine)
 {
     Saved saved = runAndSave("LINE\n0,1\n4,1\n\nPowierzchnia\n2,1\n1,0.5\n3,1.5\n");
     expectClean(saved);
-    EXPECT_NE(std::string::npos, saved.run.output.find("\n\nSelect graph line:2,1\n\n\nPick first point:: 1,0.5\n\n\n"
-                                                       "Pick second point:: 3,1.5\nCommand: _REGEN"))
+    EXPECT_NE(std::string::npos, saved.run.output.find("\n\nSelect graph line: 2,1\n\n\nPick first point: 1,0.5\n\n\n"
+                                                       "Pick second point: 3,1.5\nCommand: _REGEN"))
         << saved.run.output;
     EXPECT_EQ("HATCH=1 LINE=1 LWPOLYLINE=4 MTEXT=2", kinds(saved));
     Measured m = measured(saved);

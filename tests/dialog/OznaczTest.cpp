@@ -143,7 +143,7 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
             EXPECT_EQ(2.5, saved.labels[i].height) << "the drawing's TextSize";
         }
         // One prompt for every pick and one more that Enter ends.
-        EXPECT_EQ(c.picks.size() + 1, count(saved.run.output, "\n\nPick point:: ")) << saved.run.output;
+        EXPECT_EQ(c.picks.size() + 1, count(saved.run.output, "\n\nPick point: ")) << saved.run.output;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DxfWriter.h"
 
 #include "DxfText.h"
+#include "GroupReader.h"
 #include "WriterHelpers.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -74,6 +75,36 @@ void DxfWriter::vportTable()
         width = std::max(hi.x - lo.x, 1e-6);
     }
     tableHead("VPORT", h_.vportTable, 1);
+    // A viewport of release 12, without subclass markers, would not read
+    // as one in this release.
+    bool keptView = kept_ != nullptr && std::any_of(kept_->activeViewport.groups.begin(), kept_->activeViewport.groups.end(),
+                                                    [](const KeptGroup& g) { return g.code == 100; });
+    if (keptView) {
+        // The file's active viewport keeps the drafter's grid, snap and
+        // view settings; the view itself is the drawing's.
+        o.text(0, "VPORT");
+        bool ownerWritten = false;
+        for (const KeptGroup& g : kept_->activeViewport.groups) {
+            if (g.code == 5) o.handle(5, h_.vportActive);
+            else if (g.code == 330 && !ownerWritten) {
+                o.handle(330, h_.vportTable);
+                ownerWritten = true;
+            } else if (g.code == 12) o.real(12, cx);
+            else if (g.code == 22) o.real(22, cy);
+            else if (g.code == 40) o.real(40, height);
+            else if (g.code == 41) o.real(41, width / height);
+            else o.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+        }
+    } else {
+        activeViewport(cx, cy, height, width);
+    }
+    keptRecords("VPORT", h_.vportTable);
+    o.text(0, "ENDTAB");
+}
+
+void DxfWriter::activeViewport(double cx, double cy, double height, double width)
+{
+    GroupWriter& o = *out_;
     recordHead("VPORT", h_.vportActive, h_.vportTable, "AcDbViewportTableRecord");
     o.text(2, "*Active");
     o.integer(70, 0);
@@ -107,8 +138,6 @@ void DxfWriter::vportTable()
     o.point(112, ZcGePoint3d::kOrigin + view_.ucsYAxis);
     o.integer(79, 0);
     o.real(146, 0.0);
-    keptRecords("VPORT", h_.vportTable);
-    o.text(0, "ENDTAB");
 }
 
 void DxfWriter::linetypeTable()
@@ -147,7 +176,7 @@ void DxfWriter::layerTable()
         o.integer(62, r.isOff() ? -color : color);
         o.text(6, encodeText(recordName(r.linetypeObjectId(), "Continuous")));
         o.integer(370, r.lineWeight());
-        o.handle(390, h_.plotStyleNormal);
+        if (h_.plotStyleNormal != 0) o.handle(390, h_.plotStyleNormal);
     });
     keptRecords("LAYER", tableId.handle().value());
     o.text(0, "ENDTAB");

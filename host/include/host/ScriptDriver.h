@@ -31,6 +31,9 @@ public:
     // QUIT and EXIT: the loop ends after the command that asks for it.
     void endSession() { endRequested_ = true; }
     bool endedByCommand() const { return endRequested_; }
+    // The person did not end the session after all (Cancel at the question
+    // about unsaved changes): run() goes on with the next command.
+    void resume() { endRequested_ = false; }
 
 private:
     void reportFailure(const ui::Action& action, const std::string& what);

@@ -122,9 +122,14 @@ bool UserActions::fill()
         if (line.kind == LineSource::Line::End) {
             // The editor ended the line on the screen.
             Transcript::instance().recordInput("", true);
-            lineSource_.reset();
-            Transcript::instance().setHoldOpenLine(false);
             endedAtTerminal_ = true;
+            // Ctrl-D at the command prompt asks to end the session, which a
+            // question about unsaved changes may still keep going; the end
+            // of the terminal's input anywhere else is the end.
+            if (!atCommandPrompt_) {
+                lineSource_.reset();
+                Transcript::instance().setHoldOpenLine(false);
+            }
             return false;
         }
         if (line.kind == LineSource::Line::Cancel) {

@@ -1,5 +1,10 @@
 #include "afxwin.h"
+#include "../wnd/WindowMaps.h"
 #include "win/ControlExtras.h"
+
+namespace {
+const mfc::WrapperClass registered("Edit", &mfc::makeObject<CEdit>);
+}
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -70,6 +70,8 @@ public:
     // Whether the input ended by the person's Ctrl-D (or the end of the
     // terminal's input) rather than by a script's end.
     bool endedAtTerminal() const { return endedAtTerminal_; }
+    // The person chose to go on after Ctrl-D: the terminal is read again.
+    void resumeAtTerminal() { endedAtTerminal_ = false; }
 
     // The next action, with comment lines ("# ...") skipped. The action is
     // written to the transcript as the user's input.

@@ -53,19 +53,34 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
 {
     ui::countProgress("Drawing", "objects");
     auto& d = *db->impl_;
-    std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
-    d.handseed = handle + 1;
+    // An object the reader of a file makes of its own accord waits for a
+    // handle above all of the file's (zrx/FileHandles.h).
+    const bool provisional = d.reading && !d.fileNext;
+    std::uint64_t handle = provisional ? 0 : ZcDbInternals::freeHandles(d, 1);
+    if (!provisional) d.handseed = handle + 1;
+    d.fileNext = false;
     auto index = static_cast<std::uint32_t>(d.objects.size());
     ZcDbObjectId id(d.serial, index);
     d.objects.emplace_back(object);
-    d.byHandle.emplace(handle, index);
+    if (provisional) d.provisional.push_back(index);
+    else d.byHandle.emplace(handle, index);
     object->database_ = db;
     object->id_ = id;
     object->ownerId_ = owner;
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    noteOpened(object);
     return id;
+}
+
+void ZcDbInternals::noteOpened(ZcDbObject* object)
+{
+    if (object->database_ == nullptr) return;
+    auto& d = *object->database_->impl_;
+    if (object->openCheck_ == d.openCheck) return;
+    object->openCheck_ = d.openCheck;
+    d.opened.push_back(object->id_.index_);
 }
 
 void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
@@ -80,9 +95,15 @@ void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
 
 std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
 {
+    auto& d = *db->impl_;
     std::vector<ZcDbObject*> open;
-    for (auto& object : db->impl_->objects)
-        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object.get());
+    for (std::uint32_t slot : d.opened) {
+        ZcDbObject* object = slot < d.objects.size() ? d.objects[slot].get() : nullptr;
+        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object);
+    }
+    d.opened.clear();
+    // Zero is the mark of an object never listed.
+    if (++d.openCheck == 0) d.openCheck = 1;
     std::sort(open.begin(), open.end(), [](ZcDbObject* a, ZcDbObject* b) { return a->handle_ < b->handle_; });
     return open;
 }
@@ -93,10 +114,12 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
         object->writer_ = true;
+        noteOpened(object);
         return Zcad::eOk;
     }
     if (object->readers_ >= kMaxReaders) return Zcad::eAtMaxReaders;
     ++object->readers_;
+    noteOpened(object);
     return Zcad::eOk;
 }
 

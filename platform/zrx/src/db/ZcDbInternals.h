@@ -31,6 +31,18 @@ struct ZcDbDatabase::Impl {
     };
     std::map<std::uint32_t, RunPlace> runsBySlot;
     std::map<std::uint64_t, RunPlace> runsByHandle;
+    // While a file is read (zrx/FileHandles.h): objects take the handle
+    // the reader names (fileNext); every other object waits, with handle
+    // 0, in `provisional` (slots in order) for a handle above the file's.
+    bool reading = false;
+    bool fileNext = false;
+    std::vector<std::uint32_t> provisional;
+    // The slots of the objects opened since the host last checked for
+    // objects left open, each once (an object carries the number of the
+    // check it was listed for), so that the check after a command costs
+    // what the command opened, not the whole drawing.
+    std::vector<std::uint32_t> opened;
+    std::uint32_t openCheck = 1;
 
     ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
     ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
@@ -72,13 +84,18 @@ public:
     // The handle of the object with this id, and whether it is erased,
     // without making a vertex object.
     static std::uint64_t handleOf(ZcDbObjectId id);
+    static void setHandle(ZcDbObject* object, std::uint64_t handle) { object->handle_ = handle; }
     static bool erasedOf(ZcDbObjectId id);
     // Gives a made vertex object its place in the drawing.
     static void placeVertex(ZcDbDatabase* db, ZcDb3dPolylineVertex* vertex, ZcDbObjectId id, std::uint64_t handle,
                             ZcDbObjectId owner);
     static void applyEntityDefaults(ZcDbEntity* entity, ZcDbDatabase* db);
+    // The objects left open since the last call, in handle order; the list
+    // of objects opened starts again empty.
     static std::vector<ZcDbObject*> openObjects(ZcDbDatabase* db);
     static void forceClose(ZcDbObject* object);
+    // Lists an object of a drawing that has just been opened.
+    static void noteOpened(ZcDbObject* object);
     // The open discipline: any number of readers up to kMaxReaders, or one
     // writer alone.
     static Zcad::ErrorStatus open(ZcDbObject* object, ZcDb::OpenMode mode);
@@ -90,8 +107,11 @@ public:
     static void renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id);
 
     // The first of `count` consecutive handles from the seed on that no object
-    // or vertex has.
+    // or vertex has; when none is left below kHandleLimit, the first such
+    // stretch from handle 1 on (a drawing whose largest handle is the last
+    // of the range). Throws std::length_error when the range is full.
     static std::uint64_t freeHandles(const ZcDbDatabase::Impl& d, std::uint64_t count);
+    static std::uint64_t freeHandlesFrom(const ZcDbDatabase::Impl& d, std::uint64_t seed, std::uint64_t count);
     // The vertex whose slot this is, its object made on first need; none when
     // no vertex has the slot.
     static ZcDbObject* vertexInSlot(ZcDbDatabase* db, std::uint32_t slot);

@@ -1,0 +1,91 @@
+#include "DxfTest.h"
+#include "SmallDrawing.h"
+
+#include <string>
+
+// A drawing opened and saved keeps every handle the file gave: tables,
+// records, blocks, layouts, dictionaries and objects alike, so that
+// pointers between them, from other files and from applications' data
+// still lead where they led. Only objects the host makes take new ones.
+
+namespace {
+
+using small::group;
+
+class KeptHandlesTest : public DxfTest {
+protected:
+    static std::string script(const std::string& arguments)
+    {
+        return commandOutput("/usr/bin/python3 " + std::string(PLOTVIK_SOURCE_DIR) + "/tests/support/whole_drawing.py " + arguments);
+    }
+};
+
+TEST_F(KeptHandlesTest, ADrafterDrawingSavedAgainKeepsEveryHandleOfEveryObject)
+{
+    // Named layouts with page setups, a group, an extension dictionary, a
+    // multiline of its own style: everything that names a handle in the
+    // file names the same one in the saved copy, which audits clean.
+    std::string source = (testOutput("dxf") / "drafter-drawing.dxf").string();
+    ASSERT_EQ("", script("make " + source));
+    dxf::OpenedDrawing drawing = dxf::openDxf(source);
+    EXPECT_TRUE(drawing.warnings.empty()) << drawing.warnings.front();
+    std::string saved = (testOutput("dxf") / "drafter-drawing-saved.dxf").string();
+    dxf::saveDxf(*drawing.database, drawing.view, saved, drawing.kept.get());
+    EXPECT_EQ("", script("compare " + source + " " + saved));
+}
+
+TEST_F(KeptHandlesTest, ARecordTheReaderMakesTakesAHandleAboveTheFileAndTakesNoneOfItsOwn)
+{
+    // A layer no table lists, made for the first line, once took the
+    // handle the file gives the second line, which then took another.
+    std::string lines = group(0, "LINE") + group(5, "30") + group(8, "Unlisted") + group(10, "0") + group(20, "0") +
+                        group(11, "1") + group(21, "0") + group(0, "LINE") + group(5, "31") + group(8, "0") +
+                        group(10, "0") + group(20, "1") + group(11, "1") + group(21, "1");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(lines), "unlisted.dxf");
+    for (const char* handle : {"30", "31"}) {
+        auto* line = openByHandle<ZcDbLine>(drawing.database.get(), ZcDbHandle(handle));
+        ASSERT_NE(nullptr, line) << handle;
+        line->close();
+    }
+    ZcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Zcad::eOk, drawing.database->getLayerTable(layers, ZcDb::kForRead));
+    ZcDbObjectId unlisted;
+    EXPECT_EQ(Zcad::eOk, layers->getAt("Unlisted", unlisted));
+    layers->close();
+    EXPECT_GT(unlisted.handle().value(), 0x31u);
+    EXPECT_GT(drawing.database->handseed().value(), unlisted.handle().value());
+}
+
+TEST_F(KeptHandlesTest, TheDrawingsOwnTablesAndRecordsTakeTheHandlesTheFileGivesThem)
+{
+    // The layer table, layer "0", linetype "Continuous" and model space
+    // are the drawing's own from its start; they take the file's handles.
+    std::string tables = group(0, "TABLE") + group(2, "LAYER") + group(5, "2") + group(70, "1") + group(0, "LAYER") +
+                         group(5, "10") + group(2, "0") + group(70, "0") + group(62, "7") + group(6, "Continuous") +
+                         group(0, "ENDTAB") + group(0, "TABLE") + group(2, "LTYPE") + group(5, "5") + group(70, "1") +
+                         group(0, "LTYPE") + group(5, "14") + group(2, "Continuous") + group(70, "0") + group(3, "Solid line") +
+                         group(72, "65") + group(73, "0") + group(40, "0") + group(0, "ENDTAB") + group(0, "TABLE") +
+                         group(2, "BLOCK_RECORD") + group(5, "1") + group(70, "1") + group(0, "BLOCK_RECORD") + group(5, "1F") +
+                         group(2, "*Model_Space") + group(0, "ENDTAB");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing("", "", tables), "own.dxf");
+    ZcDbDatabase* db = drawing.database.get();
+    struct Case {
+        ZcDbObjectId id;
+        std::uint64_t handle;
+    };
+    ZcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(Zcad::eOk, db->getLayerTable(layers, ZcDb::kForRead));
+    ZcDbObjectId zero;
+    layers->getAt("0", zero);
+    layers->close();
+    const Case cases[] = {
+        {db->layerTableId(), 0x2}, {zero, 0x10}, {db->linetypeTableId(), 0x5}, {db->continuousLinetype(), 0x14},
+        {db->blockTableId(), 0x1}, {db->modelSpaceId(), 0x1F},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.handle, c.id.handle().value());
+    std::string text = dxf::writeDxfText(*db, drawing.view, nullptr, drawing.kept.get());
+    EXPECT_NE(std::string::npos, text.find("LAYER\n  5\n10\n")) << "layer 0 is written under its handle";
+    EXPECT_NE(std::string::npos, text.find("BLOCK_RECORD\n  5\n1F\n"));
+}
+
+} // namespace
