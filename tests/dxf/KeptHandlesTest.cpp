@@ -88,4 +88,31 @@ TEST_F(KeptHandlesTest, TheDrawingsOwnTablesAndRecordsTakeTheHandlesTheFileGives
     EXPECT_NE(std::string::npos, text.find("BLOCK_RECORD\n  5\n1F\n"));
 }
 
+TEST_F(KeptHandlesTest, RecordsThatFollowAnEntityKeepTheirHandles)
+{
+    // The vertices and the end of a 3D polyline, a reference's attribute
+    // and its end, a polyface mesh's vertices and end: each record keeps
+    // the handle the file gave it.
+    auto g = [](int code, const char* value) { return group(code, value); };
+    std::string polyline = g(0, "POLYLINE") + g(5, "3F") + g(8, "0") + g(66, "1") + g(70, "8") + g(0, "VERTEX") + g(5, "40") +
+                           g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(70, "32") + g(0, "VERTEX") + g(5, "41") +
+                           g(8, "0") + g(10, "1") + g(20, "1") + g(30, "1") + g(70, "32") + g(0, "SEQEND") + g(5, "42") +
+                           g(8, "0");
+    std::string reference = g(0, "INSERT") + g(5, "50") + g(8, "0") + g(66, "1") + g(2, "B") + g(10, "0") + g(20, "0") +
+                            g(30, "0") + g(0, "ATTRIB") + g(5, "51") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") +
+                            g(40, "1") + g(1, "value") + g(2, "TAG") + g(70, "0") + g(0, "SEQEND") + g(5, "52") + g(8, "0");
+    std::string mesh = g(0, "POLYLINE") + g(5, "60") + g(8, "0") + g(66, "1") + g(70, "64") + g(71, "3") + g(72, "1") +
+                       g(0, "VERTEX") + g(5, "61") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(70, "192") +
+                       g(0, "VERTEX") + g(5, "62") + g(8, "0") + g(10, "1") + g(20, "0") + g(30, "0") + g(70, "192") +
+                       g(0, "VERTEX") + g(5, "63") + g(8, "0") + g(10, "0") + g(20, "1") + g(30, "0") + g(70, "192") +
+                       g(0, "VERTEX") + g(5, "65") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(70, "128") +
+                       g(71, "1") + g(72, "2") + g(73, "3") + g(0, "SEQEND") + g(5, "64") + g(8, "0");
+    std::string blocks = small::block("B", g(0, "LINE") + g(8, "0") + g(10, "0") + g(20, "0") + g(11, "1") + g(21, "1"));
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(polyline + reference + mesh, blocks), "followers.dxf");
+    std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+    for (const char* record : {"VERTEX\n  5\n40\n", "VERTEX\n  5\n41\n", "SEQEND\n  5\n42\n", "ATTRIB\n  5\n51\n",
+                               "SEQEND\n  5\n52\n", "VERTEX\n  5\n61\n", "VERTEX\n  5\n65\n", "SEQEND\n  5\n64\n"})
+        EXPECT_NE(std::string::npos, text.find(record)) << record;
+}
+
 } // namespace

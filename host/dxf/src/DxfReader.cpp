@@ -117,6 +117,7 @@ OpenedDrawing DxfReader::read()
 
     applyHeader();
     entities_->finish();
+    kept_->seqends = entities_->seqendHandles();
     if (!kept_->empty()) result_.kept = kept_;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities();
@@ -168,19 +169,41 @@ void DxfReader::warn(std::size_t line, const std::string& what)
     result_.warnings.push_back(in_.name() + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + what);
 }
 
+bool DxfReader::keepableGroup(const Group& g)
+{
+    if (g.code >= 0 && g.code <= kLastGroupCode) return true;
+    warn(g.line, "group " + std::to_string(g.code) + " \"" + std::string(g.value) +
+                     "\" has no code drawing files hold (0 to 1071); it is left out");
+    return false;
+}
+
 void DxfReader::header(bool recovering)
 {
     std::string variable;
+    bool skippingVariable = false;
     while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
         if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         // Every variable is kept too; the writer writes those it does not
-        // write from the drawing.
-        if (g.code == 9) kept_->header.push_back({{9, std::string(g.value)}});
-        else if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
-        if (g.code == 9) variable = std::string(g.value);
-        else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        // write from the drawing. What no reader would read back (a name
+        // that is no variable's, a group code beyond those of drawing
+        // files) is left out.
+        if (g.code == 9) {
+            variable = std::string(g.value);
+            skippingVariable = variable.size() < 2 || variable.front() != '$';
+            if (skippingVariable)
+                warn(g.line, "header variable \"" + variable + "\" is no variable name (\"$\" and a name); it is left out with its values");
+            else kept_->header.push_back({{9, variable}});
+            in_.next();
+            continue;
+        }
+        if (skippingVariable || !keepableGroup(g)) {
+            in_.next();
+            continue;
+        }
+        if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
+        if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
         else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;

@@ -40,6 +40,9 @@ private:
     // next section.
     void header(bool recovering);
     void warn(std::size_t line, const std::string& what);
+    // Whether a group of a kept part has a code drawing files hold; a
+    // warning names the others.
+    bool keepableGroup(const Group& g);
     void tables();
     void table(const std::string& name);
     // False for a record the drawing does not model (kept instead).

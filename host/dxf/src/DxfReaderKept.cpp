@@ -16,6 +16,7 @@ KeptRecord DxfReader::keptRecord(const Record& r)
     kept.type = std::string(r.type);
     kept.groups.reserve(r.groups.size());
     for (const Group& g : r.groups) {
+        if (!keepableGroup(g)) continue;
         if ((g.code == 5 || g.code == 105) && kept.handle == 0) {
             bool ok = false;
             kept.handle = parseHandle(g.value, ok);

@@ -34,6 +34,14 @@ std::uint64_t DxfWriter::fileOrFreeHandle(std::uint64_t file)
     return freeHandle();
 }
 
+void DxfWriter::setAsideFollower(std::uint64_t file)
+{
+    ZcDbObjectId id;
+    if (file == 0 || db_.getZcDbObjectId(id, false, ZcDbHandle(file)) == Zcad::eOk || keptHandles_.count(file) != 0) return;
+    followerHandles_.insert(file);
+    keptHandles_.insert(file);
+}
+
 std::uint64_t DxfWriter::freeHandle()
 {
     ZcDbObjectId id;
@@ -87,9 +95,16 @@ void DxfWriter::survey()
             if (ZcDb3dPolyline::cast(entity) != nullptr) ++polylines;
             // Kept records that follow their entity take handles as an
             // SEQEND does.
-            if (auto* kept = KeptEntity::cast(entity)) polylines += static_cast<int>(kept->followers().size());
-            if (auto* attributed = AttributedReference::cast(entity))
+            if (auto* kept = KeptEntity::cast(entity)) {
+                polylines += static_cast<int>(kept->followers().size());
+                for (const KeptEntity::Follower& f : kept->followers()) setAsideFollower(f.handle);
+            }
+            if (auto* attributed = AttributedReference::cast(entity)) {
                 polylines += static_cast<int>(attributed->attributes().size());
+                for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
+            }
+            if (kept_ != nullptr && ZcDb3dPolyline::cast(entity) != nullptr && kept_->seqends.count(id.handle().value()) != 0)
+                setAsideFollower(kept_->seqends.at(id.handle().value()));
             if (auto* hatch = ZcDbHatch::cast(entity)) {
                 for (int i = 0; i < hatch->numLoops(); ++i) {
                     ZcDbObjectIdArray ids;
@@ -170,7 +185,9 @@ void DxfWriter::survey()
     keptLayoutsOf();
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
-    context_.nextSeqendHandle = [this] {
+    if (kept_ != nullptr) context_.seqends = &kept_->seqends;
+    context_.nextSeqendHandle = [this](std::uint64_t file) {
+        if (file != 0 && followerHandles_.erase(file) != 0) return file;
         // Handles were set aside for every record that follows an entity;
         // one more would get no handle below the seed already written.
         if (seqends_.empty())

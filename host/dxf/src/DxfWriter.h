@@ -53,6 +53,9 @@ private:
     // The file's handle when no object of the drawing has it and nothing
     // written has taken it, else a free one.
     std::uint64_t fileOrFreeHandle(std::uint64_t file);
+    // Sets the file's handle of a record that follows an entity aside for
+    // it, unless something else has it.
+    void setAsideFollower(std::uint64_t file);
     // Which of the drawing's own dictionaries the file's kept objects hold
     // (groups, multiline styles, plot styles, layouts).
     void keptObjectsOf();
@@ -106,6 +109,7 @@ private:
     std::unordered_map<std::uint64_t, std::uint64_t> keptRenumbered_;
     bool needAcadApp_ = true;
     std::unordered_set<std::uint64_t> takenFileHandles_;
+    std::unordered_set<std::uint64_t> followerHandles_;
     // The file's dictionaries written back in place of the writer's own
     // (0: the writer's).
     std::uint64_t keptGroups_ = 0, keptMlineStyles_ = 0, keptPlotStyles_ = 0, keptPlotStyleNormal_ = 0, keptLayouts_ = 0;

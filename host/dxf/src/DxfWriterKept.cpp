@@ -177,7 +177,9 @@ void DxfWriter::keptHeader()
 {
     if (kept_ == nullptr) return;
     for (const std::vector<KeptGroup>& variable : kept_->header) {
-        if (variable.empty()) continue;
+        // A variable needs a value (its only group may have been one no
+        // reader reads).
+        if (variable.size() < 2) continue;
         const std::string& name = variable.front().value;
         bool dimstyle = name == "$DIMSTYLE" && variable.size() > 1 && keptHas("DIMSTYLE", variable[1].value);
         if (drawingVariables().count(name) != 0 && !dimstyle) continue;

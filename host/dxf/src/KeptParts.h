@@ -44,6 +44,8 @@ struct KeptParts {
     std::map<std::string, std::uint64_t> tableHandles;
     std::uint64_t acadAppHandle = 0;
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> blockEnds;
+    // The SEQEND records' handles of 3D polylines, by polyline.
+    std::map<std::uint64_t, std::uint64_t> seqends;
     // The file's active viewport whole; the writer changes only the view
     // in it.
     KeptRecord activeViewport;

@@ -1,6 +1,7 @@
 #include "ZcDbInternals.h"
 #include "ui/CaselessText.h"
 #include "ui/Progress.h"
+#include "zrx/Drawings.h"
 
 #include "dbapserv.h"
 
@@ -20,6 +21,10 @@ std::vector<ZcDbDatabase*>& registry()
 }
 
 } // namespace
+
+std::uint64_t ZcDbInternals::changes = 0;
+
+std::uint64_t zrx::drawingChanges() { return ZcDbInternals::changes; }
 
 std::uint32_t ZcDbInternals::registerDatabase(ZcDbDatabase* db)
 {
@@ -70,6 +75,7 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    ++changes;
     noteOpened(object);
     return id;
 }
@@ -114,6 +120,7 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
         object->writer_ = true;
+        ++changes;
         noteOpened(object);
         return Zcad::eOk;
     }

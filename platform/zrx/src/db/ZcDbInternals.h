@@ -124,6 +124,9 @@ public:
     // a copy in `copy`.
     static const ZcGePoint3d* vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy);
 
+    // Objects opened for write or added, in every drawing, since the start.
+    static std::uint64_t changes;
+
     static std::uint32_t registerDatabase(ZcDbDatabase* db);
     static void unregisterDatabase(std::uint32_t serial);
 };

@@ -39,6 +39,7 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen()
     if (readers_ > 1) return Zcad::eHadMultipleReaders;
     readers_ = 0;
     writer_ = true;
+    ++ZcDbInternals::changes;
     return Zcad::eOk;
 }
 
