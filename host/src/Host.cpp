@@ -10,6 +10,7 @@
 #include "host/PluginLoader.h"
 #include "host/SaveQuestion.h"
 #include "host/ScriptDriver.h"
+#include "host/SessionRecord.h"
 #include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
 #include "terminal/Completions.h"
@@ -19,6 +20,7 @@
 #include "zadscodes.h"
 #include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
+#include "zrx/Undo.h"
 #include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -132,7 +134,17 @@ int Host::run(const std::vector<std::string>& arguments)
         // Without a registry file of its own the host starts with an empty registry.
         if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
-        if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
+        if (options.gui) {
+            std::string error = "this cadhost has no window";
+            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(error) : nullptr;
+            if (!window) {
+                transcript.writeError("cadhost: " + error);
+                return 2;
+            }
+            // The window's script runs in the window; then the user goes on there.
+            if (options.script) actions.useScriptFile(*options.script);
+            actions.continueWithLineSource(std::move(window));
+        } else if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
             // A script piped in (or "--script -") is a script like a file's.
             std::stringstream piped;
             piped << std::cin.rdbuf();
@@ -197,6 +209,11 @@ int Host::run(const std::vector<std::string>& arguments)
             commands.remove("EXIT");
         }
     } removeSessionCommands{commands};
+    // Each command that changes the drawing is one step of undo; the drawing
+    // records it, the host says where it begins and ends.
+    addUndoneSettings();
+    driver.addBeforeCommandHook([](const std::string& command) { zrx::beginUndoStep(command); });
+    driver.addAfterCommandHook([](const std::string&) { zrx::endUndoStep(); });
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
     // of the session. In strict mode it is an error of the session.
@@ -208,10 +225,14 @@ int Host::run(const std::vector<std::string>& arguments)
         }
     });
     TimingLog timing(options.timing);
+    SessionRecord record(options.record);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session (a script piped in still runs).
     runUntilThePersonEnds(driver, options.save.has_value());
     timing.mark("end of the script");
+    record.write();
+    // The window goes before the applications that filled its menus.
+    if (options.gui) ui::UserActions::instance().clear();
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");
     written = written && (!options.render || DrawingFiles::instance().render(*options.render, options.width, options.height));
