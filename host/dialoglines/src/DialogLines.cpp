@@ -25,6 +25,7 @@
 #include "win/Painting.h"
 
 #include "ui/CaselessText.h"
+#include "win/ControlExtras.h"
 
 #include <cctype>
 #include <string_view>

@@ -37,6 +37,10 @@ struct Hit {
     ZcDbObjectId entity; // for an intersection, one of the two
 };
 
+// The running modes: the value of the system variable OSMODE (its bits
+// beyond those above find nothing).
+int runningModes();
+
 // The snap point nearest the cursor among the modes of `osmode` on the
 // visible model-space entities within `apertureWorld` of the cursor (world
 // XY, seen from above); perpendicular needs the prompt's base point. The
@@ -58,6 +62,13 @@ struct IndexFigures {
     std::size_t pieces, keyPoints, cells;
 };
 IndexFigures indexFigures(ZcDbDatabase& db);
+
+// The entity under the pick box at the cursor (world XY), for the
+// highlight of an entity prompt: the one the prompt's pick takes for a
+// click there (the visible entity nearest within `pickBox`, on a tie the
+// one drawn last); null when none is near enough. Found in the index's
+// cells, so that it can follow the cursor over a graph of a million points.
+ZcDbObjectId entityAt(ZcDbDatabase& db, const ZcGePoint3d& cursorWorld, double pickBox);
 
 // Entities inside a window (wholly) or touching it (crossing) with corners
 // a and b (world XY, in either order), for the selection preview: the

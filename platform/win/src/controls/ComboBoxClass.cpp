@@ -4,6 +4,7 @@
 #include "ControlPaint.h"
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>

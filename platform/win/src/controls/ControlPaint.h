@@ -5,6 +5,7 @@
 // and texts in a colour.
 
 #include "windows.h"
+#include "win/ControlExtras.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "ControlClasses.h"
 #include "ControlPaint.h"
 #include "ControlWindows.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>

@@ -8,6 +8,7 @@
 #include "ControlWindows.h"
 
 #include "commctrl.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <cstring>

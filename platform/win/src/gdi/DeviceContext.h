@@ -6,6 +6,7 @@
 // and draws nothing.
 
 #include "windows.h"
+#include "win/ControlExtras.h"
 
 #include <cairo.h>
 
