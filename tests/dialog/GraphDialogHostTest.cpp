@@ -230,6 +230,51 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
 
 namespace {
 
+// The y values of the vertices of the drawing's 3D polylines, in file order.
+std::vector<double> vertexHeights(const std::string& dxf)
+{
+    std::istringstream in(dxf);
+    std::string code, value;
+    std::vector<double> heights;
+    bool inVertex = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (code.find_first_not_of(' ') != std::string::npos) code = code.substr(code.find_first_not_of(' '));
+        if (code == "0") inVertex = value == "VERTEX";
+        else if (inVertex && code == "20") heights.push_back(std::strtod(value.c_str(), nullptr));
+    }
+    return heights;
+}
+
+// A point keeps all its digits on its way through the dialog: strains of
+// 1e-5, 2e-5 and 3e-5 show as 0.0000 in the list (four decimals), are drawn
+// at three heights 1e-5 apart and are saved as they are. They were drawn
+// flat at 0 and saved as 0.0000, with no message.
+TEST_F(GraphDialogHostTest, SmallValuesAreDrawnAndSavedWithAllTheirDigits)
+{
+    const std::string strains = write("strains.csv", "1;0.00001;0;\n2;0.00002;0;\n3;0.00003;0;\n");
+    const std::string saved = folder_.string() + "/strains-saved.csv";
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + strains + "\n"
+                               "@click \"Draw graph\"\n"
+                               "0,0\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = draw(script, "strains");
+    ASSERT_THAT(run, IsClean());
+    EXPECT_EQ(readText(saved), "1.0000;1e-05;0.0000;\r\n2.0000;2e-05;0.0000;\r\n3.0000;3e-05;0.0000;\r\n");
+    const std::vector<double> heights = vertexHeights(readText(dxf_));
+    ASSERT_EQ(heights.size(), 3u) << "one polyline of three vertices";
+    EXPECT_NEAR(heights[1] - heights[0], 1e-5, 1e-12);
+    EXPECT_NEAR(heights[2] - heights[1], 1e-5, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
 // A series file of old-style line ends ("\r" alone), numbers that are not
 // finite, a hexadecimal number and a blank line at its end: three points
 // per line end, the unreadable lines reported once, naming the first, and
