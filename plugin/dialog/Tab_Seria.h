@@ -50,6 +50,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // "." or ",", and none of the column separators.
+    static BOOL isDecimalMark(const CString& mark, const CString& separators);
+
     // The points of the list as the last fillSeries read them, and the
     // list's change count then.
     Punkty keptPoints;
