@@ -1,5 +1,6 @@
 #include "UI_Pick.h"
 
+#include "UI_PromptText.h"
 #include "UI_Text.h"
 
 #include "zcdbads.h"
@@ -8,10 +9,13 @@
 int pickEntityWithKeywords(LPCTSTR prompt, const CStringArray& keywords, int defaultIndex, ZcDbObjectId& id,
                            CString& keyword)
 {
+    // "\nSelect graph line:" with its keywords reads "Select graph line
+    // [Point/Active] <Active>: ", the colon once, at the end.
     CString shown(prompt);
-    shown += "[" + join(keywords, "/") + "]";
-    if (defaultIndex >= 0 && defaultIndex < keywords.GetSize()) shown += "<" + keywords[defaultIndex] + ">";
-    shown += ":";
+    shown.TrimRight(_T(": \t"));
+    shown += " [" + join(keywords, "/") + "]";
+    if (defaultIndex >= 0 && defaultIndex < keywords.GetSize()) shown += " <" + keywords[defaultIndex] + ">";
+    shown = promptText(shown);
 
     zcedInitGet(0, join(keywords, " "));
     zds_name picked = {0, 0};

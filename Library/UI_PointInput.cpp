@@ -1,6 +1,7 @@
 // The parts of UI_Point that talk to the editor: coordinate conversion and
 // the point prompt.
 #include "UI_Point.h"
+#include "UI_PromptText.h"
 
 #include "zcedinput.h"
 #include "zceducs.h"
@@ -35,8 +36,7 @@ UI_Point UI_Point::toWorld() const { return transformed(*this, kUcs, kWorld); }
 
 int UI_Point::pickPoint(LPCTSTR prompt, const UI_Point* base, bool toWorld)
 {
-    CString shown;
-    shown.Format("\n%s: ", prompt != nullptr ? prompt : "");
+    const CString shown = promptText(CString("\n") + (prompt != nullptr ? prompt : ""));
     zds_point picked = {0.0, 0.0, 0.0};
     int result = RTNORM;
     if (base != nullptr) {

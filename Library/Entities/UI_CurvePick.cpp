@@ -1,6 +1,8 @@
 // Picking the curve of a UI_Curve; the one part of it that asks the user.
 #include "UI_Curve.h"
 
+#include "UI_PromptText.h"
+
 #include "zcdbads.h"
 #include "zced.h"
 #include "zcedinput.h"
@@ -9,7 +11,7 @@ bool UI_Curve::pick(LPCTSTR prompt)
 {
     zds_name picked = {0, 0};
     zds_point where = {0.0, 0.0, 0.0};
-    if (zcedEntSel(prompt, picked, where) != RTNORM) {
+    if (zcedEntSel(promptText(prompt), picked, where) != RTNORM) {
         zcutPrintf("\nError selecting the entity!");
         return false;
     }

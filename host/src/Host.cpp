@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "host/DialogLines.h"
 #include "host/DialogPreview.h"
 #include "host/DrawingCommands.h"
 #include "host/DrawingFiles.h"
@@ -7,7 +8,9 @@
 #include "host/HostOptions.h"
 #include "host/PluginCommands.h"
 #include "host/PluginLoader.h"
+#include "host/SaveQuestion.h"
 #include "host/ScriptDriver.h"
+#include "host/SessionRecord.h"
 #include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
 #include "terminal/Completions.h"
@@ -17,6 +20,7 @@
 #include "zadscodes.h"
 #include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
+#include "zrx/Undo.h"
 #include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -27,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,6 +64,35 @@ int endSession(bool written)
     }
     if (!written) return 2;
     return errors > 0 ? 3 : 0;
+}
+
+// Runs the commands until the input ends or QUIT, EXIT or Ctrl-D ends the
+// session. A person at the terminal with objects added since the drawing
+// was opened or saved is asked whether to save them first, and Cancel goes
+// on with the session; a script is never asked, and the changes --save
+// writes are not lost.
+void runUntilThePersonEnds(ScriptDriver& driver, bool savedAtTheEnd)
+{
+    auto& actions = ui::UserActions::instance();
+    for (;;) {
+        driver.run();
+        if (!driver.endedByCommand() && !actions.endedAtTerminal()) return;
+        if (!savedAtTheEnd && actions.interactive()) {
+            const SaveQuestionResult answer = askToSaveChanges();
+            // The input may have ended at the question itself.
+            if (!sessionEnds(answer) && actions.interactive()) {
+                driver.resume();
+                actions.resumeAtTerminal();
+                continue;
+            }
+        }
+        break;
+    }
+    std::optional<std::string> unsaved = savedAtTheEnd ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
+    std::string note;
+    if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
+                                                      : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
+    zrx::printLine("End of the session." + note);
 }
 
 } // namespace
@@ -100,7 +134,17 @@ int Host::run(const std::vector<std::string>& arguments)
         // Without a registry file of its own the host starts with an empty registry.
         if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
-        if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
+        if (options.gui) {
+            std::string error = "this cadhost has no window";
+            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(error) : nullptr;
+            if (!window) {
+                transcript.writeError("cadhost: " + error);
+                return 2;
+            }
+            // The window's script runs in the window; then the user goes on there.
+            if (options.script) actions.useScriptFile(*options.script);
+            actions.continueWithLineSource(std::move(window));
+        } else if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
             // A script piped in (or "--script -") is a script like a file's.
             std::stringstream piped;
             piped << std::cin.rdbuf();
@@ -127,6 +171,7 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
     mfc::setSnapshotWriter(&render::writeWindowPicture);
+    useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
         zrx::HostCommands& commands;
@@ -164,6 +209,11 @@ int Host::run(const std::vector<std::string>& arguments)
             commands.remove("EXIT");
         }
     } removeSessionCommands{commands};
+    // Each command that changes the drawing is one step of undo; the drawing
+    // records it, the host says where it begins and ends.
+    addUndoneSettings();
+    driver.addBeforeCommandHook([](const std::string& command) { zrx::beginUndoStep(command); });
+    driver.addAfterCommandHook([](const std::string&) { zrx::endUndoStep(); });
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
     // of the session. In strict mode it is an error of the session.
@@ -175,19 +225,14 @@ int Host::run(const std::vector<std::string>& arguments)
         }
     });
     TimingLog timing(options.timing);
+    SessionRecord record(options.record);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session (a script piped in still runs).
-    driver.run();
-    if (driver.endedByCommand() || ui::UserActions::instance().endedAtTerminal()) {
-        // Said at the end of a person's session; the changes --save writes
-        // are not lost.
-        std::optional<std::string> unsaved = options.save ? std::nullopt : DrawingFiles::instance().unsavedDrawing();
-        std::string note;
-        if (unsaved) note = *unsaved == "the new drawing" ? " The new drawing is not saved."
-                                                          : " The changes to " + *unsaved + " since it was opened or saved are not saved.";
-        zrx::printLine("End of the session." + note);
-    }
+    runUntilThePersonEnds(driver, options.save.has_value());
     timing.mark("end of the script");
+    record.write();
+    // The window goes before the applications that filled its menus.
+    if (options.gui) ui::UserActions::instance().clear();
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");
     written = written && (!options.render || DrawingFiles::instance().render(*options.render, options.width, options.height));

@@ -3,6 +3,7 @@
 
 #include "UIS_MText.h"
 #include "UI_Box.h"
+#include "UI_CommandLine.h"
 #include "UI_ModelSpace.h"
 #include "UI_Point.h"
 
@@ -65,5 +66,9 @@ bool Aproksymacja::draw(ZcDbExtents box)
     UI_Point offset(0.0, h / 2.0, 0.0);
     addText(equationText(), middle - offset, h, angle, kTopCentre);
     addText(statisticsText(), middle + offset, h, angle, kBottomCentre);
+    // The results on the command line too, where they can be read and
+    // copied without zooming to the texts.
+    printLine(equationText());
+    printLine(statisticsText());
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "UIS_MText.h"
 #include "UI_Box.h"
+#include "UI_CommandLine.h"
 #include "UI_Text.h"
 #include "resource.h"
 
@@ -51,6 +52,7 @@ void Powierzchnia_calc::eraseMade()
 int Powierzchnia_calc::writeAreas()
 {
     const double h = UIS_MText::defaultTextHeight();
+    CStringArray partTexts;
     for (int i = 0; i < outlines.count(); ++i) {
         ZcDbCurve* outline = nullptr;
         if (Zcad::ErrorStatus es = zcdbOpenObject(outline, outlines.idAt(i), ZcDb::kForWrite); es != Zcad::eOk) {
@@ -82,6 +84,7 @@ int Powierzchnia_calc::writeAreas()
 
         CString contents;
         contents.Format(_T("%s = %.3f"), static_cast<LPCTSTR>(loadText(IDS_PART_AREA)), area);
+        partTexts.Add(contents);
         ZcDbObjectId label;
         int es = addLabel(contents, UI_Point((least.x + greatest.x) / 2.0, least.y, least.z), h, label);
         if (!label.isNull()) labels.add(label);
@@ -106,5 +109,12 @@ int Powierzchnia_calc::writeAreas()
     CString contents;
     contents.Format(_T("%s = %.3f"), static_cast<LPCTSTR>(loadText(IDS_SUM_OF_AREA)), shown);
     ZcDbObjectId total;
-    return addLabel(contents, UI_Point((least.x + greatest.x) / 2.0, least.y - 2.0 * h, least.z), h, total);
+    const int es = addLabel(contents, UI_Point((least.x + greatest.x) / 2.0, least.y - 2.0 * h, least.z), h, total);
+    // The measurement on the command line too, once it stands in the
+    // drawing whole.
+    if (es == Zcad::eOk) {
+        for (INT_PTR i = 0; i < partTexts.GetSize(); ++i) printLine(partTexts[i]);
+        printLine(contents);
+    }
+    return es;
 }

@@ -1,6 +1,7 @@
 // The picks of the area command: the line and the two boundary points.
 #include "Powierzchnia_calc.h"
 
+#include "UI_PromptText.h"
 #include "UI_Text.h"
 #include "resource.h"
 
@@ -30,7 +31,7 @@ bool Powierzchnia_calc::selectLine()
     // that the wrapper's pick forgets.
     zds_name picked = {0, 0};
     zds_point where = {0.0, 0.0, 0.0};
-    if (zcedEntSel(loadText(IDS_SELECT_GRAPH_LINE), picked, where) != RTNORM) {
+    if (zcedEntSel(promptText(loadText(IDS_SELECT_GRAPH_LINE)), picked, where) != RTNORM) {
         zcutPrintf("\nError selecting the entity!");
         return false;
     }

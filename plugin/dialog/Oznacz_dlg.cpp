@@ -1,8 +1,11 @@
 #include "Oznacz_dlg.h"
 
 #include "Oznacz_settings.h"
+#include "UI_CommandLine.h"
 #include "UI_Text.h"
 #include "resource.h"
+
+#include <climits>
 
 Oznacz_dlg::Oznacz_dlg(CWnd* parent) : CZdUiDialog(IDD, parent) {}
 
@@ -32,7 +35,17 @@ BOOL Oznacz_dlg::OnInitDialog()
     startNumber = settings.startNumber;
     autoNumber = settings.autoNumber;
     precisionIndex = settings.precisionIndex;
+    numbersUsedUp = settings.numbersUsedUp;
     UpdateData(FALSE);
+    // After the largest number was given there is none to offer: the box
+    // stays empty, so that "Mark" asks for a start number instead of naming
+    // a point 2147483647 a second time.
+    if (numbersUsedUp) {
+        SetDlgItemText(IDC_START_NUMBER, "");
+        CString said;
+        said.Format("Every number up to %d has been given: type a start number to mark more points.", INT_MAX);
+        printLine(said);
+    }
     return TRUE;
 }
 
@@ -53,6 +66,7 @@ void Oznacz_dlg::OnOK()
     // box and has the focus: the user mends it before picking, rather than
     // marking points with a number the dialog does not show.
     if (!UpdateData(TRUE)) return;
+    numbersUsedUp = false;
     ShowWindow(SW_HIDE);
     BeginEditorCommand();
     markPoints();
@@ -69,4 +83,5 @@ void Oznacz_dlg::OnCancel()
     settings.startNumber = startNumber;
     settings.autoNumber = autoNumber;
     settings.precisionIndex = precisionIndex;
+    settings.numbersUsedUp = numbersUsedUp;
 }

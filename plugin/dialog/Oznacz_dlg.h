@@ -27,6 +27,8 @@ public:
     int startNumber = 1;
     int autoNumber = 0;
     int precisionIndex = 0;
+    // The last number was given (see Oznacz_settings::numbersUsedUp).
+    bool numbersUsedUp = false;
 
 protected:
     BOOL OnInitDialog() override;

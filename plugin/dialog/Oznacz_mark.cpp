@@ -62,6 +62,7 @@ void Oznacz_dlg::markPoints()
                         "to mark more points.",
                         INT_MAX);
             printLine(last);
+            numbersUsedUp = true;
             break;
         }
         // The number advances with every pick, numbered or not; unnumbered

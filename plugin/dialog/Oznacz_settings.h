@@ -12,6 +12,9 @@ struct Oznacz_settings {
     int startNumber = 1;
     int autoNumber = 1;
     int precisionIndex = 1;
+    // The point numbered 2147483647, the largest number, was marked: there
+    // is no next number to offer.
+    bool numbersUsedUp = false;
 
     // The one record, made on first use.
     static Oznacz_settings& instance();

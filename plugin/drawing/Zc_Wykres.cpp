@@ -94,6 +94,7 @@ bool Zc_Wykres::drawParts()
     }
     ZcDbExtents box;
     if (seriesExtents(box) != Zcad::eOk) return false;
+    resolveAutomaticUnits(box);
     for (int i = 0; i < 3; ++i)
         if (Zc_Wykres_Os* axis = drawnAxis(i)) axis->draw(box);
     for (int slot = 0; slot < gridCount; ++slot)

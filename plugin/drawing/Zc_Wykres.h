@@ -69,6 +69,11 @@ public:
     Zc_Wykres_Os* drawnAxis(int index) const;
     Zc_Wykres_Grid* drawnGrid(int slot) const;
 
+    // Axes and grids whose unit is 0 get their automatic steps over the box
+    // the axes and grids are drawn over (see Wykres_AutoStep.h), and their
+    // labels the decimals those steps need.
+    void resolveAutomaticUnits(const ZcDbExtents& box);
+
 protected:
     // Puts the lines and point labels of every series on top of the axes
     // and grids in model space, in series order.

@@ -34,6 +34,7 @@ bool Zc_Wykres_Logarytmiczny::drawParts()
     }
     ZcDbExtents box;
     if (seriesExtents(box) != Zcad::eOk) return false;
+    resolveAutomaticUnits(box);
 
     if (Zc_Wykres_Os* x = drawnAxis(0)) {
         Zc_Wykres_Os_Logarytm logAxis(*x);

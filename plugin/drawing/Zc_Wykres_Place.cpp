@@ -7,6 +7,7 @@
 #include "Zc_Wykres_Tag.h"
 
 #include "UI_Box.h"
+#include "UI_CommandLine.h"
 #include "UI_HostCommands.h"
 
 void Zc_Wykres::arrangeLegends()
@@ -40,6 +41,12 @@ int Zc_Wykres::placeAt(const UI_Point& point)
     moveBy(origin);
     tagEntities(origin);
     setUcsOrigin(origin);
+    // The drafter reads data values off the drawing from here on, and is
+    // told where they count from.
+    CString said;
+    said.Format(_T("The UCS origin was moved to the graph's data origin, %.4f,%.4f in world coordinates."), origin.x,
+                origin.y);
+    printLine(said);
     return Zcad::eOk;
 }
 

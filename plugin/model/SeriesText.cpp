@@ -1,5 +1,6 @@
 #include "SeriesText.h"
 
+#include "SeparatorGuess.h"
 #include "UI_Text.h"
 
 #include <algorithm>
@@ -8,6 +9,27 @@
 #include <cstring>
 
 namespace {
+
+// Lines of a single field looked at for the separator they seem to use.
+constexpr int kLinesToGuessFrom = 100;
+
+// A separator as the message names it: ',' in quotes, a tab and a blank by
+// name.
+CString namedCharacter(char c)
+{
+    if (c == '\t') return "a tab";
+    if (c == ' ') return "a blank";
+    CString text;
+    text.Format(_T("'%c'"), c);
+    return text;
+}
+
+CString namedColumnBox(const CString& box)
+{
+    if (box.IsEmpty()) return "the Column box is empty";
+    if (box == "\t" || box == " ") return "the Column box holds " + namedCharacter(box[0]);
+    return "the Column box holds '" + box + "'";
+}
 
 // What a byte is to the reading of a line: part of a field, a separator
 // between fields, a line break, or the "\0" after which a line holds
@@ -110,6 +132,7 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
     // One pass over the bytes: the fields of a line are found while its end
     // is looked for.
     const ByteKinds kindOf(separator);
+    if (check != nullptr) check->columnBox = separator != nullptr ? separator : "";
     const char* const data = text.data();
     const std::size_t size = text.size();
     std::array<std::string_view, 4> fields;
@@ -168,6 +191,11 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
             check->firstBadLine = static_cast<int>(index - first);
             check->firstBadText = CString(data + lineStart, static_cast<int>(textEnd - lineStart));
         }
+        if (bad && count == 1 && check->linesLookedAt < kLinesToGuessFrom) {
+            ++check->linesLookedAt;
+            const int guess = guessedSeparator(std::string_view(data + lineStart, textEnd - lineStart));
+            if (guess >= 0) ++check->separatorVotes[static_cast<std::size_t>(guess)];
+        }
     }
 }
 
@@ -186,5 +214,10 @@ CString SeriesTextCheck::report(LPCTSTR path) const
     if (badLines == 0) return text;
     text.Format(_T("%d line(s) of %s held text that is not a number and read as 0; the first is line %d: \"%s\""),
                 badLines, path, firstBadLine, static_cast<LPCTSTR>(firstBadText));
+    const auto most = std::max_element(separatorVotes.begin(), separatorVotes.end());
+    if (*most > 0) {
+        const char used = kSeparatorCandidates[most - separatorVotes.begin()];
+        text += "; the lines are separated by " + namedCharacter(used) + "; " + namedColumnBox(columnBox);
+    }
     return text;
 }

@@ -5,7 +5,9 @@
 // object per line and no locale-bound formatted input or output.
 
 #include "Punkty.h"
+#include "SeparatorGuess.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,18 @@ struct SeriesTextCheck {
     int badLines = 0;     // lines with a coordinate that is not a number
     int firstBadLine = 0; // its number, from 1; 0 when there is none
     CString firstBadText;
+    // The characters of the "Column" box the lines were split at.
+    CString columnBox;
+    // Of the lines that held a single field, how many another character
+    // would have cut into numbers, by kSeparatorCandidates (the first 100
+    // such lines are looked at).
+    std::array<int, kSeparatorCandidateCount> separatorVotes{};
+    int linesLookedAt = 0;
 
-    // The command-line text naming the file, the count and the first line;
-    // empty when every line was numeric.
+    // The command-line text naming the file, the count and the first line,
+    // and, when the lines seem to be separated by a character the Column
+    // box does not hold, that character and the box's; empty when every
+    // line was numeric.
     CString report(LPCTSTR path) const;
 };
 

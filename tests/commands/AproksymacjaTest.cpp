@@ -115,6 +115,9 @@ TEST_F(AproksymacjaTest, WorkedExamplesGiveTheLineAndTheTexts)
         Saved saved = runAndSave(pointsScript(c.points) + "Aproksymacja\nALL\n\n");
         expectClean(saved);
         EXPECT_NE(std::string::npos, saved.run.output.find("\n\nPick points:\nSelect objects:")) << saved.run.output;
+        // The results on the command line as in the drawing.
+        EXPECT_NE(std::string::npos, saved.run.output.find(std::string("\n") + c.equation + "\n" + c.statistics + "\n"))
+            << saved.run.output;
         Fitted f = fitted(saved);
         EXPECT_EQ(c.equation, f.equation);
         EXPECT_EQ(c.statistics, f.statistics);

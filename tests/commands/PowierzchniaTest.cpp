@@ -71,8 +71,9 @@ TEST_F(PowierzchniaTest, RectangleUnderAStraightLine)
 {
     Saved saved = runAndSave("LINE\n0,1\n4,1\n\nPowierzchnia\n2,1\n1,0.5\n3,1.5\n");
     expectClean(saved);
-    EXPECT_NE(std::string::npos, saved.run.output.find("\n\nSelect graph line:2,1\n\n\nPick first point:: 1,0.5\n\n\n"
-                                                       "Pick second point:: 3,1.5\nCommand: _REGEN"))
+    EXPECT_NE(std::string::npos, saved.run.output.find("\n\nSelect graph line: 2,1\n\n\nPick first point: 1,0.5\n\n\n"
+                                                       "Pick second point: 3,1.5\n\nPart area = 2.000\nSum of area = 2.000\n"
+                                                       "Command: _REGEN"))
         << saved.run.output;
     EXPECT_EQ("HATCH=1 LINE=1 LWPOLYLINE=4 MTEXT=2", kinds(saved));
     Measured m = measured(saved);
@@ -134,6 +135,10 @@ TEST_F(PowierzchniaTest, PartsAndSignedTotals)
         }
         EXPECT_EQ(c.total, m.total.contents);
         EXPECT_NEAR(c.row - 5.0, m.total.at.y, 1e-9);
+        // The command line says the same: each part's area, then the sum.
+        std::string said;
+        for (const Label& label : m.parts) said += "\n" + label.contents;
+        EXPECT_NE(std::string::npos, saved.run.output.find(said + "\n" + c.total + "\nCommand:")) << saved.run.output;
     }
 }
 
@@ -313,5 +318,6 @@ TEST_F(PowierzchniaTest, AnAreaBeyondTheRangeOfNumbersIsNamedAndLeavesNothing)
                                         "nothing was measured."))
             << saved.run.output;
         EXPECT_EQ("LINE=1", kinds(saved)) << "the picked line alone";
+        EXPECT_EQ(std::string::npos, saved.run.output.find("area = ")) << "nothing measured is said to be";
     }
 }

@@ -83,6 +83,10 @@ TEST_F(GraphDialogHostTest, ASeriesFileBecomesALinearGraphAtThePickedPoint)
     // "max" stands at the top): it lies on the picked point, so the data
     // origin is (100 - 1, 50 - 9.5).
     EXPECT_NE(text.find("origin 99.0000,40.5000,0.0000"), std::string::npos) << text;
+    EXPECT_NE(run.output.find("\nThe UCS origin was moved to the graph's data origin, 99.0000,40.5000 in world "
+                              "coordinates.\n"),
+              std::string::npos)
+        << run.output;
     EXPECT_GT(std::filesystem::file_size(png_), 1000u);
     EXPECT_GT(std::filesystem::file_size(output("graph-dialog.png")), 1000u);
 }

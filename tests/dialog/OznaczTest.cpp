@@ -143,7 +143,7 @@ TEST_F(OznaczTest, LabelsFollowTheOptions)
             EXPECT_EQ(2.5, saved.labels[i].height) << "the drawing's TextSize";
         }
         // One prompt for every pick and one more that Enter ends.
-        EXPECT_EQ(c.picks.size() + 1, count(saved.run.output, "\n\nPick point:: ")) << saved.run.output;
+        EXPECT_EQ(c.picks.size() + 1, count(saved.run.output, "\n\nPick point: ")) << saved.run.output;
     }
 }
 
@@ -173,6 +173,26 @@ TEST_F(OznaczTest, NumberingStopsAtTheLargestNumber)
                                         "Set a smaller start number to mark more points."))
             << saved.run.output;
     }
+}
+
+// After the last number was given and the dialog closed, the next dialog
+// offers no number: its start number box is empty and the command line says
+// why, so "Mark" asks for one (a message box) instead of naming a point
+// 2147483647 a second time.
+TEST_F(OznaczTest, AfterTheLastNumberTheNextDialogOffersNone)
+{
+    Saved saved = runAndSave("Oznacz\n@dialog 25007\n" + startNumber("2147483646") + "@click \"Mark\"\n1,1\n2,2\n@close\n"
+                             "Oznacz\n@dialog 25007\n@click \"Mark\"\n@msgbox OK\n" + startNumber("5") +
+                             "@click \"Mark\"\n3,3\n\n@close\n"
+                             "Oznacz\n@dialog 25007\n@click \"Mark\"\n4,4\n\n@close\n");
+    expectClean(saved);
+    EXPECT_EQ((std::vector<std::string>{"2147483646 \nx = 1.0\ny = 1.0\nz = 0.0", "2147483647 \nx = 2.0\ny = 2.0\nz = 0.0",
+                                        "5 \nx = 3.0\ny = 3.0\nz = 0.0", "6 \nx = 4.0\ny = 4.0\nz = 0.0"}),
+              texts(saved))
+        << "a new start number numbers on as before";
+    EXPECT_EQ(1u, count(saved.run.output, "\nEvery number up to 2147483647 has been given: type a start number to mark "
+                                          "more points."))
+        << saved.run.output;
 }
 
 // The label gives the coordinates in the current user system; the label and

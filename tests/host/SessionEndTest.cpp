@@ -1,6 +1,7 @@
 // QUIT and EXIT end a session, saying so; the message names the drawing
 // when objects were added to it since it was opened or saved. The lines
-// after QUIT are not run.
+// after QUIT are not run. A script is never asked whether to save (the
+// terminal's question is in TerminalTest).
 
 #include "CadHostTest.h"
 
@@ -27,6 +28,7 @@ TEST_F(SessionEndTest, QuitSaysWhetherTheDrawingHasUnsavedObjects)
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(c.said), std::string::npos) << c.lines << "\n" << run.output;
         EXPECT_EQ(run.output.find("CIRCLE"), std::string::npos) << "the lines after QUIT are not run\n" << run.output;
+        EXPECT_EQ(run.output.find("Save changes"), std::string::npos) << "a script is never asked\n" << run.output;
     }
 }
 

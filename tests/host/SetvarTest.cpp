@@ -70,7 +70,7 @@ TEST_F(SetvarTest, ShowsTheListAndRefusesWhatAVariableCannotTake)
               std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Unknown variable name \"NOSUCH\". Type SETVAR, then ? for the list."), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("CMDECHO = 0\nDIMASZ = 2.5000\nDIMSCALE = 1.0000\nFILEDIA = 1\nPICKSTYLE = 1\n"
+    EXPECT_NE(run.output.find("CMDECHO = 0\nDIMASZ = 2.5000\nDIMSCALE = 1.0000\nFILEDIA = 1\nOSMODE = 4133\nPICKSTYLE = 1\n"
                               "TEXTSIZE = 2.5000\nTEXTSTYLE = \"Standard\""),
               std::string::npos) << run.output;
 }
@@ -88,6 +88,24 @@ TEST_F(SetvarTest, ARealVariableRefusesWhatIsNotFiniteOrOutsideItsRangeAndKeepsI
                   std::string::npos) << run.output;
         EXPECT_NE(run.output.find("TEXTSIZE = 2.5000"), std::string::npos) << run.output;
     }
+}
+
+// OSMODE holds the running object snaps as the host's bits, 0 to 16383;
+// the first value beyond either end is refused and the value stays.
+TEST_F(SetvarTest, ObjectSnapModesTakeTheirBitsAndNothingBeyond)
+{
+    Run run = runScriptWithErrors("SETVAR\nOSMODE\n16383\nSETVAR\nOSMODE\n16384\nSETVAR\nOSMODE\n-1\nSETVAR\n?\n"
+                                  "osmode\n0\nSETVAR\n?\n",
+                                  {"--no-plugin"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_THAT(run.errors, ::testing::ElementsAre("Command SETVAR (test.scr:4) failed.", "Command SETVAR (test.scr:7) failed.",
+                                                   "The session had 2 errors."))
+        << run.output;
+    EXPECT_NE(run.output.find("Enter new value for OSMODE <4133>: 16383"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("OSMODE takes a whole number from 0 to 16383, not \"16384\"."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("OSMODE takes a whole number from 0 to 16383, not \"-1\"."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FILEDIA = 1\nOSMODE = 16383\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FILEDIA = 1\nOSMODE = 0\n"), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 namespace {
 
@@ -180,6 +181,8 @@ TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
     }
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
     terminal.type("\x04");
+    ASSERT_TRUE(terminal.until("Save changes to the new drawing? [Yes/No/Cancel] <Yes>: ")) << terminal.output();
+    terminal.type("N\r");
     EXPECT_TRUE(terminal.until("End of the session. The new drawing is not saved.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
 }
@@ -227,6 +230,91 @@ TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerso
     terminal.type("EXIT\r");
     EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+namespace {
+
+class SaveQuestionTest : public CadHostTest {};
+
+std::size_t pointsIn(const std::filesystem::path& drawing)
+{
+    std::ifstream in(drawing);
+    std::string line, before;
+    std::size_t points = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "POINT" && before == "  0") ++points;
+        before = line;
+    }
+    return points;
+}
+
+} // namespace
+
+// A person who ends the session with objects the drawing file does not hold
+// is asked whether to save them; Cancel goes on with the session, Yes saves,
+// No leaves the file as it was.
+TEST_F(SaveQuestionTest, QuitExitAndCtrlDAskBeforeUnsavedObjectsAreLost)
+{
+    const std::string saved = (folder_ / "asked.dxf").string();
+    {
+        Terminal terminal({"--no-plugin"});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("QUIT\r");
+        EXPECT_TRUE(terminal.until("End of the session.")) << "nothing to save, nothing asked\n" << terminal.output();
+        EXPECT_EQ(terminal.output().find("Save changes"), std::string::npos) << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+    }
+    {
+        Terminal terminal({"--no-plugin"});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("POINT\r");
+        ASSERT_TRUE(terminal.until("Specify a point: ")) << terminal.output();
+        terminal.type("1,1\r");
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("QUIT\r");
+        ASSERT_TRUE(terminal.until("Save changes to the new drawing? [Yes/No/Cancel] <Yes>: ")) << terminal.output();
+        terminal.type("C\r");
+        ASSERT_TRUE(terminal.until("Command: ")) << "Cancel goes on with the session\n" << terminal.output();
+        terminal.type("\x04");
+        ASSERT_TRUE(terminal.until("Save changes to the new drawing? [Yes/No/Cancel] <Yes>: ")) << terminal.output();
+        terminal.type("\r");
+        ASSERT_TRUE(terminal.until("Enter the name to save the drawing as (.dxf): ")) << terminal.output();
+        terminal.type(saved + "\r");
+        EXPECT_TRUE(terminal.until("Saved " + saved + ".")) << terminal.output();
+        EXPECT_TRUE(terminal.until("End of the session.\r\n")) << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+    }
+    EXPECT_EQ(pointsIn(saved), 1u);
+    {
+        Terminal terminal({"--no-plugin", "--open", saved});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("POINT\r");
+        ASSERT_TRUE(terminal.until("Specify a point: ")) << terminal.output();
+        terminal.type("2,2\r");
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("EXIT\r");
+        ASSERT_TRUE(terminal.until("Save changes to " + saved + "? [Yes/No/Cancel] <Yes>: ")) << terminal.output();
+        terminal.type("no\r");
+        EXPECT_TRUE(terminal.until("End of the session. The changes to " + saved + " since it was opened or saved are not saved."))
+            << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+    }
+    EXPECT_EQ(pointsIn(saved), 1u) << "No leaves the file as it was";
+    {
+        Terminal terminal({"--no-plugin", "--open", saved});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("POINT\r");
+        ASSERT_TRUE(terminal.until("Specify a point: ")) << terminal.output();
+        terminal.type("2,2\r");
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        terminal.type("\x04");
+        ASSERT_TRUE(terminal.until("Save changes to " + saved + "? [Yes/No/Cancel] <Yes>: ")) << terminal.output();
+        terminal.type("Y\r");
+        EXPECT_TRUE(terminal.until("Saved " + saved + ".")) << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+    }
+    EXPECT_EQ(pointsIn(saved), 2u) << "Yes saves the drawing to its file";
 }
 
 namespace {

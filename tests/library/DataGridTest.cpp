@@ -6,6 +6,7 @@
 #include "UI_DG_B_InsertRow.h"
 #include "UI_DG_E_Numeric.h"
 #include "UI_DataGrid.h"
+#include "win/Session.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        win::destroyAllWindows();
+        win::resetSession();
         LibraryTest::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "UI_Tree.h"
 #include "Zc_ColSel_btn.h"
 #include "mfc/PaintRecord.h"
+#include "win/Session.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class DialogControlsTest : public LibraryTest {
 protected:
     void TearDown() override
     {
-        win::destroyAllWindows();
+        win::resetSession();
         LibraryTest::TearDown();
     }
     ControlsHost host;

@@ -8,6 +8,7 @@
 #include "Wyk_Serie_combo.h"
 #include "Wyk_calc.h"
 #include "Wyk_fcja_combo.h"
+#include "win/Session.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class FunctionCombosTest : public LibraryTest {
 protected:
     void TearDown() override
     {
-        win::destroyAllWindows();
+        win::resetSession();
         LibraryTest::TearDown();
     }
     static std::vector<std::string> items(const CComboBox& combo)

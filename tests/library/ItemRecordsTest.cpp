@@ -10,6 +10,7 @@
 #include "UI_DataGrid.h"
 #include "UI_Tabs.h"
 #include "UI_Tree.h"
+#include "win/Session.h"
 
 #include <set>
 
@@ -80,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        win::destroyAllWindows();
+        win::resetSession();
         LibraryTest::TearDown();
     }
 };

@@ -15,6 +15,7 @@
 #include "Zc_ColSel_btn.h"
 #include "render/RenderWindow.h"
 #include "resource.h"
+#include "win/Session.h"
 
 #include <cairo.h>
 
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        win::destroyAllWindows();
+        win::resetSession();
         LibraryTest::TearDown();
     }
     // The colour of a pixel of a written PNG.

@@ -182,11 +182,11 @@ TEST_F(PickWithKeywordsTest, ShowsTheKeywordsInBrackets)
 {
     answers("*cancel*");
     pickEntityWithKeywords("\nSelect graph line:", keywords, -1, id, keyword);
-    EXPECT_NE(transcript().find("Select graph line:[Point/Active]:"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("Select graph line [Point/Active]: "), std::string::npos) << transcript();
 
     answers("*cancel*");
     pickEntityWithKeywords("\nSelect graph line:", keywords, 1, id, keyword);
-    EXPECT_NE(transcript().find("Select graph line:[Point/Active]<Active>:"), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("Select graph line [Point/Active] <Active>: "), std::string::npos) << transcript();
 }
 
 TEST_F(PickWithKeywordsTest, ReturnsTheKeywordOrTheEntity)

@@ -167,6 +167,46 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
 
 } // namespace
 
+// Lines whose fields are separated by a character the "Column" box does not
+// hold read as one field, a point at 0: the report says which character
+// the lines seem to use and which the box holds, so that the drafter knows
+// what to type there.
+TEST_F(SeriesFile, LinesOfAnotherSeparatorAreReportedWithTheSeparatorTheySeemToUse)
+{
+    struct Case {
+        std::string bytes;
+        const char* column;
+        const char* said; // how the report ends; "" when it names no separator
+    } cases[] = {
+        {"year,count\r\n1700,41.6\r\n1701,58.9\r\n", ";", "; the lines are separated by ','; the Column box holds ';'"},
+        {"1;2\r\n3;4\r\n", ",", "; the lines are separated by ';'; the Column box holds ','"},
+        {"1\t2\r\n3\t4\r\n", ";", "; the lines are separated by a tab; the Column box holds ';'"},
+        {"1,5 2,5\r\n", ";", "; the lines are separated by a blank; the Column box holds ';'"}, // decimal commas
+        {"1,5;2,5\r\n", "", "; the lines are separated by ';'; the Column box is empty"},
+        {"1,2,3,first point\r\n", ";", "; the lines are separated by ','; the Column box holds ';'"}, // a label
+        // Nothing to guess from: a header alone, a line of one number, text.
+        {"x;y\r\n1;2\r\n", ";", ""},
+        {"1;2\r\n7\r\n", ";", ""},
+        {"a,b\r\n", ";", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeBytes(pathOf("check.csv"), c.bytes);
+        Punkty points;
+        SeriesTextCheck check;
+        points.loadFromFile(pathOf("check.csv").c_str(), c.column, ".", &check);
+        const std::string report = check.report("check.csv").GetString();
+        ASSERT_FALSE(report.empty());
+        const std::string said = c.said;
+        if (said.empty()) {
+            EXPECT_EQ(std::string::npos, report.find("separated by")) << report;
+        } else {
+            EXPECT_TRUE(report.size() >= said.size() && report.compare(report.size() - said.size(), said.size(), said) == 0)
+                << report;
+        }
+    }
+}
+
 TEST_F(SeriesFile, EveryKindOfLineEndIsFoundAtAnyPlaceOfALongText)
 {
     // The line ends are counted eight bytes at a time: lines of every

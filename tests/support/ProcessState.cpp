@@ -1,5 +1,6 @@
 #include "ProcessState.h"
 
+#include "host/DialogLines.h"
 #include "rxregsvc.h"
 #include "win/Modules.h"
 #include "win/RegistryFile.h"
@@ -12,6 +13,7 @@
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
+#include "win/Session.h"
 
 #include <set>
 #include <vector>
@@ -60,7 +62,9 @@ ZcDbDatabase* resetProcessState()
     // A module's refused attach, reported and never asked about.
     std::string refusing;
     win::takeModuleAttachFailure(refusing);
-    win::destroyAllWindows();
+    win::resetSession();
+    // Dialogs take their lines as the host's scripts give them.
+    host::useDialogLines();
     win::clearRegistry();
     zrx::resetEditor();
     zrx::SystemVariables::instance().resetToDefaults();

@@ -8,6 +8,7 @@
 
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
+#include "win/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void TearDown() override
     {
         expectCleanEndOfSession(errors_.count());
-        win::destroyAllWindows();
+        win::resetSession();
     }
     // The error lines written since the last call, for the test to check.
     std::vector<std::string> takeErrors() { return errors_.take(); }

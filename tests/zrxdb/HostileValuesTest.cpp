@@ -48,6 +48,12 @@ TEST_F(DrawingTest, TheHandleSeedNeverWrapsRoundToTheHandleOfNothing)
     EXPECT_EQ(ZcDbDatabase::kHandleLimit - 1, first.handle().value());
     EXPECT_NE(0u, second.handle().value());
     EXPECT_NE(first.handle().value(), second.handle().value());
+    // Past the last handle of the range a new object takes a free one
+    // below, never one of 49 bits that the next opening would renumber.
+    EXPECT_LT(second.handle().value(), ZcDbDatabase::kHandleLimit);
+    ZcDbObjectId third = line(0, 0, 3, 3);
+    EXPECT_LT(third.handle().value(), ZcDbDatabase::kHandleLimit);
+    EXPECT_NE(second.handle().value(), third.handle().value());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
+#include "zrx/FileHandles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,10 @@ OpenedDrawing DxfReader::read()
     expectStart();
     result_.database = std::make_unique<ZcDbDatabase>();
     db_ = result_.database.get();
+    // The drawing's own tables and default records take the file's handles
+    // as the file names them; what the file does not name takes handles
+    // above the file's when reading ends.
+    zrx::beginFileHandles(db_);
     EntityReader::Names names;
     names.layer = [this](const std::string& n) { return layerNamed(n); };
     names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
@@ -112,7 +117,7 @@ OpenedDrawing DxfReader::read()
 
     applyHeader();
     entities_->finish();
-    renumberKeptReferences();
+    kept_->seqends = entities_->seqendHandles();
     if (!kept_->empty()) result_.kept = kept_;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities();
@@ -122,7 +127,8 @@ OpenedDrawing DxfReader::read()
     constexpr std::uint64_t kLargestSeed = std::uint64_t(1) << 48;
     std::uint64_t fileSeed = header_.handseed < kLargestSeed ? header_.handseed : 0;
     std::uint64_t seed = std::max({fileSeed, highest < kLargestSeed ? highest + 1 : 0, db_->handseed().value()});
-    db_->setHandseed(ZcDbHandle(seed));
+    zrx::endFileHandles(db_, seed);
+    renumberKeptReferences();
     return std::move(result_);
 }
 
@@ -163,19 +169,41 @@ void DxfReader::warn(std::size_t line, const std::string& what)
     result_.warnings.push_back(in_.name() + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + what);
 }
 
+bool DxfReader::keepableGroup(const Group& g)
+{
+    if (g.code >= 0 && g.code <= kLastGroupCode) return true;
+    warn(g.line, "group " + std::to_string(g.code) + " \"" + std::string(g.value) +
+                     "\" has no code drawing files hold (0 to 1071); it is left out");
+    return false;
+}
+
 void DxfReader::header(bool recovering)
 {
     std::string variable;
+    bool skippingVariable = false;
     while (!in_.atEnd() && !in_.is(0, "ENDSEC")) {
         if (recovering && in_.is(0, "SECTION")) break;
         const Group& g = in_.current();
         if (g.code == 0) in_.fail(g.line, "the header holds only variables; found group 0 \"" + std::string(g.value) + "\"");
         // Every variable is kept too; the writer writes those it does not
-        // write from the drawing.
-        if (g.code == 9) kept_->header.push_back({{9, std::string(g.value)}});
-        else if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
-        if (g.code == 9) variable = std::string(g.value);
-        else if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
+        // write from the drawing. What no reader would read back (a name
+        // that is no variable's, a group code beyond those of drawing
+        // files) is left out.
+        if (g.code == 9) {
+            variable = std::string(g.value);
+            skippingVariable = variable.size() < 2 || variable.front() != '$';
+            if (skippingVariable)
+                warn(g.line, "header variable \"" + variable + "\" is no variable name (\"$\" and a name); it is left out with its values");
+            else kept_->header.push_back({{9, variable}});
+            in_.next();
+            continue;
+        }
+        if (skippingVariable || !keepableGroup(g)) {
+            in_.next();
+            continue;
+        }
+        if (!kept_->header.empty()) kept_->header.back().push_back({g.code, std::string(g.value)});
+        if (variable == "$ACADVER" && g.code == 1) header_.version = std::string(g.value);
         else if (variable == "$DWGCODEPAGE" && g.code == 3) header_.codePage = std::string(g.value);
         else if (variable == "$HANDSEED" && g.code == 5) {
             bool ok = false;
@@ -243,6 +271,7 @@ void DxfReader::tables()
         std::size_t line = in_.current().line;
         readRecord(in_, record_);
         std::string name(record_.text(2));
+        tableHandle(name, record_);
         while (!in_.atEnd() && !in_.is(0, "ENDTAB")) {
             if (in_.is(0, "ENDSEC") || in_.is(0, "TABLE") || in_.is(0, "EOF"))
                 in_.fail(in_.current().line, "the table " + name + " that starts at line " + std::to_string(line) +
@@ -255,19 +284,57 @@ void DxfReader::tables()
     }
 }
 
-void DxfReader::setHandleFrom(const Record& record, int code)
+std::uint64_t DxfReader::fileHandle(const Record& record, int code)
 {
     const Group* g = record.find(code);
-    if (g == nullptr) return;
+    if (g == nullptr) return 0;
     bool ok = false;
     std::uint64_t handle = parseHandle(g->value, ok);
     if (!ok) {
         // The record takes a new handle.
         warn(g->line + 1, "handle \"" + std::string(g->value) + "\" is not " + kHandleRange + "; the record is given a new handle");
-        return;
+        return 0;
     }
-    db_->setHandseed(ZcDbHandle(handle));
     highestHandle_ = std::max(highestHandle_, handle);
+    return handle;
+}
+
+void DxfReader::keepName(ZcDbSymbolTableRecord* record, const std::string& name)
+{
+    // A default record ("Continuous") is spelt as the file spells it
+    // ("CONTINUOUS").
+    const ZTCHAR* had = nullptr;
+    if (record->getName(had) == Zcad::eOk && had != nullptr && name != had && ui::sameNoCase(name, had)) record->setName(name.c_str());
+}
+
+void DxfReader::keepHandle(const Record& record, ZcDbObjectId id)
+{
+    std::uint64_t handle = fileHandle(record);
+    if (handle != 0 && record.type != "TABLE") kept_->recordGroups[handle] = keptRecord(record).groups;
+    if (handle == 0 || zrx::takeFileHandle(db_, id, handle)) return;
+    // Another object of the file has the handle already: this one takes
+    // a new one, and kept references to it follow.
+    ZcDbObject* object = nullptr;
+    if (zcdbOpenObject(object, id, ZcDb::kForRead) == Zcad::eOk) {
+        bool same = object->handle().value() == handle;
+        object->close();
+        if (same) return;
+    }
+    renumbered_[handle] = id;
+}
+
+void DxfReader::tableHandle(const std::string& table, const Record& record)
+{
+    std::uint64_t handle = fileHandle(record);
+    if (handle == 0) return;
+    ZcDbObjectId id;
+    if (table == "LTYPE") id = db_->linetypeTableId();
+    else if (table == "LAYER") id = db_->layerTableId();
+    else if (table == "STYLE") id = db_->textStyleTableId();
+    else if (table == "APPID") id = db_->regAppTableId();
+    else if (table == "BLOCK_RECORD") id = db_->blockTableId();
+    if (id.isNull()) kept_->tableHandles[table] = handle;
+    else keepHandle(record, id);
 }
 
 bool DxfReader::tableRecord(const std::string& table, const Record& r)
@@ -281,6 +348,7 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         // kept.
         if (ui::upperCase(name) != "*ACTIVE" || sawActiveViewport_) return false;
         sawActiveViewport_ = true;
+        kept_->activeViewport = keptRecord(r);
         if (r.real(40) > 0.0) {
             result_.view.viewCenter.set(r.real(12), r.real(22));
             result_.view.viewHeight = r.real(40);
@@ -289,10 +357,10 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         return true;
     }
     if (table == "LTYPE") {
-        setHandleFrom(r);
         auto* record = recordFor<ZcDbLinetypeTable, ZcDbLinetypeTableRecord>(db_->linetypeTableId(), name);
         if (record == nullptr) return false;
-        noteHandle(r, record->handle());
+        keepHandle(r, record->objectId());
+        keepName(record, name);
         record->setComments(text(r.text(3)).c_str());
         std::vector<double> dashes;
         for (const Group& g : r.groups)
@@ -302,12 +370,12 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setPatternLength(r.real(40));
         record->close();
     } else if (table == "LAYER") {
-        setHandleFrom(r);
         auto* record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), name);
         if (record == nullptr)
             record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, r.line));
         if (record == nullptr) return false;
-        noteHandle(r, record->handle());
+        keepHandle(r, record->objectId());
+        keepName(record, name);
         auto color = static_cast<int>(r.integer(62, 7));
         ZcCmColor c;
         c.setColorIndex(static_cast<std::uint16_t>(std::clamp(std::abs(color), 1, 255)));
@@ -320,47 +388,43 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setLinetypeObjectId(linetype.isNull() ? db_->continuousLinetype() : linetype);
         record->close();
     } else if (table == "STYLE") {
-        setHandleFrom(r);
         auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
         if (record == nullptr) return false;
-        noteHandle(r, record->handle());
+        keepHandle(r, record->objectId());
+        keepName(record, name);
         record->setTextSize(std::max(0.0, r.real(40)));
         if (r.real(41, 1.0) > 0.0) record->setXScale(r.real(41, 1.0));
         record->setFileName(text(r.text(3, "txt")).c_str());
         record->close();
     } else if (table == "APPID") {
-        if (ui::upperCase(name) == "ACAD") return true; // the file format's own application
-        setHandleFrom(r);
+        if (ui::upperCase(name) == "ACAD") {
+            // The file format's own application, written by the writer.
+            kept_->acadAppHandle = fileHandle(r);
+            return true;
+        }
         auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
         if (record == nullptr) return false;
-        noteHandle(r, record->handle());
+        keepHandle(r, record->objectId());
+        keepName(record, name);
         record->close();
     } else if (table == "BLOCK_RECORD") {
         std::string key = ui::upperCase(name);
         bool ok = false;
         std::uint64_t handle = parseHandle(r.text(5), ok);
         if (key == "*MODEL_SPACE") {
-            noteHandle(r, db_->modelSpaceId().handle());
+            keepHandle(r, db_->modelSpaceId());
             return true;
         }
         // Layouts keep their blocks, with the handles of the file.
         if (key.starts_with("*PAPER_SPACE") && ok) paperSpaceBlocks_.insert(handle);
-        setHandleFrom(r);
         auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
         if (record == nullptr) return false;
-        noteHandle(r, record->handle());
+        keepHandle(r, record->objectId());
         record->close();
     } else {
         return false;
     }
     return true;
-}
-
-void DxfReader::noteHandle(const Record& r, const ZcDbHandle& given)
-{
-    bool ok = false;
-    std::uint64_t file = parseHandle(r.text(5), ok);
-    if (ok && file != given.value()) renumbered_[file] = given.value();
 }
 
 void DxfReader::blocks()
@@ -374,6 +438,7 @@ void DxfReader::blocks()
         readRecord(in_, record_);
         std::string name = text(record_.text(2));
         std::string key = ui::upperCase(name);
+        std::uint64_t begin = fileHandle(record_);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
         else if (!name.empty()) {
@@ -404,6 +469,7 @@ void DxfReader::blocks()
         }
         if (in_.atEnd()) truncated("inside the block " + name);
         readRecord(in_, record_); // ENDBLK
+        if (!key.empty()) kept_->blockEnds[key] = {begin, fileHandle(record_)};
     }
 }
 

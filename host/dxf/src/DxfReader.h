@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+class ZcDbSymbolTableRecord;
+
 namespace dxf {
 
 // Reads a whole DXF text into a new drawing: the header's current
@@ -40,11 +42,20 @@ private:
     // next section.
     void header(bool recovering);
     void warn(std::size_t line, const std::string& what);
+    // Whether a group of a kept part has a code drawing files hold; a
+    // warning names the others.
+    bool keepableGroup(const Group& g);
     void tables();
     void table(const std::string& name);
     // False for a record the drawing does not model (kept instead).
     bool tableRecord(const std::string& table, const Record& record);
-    void noteHandle(const Record& record, const ZcDbHandle& given);
+    // The handle a record names in the file (group `code`), 0 when it
+    // names none or an unusable one (with a warning).
+    std::uint64_t fileHandle(const Record& record, int code = 5);
+    // Gives the object the record's handle of the file.
+    void keepHandle(const Record& record, ZcDbObjectId id);
+    void tableHandle(const std::string& table, const Record& record);
+    void keepName(ZcDbSymbolTableRecord* record, const std::string& name);
     KeptRecord keptRecord(const Record& record);
     void keptSection(const std::string& name);
     void keepObjects(std::vector<KeptRecord> records);
@@ -64,7 +75,6 @@ private:
     ZcDbObjectId blockNamed(const std::string& name) const;
     ZcDbObjectId paperSpaceBlock(std::uint64_t owner);
     bool ensureApp(const std::string& name);
-    void setHandleFrom(const Record& record, int code = 5);
     std::string text(std::string_view value) const;
 
     std::string name_;
@@ -82,8 +92,9 @@ private:
     std::shared_ptr<KeptParts> kept_ = std::make_shared<KeptParts>();
     std::size_t headerDecoded_ = 0;
     bool sawActiveViewport_ = false;
-    // Handles of the file that records took in the drawing's place.
-    std::map<std::uint64_t, std::uint64_t> renumbered_;
+    // Handles of the file that records could not take (another object of
+    // the file had them), with the records.
+    std::map<std::uint64_t, ZcDbObjectId> renumbered_;
     // Layer names of the file the drawing cannot hold, with the names it holds instead.
     std::map<std::string, std::string> renamedLayers_;
 };

@@ -16,6 +16,7 @@ KeptRecord DxfReader::keptRecord(const Record& r)
     kept.type = std::string(r.type);
     kept.groups.reserve(r.groups.size());
     for (const Group& g : r.groups) {
+        if (!keepableGroup(g)) continue;
         if ((g.code == 5 || g.code == 105) && kept.handle == 0) {
             bool ok = false;
             kept.handle = parseHandle(g.value, ok);
@@ -47,23 +48,20 @@ void DxfReader::keptSection(const std::string& name)
 void DxfReader::keepObjects(std::vector<KeptRecord> records)
 {
     if (records.empty() || records.front().type != "DICTIONARY") return;
-    // The writer makes the drawing's groups, layouts, multiline and plot
-    // styles itself: those dictionaries and all they own are left out.
+    // Every entry of the root dictionary is kept with what it leads to;
+    // the writer makes the groups, layouts, multiline and plot styles
+    // itself only where the file has none (and the layouts where the
+    // file's do not lay out every layout block).
     const KeptRecord& root = records.front();
     kept_->rootHandle = root.handle;
-    std::set<std::uint64_t> dropped;
     std::string entry;
     for (const KeptGroup& g : root.groups) {
         if (g.code == 3) entry = g.value;
         if ((g.code != 350 && g.code != 360) || entry.empty()) continue;
         bool ok = false;
         std::uint64_t handle = parseHandle(g.value, ok);
-        std::string key = ui::upperCase(entry);
-        if (key == "ACAD_GROUP" || key == "ACAD_LAYOUT" || key == "ACAD_MLINESTYLE" || key == "ACAD_PLOTSTYLENAME") {
-            if (ok) dropped.insert(handle);
-        } else {
-            kept_->rootEntries.push_back({entry, g});
-        }
+        if (ok && ui::upperCase(entry) == "ACAD_LAYOUT") kept_->layoutTree.insert(handle);
+        kept_->rootEntries.push_back({entry, g});
         entry.clear();
     }
     auto ownerOf = [](const KeptRecord& r) {
@@ -81,7 +79,8 @@ void DxfReader::keepObjects(std::vector<KeptRecord> records)
     for (bool grew = true; grew;) {
         grew = false;
         for (const KeptRecord& r : records)
-            if (dropped.count(r.handle) == 0 && dropped.count(ownerOf(r)) != 0) grew = dropped.insert(r.handle).second || grew;
+            if (kept_->layoutTree.count(r.handle) == 0 && kept_->layoutTree.count(ownerOf(r)) != 0)
+                grew = kept_->layoutTree.insert(r.handle).second || grew;
     }
     // Files that write no owners (group 330) leave them to be found: the
     // dictionary that names an object owns it.
@@ -96,7 +95,7 @@ void DxfReader::keepObjects(std::vector<KeptRecord> records)
     }
     for (std::size_t i = 1; i < records.size(); ++i) {
         KeptRecord& r = records[i];
-        if (dropped.count(r.handle) != 0 || r.handle == kept_->rootHandle) continue;
+        if (r.handle == kept_->rootHandle) continue;
         auto owner = named.find(r.handle);
         if (ownerOf(r) == 0 && owner != named.end()) {
             auto at = std::find_if(r.groups.begin(), r.groups.end(), [](const KeptGroup& g) { return g.code == 5; });
@@ -116,20 +115,31 @@ void DxfReader::keepObjects(std::vector<KeptRecord> records)
 
 void DxfReader::renumberKeptReferences()
 {
-    // References of kept records to records the drawing gave its own
-    // handles ("0", "Standard", model space) follow them.
+    // References of kept records to records that could not keep their
+    // handles of the file follow them.
     if (renumbered_.empty()) return;
     auto follow = [&](std::vector<KeptGroup>& groups) {
         for (KeptGroup& g : groups) {
             if (!isHandleCode(g.code) || g.code == 5 || g.code == 105) continue;
             bool ok = false;
             auto found = renumbered_.find(parseHandle(g.value, ok));
-            if (ok && found != renumbered_.end()) g.value = writing::handleText(found->second);
+            if (ok && found != renumbered_.end()) g.value = writing::handleText(found->second.handle().value());
         }
     };
     for (auto& [table, records] : kept_->tables)
         for (KeptRecord& r : records) follow(r.groups);
     for (KeptRecord& r : kept_->objects) follow(r.groups);
+}
+
+std::uint64_t KeptParts::rootEntry(const std::string& upperName) const
+{
+    for (const auto& [name, g] : rootEntries) {
+        if (ui::upperCase(name) != upperName) continue;
+        bool ok = false;
+        std::uint64_t handle = parseHandle(g.value, ok);
+        return ok ? handle : 0;
+    }
+    return 0;
 }
 
 } // namespace dxf

@@ -26,6 +26,22 @@ DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::strin
     survey();
 }
 
+std::uint64_t DxfWriter::fileOrFreeHandle(std::uint64_t file)
+{
+    ZcDbObjectId id;
+    if (file != 0 && db_.getZcDbObjectId(id, false, ZcDbHandle(file)) != Zcad::eOk && takenFileHandles_.insert(file).second)
+        return file;
+    return freeHandle();
+}
+
+void DxfWriter::setAsideFollower(std::uint64_t file)
+{
+    ZcDbObjectId id;
+    if (file == 0 || db_.getZcDbObjectId(id, false, ZcDbHandle(file)) == Zcad::eOk || keptHandles_.count(file) != 0) return;
+    followerHandles_.insert(file);
+    keptHandles_.insert(file);
+}
+
 std::uint64_t DxfWriter::freeHandle()
 {
     ZcDbObjectId id;
@@ -79,9 +95,16 @@ void DxfWriter::survey()
             if (ZcDb3dPolyline::cast(entity) != nullptr) ++polylines;
             // Kept records that follow their entity take handles as an
             // SEQEND does.
-            if (auto* kept = KeptEntity::cast(entity)) polylines += static_cast<int>(kept->followers().size());
-            if (auto* attributed = AttributedReference::cast(entity))
+            if (auto* kept = KeptEntity::cast(entity)) {
+                polylines += static_cast<int>(kept->followers().size());
+                for (const KeptEntity::Follower& f : kept->followers()) setAsideFollower(f.handle);
+            }
+            if (auto* attributed = AttributedReference::cast(entity)) {
                 polylines += static_cast<int>(attributed->attributes().size());
+                for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
+            }
+            if (kept_ != nullptr && ZcDb3dPolyline::cast(entity) != nullptr && kept_->seqends.count(id.handle().value()) != 0)
+                setAsideFollower(kept_->seqends.at(id.handle().value()));
             if (auto* hatch = ZcDbHatch::cast(entity)) {
                 for (int i = 0; i < hatch->numLoops(); ++i) {
                     ZcDbObjectIdArray ids;
@@ -115,20 +138,27 @@ void DxfWriter::survey()
     }
 
     surveyKept();
-    h_.vportTable = freeHandle();
-    h_.vportActive = freeHandle();
-    h_.viewTable = freeHandle();
-    h_.ucsTable = freeHandle();
-    h_.dimstyleTable = freeHandle();
+    // What the writer writes itself takes the handles the file gave it.
+    auto table = [&](const char* name) {
+        if (kept_ == nullptr) return freeHandle();
+        auto found = kept_->tableHandles.find(name);
+        return fileOrFreeHandle(found != kept_->tableHandles.end() ? found->second : 0);
+    };
+    h_.vportTable = table("VPORT");
+    h_.vportActive = fileOrFreeHandle(kept_ != nullptr ? kept_->activeViewport.handle : 0);
+    h_.viewTable = table("VIEW");
+    h_.ucsTable = table("UCS");
+    h_.dimstyleTable = table("DIMSTYLE");
     h_.dimstyleStandard = freeHandle();
-    if (needAcadApp_) h_.acadApp = freeHandle();
-    h_.rootDict = freeHandle();
-    h_.groupDict = freeHandle();
+    if (needAcadApp_) h_.acadApp = fileOrFreeHandle(kept_ != nullptr ? kept_->acadAppHandle : 0);
+    h_.rootDict = fileOrFreeHandle(kept_ != nullptr ? kept_->rootHandle : 0);
+    keptObjectsOf();
+    h_.groupDict = keptGroups_ != 0 ? keptGroups_ : freeHandle();
     h_.layoutDict = freeHandle();
-    h_.mlineDict = freeHandle();
+    h_.mlineDict = keptMlineStyles_ != 0 ? keptMlineStyles_ : freeHandle();
     h_.mlineStandard = freeHandle();
-    h_.plotStyleDict = freeHandle();
-    h_.plotStyleNormal = freeHandle();
+    h_.plotStyleDict = keptPlotStyles_ != 0 ? keptPlotStyles_ : freeHandle();
+    h_.plotStyleNormal = keptPlotStyles_ != 0 ? keptPlotStyleNormal_ : freeHandle();
     h_.modelLayout = freeHandle();
     h_.paperLayout = freeHandle();
     if (!hasPaperSpace) {
@@ -139,8 +169,11 @@ void DxfWriter::survey()
         blocks_.push_back(paper);
     }
     for (Block& block : blocks_) {
-        block.begin = freeHandle();
-        block.end = freeHandle();
+        std::pair<std::uint64_t, std::uint64_t> ends{0, 0};
+        if (kept_ != nullptr && kept_->blockEnds.count(ui::upperCase(block.name)) != 0)
+            ends = kept_->blockEnds.at(ui::upperCase(block.name));
+        block.begin = fileOrFreeHandle(ends.first);
+        block.end = fileOrFreeHandle(ends.second);
         if (block.recordId == db_.modelSpaceId()) block.layout = h_.modelLayout;
         else if (ui::upperCase(block.name) == "*PAPER_SPACE") block.layout = h_.paperLayout;
         else if (ui::upperCase(block.name).starts_with("*PAPER_SPACE")) {
@@ -149,9 +182,12 @@ void DxfWriter::survey()
             otherLayouts_.push_back(block.layout);
         }
     }
+    keptLayoutsOf();
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
-    context_.nextSeqendHandle = [this] {
+    if (kept_ != nullptr) context_.seqends = &kept_->seqends;
+    context_.nextSeqendHandle = [this](std::uint64_t file) {
+        if (file != 0 && followerHandles_.erase(file) != 0) return file;
         // Handles were set aside for every record that follows an entity;
         // one more would get no handle below the seed already written.
         if (seqends_.empty())

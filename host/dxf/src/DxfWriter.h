@@ -50,12 +50,30 @@ private:
 
     void survey();
     std::uint64_t freeHandle();
+    // The file's handle when no object of the drawing has it and nothing
+    // written has taken it, else a free one.
+    std::uint64_t fileOrFreeHandle(std::uint64_t file);
+    // Sets the file's handle of a record that follows an entity aside for
+    // it, unless something else has it.
+    void setAsideFollower(std::uint64_t file);
+    // Which of the drawing's own dictionaries the file's kept objects hold
+    // (groups, multiline styles, plot styles, layouts).
+    void keptObjectsOf();
+    void keptLayoutsOf();
     void header();
     void classes();
     void tables();
     void tableHead(const char* name, std::uint64_t handle, int count);
     void recordHead(const char* type, std::uint64_t handle, std::uint64_t table, const char* subclass);
+    // The groups a modelled record of the file had (KeptParts::recordGroups),
+    // or none; its flags with the drawing's `modelBits` of `model` in
+    // them; the groups it had other than `written`, in its order.
+    const std::vector<KeptGroup>* keptGroupsOf(std::uint64_t handle) const;
+    int keptFlags(std::uint64_t handle, int model, int modelBits) const;
+    void recordExtras(std::uint64_t handle, std::initializer_list<int> written);
     void vportTable();
+    // The active viewport of a drawing that had none of its own.
+    void activeViewport(double cx, double cy, double height, double width);
     void linetypeTable();
     void layerTable();
     void styleTable();
@@ -67,6 +85,8 @@ private:
     void writeEntities(const Block& block);
     void objects();
     void layout(std::uint64_t handle, const char* name, int tabOrder, std::uint64_t block);
+    void layouts();
+    void mlineStyle();
     // The kept parts: handles that collide with the drawing's are given
     // anew, and references follow.
     void surveyKept();
@@ -94,6 +114,11 @@ private:
     std::unordered_set<std::uint64_t> keptHandles_;
     std::unordered_map<std::uint64_t, std::uint64_t> keptRenumbered_;
     bool needAcadApp_ = true;
+    std::unordered_set<std::uint64_t> takenFileHandles_;
+    std::unordered_set<std::uint64_t> followerHandles_;
+    // The file's dictionaries written back in place of the writer's own
+    // (0: the writer's).
+    std::uint64_t keptGroups_ = 0, keptMlineStyles_ = 0, keptPlotStyles_ = 0, keptPlotStyleNormal_ = 0, keptLayouts_ = 0;
     struct {
         std::uint64_t vportTable, vportActive, viewTable, ucsTable, dimstyleTable, dimstyleStandard, acadApp;
         std::uint64_t paperSpace, rootDict, groupDict, layoutDict, mlineDict, mlineStandard, plotStyleDict,

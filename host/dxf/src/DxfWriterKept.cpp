@@ -41,6 +41,15 @@ void DxfWriter::surveyKept()
     for (const KeptRecord& r : kept_->objects) all.push_back(&r);
     for (const KeptRecord* r : all)
         if (r->handle != 0) keptHandles_.insert(r->handle);
+    // The handles of the file's records the writer writes itself are set
+    // aside for them too.
+    for (const auto& [table, handle] : kept_->tableHandles) keptHandles_.insert(handle);
+    for (const auto& [block, ends] : kept_->blockEnds) {
+        keptHandles_.insert(ends.first);
+        keptHandles_.insert(ends.second);
+    }
+    for (std::uint64_t handle : {kept_->activeViewport.handle, kept_->acadAppHandle, kept_->rootHandle}) keptHandles_.insert(handle);
+    keptHandles_.erase(0);
     // A kept record whose handle the drawing gave to one of its own
     // objects takes a free one; references to it follow.
     for (const KeptRecord* r : all) {
@@ -49,6 +58,64 @@ void DxfWriter::surveyKept()
             keptRenumbered_.count(r->handle) == 0)
             keptRenumbered_[r->handle] = freeHandle();
     }
+}
+
+namespace {
+
+// The owner a kept layout names after its layout subclass marker: its
+// block record.
+std::uint64_t layoutBlock(const KeptRecord& layout)
+{
+    bool inLayout = false;
+    for (const KeptGroup& g : layout.groups) {
+        if (g.code == 100) inLayout = g.value == "AcDbLayout";
+        else if (inLayout && g.code == 330) {
+            bool ok = false;
+            std::uint64_t handle = parseHandle(g.value, ok);
+            return ok ? handle : 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void DxfWriter::keptObjectsOf()
+{
+    if (kept_ == nullptr) return;
+    auto kept = [&](const char* entry) {
+        std::uint64_t handle = kept_->rootEntry(entry);
+        return kept_->object(handle) != nullptr ? handle : 0;
+    };
+    keptGroups_ = kept("ACAD_GROUP");
+    keptMlineStyles_ = kept("ACAD_MLINESTYLE");
+    keptPlotStyles_ = kept("ACAD_PLOTSTYLENAME");
+    if (keptPlotStyles_ == 0) return;
+    // Layers name the default plot style of the file's dictionary, or its
+    // "Normal" entry, or its first.
+    std::string entry;
+    for (const KeptGroup& g : kept_->object(keptPlotStyles_)->groups) {
+        bool ok = false;
+        std::uint64_t handle = parseHandle(g.value, ok);
+        if (g.code == 3) entry = g.value;
+        else if (ok && g.code == 340) keptPlotStyleNormal_ = handle;
+        else if (ok && g.code == 350 && (keptPlotStyleNormal_ == 0 || ui::sameNoCase(entry, "Normal"))) keptPlotStyleNormal_ = handle;
+    }
+}
+
+void DxfWriter::keptLayoutsOf()
+{
+    if (kept_ == nullptr || kept_->layoutTree.empty()) return;
+    std::map<std::uint64_t, std::uint64_t> byBlock;
+    for (const KeptRecord& r : kept_->objects)
+        if (r.type == "LAYOUT" && kept_->layoutTree.count(r.handle) != 0) byBlock.emplace(layoutBlock(r), r.handle);
+    // The file's layouts are written back only when they lay out every
+    // layout block; else the writer lays them out as a new drawing's.
+    for (const Block& block : blocks_)
+        if (block.layoutBlock() && byBlock.count(block.handle) == 0) return;
+    keptLayouts_ = kept_->rootEntry("ACAD_LAYOUT");
+    for (Block& block : blocks_)
+        if (block.layoutBlock()) block.layout = byBlock.at(block.handle);
 }
 
 bool DxfWriter::keptHas(const std::string& table, const std::string& name) const
@@ -82,7 +149,7 @@ void DxfWriter::keptRecord(const KeptRecord& record, std::uint64_t table, bool l
             ownerWritten = true;
             continue;
         }
-        if (layer && g.code == 390) {
+        if (layer && g.code == 390 && keptPlotStyles_ == 0) {
             o.handle(390, h_.plotStyleNormal);
             continue;
         }
@@ -110,7 +177,9 @@ void DxfWriter::keptHeader()
 {
     if (kept_ == nullptr) return;
     for (const std::vector<KeptGroup>& variable : kept_->header) {
-        if (variable.empty()) continue;
+        // A variable needs a value (its only group may have been one no
+        // reader reads).
+        if (variable.size() < 2) continue;
         const std::string& name = variable.front().value;
         bool dimstyle = name == "$DIMSTYLE" && variable.size() > 1 && keptHas("DIMSTYLE", variable[1].value);
         if (drawingVariables().count(name) != 0 && !dimstyle) continue;

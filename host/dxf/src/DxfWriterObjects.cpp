@@ -68,7 +68,7 @@ void DxfWriter::writeEntities(const Block& block)
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue; // checked by the survey
         bool known = false;
         try {
-            known = writer.write(*entity, block.handle, block.layout == h_.paperLayout);
+            known = writer.write(*entity, block.handle, ui::upperCase(block.name) == "*PAPER_SPACE");
         } catch (const GroupWriter::NonFiniteNumber& number) {
             entity->close();
             throw DxfError(fileName_, 0,
@@ -131,8 +131,8 @@ void DxfWriter::objects()
     GroupWriter& o = *out_;
     o.text(0, "SECTION");
     o.text(2, "OBJECTS");
-    auto dictionary = [&](std::uint64_t handle, std::uint64_t owner,
-                          std::initializer_list<std::pair<const char*, std::uint64_t>> entries) {
+    using Entries = std::vector<std::pair<std::string, std::uint64_t>>;
+    auto dictionary = [&](std::uint64_t handle, std::uint64_t owner, const Entries& entries) {
         o.text(0, "DICTIONARY");
         o.handle(5, handle);
         o.handle(330, owner);
@@ -143,22 +143,53 @@ void DxfWriter::objects()
             o.handle(350, value);
         }
     };
-    dictionary(h_.rootDict, 0,
-               {{"ACAD_GROUP", h_.groupDict},
-                {"ACAD_LAYOUT", h_.layoutDict},
-                {"ACAD_MLINESTYLE", h_.mlineDict},
-                {"ACAD_PLOTSTYLENAME", h_.plotStyleDict}});
+    // The drawing's own dictionaries come from the file where it had them.
+    Entries own;
+    if (keptGroups_ == 0) own.push_back({"ACAD_GROUP", h_.groupDict});
+    if (keptLayouts_ == 0) own.push_back({"ACAD_LAYOUT", h_.layoutDict});
+    if (keptMlineStyles_ == 0) own.push_back({"ACAD_MLINESTYLE", h_.mlineDict});
+    if (keptPlotStyles_ == 0) own.push_back({"ACAD_PLOTSTYLENAME", h_.plotStyleDict});
+    dictionary(h_.rootDict, 0, own);
     // The other entries of the file's root dictionary lead to its kept
     // objects.
     if (kept_ != nullptr)
         for (const auto& [name, entry] : kept_->rootEntries) {
+            if (keptLayouts_ == 0 && ui::upperCase(name) == "ACAD_LAYOUT") continue;
             o.text(3, encodeText(name));
             bool ok = false;
             std::uint64_t handle = parseHandle(entry.value, ok);
             auto renumbered = keptRenumbered_.find(handle);
             o.handle(entry.code, renumbered != keptRenumbered_.end() ? renumbered->second : handle);
         }
-    dictionary(h_.groupDict, h_.rootDict, {});
+    if (keptGroups_ == 0) dictionary(h_.groupDict, h_.rootDict, {});
+    if (keptLayouts_ == 0) layouts();
+    if (keptMlineStyles_ == 0) {
+        dictionary(h_.mlineDict, h_.rootDict, {{"Standard", h_.mlineStandard}});
+        mlineStyle();
+    }
+    if (keptPlotStyles_ == 0) {
+        o.text(0, "ACDBDICTIONARYWDFLT");
+        o.handle(5, h_.plotStyleDict);
+        o.handle(330, h_.rootDict);
+        o.text(100, "AcDbDictionary");
+        o.integer(281, 1);
+        o.text(3, "Normal");
+        o.handle(350, h_.plotStyleNormal);
+        o.text(100, "AcDbDictionaryWithDefault");
+        o.handle(340, h_.plotStyleNormal);
+        o.text(0, "ACDBPLACEHOLDER");
+        o.handle(5, h_.plotStyleNormal);
+        o.handle(330, h_.plotStyleDict);
+    }
+    if (kept_ != nullptr)
+        for (const KeptRecord& object : kept_->objects)
+            if (keptLayouts_ != 0 || kept_->layoutTree.count(object.handle) == 0) keptRecord(object, 0, false);
+    o.text(0, "ENDSEC");
+}
+
+void DxfWriter::layouts()
+{
+    GroupWriter& o = *out_;
     std::uint64_t paperBlock = 0;
     for (const Block& block : blocks_)
         if (block.layout == h_.paperLayout) paperBlock = block.handle;
@@ -175,21 +206,6 @@ void DxfWriter::objects()
         o.text(3, "Layout" + std::to_string(i + 2));
         o.handle(350, otherLayouts_[i]);
     }
-    dictionary(h_.mlineDict, h_.rootDict, {{"Standard", h_.mlineStandard}});
-
-    o.text(0, "ACDBDICTIONARYWDFLT");
-    o.handle(5, h_.plotStyleDict);
-    o.handle(330, h_.rootDict);
-    o.text(100, "AcDbDictionary");
-    o.integer(281, 1);
-    o.text(3, "Normal");
-    o.handle(350, h_.plotStyleNormal);
-    o.text(100, "AcDbDictionaryWithDefault");
-    o.handle(340, h_.plotStyleNormal);
-    o.text(0, "ACDBPLACEHOLDER");
-    o.handle(5, h_.plotStyleNormal);
-    o.handle(330, h_.plotStyleDict);
-
     layout(h_.modelLayout, "Model", 0, db_.modelSpaceId().handle().value());
     layout(h_.paperLayout, "Layout1", 1, paperBlock);
     int tab = 2;
@@ -199,7 +215,11 @@ void DxfWriter::objects()
         layout(block.layout, name.c_str(), tab, block.handle);
         ++tab;
     }
+}
 
+void DxfWriter::mlineStyle()
+{
+    GroupWriter& o = *out_;
     o.text(0, "MLINESTYLE");
     o.handle(5, h_.mlineStandard);
     o.handle(330, h_.mlineDict);
@@ -216,9 +236,6 @@ void DxfWriter::objects()
         o.integer(62, 256);
         o.text(6, "BYLAYER");
     }
-    if (kept_ != nullptr)
-        for (const KeptRecord& object : kept_->objects) keptRecord(object, 0, false);
-    o.text(0, "ENDSEC");
 }
 
 } // namespace dxf

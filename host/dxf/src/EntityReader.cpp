@@ -281,20 +281,41 @@ std::vector<KeptEntity::Follower> EntityReader::followers(const char* type)
     std::vector<KeptEntity::Follower> out;
     auto take = [&] {
         readRecord(in_, vertex_);
-        KeptEntity::Follower f{std::string(vertex_.type), {}};
-        bool ownerSeen = false;
-        for (const Group& g : vertex_.groups) {
-            if (g.code == 5 || (g.code == 330 && !ownerSeen)) {
-                ownerSeen = ownerSeen || g.code == 330;
-                continue;
-            }
-            f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
-        }
-        out.push_back(std::move(f));
+        out.push_back(keptFollower(vertex_));
     };
     while (in_.is(0, type)) take();
     if (in_.is(0, "SEQEND")) take();
     return out;
+}
+
+KeptEntity::Follower EntityReader::keptFollower(const Record& r)
+{
+    KeptEntity::Follower f{std::string(r.type), {}};
+    bool ownerSeen = false;
+    for (const Group& g : r.groups) {
+        if (g.code == 5 && f.handle == 0) {
+            bool ok = false;
+            f.handle = parseHandle(g.value, ok);
+            highestHandle_ = std::max(highestHandle_, f.handle);
+            continue;
+        }
+        if (g.code == 330 && !ownerSeen) {
+            ownerSeen = true;
+            continue;
+        }
+        if (!keepable(g)) continue;
+        f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
+    }
+    return f;
+}
+
+bool EntityReader::keepable(const Group& g) const
+{
+    // No reader would read a group beyond the codes of drawing files.
+    if (g.code >= 0 && g.code <= kLastGroupCode) return true;
+    names_.warn(g.line, "group " + std::to_string(g.code) + " \"" + std::string(g.value) +
+                            "\" has no code drawing files hold (0 to 1071); it is left out");
+    return false;
 }
 
 ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
@@ -329,6 +350,7 @@ std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type,
         }
         // A reference's attributes are records of their own, not kept.
         if (type == "INSERT" && g.code == 66) continue;
+        if (!keepable(g)) continue;
         groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
     return groups;

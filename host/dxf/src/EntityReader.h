@@ -72,6 +72,7 @@ public:
     const std::map<std::string, int>& kept() const { return kept_; }
     int entities() const { return entities_; }
     std::uint64_t highestHandle() const { return highestHandle_; }
+    const std::map<std::uint64_t, std::uint64_t>& seqendHandles() const { return seqends_; }
 
     // Readers of the kinds whose records need more than their fields
     // (see kinds/); each gives a new entity, or null.
@@ -126,6 +127,11 @@ private:
     // The records of this type under the cursor and the SEQEND after
     // them, as kept followers of the entity before them.
     std::vector<KeptEntity::Follower> followers(const char* type);
+    // A record that follows an entity, kept as its groups with its handle.
+    KeptEntity::Follower keptFollower(const Record& record);
+    // Whether a kept group has a code drawing files hold; a warning names
+    // the others.
+    bool keepable(const Group& g) const;
 
     ZcDbDatabase& db_;
     GroupReader& in_;
@@ -137,6 +143,8 @@ private:
     std::map<std::string, int> kept_;
     int entities_ = 0;
     std::uint64_t highestHandle_ = 0;
+    // The handles of the SEQEND records of 3D polylines, by polyline.
+    std::map<std::uint64_t, std::uint64_t> seqends_;
     std::vector<PendingHatch> pending_;
 };
 

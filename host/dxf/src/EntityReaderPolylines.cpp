@@ -34,18 +34,8 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     if (keepIt) why = "POLYLINE mesh";
     bool outOfPlane = why.empty() && (flags & 8) == 0 && planeSign(s.vector(210, ZcGeVector3d::kZAxis)) == 0;
     std::vector<KeptEntity::Follower> followers;
-    auto follower = [&](const Record& r) {
-        KeptEntity::Follower f{std::string(r.type), {}};
-        bool ownerSeen = false;
-        for (const Group& g : r.groups) {
-            if (g.code == 5 || (g.code == 330 && !ownerSeen)) {
-                ownerSeen = ownerSeen || g.code == 330;
-                continue;
-            }
-            f.groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
-        }
-        followers.push_back(std::move(f));
-    };
+    auto follower = [&](const Record& r) { followers.push_back(keptFollower(r)); };
+    std::uint64_t seqendHandle = 0;
 
     ZcDb3dPolyline* poly3d = nullptr;
     if (why.empty() && (flags & 8) != 0) {
@@ -87,6 +77,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     if (in_.is(0, "SEQEND")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
+        else if (poly3d != nullptr) seqendHandle = keptFollower(vertex_).handle;
     }
     auto kept = [&] {
         ZcDbEntity* k = keep("POLYLINE", record_);
@@ -103,6 +94,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         return;
     }
     if (poly3d != nullptr) {
+        if (seqendHandle != 0) seqends_[poly3d->handle().value()] = seqendHandle;
         poly3d->close();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,8 +20,12 @@ public:
     struct Context {
         // Hatches that keep each boundary entity, for its reactors.
         std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> reactors;
-        // Hands out the handle of each SEQEND record.
-        std::function<std::uint64_t()> nextSeqendHandle;
+        // Hands out the handle of each record that follows an entity (a
+        // SEQEND, an attribute): the file's one where it was set aside for
+        // it, else the next handle set aside for such records.
+        std::function<std::uint64_t(std::uint64_t file)> nextSeqendHandle;
+        // The SEQEND handles of 3D polylines of the file, by polyline.
+        const std::map<std::uint64_t, std::uint64_t>* seqends = nullptr;
     };
 
     EntityWriter(GroupWriter& out, Context& context) : out_(out), context_(context) {}
@@ -34,7 +39,14 @@ public:
 
     // For the kinds (kinds/KindIo.h).
     void xdata(const ZcDbEntity& entity, bool skipAcad);
-    std::uint64_t nextSeqendHandle() { return context_.nextSeqendHandle(); }
+    std::uint64_t nextSeqendHandle(std::uint64_t file) { return context_.nextSeqendHandle(file); }
+    // The file's SEQEND handle of a 3D polyline, or 0.
+    std::uint64_t seqendOf(std::uint64_t polyline) const
+    {
+        if (context_.seqends == nullptr) return 0;
+        auto found = context_.seqends->find(polyline);
+        return found != context_.seqends->end() ? found->second : 0;
+    }
 
 private:
     void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle, bool paperSpace);

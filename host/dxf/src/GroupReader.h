@@ -18,6 +18,8 @@ struct Group {
 };
 
 enum class GroupType { Text, Real, Integer, Handle };
+// The largest group code of drawing files (extended data's 32-bit integer).
+constexpr int kLastGroupCode = 1071;
 GroupType groupType(int code);
 
 // Reads the groups of a DXF text one after another. A code line that is

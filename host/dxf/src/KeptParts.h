@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,40 @@ struct KeptParts {
     // name, then the group (350 or 360) with the handle.
     std::vector<std::pair<std::string, KeptGroup>> rootEntries;
     std::uint64_t rootHandle = 0;
+    // The handles of what the writer writes itself, as the file gave them,
+    // so that nothing read is renumbered: the tables the drawing does not
+    // hold (by name, "VPORT"), the ACAD application, each block's begin
+    // and end records (by upper-case block name).
+    std::map<std::string, std::uint64_t> tableHandles;
+    std::uint64_t acadAppHandle = 0;
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> blockEnds;
+    // The groups of the table records the drawing models (layers,
+    // linetypes, text styles, applications, block records), by handle: the
+    // writer writes back those it does not write from the drawing.
+    std::map<std::uint64_t, std::vector<KeptGroup>> recordGroups;
+    // The SEQEND records' handles of 3D polylines, by polyline.
+    std::map<std::uint64_t, std::uint64_t> seqends;
+    // The file's active viewport whole; the writer changes only the view
+    // in it.
+    KeptRecord activeViewport;
+    // The layout dictionary, its layouts and what they own: written back
+    // when they lay out every layout block of the drawing.
+    std::set<std::uint64_t> layoutTree;
 
-    bool empty() const { return header.empty() && classes.empty() && tables.empty() && objects.empty(); }
+    bool empty() const
+    {
+        return header.empty() && classes.empty() && tables.empty() && objects.empty() && tableHandles.empty() &&
+               blockEnds.empty() && activeViewport.type.empty() && acadAppHandle == 0;
+    }
+    // The kept object with this handle, or none.
+    const KeptRecord* object(std::uint64_t handle) const
+    {
+        for (const KeptRecord& r : objects)
+            if (r.handle == handle) return &r;
+        return nullptr;
+    }
+    // The handle a root dictionary entry leads to ("ACAD_GROUP"), or 0.
+    std::uint64_t rootEntry(const std::string& upperName) const;
     // A header variable's groups ("$INSUNITS"), or none.
     const std::vector<KeptGroup>* variable(const std::string& name) const
     {

@@ -16,6 +16,9 @@ namespace host {
 // lines only, nothing of the drawing.
 class ScriptDriver {
 public:
+    // Called before every command with the name it is run by.
+    using BeforeCommandHook = std::function<void(const std::string& command)>;
+    void addBeforeCommandHook(BeforeCommandHook hook) { beforeHooks_.push_back(std::move(hook)); }
     // Called after every command, whatever its outcome, with the name it was
     // run by; later pieces of the host check their state there.
     using AfterCommandHook = std::function<void(const std::string& command)>;
@@ -31,12 +34,16 @@ public:
     // QUIT and EXIT: the loop ends after the command that asks for it.
     void endSession() { endRequested_ = true; }
     bool endedByCommand() const { return endRequested_; }
+    // The person did not end the session after all (Cancel at the question
+    // about unsaved changes): run() goes on with the next command.
+    void resume() { endRequested_ = false; }
 
 private:
     void reportFailure(const ui::Action& action, const std::string& what);
     void report(const std::string& text);
     void skipToNextCommand();
 
+    std::vector<BeforeCommandHook> beforeHooks_;
     std::vector<AfterCommandHook> hooks_;
     bool endRequested_ = false;
 };

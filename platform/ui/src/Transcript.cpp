@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -15,6 +16,22 @@ bool standardErrorIsOutput()
     struct stat out {}, err {};
     if (::fstat(1, &out) != 0 || ::fstat(2, &err) != 0) return false;
     return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
+// A person at a terminal sees each prompt as it is written; a script's
+// transcript going to a file or a pipe is written a buffer at a time (a
+// flush after each of the prompts of 80,000 commands is most of the
+// script's time) and before every error line, so that the two streams
+// keep their order.
+bool personWatching()
+{
+    static const bool watching = ::isatty(STDIN_FILENO) != 0 || ::isatty(STDOUT_FILENO) != 0;
+    return watching;
+}
+
+void flushForPerson()
+{
+    if (personWatching()) std::fflush(stdout);
 }
 
 } // namespace
@@ -31,14 +48,14 @@ void Transcript::echoOut(std::string_view text)
 {
     if (!holdOpenLine_) {
         std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+        flushForPerson();
         return;
     }
     held_.append(text);
     const std::size_t lineEnd = held_.rfind('\n');
     if (lineEnd == std::string::npos) return;
     std::fwrite(held_.data(), 1, lineEnd + 1, stdout);
-    std::fflush(stdout);
+    flushForPerson();
     held_.erase(0, lineEnd + 1);
 }
 
@@ -79,6 +96,7 @@ void Transcript::writeError(std::string_view line)
     write("\n");
     errors_.emplace_back(line);
     if (echo_ && copyToStandardError()) {
+        std::fflush(stdout);
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
         std::fflush(stderr);

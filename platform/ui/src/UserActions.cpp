@@ -105,6 +105,24 @@ void UserActions::useLineSource(std::unique_ptr<LineSource> source)
     Transcript::instance().setHoldOpenLine(true);
 }
 
+void UserActions::continueWithLineSource(std::unique_ptr<LineSource> source)
+{
+    terminal_ = nullptr;
+    lineSource_ = std::move(source);
+    Transcript::instance().setHoldOpenLine(true);
+}
+
+int UserActions::addTakenHook(std::function<void(const Action&)> hook)
+{
+    takenHooks_.emplace_back(++lastHook_, std::move(hook));
+    return lastHook_;
+}
+
+void UserActions::removeTakenHook(int number)
+{
+    std::erase_if(takenHooks_, [number](const auto& hook) { return hook.first == number; });
+}
+
 void UserActions::clear()
 {
     pending_.clear();
@@ -124,9 +142,14 @@ bool UserActions::fill()
         if (line.kind == LineSource::Line::End) {
             // The editor ended the line on the screen.
             Transcript::instance().recordInput("", true);
-            lineSource_.reset();
-            Transcript::instance().setHoldOpenLine(false);
             endedAtTerminal_ = true;
+            // Ctrl-D at the command prompt asks to end the session, which a
+            // question about unsaved changes may still keep going; the end
+            // of the terminal's input anywhere else is the end.
+            if (!atCommandPrompt_) {
+                lineSource_.reset();
+                Transcript::instance().setHoldOpenLine(false);
+            }
             return false;
         }
         if (line.kind == LineSource::Line::Cancel) {
@@ -157,7 +180,8 @@ std::optional<Action> UserActions::next()
     Action action = std::move(pending_.front());
     pending_.pop_front();
     Transcript::instance().recordInput(action.text, interactive());
-    if (takenHook_) takenHook_(action);
+    if (!action.putBack)
+        for (const auto& [number, hook] : takenHooks_) hook(action);
     return action;
 }
 

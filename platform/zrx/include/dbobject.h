@@ -87,6 +87,7 @@ private:
     std::uint16_t readers_ = 0;
     bool writer_ = false;
     bool erased_ = false;
+    std::uint32_t openCheck_ = 0; // the database's open check it was last listed for
     std::unique_ptr<ZcDbXData> xdata_;
 };
 

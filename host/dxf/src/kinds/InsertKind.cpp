@@ -75,7 +75,7 @@ public:
         if (attributed == nullptr) return;
         for (const KeptEntity::Follower& f : attributed->attributes()) {
             w.out.text(0, f.type);
-            w.out.handle(5, w.nextSeqendHandle());
+            w.out.handle(5, w.nextSeqendHandle(f.handle));
             w.out.handle(330, w.handle);
             for (const KeptEntity::Group& g : f.groups)
                 w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);

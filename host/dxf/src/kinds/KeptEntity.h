@@ -32,7 +32,8 @@ public:
     // owners, which the writer gives them.
     struct Follower {
         std::string type;
-        std::vector<Group> groups;
+        std::vector<Group> groups; // without its handle and owner
+        std::uint64_t handle = 0;  // of the file; 0 for none
     };
     const std::vector<Follower>& followers() const { return followers_; }
     void setFollowers(std::vector<Follower> followers) { followers_ = std::move(followers); }

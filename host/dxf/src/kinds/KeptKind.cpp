@@ -105,7 +105,7 @@ void writeKeptGroups(const KeptEntity& kept, KindWriting& w)
     for (const KeptEntity::Group& g : kept.groups()) write(g);
     for (const KeptEntity::Follower& f : kept.followers()) {
         w.out.text(0, f.type);
-        w.out.handle(5, w.nextSeqendHandle());
+        w.out.handle(5, w.nextSeqendHandle(f.handle));
         w.out.handle(330, w.handle);
         for (const KeptEntity::Group& g : f.groups) write(g);
     }

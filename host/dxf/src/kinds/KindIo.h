@@ -61,7 +61,11 @@ public:
     // The entity's extended data; that of the file format's own
     // application left out when the kind writes it itself.
     void xdata(const ZcDbEntity& entity, bool skipAcad);
-    std::uint64_t nextSeqendHandle();
+    // The handle of a record following the entity: `file`, the file's
+    // own, where the writer set it aside (see EntityWriter::Context).
+    std::uint64_t nextSeqendHandle(std::uint64_t file = 0);
+    // The file's handle of this 3D polyline's SEQEND, or 0.
+    std::uint64_t seqendOf() const;
 
     GroupWriter& out;
     EntityWriter& writer;

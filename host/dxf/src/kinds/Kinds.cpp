@@ -89,7 +89,9 @@ void listCurveLength(const ZcDbEntity& entity, Listing& out)
 
 void KindWriting::xdata(const ZcDbEntity& entity, bool skipAcad) { writer.xdata(entity, skipAcad); }
 
-std::uint64_t KindWriting::nextSeqendHandle() { return writer.nextSeqendHandle(); }
+std::uint64_t KindWriting::nextSeqendHandle(std::uint64_t file) { return writer.nextSeqendHandle(file); }
+
+std::uint64_t KindWriting::seqendOf() const { return writer.seqendOf(handle); }
 
 void Sketch::arcPoints(const ZcGePoint3d& c, const ZcGeVector3d& normal, double r, double start, double sweep,
                        std::vector<ZcGePoint3d>& out) const

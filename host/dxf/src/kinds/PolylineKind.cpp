@@ -53,7 +53,7 @@ public:
         }
         delete vertices;
         w.out.text(0, "SEQEND");
-        w.out.handle(5, w.nextSeqendHandle());
+        w.out.handle(5, w.nextSeqendHandle(w.seqendOf()));
         w.out.handle(330, w.handle);
         w.out.text(100, "AcDbEntity");
         w.out.text(8, layer);

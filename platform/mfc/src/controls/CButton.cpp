@@ -1,4 +1,9 @@
 #include "afxwin.h"
+#include "../wnd/WindowMaps.h"
+
+namespace {
+const mfc::WrapperClass registered("Button", &mfc::makeObject<CButton>);
+}
 
 BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

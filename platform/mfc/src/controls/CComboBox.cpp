@@ -1,6 +1,11 @@
 #include "afxwin.h"
+#include "../wnd/WindowMaps.h"
 
 #include <vector>
+
+namespace {
+const mfc::WrapperClass registered("ComboBox", &mfc::makeObject<CComboBox>);
+}
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

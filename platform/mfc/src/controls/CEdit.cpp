@@ -1,4 +1,9 @@
 #include "afxwin.h"
+#include "../wnd/WindowMaps.h"
+
+namespace {
+const mfc::WrapperClass registered("Edit", &mfc::makeObject<CEdit>);
+}
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

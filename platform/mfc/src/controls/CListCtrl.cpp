@@ -1,6 +1,11 @@
 #include "afxcmn.h"
+#include "../wnd/WindowMaps.h"
 
 #include <vector>
+
+namespace {
+const mfc::WrapperClass registered(WC_LISTVIEW, &mfc::makeObject<CListCtrl>);
+}
 
 int CHeaderCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_PV_GETCOLUMNCOUNT)); }
 

@@ -1,4 +1,9 @@
 #include "afxcmn.h"
+#include "../wnd/WindowMaps.h"
+
+namespace {
+const mfc::WrapperClass registered(WC_TABCONTROL, &mfc::makeObject<CTabCtrl>);
+}
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

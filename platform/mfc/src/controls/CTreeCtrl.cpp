@@ -1,6 +1,11 @@
 #include "afxcmn.h"
+#include "../wnd/WindowMaps.h"
 
 #include <cstring>
+
+namespace {
+const mfc::WrapperClass registered(WC_TREEVIEW, &mfc::makeObject<CTreeCtrl>);
+}
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

@@ -1,5 +1,6 @@
 #include "afxwin.h"
 #include "mfc/PaintRecord.h"
+#include "win/Session.h"
 
 #include <map>
 #include <memory>
@@ -7,26 +8,25 @@
 
 namespace {
 
-std::unordered_map<HWND, mfc::PaintRecord>& records()
-{
-    static std::unordered_map<HWND, mfc::PaintRecord> all;
-    return all;
-}
+// What the session keeps of painting: what each window painted, the
+// brushes by handle (so that a brush returned from a colour handler leads
+// back to its colour; a brush is in the table until it is deleted), the
+// device context objects by handle while they live, and the objects made
+// for contexts that the window system handed out (an owner-drawn control's
+// WM_DRAWITEM), made on first sight of the handle and dropped once the
+// handle is released, as the framework keeps its temporary objects.
+struct Painting {
+    std::unordered_map<HWND, mfc::PaintRecord> records;
+    std::map<HBRUSH, CBrush*> brushes;
+    std::map<HDC, CDC*> contexts;
+    std::map<HDC, std::unique_ptr<CDC>> temporaries;
+};
 
-// Brushes by handle, so that a brush returned from a colour handler leads
-// back to its colour. A brush lives in the table until it is deleted.
-std::map<HBRUSH, CBrush*>& brushes()
-{
-    static std::map<HBRUSH, CBrush*> all;
-    return all;
-}
-
-// Device contexts by handle while they live.
-std::map<HDC, CDC*>& contexts()
-{
-    static std::map<HDC, CDC*> all;
-    return all;
-}
+Painting& painting() { return win::Session::current().part<Painting>(); }
+std::unordered_map<HWND, mfc::PaintRecord>& records() { return painting().records; }
+std::map<HBRUSH, CBrush*>& brushes() { return painting().brushes; }
+std::map<HDC, CDC*>& contexts() { return painting().contexts; }
+std::map<HDC, std::unique_ptr<CDC>>& temporaries() { return painting().temporaries; }
 
 } // namespace
 
@@ -45,19 +45,6 @@ CDC::~CDC()
     ::ReleaseDC(window_, m_hDC);
 }
 
-namespace {
-
-// Objects for contexts that the window system handed out (an owner-drawn
-// control's WM_DRAWITEM), made on first sight of the handle and dropped once
-// the handle is released, as the framework keeps its temporary objects.
-std::map<HDC, std::unique_ptr<CDC>>& temporaries()
-{
-    static std::map<HDC, std::unique_ptr<CDC>> all;
-    return all;
-}
-
-} // namespace
-
 CDC* CDC::FromHandle(HDC dc)
 {
     auto found = contexts().find(dc);
@@ -74,9 +61,8 @@ CDC* CDC::FromHandle(HDC dc)
 BOOL CBrush::CreateSolidBrush(COLORREF colour)
 {
     DeleteObject();
-    static std::uintptr_t next = 1;
     colour_ = colour;
-    handle_ = reinterpret_cast<HBRUSH>(next++);
+    handle_ = reinterpret_cast<HBRUSH>(win::nextProcessHandle());
     brushes()[handle_] = this;
     return TRUE;
 }

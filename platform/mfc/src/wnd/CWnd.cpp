@@ -1,4 +1,5 @@
 #include "afxwin.h"
+#include "win/Session.h"
 #include "win/Windows.h"
 #include "WindowMaps.h"
 #include "mfc/PaintRecord.h"
@@ -131,10 +132,13 @@ namespace {
 // handler may destroy and delete the window it handles a message of (an
 // in-place editor its owner removes), and nothing after the handler may
 // touch the object then.
+struct HandlingStack {
+    std::vector<MSG> stack;
+};
+
 std::vector<MSG>& handling()
 {
-    static std::vector<MSG> stack;
-    return stack;
+    return win::Session::current().part<HandlingStack>().stack;
 }
 
 struct Handling {

@@ -1,6 +1,7 @@
 // The window's text, style, family, visibility, focus and placement.
 
 #include "afxwin.h"
+#include "win/Session.h"
 
 #include <memory>
 #include <vector>
@@ -101,11 +102,19 @@ BOOL CWnd::RedrawWindow(LPCRECT rect, void*, UINT)
     return ::UpdateWindow(m_hWnd);
 }
 
+namespace {
+
+struct Fonts {
+    std::vector<std::unique_ptr<CFont>> objects;
+};
+
+} // namespace
+
 CFont* CFont::FromHandle(HFONT font)
 {
-    // One object per handle, kept for the process like the framework's
+    // One object per handle, kept for the session like the framework's
     // permanent font objects.
-    static std::vector<std::unique_ptr<CFont>> fonts;
+    auto& fonts = win::Session::current().part<Fonts>().objects;
     if (!font) return nullptr;
     for (auto& f : fonts)
         if (f->m_hObject == font) return f.get();

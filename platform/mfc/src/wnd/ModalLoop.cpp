@@ -1,9 +1,8 @@
 #include "ModalLoop.h"
 
-#include "DialogActions.h"
-#include "DialogTable.h"
 #include "WindowMaps.h"
 #include "afxwin.h"
+#include "mfc/DialogLines.h"
 #include "mfc/MessagePump.h"
 
 #include "ui/Transcript.h"
@@ -14,6 +13,9 @@
 namespace mfc {
 
 namespace {
+
+// The program's setting, made once at its start: not part of a session.
+const DialogLines* programLines = nullptr;
 
 void say(const std::string& text) { ui::Transcript::instance().write(text); }
 
@@ -42,6 +44,9 @@ void closeAtEnd(CDialog& dialog)
 
 } // namespace
 
+void setDialogLines(const DialogLines* lines) { programLines = lines; }
+const DialogLines* dialogLines() { return programLines; }
+
 void expectDialog(UINT templateId)
 {
     auto named = ui::UserActions::instance().answerFor("dialog", "dialog " + std::to_string(templateId));
@@ -65,7 +70,7 @@ void runModalLoop(CDialog& dialog)
         deleteTemporaryWindows();
         if (dialog.hasEnded()) break;
         if (actions.interactive()) {
-            if (!shown) say(dialogTable(dialog.m_hWnd, "Dialog " + idAndCaption(dialog)));
+            if (!shown && programLines) say(programLines->describe(dialog));
             shown = true;
             const std::string& kept = ui::Transcript::instance().text();
             if (!kept.empty() && kept.back() != '\n') say("\n");
@@ -77,10 +82,10 @@ void runModalLoop(CDialog& dialog)
         }
         ui::Action action = *actions.next();
         try {
-            if (!isDialogAction(action))
+            if (!programLines || !programLines->isDialogLine(action))
                 throw DialogActionError(action, "an action in the open dialog " + std::to_string(dialog.templateId()) +
-                                                    " (@click, @type, @text, @key, @select, @tick, @cell, @tree, @tab, @show, @close, ...)");
-            performDialogAction(dialog, action);
+                                                    (programLines ? " (" + programLines->known() + ")" : std::string()));
+            programLines->perform(dialog, action);
         } catch (const DialogActionError& e) {
             ui::Transcript::instance().writeError(std::string("Script error: ") + e.what());
         }

@@ -1,6 +1,7 @@
 #include "WindowMaps.h"
 
-#include "afxcmn.h"
+#include "afxwin.h"
+#include "win/Session.h"
 
 #include <memory>
 #include <string>
@@ -8,72 +9,79 @@
 
 namespace {
 
-std::unordered_map<HWND, CWnd*>& permanent()
-{
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
-}
-
+// The maps of the session: the permanent one, and the temporary objects.
 // Messages come in runs to one window: the last object found is kept at
 // hand until the map changes.
-HWND lastWindow = nullptr;
-CWnd* lastObject = nullptr;
+struct Maps {
+    std::unordered_map<HWND, CWnd*> permanent;
+    HWND lastWindow = nullptr;
+    CWnd* lastObject = nullptr;
+    std::unordered_map<HWND, std::unique_ptr<CWnd>> temporary;
 
-std::unordered_map<HWND, std::unique_ptr<CWnd>>& temporary()
+    // A temporary object outlives its window only as an object without one.
+    ~Maps()
+    {
+        for (auto& [window, object] : temporary) object->m_hWnd = nullptr;
+    }
+};
+
+Maps& maps() { return win::Session::current().part<Maps>(); }
+
+// Filled while the library is loaded, before any session: read only after.
+std::unordered_map<std::string, mfc::ObjectMaker>& wrapperClasses()
 {
-    static std::unordered_map<HWND, std::unique_ptr<CWnd>> map;
-    return map;
+    static std::unordered_map<std::string, mfc::ObjectMaker> all;
+    return all;
 }
 
-// A temporary object of the class library's class for the window's class,
-// so that the usual "(CEdit*)GetDlgItem(id)" reaches an object of that class.
 std::unique_ptr<CWnd> objectOfClass(HWND window)
 {
     char name[32] = {};
     ::GetClassName(window, name, sizeof name);
-    const std::string c = name;
-    if (c == "Button") return std::make_unique<CButton>();
-    if (c == "Edit") return std::make_unique<CEdit>();
-    if (c == "Static") return std::make_unique<CStatic>();
-    if (c == "ComboBox") return std::make_unique<CComboBox>();
-    if (c == WC_LISTVIEW) return std::make_unique<CListCtrl>();
-    if (c == WC_TREEVIEW) return std::make_unique<CTreeCtrl>();
-    if (c == WC_TABCONTROL) return std::make_unique<CTabCtrl>();
-    return std::make_unique<CWnd>();
+    auto found = wrapperClasses().find(name);
+    return found == wrapperClasses().end() ? std::make_unique<CWnd>() : found->second();
 }
 
 } // namespace
 
 namespace mfc {
 
+WrapperClass::WrapperClass(const char* windowClass, ObjectMaker make)
+{
+    wrapperClasses()[windowClass] = make;
+}
+
 CWnd* permanentWindow(HWND window)
 {
-    if (window == lastWindow && lastObject != nullptr) return lastObject;
-    auto found = permanent().find(window);
-    if (found == permanent().end()) return nullptr;
-    lastWindow = window;
-    lastObject = found->second;
-    return lastObject;
+    Maps& m = maps();
+    if (window == m.lastWindow && m.lastObject != nullptr) return m.lastObject;
+    auto found = m.permanent.find(window);
+    if (found == m.permanent.end()) return nullptr;
+    m.lastWindow = window;
+    m.lastObject = found->second;
+    return m.lastObject;
 }
 
 void mapWindow(HWND window, CWnd* object)
 {
-    lastWindow = nullptr;
-    lastObject = nullptr;
-    permanent()[window] = object;
+    Maps& m = maps();
+    m.lastWindow = nullptr;
+    m.lastObject = nullptr;
+    m.permanent[window] = object;
 }
 
 void unmapWindow(HWND window, CWnd* object)
 {
-    lastWindow = nullptr;
-    lastObject = nullptr;
-    auto found = permanent().find(window);
-    if (found != permanent().end() && found->second == object) permanent().erase(found);
+    Maps& m = maps();
+    m.lastWindow = nullptr;
+    m.lastObject = nullptr;
+    auto found = m.permanent.find(window);
+    if (found != m.permanent.end() && found->second == object) m.permanent.erase(found);
 }
 
 CWnd* temporaryWindow(HWND window)
 {
-    auto& map = temporary();
+    auto& map = maps().temporary;
     auto found = map.find(window);
     if (found != map.end()) return found->second.get();
     auto object = objectOfClass(window);
@@ -83,16 +91,18 @@ CWnd* temporaryWindow(HWND window)
 
 void dropTemporaryWindow(HWND window)
 {
-    auto found = temporary().find(window);
-    if (found == temporary().end()) return;
+    auto& map = maps().temporary;
+    auto found = map.find(window);
+    if (found == map.end()) return;
     found->second->m_hWnd = nullptr;
-    temporary().erase(found);
+    map.erase(found);
 }
 
 void deleteTemporaryWindows()
 {
-    for (auto& [window, object] : temporary()) object->m_hWnd = nullptr;
-    temporary().clear();
+    auto& map = maps().temporary;
+    for (auto& [window, object] : map) object->m_hWnd = nullptr;
+    map.clear();
 }
 
 } // namespace mfc

@@ -16,7 +16,5 @@ void hookNextCreation(CreationHook hook, void* context);
 // The procedure of the window's class, below any subclass.
 WNDPROC classProcedure(HWND window);
 
-// Drops every window and queued message, the focus and the capture (tests).
-void destroyAllWindows();
 
 } // namespace win

@@ -3,6 +3,7 @@
 // pressed or focus state changes, it asks its parent to draw it with
 // WM_DRAWITEM.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 namespace {
@@ -12,7 +13,8 @@ struct ButtonState {
     bool pressed = false;
 };
 
-win::StateTable<ButtonState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<ButtonState>& states() { return win::Session::current().part<win::StateTable<ButtonState>>(); }
 
 UINT kind(HWND button) { return static_cast<UINT>(::GetWindowLongPtr(button, GWL_STYLE)) & BS_TYPEMASK; }
 
@@ -27,7 +29,7 @@ void drawItem(HWND button, UINT action)
     item.CtlType = ODT_BUTTON;
     item.CtlID = static_cast<UINT>(::GetDlgCtrlID(button));
     item.itemAction = action;
-    if (states.of(button).pressed) item.itemState |= ODS_SELECTED;
+    if (states().of(button).pressed) item.itemState |= ODS_SELECTED;
     if (::GetFocus() == button) item.itemState |= ODS_FOCUS;
     if (!::IsWindowEnabled(button)) item.itemState |= ODS_DISABLED;
     item.hwndItem = button;
@@ -39,7 +41,7 @@ void drawItem(HWND button, UINT action)
 
 void setPressed(HWND button, bool pressed)
 {
-    ButtonState& s = states.of(button);
+    ButtonState& s = states().of(button);
     if (s.pressed == pressed) return;
     s.pressed = pressed;
     if (ownerDrawn(button)) drawItem(button, ODA_SELECT);
@@ -48,7 +50,7 @@ void setPressed(HWND button, bool pressed)
 void clicked(HWND button)
 {
     if (kind(button) == BS_AUTOCHECKBOX) {
-        ButtonState& s = states.of(button);
+        ButtonState& s = states().of(button);
         s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         ::InvalidateRect(button, nullptr, TRUE);
     }
@@ -62,7 +64,7 @@ namespace win {
 LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCDESTROY: states.forget(button); break;
+    case WM_NCDESTROY: states().forget(button); break;
     case WM_GETDLGCODE: {
         UINT k = kind(button);
         if (k == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
@@ -77,7 +79,7 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         setPressed(button, true);
         return 0;
     case WM_LBUTTONUP: {
-        if (!states.of(button).pressed) return 0;
+        if (!states().of(button).pressed) return 0;
         setPressed(button, false);
         if (::GetCapture() == button) ::ReleaseCapture();
         RECT client;
@@ -99,14 +101,31 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         drawItem(button, ODA_DRAWENTIRE);
         ::ValidateRect(button, nullptr);
         return 0;
-    case BM_GETCHECK: return states.of(button).check;
+    case WM_PV_DESCRIBE: {
+        auto& d = *reinterpret_cast<win::Description*>(lParam);
+        d.text = win::windowText(button);
+        const UINT k = kind(button);
+        if (k == BS_AUTOCHECKBOX || k == BS_CHECKBOX) {
+            d.kind = "check box";
+            d.value = states().of(button).check == BST_CHECKED ? "ticked" : "not ticked";
+        } else {
+            // An owner-drawn button of the plug-in's dialogs is a colour button.
+            d.kind = k == BS_GROUPBOX ? "group" : k == BS_OWNERDRAW ? "colour button" : "button";
+        }
+        return TRUE;
+    }
+    case BM_GETCHECK: return states().of(button).check;
     case BM_SETCHECK:
-        states.of(button).check = static_cast<int>(wParam);
+        states().of(button).check = static_cast<int>(wParam);
         ::InvalidateRect(button, nullptr, TRUE);
         return 0;
     default: break;
     }
     return ::DefWindowProc(button, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("Button", &buttonProc);
 }
 
 } // namespace win

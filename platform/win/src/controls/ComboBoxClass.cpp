@@ -1,5 +1,6 @@
 // The behaviour of the system's "ComboBox" class.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
 
@@ -25,7 +26,8 @@ struct ComboState {
     int itemHeight = kItemHeight;
 };
 
-win::StateTable<ComboState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<ComboState>& states() { return win::Session::current().part<win::StateTable<ComboState>>(); }
 
 DWORD styleOf(HWND combo) { return static_cast<DWORD>(::GetWindowLongPtr(combo, GWL_STYLE)); }
 bool isList(HWND combo) { return (styleOf(combo) & 0x3u) == CBS_DROPDOWNLIST; }
@@ -69,7 +71,7 @@ LRESULT editKey(HWND combo, UINT message, WPARAM wParam)
     else if (message == WM_CHAR && wParam >= 0x20 && wParam < 0x100) text += static_cast<char>(wParam);
     else return 0;
     ::DefWindowProc(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    states.of(combo).selected = CB_ERR;
+    states().of(combo).selected = CB_ERR;
     win::notifyParent(combo, CBN_EDITCHANGE);
     return 0;
 }
@@ -80,7 +82,7 @@ namespace win {
 
 LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ComboState& s = states.of(combo);
+    ComboState& s = states().of(combo);
     const auto count = static_cast<int>(s.items.size());
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     auto valid = [&](int i) { return i >= 0 && i < count; };
@@ -91,7 +93,7 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
         ::MoveWindow(combo, create->x, create->y, create->cx, kFieldHeight, FALSE);
         return 0;
     }
-    case WM_NCDESTROY: states.forget(combo); break;
+    case WM_NCDESTROY: states().forget(combo); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
     case WM_LBUTTONDOWN: ::SetFocus(combo); return 0;
     case WM_SETFOCUS: notifyParent(combo, CBN_SETFOCUS); return 0;
@@ -100,6 +102,11 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         if (isList(combo)) return CB_ERR;
         break;
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{
+            "combo box", std::to_string(count) + " items",
+            s.selected >= 0 ? "\"" + s.items[static_cast<std::size_t>(s.selected)].text + "\"" : "none"};
+        return TRUE;
     case CB_ADDSTRING: return insert(combo, s, -1, reinterpret_cast<const char*>(lParam));
     case CB_GETCOUNT: return count;
     case CB_GETCURSEL: return s.selected;
@@ -157,6 +164,10 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(combo, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("ComboBox", &comboProc);
 }
 
 } // namespace win

@@ -1,28 +1,29 @@
 #include "ControlClasses.h"
-#include "ControlWindows.h"
 #include "ui/CaselessText.h"
+
+#include <vector>
 
 namespace win {
 
-LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+namespace {
+
+// Filled while the library is loaded, before any session: read only after.
+std::vector<WNDCLASS>& systemClasses()
 {
-    // A label or frame: it takes no focus and answers no clicks.
-    return ::DefWindowProc(window, message, wParam, lParam);
+    static std::vector<WNDCLASS> all;
+    return all;
+}
+
+} // namespace
+
+SystemClass::SystemClass(const char* name, WNDPROC procedure)
+{
+    systemClasses().push_back(WNDCLASS{name, procedure});
 }
 
 void addSystemClasses(std::map<std::string, WNDPROC>& classes)
 {
-    const WNDCLASS system[] = {
-        {"Button", &buttonProc},
-        {"Static", &staticProc},
-        {"Edit", &editProc},
-        {"ComboBox", &comboProc},
-        {"#32770", &dialogProc},
-        {"SysListView32", &listViewProc},
-        {"SysTreeView32", &treeViewProc},
-        {"SysTabControl32", &tabProc},
-    };
-    for (const WNDCLASS& c : system) classes[ui::upperCase(c.lpszClassName)] = c.lpfnWndProc;
+    for (const WNDCLASS& c : systemClasses()) classes[ui::upperCase(c.lpszClassName)] = c.lpfnWndProc;
 }
 
 } // namespace win

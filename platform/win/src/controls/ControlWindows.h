@@ -4,6 +4,8 @@
 // window's WM_NCDESTROY, and the notification to the parent.
 
 #include "windows.h"
+#include "win/Description.h"
+#include "win/Session.h"
 
 #include <string>
 #include <unordered_map>
@@ -58,14 +60,5 @@ inline void notifyParent(HWND control, UINT code)
         ::SendMessage(parent, WM_COMMAND, MAKELONG(static_cast<WORD>(::GetDlgCtrlID(control)), static_cast<WORD>(code)),
                       reinterpret_cast<LPARAM>(control));
 }
-
-LRESULT buttonProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT editProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT comboProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT treeViewProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT tabProc(HWND, UINT, WPARAM, LPARAM);
 
 } // namespace win

@@ -1,6 +1,7 @@
 // The behaviour of the system's dialog class ("#32770") below the
 // framework's dialog object.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 namespace win {
@@ -17,6 +18,10 @@ LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(dialog, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("#32770", &dialogProc);
 }
 
 } // namespace win

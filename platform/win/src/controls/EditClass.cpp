@@ -2,6 +2,7 @@
 // caret, typed characters, Back, Delete, Left, Right, Home, End, the
 // length limit and horizontal scrolling to keep the caret in view.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ struct EditState {
     int limit = 30000;
 };
 
-win::StateTable<EditState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<EditState>& states() { return win::Session::current().part<win::StateTable<EditState>>(); }
 
 std::string textOf(HWND edit)
 {
@@ -98,9 +100,9 @@ namespace win {
 
 LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState& s = states.of(edit);
+    EditState& s = states().of(edit);
     switch (message) {
-    case WM_NCDESTROY: states.forget(edit); break;
+    case WM_NCDESTROY: states().forget(edit); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETTEXT: {
         LRESULT r = ::DefWindowProc(edit, message, wParam, lParam);
@@ -134,12 +136,19 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"edit", {}, "\"" + textOf(edit) + "\""};
+        return TRUE;
     case EM_SCROLLCARET: scrollToCaret(edit, s); return TRUE;
     case EM_LIMITTEXT: s.limit = wParam == 0 ? 30000 : static_cast<int>(wParam); return 0;
     case EM_PV_GETFIRSTVISIBLE: return s.firstVisible;
     default: break;
     }
     return ::DefWindowProc(edit, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("Edit", &editProc);
 }
 
 } // namespace win

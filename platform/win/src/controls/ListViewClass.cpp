@@ -6,6 +6,7 @@
 // nothing walks all rows except the operations that must (deleting all,
 // clearing the selection).
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 #include "ListRows.h"
 
@@ -38,7 +39,8 @@ struct ListState {
     DWORD extended = 0;
 };
 
-win::StateTable<ListState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<ListState>& states() { return win::Session::current().part<win::StateTable<ListState>>(); }
 
 int clientWidth(HWND list)
 {
@@ -191,7 +193,7 @@ LRESULT copyRows(const ListState& s, int first, LVPVROWS* rows)
 void deleteRow(HWND list, ListState& s, int row)
 {
     notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
-    ListState* again = states.find(list); // the handler may not destroy the list, but be safe
+    ListState* again = states().find(list); // the handler may not destroy the list, but be safe
     if (!again || !validRow(*again, row)) return;
     if (again->rows.selected(static_cast<std::size_t>(row))) --again->selectedCount;
     again->rows.erase(static_cast<std::size_t>(row));
@@ -256,11 +258,11 @@ namespace win {
 
 LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ListState& s = states.of(list);
+    ListState& s = states().of(list);
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     auto* item = reinterpret_cast<LVITEM*>(lParam);
     switch (message) {
-    case WM_NCDESTROY: states.forget(list); break;
+    case WM_NCDESTROY: states().forget(list); break;
     case WM_DESTROY:
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) deleteRow(list, s, row);
         break;
@@ -279,6 +281,9 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"list", win::windowText(list), std::to_string(s.rows.size()) + " rows"};
+        return TRUE;
     case LVM_INSERTCOLUMN: {
         auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
         const int at = std::clamp(index, 0, static_cast<int>(s.columns.size()));
@@ -316,7 +321,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) {
             notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
         }
-        if (ListState* again = states.find(list)) {
+        if (ListState* again = states().find(list)) {
             again->rows.clear();
             again->selectedCount = 0;
             again->selectionMark = -1;
@@ -416,6 +421,10 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(list, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysListView32", &listViewProc);
 }
 
 } // namespace win

@@ -3,6 +3,7 @@
 // the tab with the focus. A click on a tab selects it and sends
 // TCN_SELCHANGING and TCN_SELCHANGE to the parent.
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -24,7 +25,8 @@ struct TabState {
     int focus = -1;
 };
 
-win::StateTable<TabState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<TabState>& states() { return win::Session::current().part<win::StateTable<TabState>>(); }
 
 RECT tabRect(const TabState& s, int index)
 {
@@ -56,20 +58,27 @@ namespace win {
 
 LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TabState& s = states.of(tabs);
+    TabState& s = states().of(tabs);
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     const bool valid = index >= 0 && index < static_cast<int>(s.tabs.size());
     auto* item = reinterpret_cast<TCITEM*>(lParam);
     switch (message) {
-    case WM_NCDESTROY: states.forget(tabs); break;
+    case WM_NCDESTROY: states().forget(tabs); break;
     case WM_LBUTTONDOWN: {
         ::SetFocus(tabs);
         const int clicked = hit(s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (clicked < 0 || clicked == s.selected) return 0;
         if (notify(tabs, TCN_SELCHANGING)) return 0; // the parent refused
-        if (TabState* again = states.find(tabs)) again->selected = again->focus = clicked;
+        if (TabState* again = states().find(tabs)) again->selected = again->focus = clicked;
         notify(tabs, TCN_SELCHANGE);
         return 0;
+    }
+    case WM_PV_DESCRIBE: {
+        auto& d = *reinterpret_cast<win::Description*>(lParam);
+        d.kind = "tabs";
+        for (std::size_t i = 0; i < s.tabs.size(); ++i) d.text += (i ? " | " : "") + s.tabs[i].caption;
+        d.value = s.selected >= 0 ? "\"" + s.tabs[static_cast<std::size_t>(s.selected)].caption + "\"" : "\"\"";
+        return TRUE;
     }
     case TCM_GETITEMCOUNT: return static_cast<LRESULT>(s.tabs.size());
     case TCM_INSERTITEM: {
@@ -120,6 +129,10 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(tabs, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysTabControl32", &tabProc);
 }
 
 } // namespace win

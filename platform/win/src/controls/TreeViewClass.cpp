@@ -3,6 +3,7 @@
 // shown rows are the items whose parents are all expanded, 16 pixels each,
 // indented 19 pixels a level (one more with lines at the root).
 
+#include "ControlClasses.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -31,7 +32,8 @@ struct TreeState {
     int top = 0;
 };
 
-win::StateTable<TreeState> states;
+// The state of each window of the class, kept in the window system's session.
+win::StateTable<TreeState>& states() { return win::Session::current().part<win::StateTable<TreeState>>(); }
 
 HTREEITEM handleOf(Node* n) { return reinterpret_cast<HTREEITEM>(n); }
 
@@ -201,16 +203,19 @@ namespace win {
 
 LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TreeState& s = states.of(tree);
+    TreeState& s = states().of(tree);
     auto item = reinterpret_cast<HTREEITEM>(lParam);
     switch (message) {
-    case WM_NCDESTROY: states.forget(tree); break;
+    case WM_NCDESTROY: states().forget(tree); break;
     case WM_DESTROY:
         while (!s.root.children.empty()) remove(tree, s, s.root.children.back().get());
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(tree, s, message, lParam);
+    case WM_PV_DESCRIBE:
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"tree", win::windowText(tree), std::to_string(s.live.size()) + " items"};
+        return TRUE;
     case TVM_INSERTITEM: return reinterpret_cast<LRESULT>(insert(s, *reinterpret_cast<TVINSERTSTRUCT*>(lParam)));
     case TVM_DELETEITEM:
         if (item == TVI_ROOT || !item) {
@@ -286,6 +291,10 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return ::DefWindowProc(tree, message, wParam, lParam);
+}
+
+namespace {
+const SystemClass registered("SysTreeView32", &treeViewProc);
 }
 
 } // namespace win

@@ -2,39 +2,28 @@
 // ReleaseDC. Handles are never reused in a process.
 
 #include "WindowTable.h"
-
-#include <cstdint>
-#include <unordered_map>
-
-namespace {
-
-std::unordered_map<HDC, HWND>& contexts()
-{
-    static std::unordered_map<HDC, HWND> all;
-    return all;
-}
-
-} // namespace
+#include "win/Session.h"
 
 HDC GetDC(HWND window)
 {
     if (window && !win::windowOf(window)) return nullptr;
-    static std::uintptr_t next = 1;
-    HDC dc = reinterpret_cast<HDC>(next++);
-    contexts()[dc] = window;
+    HDC dc = reinterpret_cast<HDC>(win::nextProcessHandle());
+    win::WindowTable::instance().contexts[dc] = window;
     return dc;
 }
 
 int ReleaseDC(HWND window, HDC dc)
 {
-    auto found = contexts().find(dc);
-    if (found == contexts().end() || found->second != window) return 0;
-    contexts().erase(found);
+    auto& contexts = win::WindowTable::instance().contexts;
+    auto found = contexts.find(dc);
+    if (found == contexts.end() || found->second != window) return 0;
+    contexts.erase(found);
     return 1;
 }
 
 HWND WindowFromDC(HDC dc)
 {
-    auto found = contexts().find(dc);
-    return found == contexts().end() ? nullptr : found->second;
+    auto& contexts = win::WindowTable::instance().contexts;
+    auto found = contexts.find(dc);
+    return found == contexts.end() ? nullptr : found->second;
 }

@@ -11,36 +11,17 @@
 using win::Window;
 using win::WindowTable;
 
-namespace {
-
-win::CreationHook creationHook = nullptr;
-void* creationContext = nullptr;
-
-} // namespace
-
 void win::hookNextCreation(CreationHook hook, void* context)
 {
-    creationHook = hook;
-    creationContext = context;
+    auto& table = WindowTable::instance();
+    table.creationHook = hook;
+    table.creationContext = context;
 }
 
 WNDPROC win::classProcedure(HWND window)
 {
     Window* w = WindowTable::instance().find(window);
     return w ? w->classProc : nullptr;
-}
-
-void win::destroyAllWindows()
-{
-    auto& table = WindowTable::instance();
-    std::vector<HWND> tops;
-    table.forEach([&tops](const Window& w) {
-        if (!w.parent) tops.push_back(w.handle);
-    });
-    for (HWND h : tops) DestroyWindow(h);
-    table.queue.clear();
-    table.focus = nullptr;
-    table.capture = nullptr;
 }
 
 BOOL RegisterClass(const WNDCLASS* windowClass)
@@ -77,7 +58,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR text, DWORD style,
     w.classProc = w.proc = cls->second;
     HWND handle = table.add(std::move(w)).handle;
     if (parentWindow) parentWindow->children.push_back(handle);
-    if (win::CreationHook hook = std::exchange(creationHook, nullptr)) hook(handle, creationContext);
+    if (win::CreationHook hook = std::exchange(table.creationHook, nullptr)) hook(handle, table.creationContext);
 
     CREATESTRUCT create{param, parent, id, x, y, width, height, style, text, className, exStyle};
     if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {

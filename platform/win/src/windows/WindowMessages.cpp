@@ -1,6 +1,7 @@
 // Sending, posting and dispatching messages; the default behaviour.
 
 #include "WindowTable.h"
+#include "win/Description.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,6 +68,9 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT: w->invalid = false; return 0;
+    case WM_PV_DESCRIBE:
+        if (auto* d = reinterpret_cast<win::Description*>(lParam)) *d = win::Description{w->className, w->text, {}};
+        return TRUE;
     default: return 0;
     }
 }

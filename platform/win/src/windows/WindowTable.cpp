@@ -1,5 +1,6 @@
 #include "WindowTable.h"
 #include "../controls/ControlClasses.h"
+#include "win/Session.h"
 
 namespace win {
 
@@ -10,8 +11,7 @@ WindowTable::WindowTable()
 
 WindowTable& WindowTable::instance()
 {
-    static WindowTable table;
-    return table;
+    return Session::current().windows();
 }
 
 Window* WindowTable::find(HWND handle)
@@ -41,11 +41,12 @@ void WindowTable::remove(HWND handle)
     windows_.erase(handle);
 }
 
-// Handles are never reused in a process, so a stale handle can never
-// reach a newer window.
+// Handles are never reused in a process, not even by a later session, so
+// a stale handle can never reach a newer window: the count outlives the
+// sessions.
 HWND WindowTable::newHandle()
 {
-    return reinterpret_cast<HWND>(nextHandle_++);
+    return reinterpret_cast<HWND>(nextProcessHandle());
 }
 
 Window* windowOf(HWND handle)

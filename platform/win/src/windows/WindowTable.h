@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows.h"
+#include "win/Windows.h"
 
 #include <deque>
 #include <map>
@@ -31,10 +32,13 @@ struct Window {
     bool dying = false;
 };
 
-// Every window of the process by its handle, the class table, the focus,
-// the capture and the posted-message queue. One thread, so no locks.
+// Every window of the session by its handle, the class table, the focus,
+// the capture, the posted-message queue, the device contexts handed out
+// and the creation hook. One thread, so no locks.
 class WindowTable {
 public:
+    WindowTable();
+    // The table of the current session.
     static WindowTable& instance();
 
     Window* find(HWND handle);
@@ -50,11 +54,12 @@ public:
     std::deque<MSG> queue;
     HWND focus = nullptr;
     HWND capture = nullptr;
+    std::unordered_map<HDC, HWND> contexts; // between GetDC and ReleaseDC
+    CreationHook creationHook = nullptr;
+    void* creationContext = nullptr;
 
 private:
-    WindowTable();
     std::unordered_map<HWND, std::unique_ptr<Window>> windows_;
-    std::uintptr_t nextHandle_ = 0x10000;
     // Messages come in runs to one window (a million rows set cell by
     // cell): the last window found is kept at hand.
     HWND lastHandle_ = nullptr;

@@ -1,6 +1,6 @@
 #include "CircularGeometry.h"
 
-#include "CurvePath.h"
+#include "zrx/CurvePath.h"
 
 #include <cmath>
 

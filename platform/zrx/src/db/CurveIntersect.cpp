@@ -1,4 +1,4 @@
-#include "CurvePath.h"
+#include "zrx/CurvePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +95,18 @@ double magnitudeOf(const Path& path)
 
 } // namespace
 
+void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segment& b, bool bBefore, bool bAfter, double tol,
+                       std::vector<ZcGePoint3d>& out)
+{
+    std::vector<ZcGePoint3d> candidates;
+    if (!a.arc && !b.arc) lineLine(a, b, tol, candidates);
+    else if (!a.arc) lineCircle(a, b, tol, candidates);
+    else if (!b.arc) lineCircle(b, a, tol, candidates);
+    else circleCircle(a, b, tol, candidates);
+    for (const ZcGePoint3d& p : candidates)
+        if (a.contains(p, tol, aBefore, aAfter) && b.contains(p, tol, bBefore, bAfter)) out.push_back(p);
+}
+
 void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points)
 {
     double tol = tolerance(std::max(magnitudeOf(a), magnitudeOf(b)));
@@ -104,16 +116,11 @@ void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, Zc
         bool aBefore = extendA && !a.closed && i == 0;
         bool aAfter = extendA && !a.closed && i + 1 == a.segments.size();
         for (size_t j = 0; j < b.segments.size(); ++j) {
-            const Segment& sb = b.segments[j];
             bool bBefore = extendB && !b.closed && j == 0;
             bool bAfter = extendB && !b.closed && j + 1 == b.segments.size();
-            std::vector<ZcGePoint3d> candidates;
-            if (!sa.arc && !sb.arc) lineLine(sa, sb, tol, candidates);
-            else if (!sa.arc) lineCircle(sa, sb, tol, candidates);
-            else if (!sb.arc) lineCircle(sb, sa, tol, candidates);
-            else circleCircle(sa, sb, tol, candidates);
-            for (const ZcGePoint3d& p : candidates) {
-                if (!sa.contains(p, tol, aBefore, aAfter) || !sb.contains(p, tol, bBefore, bAfter)) continue;
+            std::vector<ZcGePoint3d> met;
+            intersectSegments(sa, aBefore, aAfter, b.segments[j], bBefore, bAfter, tol, met);
+            for (const ZcGePoint3d& p : met) {
                 // A crossing at a shared vertex is found on both segments.
                 bool known = std::any_of(found.begin(), found.end(),
                                          [&](const ZcGePoint3d& q) { return q.distanceTo(p) <= 10.0 * tol; });

@@ -1,4 +1,4 @@
-#include "CurvePath.h"
+#include "zrx/CurvePath.h"
 #include "ZcDbInternals.h"
 
 #include "db3dpoly.h"

@@ -5,11 +5,23 @@
 #include "ui/Progress.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 std::uint64_t ZcDbInternals::freeHandles(const ZcDbDatabase::Impl& d, std::uint64_t count)
 {
-    std::uint64_t seed = d.handseed;
+    std::uint64_t first = freeHandlesFrom(d, d.handseed, count);
+    if (first + count <= ZcDbDatabase::kHandleLimit) return first;
+    // Past the end of the range: a free stretch below, as handles are
+    // never more than 48 bits.
+    first = freeHandlesFrom(d, 1, count);
+    if (first + count <= ZcDbDatabase::kHandleLimit) return first;
+    throw std::length_error("the drawing has no free handle left (1..FFFFFFFFFFFF are all taken); the object is not added");
+}
+
+std::uint64_t ZcDbInternals::freeHandlesFrom(const ZcDbDatabase::Impl& d, std::uint64_t seed, std::uint64_t count)
+{
     for (;;) {
+        if (seed + count > ZcDbDatabase::kHandleLimit) return seed;
         const std::uint64_t end = seed + count;
         std::uint64_t next = seed;
         // Objects of their own: look up each handle of a short stretch, or
@@ -38,9 +50,11 @@ void ZcDbInternals::addVertices(ZcDbDatabase* db, ZcDb3dPolyline* poly, std::uin
 {
     if (count == 0) return;
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
     std::uint64_t handle = freeHandles(d, count);
     d.handseed = handle + count;
+    d.fileNext = false;
     auto slot = static_cast<std::uint32_t>(d.objects.size());
     d.objects.resize(d.objects.size() + count);
     if (!poly->runs_.empty()) {

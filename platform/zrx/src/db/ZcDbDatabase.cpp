@@ -116,7 +116,11 @@ ZcDbHandle ZcDbDatabase::handseed() const { return ZcDbHandle(impl_->handseed); 
 
 void ZcDbDatabase::setHandseed(const ZcDbHandle& next)
 {
-    if (!next.isNull() && next.value() < kHandleLimit) impl_->handseed = next.value();
+    if (next.isNull() || next.value() >= kHandleLimit) return;
+    impl_->handseed = next.value();
+    // While a file is read, the next object takes this handle (or the
+    // next free one).
+    if (impl_->reading) impl_->fileNext = true;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "CurvePath.h"
+#include "zrx/CurvePath.h"
 #include "ui/CaselessText.h"
 #include "GroupList.h"
 #include "HatchPatterns.h"

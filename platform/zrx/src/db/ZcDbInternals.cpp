@@ -1,6 +1,7 @@
 #include "ZcDbInternals.h"
 #include "ui/CaselessText.h"
 #include "ui/Progress.h"
+#include "zrx/Drawings.h"
 
 #include "dbapserv.h"
 
@@ -20,6 +21,10 @@ std::vector<ZcDbDatabase*>& registry()
 }
 
 } // namespace
+
+std::uint64_t ZcDbInternals::changes = 0;
+
+std::uint64_t zrx::drawingChanges() { return ZcDbInternals::changes; }
 
 std::uint32_t ZcDbInternals::registerDatabase(ZcDbDatabase* db)
 {
@@ -52,20 +57,37 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
-    std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
-    d.handseed = handle + 1;
+    // An object the reader of a file makes of its own accord waits for a
+    // handle above all of the file's (zrx/FileHandles.h).
+    const bool provisional = d.reading && !d.fileNext;
+    std::uint64_t handle = provisional ? 0 : ZcDbInternals::freeHandles(d, 1);
+    if (!provisional) d.handseed = handle + 1;
+    d.fileNext = false;
     auto index = static_cast<std::uint32_t>(d.objects.size());
     ZcDbObjectId id(d.serial, index);
     d.objects.emplace_back(object);
-    d.byHandle.emplace(handle, index);
+    if (provisional) d.provisional.push_back(index);
+    else d.byHandle.emplace(handle, index);
     object->database_ = db;
     object->id_ = id;
     object->ownerId_ = owner;
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    ++changes;
+    noteOpened(object);
     return id;
+}
+
+void ZcDbInternals::noteOpened(ZcDbObject* object)
+{
+    if (object->database_ == nullptr) return;
+    auto& d = *object->database_->impl_;
+    if (object->openCheck_ == d.openCheck) return;
+    object->openCheck_ = d.openCheck;
+    d.opened.push_back(object->id_.index_);
 }
 
 void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
@@ -80,9 +102,15 @@ void ZcDbInternals::applyEntityDefaults(ZcDbEntity* e, ZcDbDatabase* db)
 
 std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
 {
+    auto& d = *db->impl_;
     std::vector<ZcDbObject*> open;
-    for (auto& object : db->impl_->objects)
-        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object.get());
+    for (std::uint32_t slot : d.opened) {
+        ZcDbObject* object = slot < d.objects.size() ? d.objects[slot].get() : nullptr;
+        if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object);
+    }
+    d.opened.clear();
+    // Zero is the mark of an object never listed.
+    if (++d.openCheck == 0) d.openCheck = 1;
     std::sort(open.begin(), open.end(), [](ZcDbObject* a, ZcDbObject* b) { return a->handle_ < b->handle_; });
     return open;
 }
@@ -92,11 +120,15 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (object->writer_) return Zcad::eWasOpenForWrite;
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
+        noteWrite(object);
         object->writer_ = true;
+        ++changes;
+        noteOpened(object);
         return Zcad::eOk;
     }
     if (object->readers_ >= kMaxReaders) return Zcad::eAtMaxReaders;
     ++object->readers_;
+    noteOpened(object);
     return Zcad::eOk;
 }
 

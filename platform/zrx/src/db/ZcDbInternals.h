@@ -8,6 +8,9 @@
 #include "dbobject.h"
 #include "dbsymbase.h"
 #include "db3dpoly.h"
+#include "UndoRecord.h"
+
+class ZcDbBlockTableRecord;
 
 #include <cstdint>
 #include <map>
@@ -25,12 +28,22 @@ struct ZcDbDatabase::Impl {
     // a vertex's slot stays empty until the vertex is first opened. Each
     // run by its first slot and by its first handle: the polyline's slot
     // and the run's place among the polyline's runs.
-    struct RunPlace {
-        std::uint32_t polyline;
-        std::uint32_t run;
-    };
+    using RunPlace = zrxdb::RunPlace;
     std::map<std::uint32_t, RunPlace> runsBySlot;
     std::map<std::uint64_t, RunPlace> runsByHandle;
+    // While a file is read (zrx/FileHandles.h): objects take the handle
+    // the reader names (fileNext); every other object waits, with handle
+    // 0, in `provisional` (slots in order) for a handle above the file's.
+    bool reading = false;
+    bool fileNext = false;
+    std::vector<std::uint32_t> provisional;
+    // The slots of the objects opened since the host last checked for
+    // objects left open, each once (an object carries the number of the
+    // check it was listed for), so that the check after a command costs
+    // what the command opened, not the whole drawing.
+    std::vector<std::uint32_t> opened;
+    std::uint32_t openCheck = 1;
+    zrxdb::UndoRecord undo;
 
     ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
     ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
@@ -72,13 +85,38 @@ public:
     // The handle of the object with this id, and whether it is erased,
     // without making a vertex object.
     static std::uint64_t handleOf(ZcDbObjectId id);
+    static void setHandle(ZcDbObject* object, std::uint64_t handle) { object->handle_ = handle; }
     static bool erasedOf(ZcDbObjectId id);
     // Gives a made vertex object its place in the drawing.
     static void placeVertex(ZcDbDatabase* db, ZcDb3dPolylineVertex* vertex, ZcDbObjectId id, std::uint64_t handle,
                             ZcDbObjectId owner);
     static void applyEntityDefaults(ZcDbEntity* entity, ZcDbDatabase* db);
+    // The objects left open since the last call, in handle order; the list
+    // of objects opened starts again empty.
     static std::vector<ZcDbObject*> openObjects(ZcDbDatabase* db);
     static void forceClose(ZcDbObject* object);
+    // Lists an object of a drawing that has just been opened.
+    static void noteOpened(ZcDbObject* object);
+    // Before an object's first change in the current step of undo: the step
+    // keeps its state. A change outside any step ends the drawing's record
+    // (its steps could no longer be undone over it).
+    static void noteWrite(ZcDbObject* object);
+    static void noteAppend(ZcDbDatabase* db);
+    // The steps of undo of a drawing (UndoSteps.cpp).
+    static void undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);
+    static void redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);
+    static zrxdb::DrawingSettings settingsOf(const ZcDbDatabase::Impl& d);
+    static void applySettings(ZcDbDatabase::Impl& d, const zrxdb::DrawingSettings& settings);
+    // The object in the slot takes the kept state and the kept object the
+    // one it had; the identity (id, handle, owner, the vertex runs and
+    // vertex objects of a polyline) stays with the slot.
+    static void swapState(ZcDbDatabase::Impl& d, zrxdb::UndoStep::Changed& changed);
+    static void moveIdentity(ZcDbObject* from, ZcDbObject* to);
+    // An appended object leaves its owner's list or joins it again.
+    static bool leaveBlock(ZcDbBlockTableRecord* block, ZcDbObjectId id);
+    static void joinBlock(ZcDbBlockTableRecord* block, ZcDbObject* object);
+    static bool leaveTable(ZcDbSymbolTable* table, ZcDbObjectId id);
+    static void joinTable(ZcDbSymbolTable* table, ZcDbObject* object);
     // The open discipline: any number of readers up to kMaxReaders, or one
     // writer alone.
     static Zcad::ErrorStatus open(ZcDbObject* object, ZcDb::OpenMode mode);
@@ -90,8 +128,11 @@ public:
     static void renameRecord(ZcDbSymbolTable* table, const std::string& oldName, const char* newName, ZcDbObjectId id);
 
     // The first of `count` consecutive handles from the seed on that no object
-    // or vertex has.
+    // or vertex has; when none is left below kHandleLimit, the first such
+    // stretch from handle 1 on (a drawing whose largest handle is the last
+    // of the range). Throws std::length_error when the range is full.
     static std::uint64_t freeHandles(const ZcDbDatabase::Impl& d, std::uint64_t count);
+    static std::uint64_t freeHandlesFrom(const ZcDbDatabase::Impl& d, std::uint64_t seed, std::uint64_t count);
     // The vertex whose slot this is, its object made on first need; none when
     // no vertex has the slot.
     static ZcDbObject* vertexInSlot(ZcDbDatabase* db, std::uint32_t slot);
@@ -103,6 +144,9 @@ public:
     // gives them: the polyline's own array when no vertex is erased, else
     // a copy in `copy`.
     static const ZcGePoint3d* vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy);
+
+    // Objects opened for write or added, in every drawing, since the start.
+    static std::uint64_t changes;
 
     static std::uint32_t registerDatabase(ZcDbDatabase* db);
     static void unregisterDatabase(std::uint32_t serial);

@@ -1,4 +1,4 @@
-#include "CurvePath.h"
+#include "zrx/CurvePath.h"
 #include "GroupList.h"
 #include "dbpl.h"
 

@@ -25,12 +25,13 @@ bool layerAllows(const ZcDbEntity& entity, Reach reach)
     return allowed;
 }
 
-// Calls visit for every entity of model space that the reach admits and the
-// filter (if any) lets through, in drawing order.
+// Calls visit for every entity of model space of `db` (the working drawing
+// when none) that the reach admits and the filter (if any) lets through, in
+// drawing order.
 void forEachEntity(Reach reach, const SelectionFilter* filter,
-                   const std::function<void(ZcDbObjectId, const ZcDbEntity&)>& visit)
+                   const std::function<void(ZcDbObjectId, const ZcDbEntity&)>& visit, ZcDbDatabase* db = nullptr)
 {
-    ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) db = zcdbHostApplicationServices()->workingDatabase();
     if (db == nullptr) return;
     ZcDbBlockTableRecord* space = nullptr;
     if (zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForRead) != Zcad::eOk) return;
@@ -47,12 +48,12 @@ void forEachEntity(Reach reach, const SelectionFilter* filter,
 }
 
 std::vector<ZcDbObjectId> collect(Reach reach, const SelectionFilter& filter,
-                                  const std::function<bool(const EntityShape&)>& wanted)
+                                  const std::function<bool(const EntityShape&)>& wanted, ZcDbDatabase* db)
 {
     std::vector<ZcDbObjectId> found;
     forEachEntity(reach, &filter, [&](ZcDbObjectId id, const ZcDbEntity& entity) {
         if (wanted(EntityShape::of(entity))) found.push_back(id);
-    });
+    }, db);
     return found;
 }
 
@@ -73,14 +74,19 @@ ZcDbObjectId EntityFinder::pick(const ZcGePoint2d& p, double pickBox, const Sele
     return nearest;
 }
 
-std::vector<ZcDbObjectId> EntityFinder::window(const Box2d& box, const SelectionFilter& filter)
+std::vector<ZcDbObjectId> EntityFinder::window(const Box2d& box, const SelectionFilter& filter, ZcDbDatabase* db)
 {
-    return collect(Reach::Visible, filter, [&](const EntityShape& shape) { return shape.insideWindow(box); });
+    return collect(Reach::Visible, filter, [&](const EntityShape& shape) { return shape.insideWindow(box); }, db);
 }
 
-std::vector<ZcDbObjectId> EntityFinder::crossing(const Box2d& box, const SelectionFilter& filter)
+std::vector<ZcDbObjectId> EntityFinder::crossing(const Box2d& box, const SelectionFilter& filter, ZcDbDatabase* db)
 {
-    return collect(Reach::Visible, filter, [&](const EntityShape& shape) { return shape.crossesWindow(box); });
+    return collect(Reach::Visible, filter, [&](const EntityShape& shape) { return shape.crossesWindow(box); }, db);
+}
+
+void EntityFinder::forEachVisible(ZcDbDatabase& db, const std::function<void(ZcDbObjectId, const ZcDbEntity&)>& visit)
+{
+    forEachEntity(Reach::Visible, nullptr, visit, &db);
 }
 
 std::vector<ZcDbObjectId> EntityFinder::all(const SelectionFilter& filter)

@@ -9,9 +9,13 @@
 
 #include "dbid.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class ZcDbDatabase;
+class ZcDbEntity;
 
 namespace zrx::editor {
 
@@ -22,8 +26,12 @@ public:
     // The visible entity nearest to p (world XY) within the pick box; on a
     // tie the one drawn last wins. Null when none is near enough.
     static ZcDbObjectId pick(const ZcGePoint2d& p, double pickBox, const SelectionFilter* filter = nullptr);
-    static std::vector<ZcDbObjectId> window(const Box2d& window, const SelectionFilter& filter);
-    static std::vector<ZcDbObjectId> crossing(const Box2d& window, const SelectionFilter& filter);
+    // Windows and crossings in the working drawing, or in `db`.
+    static std::vector<ZcDbObjectId> window(const Box2d& window, const SelectionFilter& filter, ZcDbDatabase* db = nullptr);
+    static std::vector<ZcDbObjectId> crossing(const Box2d& window, const SelectionFilter& filter, ZcDbDatabase* db = nullptr);
+    // Calls visit for each visible entity of model space of `db`, open for
+    // read, in drawing order.
+    static void forEachVisible(ZcDbDatabase& db, const std::function<void(ZcDbObjectId, const ZcDbEntity&)>& visit);
     static std::vector<ZcDbObjectId> all(const SelectionFilter& filter);
     // The entity of model space with that handle (not erased); null when
     // there is none.

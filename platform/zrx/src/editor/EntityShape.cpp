@@ -1,6 +1,6 @@
 #include "EntityShape.h"
 
-#include "../db/CurvePath.h"
+#include "zrx/CurvePath.h"
 
 #include "db3dpoly.h"
 #include "dbents.h"

@@ -17,6 +17,12 @@ SystemVariables::SystemVariables()
     defineShort("CMDECHO", 1, 0, 1);
     defineShort("FILEDIA", 1, 0, 1);
     defineShort("PICKSTYLE", 1, 0, 3);
+    // The running object snaps, one bit a mode: 1 endpoint, 2 midpoint, 4
+    // centre, 8 node, 16 quadrant, 32 intersection, 64 insertion, 128
+    // perpendicular, 256 tangent, 512 nearest, 1024 geometric centre, 2048
+    // apparent intersection, 4096 extension, 8192 parallel. The default is
+    // the host's: endpoint, centre, intersection and extension.
+    defineShort("OSMODE", 4133, 0, 16383);
     // A text height is above 0, an arrow size and a dimension scale at
     // least 0. None is larger than a length whose products (a text's
     // extents, an arrow scaled by the dimension scale, a graph's data

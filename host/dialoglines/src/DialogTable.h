@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace mfc {
+namespace host {
 
 // What a person sees of an open dialog, as text: its caption, then one row
 // for every control shown (on the pages shown): id, kind, caption or text,
 // value and state (checked, selected, focus, disabled).
 std::string dialogTable(HWND dialog, const std::string& name);
 
-} // namespace mfc
+} // namespace host

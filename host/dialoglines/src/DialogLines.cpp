@@ -1,4 +1,8 @@
-// The lines of the user-action stream that are done in an open dialog.
+// The lines of the user-action stream that are done in an open dialog,
+// each translated into what a person's hand does there: clicks at the
+// middle of a control, of a cell, of a tree item or of a tab, keys and
+// typed characters, delivered as the window messages the mouse and the
+// keyboard send.
 //
 //   @click CONTROL          @dblclick CONTROL       @type TEXT
 //   @text CONTROL TEXT      @key NAME               @select CONTROL ITEM
@@ -11,7 +15,8 @@
 // graph"); only visible controls of the dialog and its pages count. A TEXT
 // in double quotes keeps the blanks at its ends.
 
-#include "DialogActions.h"
+#include "host/DialogLines.h"
+
 #include "DialogTable.h"
 #include "ui/Transcript.h"
 
@@ -29,7 +34,11 @@
 #include <functional>
 #include <map>
 
-namespace mfc {
+namespace host {
+
+using mfc::DialogActionError;
+using mfc::Input;
+using mfc::pumpMessages;
 
 namespace {
 
@@ -400,6 +409,13 @@ void replaceText(Line& line)
     else input.type(text);
 }
 
+std::string describeDialog(CDialog& dialog)
+{
+    CString caption = dialog.windowText();
+    return dialogTable(dialog.m_hWnd, "Dialog " + std::to_string(dialog.templateId()) +
+                                          (caption.IsEmpty() ? "" : " \"" + caption.str() + "\""));
+}
+
 using Handler = std::function<void(Line&)>;
 
 const std::map<std::string, Handler>& handlers()
@@ -429,17 +445,12 @@ const std::map<std::string, Handler>& handlers()
              l.dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
              pumpMessages(l.dialog.m_hWnd);
          }},
-        {"SHOW",
-         [](Line& l) {
-             CString caption = l.dialog.windowText();
-             ui::Transcript::instance().write(dialogTable(l.dialog.m_hWnd, "Dialog " + std::to_string(l.dialog.templateId()) +
-                                                                                (caption.IsEmpty() ? "" : " \"" + caption.str() + "\"")));
-         }},
+        {"SHOW", [](Line& l) { ui::Transcript::instance().write(describeDialog(l.dialog)); }},
         {"SNAPSHOT",
          [](Line& l) {
              std::string file = l.remainder();
              if (file.empty()) l.fail("a file name after @snapshot");
-             std::string problem = writeSnapshot(l.dialog.m_hWnd, file);
+             std::string problem = mfc::writeSnapshot(l.dialog.m_hWnd, file);
              if (!problem.empty()) l.fail("a snapshot file that can be written (" + problem + ")");
          }},
     };
@@ -455,15 +466,34 @@ std::string tagOf(const ui::Action& action)
 
 } // namespace
 
-bool isDialogAction(const ui::Action& action)
+namespace {
+
+class ScriptDialogLines : public mfc::DialogLines {
+public:
+    bool isDialogLine(const ui::Action& action) const override { return handlers().count(tagOf(action)) != 0; }
+
+    void perform(CDialog& dialog, const ui::Action& action) const override
+    {
+        Line line{dialog, action, action.payload()};
+        handlers().at(tagOf(action))(line);
+    }
+
+    std::string describe(CDialog& dialog) const override { return describeDialog(dialog); }
+
+    std::string known() const override
+    {
+        return "@click, @type, @text, @key, @select, @tick, @cell, @tree, @tab, @show, @close, ...";
+    }
+};
+
+} // namespace
+
+const mfc::DialogLines& dialogLines()
 {
-    return handlers().count(tagOf(action)) != 0;
+    static const ScriptDialogLines lines;
+    return lines;
 }
 
-void performDialogAction(CDialog& dialog, const ui::Action& action)
-{
-    Line line{dialog, action, action.payload()};
-    handlers().at(tagOf(action))(line);
-}
+void useDialogLines() { mfc::setDialogLines(&dialogLines()); }
 
-} // namespace mfc
+} // namespace host

@@ -1,6 +1,6 @@
 #pragma once
 
-// The geometry shared by the curve classes: a chain of straight and
+// Stand-in only. The geometry shared by the curve classes: a chain of straight and
 // circular segments, each with a local parameter u from 0 to 1 (linear in
 // length on lines and in angle on arcs), and the mapping between u and the
 // parameter of the curve that owns the chain.
@@ -72,6 +72,12 @@ bool pathOf(const ZcDbCurve* curve, Path& path);
 
 // Tolerance of "on the curve" tests near these coordinates.
 double tolerance(double magnitude);
+
+// Where two segments meet, each extended before its start or after its end
+// where asked (a line to its whole line, an arc to its whole circle), added
+// to `out`; a point where the two touch is found once.
+void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segment& b, bool bBefore, bool bAfter, double tol,
+                       std::vector<ZcGePoint3d>& out);
 
 // Intersections of two chains with extension of either; duplicates are
 // merged.

@@ -1,0 +1,221 @@
+#include "SnapSources.h"
+
+#include "dxf/EntityKind.h"
+
+#include "db3dpoly.h"
+#include "dbents.h"
+#include "dbblkref.h"
+#include "dbelipse.h"
+#include "dblead.h"
+#include "dbline.h"
+#include "dbmtext.h"
+#include "dbpl.h"
+#include "dbpoint.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace snap {
+
+namespace {
+
+// Chords of a curve that is sampled rather than taken piece by piece.
+constexpr int kChordsPerCurve = 512;
+
+bool facesUp(const ZcGeVector3d& normal)
+{
+    return std::fabs(normal.x) < 1e-12 && std::fabs(normal.y) < 1e-12 && normal.z != 0.0;
+}
+
+class Collector {
+public:
+    Collector(ZcDbObjectId id, std::vector<Source>& sources, std::vector<KeyPoint>& points)
+        : id_(id), sources_(sources), points_(points)
+    {
+    }
+
+    void point(const ZcGePoint3d& at, Mode mode) { points_.push_back({at, mode, index()}); }
+    // A source of its own for the entity (an entity drawn as several
+    // polylines gives one source each).
+    Source& source()
+    {
+        sources_.push_back({});
+        sources_.back().id = id_;
+        return sources_.back();
+    }
+    // A curve drawn as chords through `along`; its ends, when it is open,
+    // are its endpoints.
+    void sampled(std::vector<ZcGePoint3d> along, bool closed, bool ellipse = false)
+    {
+        if (along.empty()) return;
+        if (!closed && along.size() > 1) {
+            point(along.front(), Endpoint);
+            point(along.back(), Endpoint);
+        }
+        if (closed) along.push_back(along.front());
+        if (along.size() < 2) return;
+        Source& s = source();
+        s.vertices = std::move(along);
+        s.sampled = true;
+        s.ellipse = ellipse;
+    }
+    // The key points that follow belong to the next source; a key point
+    // names its entity through the source it belongs to, so an entity with
+    // key points only (a point, a text) still needs a source without
+    // pieces.
+    std::uint32_t index()
+    {
+        if (sources_.empty() || sources_.back().id != id_) source();
+        return static_cast<std::uint32_t>(sources_.size() - 1);
+    }
+
+private:
+    ZcDbObjectId id_;
+    std::vector<Source>& sources_;
+    std::vector<KeyPoint>& points_;
+};
+
+std::vector<ZcGePoint3d> samplesOf(const ZcDbCurve& curve, int chords)
+{
+    std::vector<ZcGePoint3d> along;
+    double from = 0.0, to = 0.0;
+    if (curve.getStartParam(from) != Zcad::eOk || curve.getEndParam(to) != Zcad::eOk) return along;
+    for (int i = 0; i <= chords; ++i) {
+        ZcGePoint3d p;
+        if (curve.getPointAtParam(from + (to - from) * i / chords, p) == Zcad::eOk) along.push_back(p);
+    }
+    return along;
+}
+
+void addCircular(const ZcDbCurve& curve, const ZcGePoint3d& center, const ZcGeVector3d& normal, Collector& out)
+{
+    out.point(center, Center);
+    zrxdb::Path path;
+    if (facesUp(normal) && zrxdb::pathOf(&curve, path)) {
+        out.source().segments = std::move(path.segments);
+        return;
+    }
+    // A circle in a tilted plane is an ellipse seen from above.
+    std::vector<ZcGePoint3d> along = samplesOf(curve, kChordsPerCurve);
+    bool closed = curve.isClosed();
+    if (closed && !along.empty()) along.pop_back();
+    out.sampled(std::move(along), closed);
+}
+
+void addEllipse(const ZcDbEllipse& ellipse, Collector& out)
+{
+    out.point(ellipse.center(), Center);
+    double from = 0.0, to = 0.0;
+    ellipse.getStartParam(from);
+    ellipse.getEndParam(to);
+    bool closed = ellipse.isClosed();
+    // The ends of the axes, where they lie on the arc (whose parameters run
+    // from a start below 2 pi for less than a whole turn).
+    for (int k = 0; k < (closed ? 4 : 8); ++k) {
+        double t = k * std::numbers::pi / 2;
+        ZcGePoint3d p;
+        bool onArc = closed || (t >= from - 1e-12 && t <= to + 1e-12);
+        if (onArc && ellipse.getPointAtParam(t, p) == Zcad::eOk) out.point(p, Quadrant);
+    }
+    std::vector<ZcGePoint3d> along = samplesOf(ellipse, kChordsPerCurve);
+    if (closed && !along.empty()) along.pop_back();
+    out.sampled(std::move(along), closed, facesUp(ellipse.normal()));
+}
+
+void addLightweight(const ZcDbPolyline& pline, Collector& out)
+{
+    unsigned n = pline.numVerts();
+    bool bulged = false;
+    for (unsigned i = 0; i < n && !bulged; ++i) {
+        double bulge = 0.0;
+        pline.getBulgeAt(i, bulge);
+        bulged = bulge != 0.0;
+    }
+    if (!bulged) {
+        std::vector<ZcGePoint3d> vertices;
+        vertices.reserve(n + 1);
+        for (unsigned i = 0; i < n; ++i) {
+            ZcGePoint3d p;
+            if (pline.getPointAt(i, p) == Zcad::eOk) vertices.push_back(p);
+        }
+        if (pline.isClosed() && vertices.size() > 1) vertices.push_back(vertices.front());
+        if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
+        if (vertices.size() > 1) out.source().vertices = std::move(vertices);
+        return;
+    }
+    zrxdb::Path path;
+    if (!zrxdb::pathOf(&pline, path)) return;
+    if (!facesUp(pline.normal())) {
+        out.sampled(samplesOf(pline, kChordsPerCurve), false);
+        return;
+    }
+    for (const zrxdb::Segment& s : path.segments)
+        if (s.arc) out.point(s.center, Center);
+    out.source().segments = std::move(path.segments);
+}
+
+void addChain(std::vector<ZcGePoint3d> vertices, bool closed, Collector& out)
+{
+    if (closed && vertices.size() > 1) vertices.push_back(vertices.front());
+    if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
+    if (vertices.size() > 1) out.source().vertices = std::move(vertices);
+}
+
+// An entity of a kind the database does not model (a spline, a text), seen
+// through what it draws.
+class SketchedKind : public dxf::Sketch {
+public:
+    explicit SketchedKind(Collector& out) : out_(out) {}
+    void polyline(const std::vector<ZcGePoint3d>& points, bool closed) override { out_.sampled(points, closed); }
+    void widePolyline(const std::vector<ZcGePoint3d>& points, double) override { out_.sampled(points, false); }
+    void dot(const ZcGePoint3d& at) override { out_.point(at, Node); }
+    void filledPolygon(const std::vector<ZcGePoint3d>& points) override { out_.sampled(points, true); }
+    void text(const ZcDbMText& text) override { out_.point(text.location(), Insertion); }
+    void singleLineText(const dxf::SingleLineText& text) override
+    {
+        // Left-aligned texts (and aligned and fitted ones) are placed by
+        // their first point, all others by their second.
+        bool byFirst = (text.horizontal == 0 && text.vertical == 0) || text.horizontal == 3 || text.horizontal == 5;
+        out_.point(byFirst ? text.first : text.second, Insertion);
+    }
+    void hatch(const ZcDbHatch&) override {}
+    void blockReference(const ZcDbBlockReference& reference) override { out_.point(reference.position(), Insertion); }
+    // Curves are drawn as finely as the kinds allow.
+    double deviceLength(double worldLength) const override { return worldLength * 1e6; }
+
+private:
+    Collector& out_;
+};
+
+} // namespace
+
+void addEntity(ZcDbObjectId id, const ZcDbEntity& entity, std::vector<Source>& sources, std::vector<KeyPoint>& points)
+{
+    Collector out(id, sources, points);
+    if (auto* point = ZcDbPoint::cast(&entity)) return out.point(point->position(), Node);
+    if (auto* line = ZcDbLine::cast(&entity)) return addChain({line->startPoint(), line->endPoint()}, false, out);
+    if (auto* arc = ZcDbArc::cast(&entity)) return addCircular(*arc, arc->center(), arc->normal(), out);
+    if (auto* circle = ZcDbCircle::cast(&entity)) return addCircular(*circle, circle->center(), circle->normal(), out);
+    if (auto* ellipse = ZcDbEllipse::cast(&entity)) return addEllipse(*ellipse, out);
+    if (auto* pline = ZcDbPolyline::cast(&entity)) return addLightweight(*pline, out);
+    if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
+        ZcArray<ZcGePoint3d> positions = poly3d->vertexPositions();
+        std::vector<ZcGePoint3d> vertices;
+        vertices.reserve(static_cast<std::size_t>(positions.length()) + 1);
+        for (int i = 0; i < positions.length(); ++i) vertices.push_back(positions.at(i));
+        return addChain(std::move(vertices), poly3d->isClosed(), out);
+    }
+    if (auto* leader = ZcDbLeader::cast(&entity)) {
+        std::vector<ZcGePoint3d> vertices;
+        for (int i = 0; i < leader->numVertices(); ++i) vertices.push_back(leader->vertexAt(i));
+        return addChain(std::move(vertices), false, out);
+    }
+    if (auto* text = ZcDbMText::cast(&entity)) return out.point(text->location(), Insertion);
+    if (auto* reference = ZcDbBlockReference::cast(&entity)) return out.point(reference->position(), Insertion);
+    if (const dxf::EntityKind* kind = dxf::kindOf(entity)) {
+        SketchedKind sketch(out);
+        kind->draw(entity, sketch);
+    }
+}
+
+} // namespace snap

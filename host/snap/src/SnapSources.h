@@ -1,0 +1,49 @@
+#pragma once
+
+// What the object snaps see of each entity, seen from above: its pieces
+// (straight segments and circular arcs) and the points of its own that lie
+// off them or that its pieces do not give (a centre, a node, an insertion
+// point, the ends of a curve drawn as chords).
+
+#include "snap/Snap.h"
+#include "zrx/CurvePath.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZcDbEntity;
+
+namespace snap {
+
+struct Source {
+    ZcDbObjectId id;
+    // A straight chain: piece i runs from vertices[i] to vertices[i + 1]
+    // (a closed chain repeats its first vertex at the end). Otherwise the
+    // pieces are `segments`.
+    std::vector<ZcGePoint3d> vertices;
+    std::vector<zrxdb::Segment> segments;
+    // Chords along a curve of another kind (an ellipse, a spline, a tilted
+    // circle): they give nearest points, intersections and perpendiculars,
+    // but their vertices are no endpoints and their middles no midpoints.
+    bool sampled = false;
+    // Nearest points on it are taken from the ellipse itself.
+    bool ellipse = false;
+
+    std::size_t pieceCount() const { return vertices.empty() ? segments.size() : vertices.size() - 1; }
+    zrxdb::Segment piece(std::size_t i) const
+    {
+        return vertices.empty() ? segments[i] : zrxdb::lineSegment(vertices[i], vertices[i + 1]);
+    }
+};
+
+struct KeyPoint {
+    ZcGePoint3d point;
+    Mode mode;
+    std::uint32_t source;
+};
+
+// Adds what the snaps see of one entity of the drawing: a source (unless
+// it has no pieces) and its key points.
+void addEntity(ZcDbObjectId id, const ZcDbEntity& entity, std::vector<Source>& sources, std::vector<KeyPoint>& points);
+
+} // namespace snap

@@ -1,0 +1,6 @@
+#include "afxwin.h"
+#include "../wnd/WindowMaps.h"
+
+namespace {
+const mfc::WrapperClass registered("Static", &mfc::makeObject<CStatic>);
+}

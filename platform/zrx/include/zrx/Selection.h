@@ -1,0 +1,28 @@
+#pragma once
+
+// Stand-in only: what the editor's selection sees of a drawing, for the
+// host's window (the selection preview, the object snaps), so that the
+// window and the script's selections agree on every entity.
+
+#include "dbid.h"
+#include "gept2d.h"
+
+#include <functional>
+#include <vector>
+
+class ZcDbDatabase;
+class ZcDbEntity;
+
+namespace zrx {
+
+// The entities of model space of `db` that the selection prompt's "W"
+// (wholly inside) or "C" (inside or crossing the border) takes for the
+// window with corners a and b (world XY, in either order), in drawing order.
+std::vector<ZcDbObjectId> windowSelection(ZcDbDatabase& db, const ZcGePoint2d& a, const ZcGePoint2d& b, bool crossing);
+
+// Calls visit for each entity of model space of `db` that the editor sees
+// (visible, on a layer that is on and thawed), open for read, in drawing
+// order.
+void forEachVisibleEntity(ZcDbDatabase& db, const std::function<void(ZcDbObjectId, const ZcDbEntity&)>& visit);
+
+} // namespace zrx
