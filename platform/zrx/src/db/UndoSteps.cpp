@@ -203,6 +203,9 @@ void ZcDbInternals::joinTable(ZcDbSymbolTable* table, ZcDbObject* object)
 
 void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
 {
+    // Objects change here without being opened: what is kept of the
+    // drawing elsewhere (the object snaps' index) must know.
+    ++changes;
     auto& d = *db->impl_;
     for (auto it = step.changed.rbegin(); it != step.changed.rend(); ++it) swapState(d, *it);
 
@@ -248,6 +251,7 @@ void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
 
 void ZcDbInternals::redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
 {
+    ++changes;
     auto& d = *db->impl_;
     applySettings(d, step.settingsAfter);
     d.handseed = step.handseedAfter;
