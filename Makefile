@@ -14,7 +14,7 @@ LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all help setup build demo test test-sanitize fuzz bench clean
+.PHONY: all help setup build demo gui test test-sanitize fuzz bench clean
 
 all: build
 
@@ -23,6 +23,7 @@ help:
 	@echo "make setup          install the Debian packages the build needs (scripts/setup.sh)"
 	@echo "make build          configure and build everything in $(BUILD)/ (the default target)"
 	@echo "make demo           build, run the demo scripts, save their drawings in $(BUILD)/demo/"
+	@echo "make gui            build, run the demo, open the window on its graphs drawing (needs DISPLAY)"
 	@echo "make test           build, run every test through CTest, then each test program as one"
 	@echo "                    process with its tests shuffled (scripts/shuffled-tests.sh)"
 	@echo "make test-sanitize  the tests built with AddressSanitizer and UBSan ($(SAN_BUILD)/)"
@@ -57,6 +58,10 @@ demo: build
 	  $(BUILD)/bin/cadhost --strict --script examples/$$guide.scr \
 	    --save $(BUILD)/demo/$$guide.dxf --render $(BUILD)/demo/$$guide.png || exit 1; \
 	done
+
+# The window on the demo's drawing of graphs.
+gui: demo
+	$(BUILD)/bin/cadhost --gui --open $(BUILD)/demo/graphs.dxf
 
 # Every test in a process of its own, then each test program once more as
 # one process with its tests shuffled, which finds tests that depend on

@@ -1,6 +1,10 @@
 #include "host/Host.h"
 
+#include "gui/GuiSession.h"
+
 int main(int argc, char** argv)
 {
-    return host::Host().run(argc, argv);
+    host::Host host;
+    host.setWindowOpener(&gui::openWindow);
+    return host.run(argc, argv);
 }

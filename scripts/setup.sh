@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core libedit-dev
   python3 python3-ezdxf
+  libgtk-4-dev xvfb xdotool imagemagick
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "host/PluginLoader.h"
 #include "host/SaveQuestion.h"
 #include "host/ScriptDriver.h"
+#include "host/SessionRecord.h"
 #include "host/SetvarCommand.h"
 #include "host/TimingLog.h"
 #include "terminal/Completions.h"
@@ -132,7 +133,17 @@ int Host::run(const std::vector<std::string>& arguments)
         // Without a registry file of its own the host starts with an empty registry.
         if (fs::is_regular_file(registry, ignored)) win::useRegistryFile(registry);
         auto& actions = ui::UserActions::instance();
-        if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
+        if (options.gui) {
+            std::string error = "this cadhost has no window";
+            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(error) : nullptr;
+            if (!window) {
+                transcript.writeError("cadhost: " + error);
+                return 2;
+            }
+            // The window's script runs in the window; then the user goes on there.
+            if (options.script) actions.useScriptFile(*options.script);
+            actions.continueWithLineSource(std::move(window));
+        } else if (options.script == "-" || (!options.script && !::isatty(STDIN_FILENO))) {
             // A script piped in (or "--script -") is a script like a file's.
             std::stringstream piped;
             piped << std::cin.rdbuf();
@@ -208,10 +219,14 @@ int Host::run(const std::vector<std::string>& arguments)
         }
     });
     TimingLog timing(options.timing);
+    SessionRecord record(options.record);
     // Saving or rendering a drawing without a script is a conversion: no
     // terminal session (a script piped in still runs).
     runUntilThePersonEnds(driver, options.save.has_value());
     timing.mark("end of the script");
+    record.write();
+    // The window goes before the applications that filled its menus.
+    if (options.gui) ui::UserActions::instance().clear();
     bool written = !options.save || DrawingFiles::instance().save(*options.save);
     timing.mark("saved");
     written = written && (!options.render || DrawingFiles::instance().render(*options.render, options.width, options.height));

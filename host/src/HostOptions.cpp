@@ -38,6 +38,7 @@ const std::map<std::string, Setter>& valueOptions()
         {"--save", [](HostOptions& o, const std::string& v) { o.save = v; }},
         {"--render", [](HostOptions& o, const std::string& v) { o.render = v; }},
         {"--timing", [](HostOptions& o, const std::string& v) { o.timing = v; }},
+        {"--record", [](HostOptions& o, const std::string& v) { o.record = v; }},
         {"--size", &setSize},
     };
     return options;
@@ -60,6 +61,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (argument == "--strict") {
             parsed.options.strict = true;
+            continue;
+        }
+        if (argument == "--gui") {
+            parsed.options.gui = true;
             continue;
         }
         if (argument == "--no-plugin") {
@@ -101,7 +106,7 @@ std::string usageText()
 {
     return "Usage: cadhost [--script FILE|-] [--strict] [--plugin PATH]... [--no-plugin] [--registry FILE]\n"
            "               [--open FILE.dxf] [--save FILE.dxf] [--render FILE.png|.svg|.pdf] [--size WxH]\n"
-           "               [--timing FILE] [--version] [--help]\n"
+           "               [--timing FILE] [--gui] [--record FILE] [--version] [--help]\n"
            "  --script FILE    run the command lines of FILE, then end (\"-\": standard input);\n"
            "                   without it the commands are read from the terminal\n"
            "                   (\"Command: \" prompt), or from standard input when that is\n"
@@ -124,6 +129,11 @@ std::string usageText()
            "  --timing FILE    write, for every script line, the seconds since the start\n"
            "                   when it was taken, then when saving and rendering ended\n"
            "                   (tab-separated: seconds, line, text)\n"
+           "  --gui            show the drawing in a window on the X display, with the\n"
+           "                   command line under it; with --script the script runs in\n"
+           "                   the window first\n"
+           "  --record FILE    write every line the session took (typed, clicked or\n"
+           "                   from the script) to FILE as a script that replays it\n"
            "  --version        the host's version\n";
 }
 

@@ -14,12 +14,12 @@ TimingLog::TimingLog(const std::optional<std::string>& path)
         std::fprintf(stderr, "cadhost: the timing log %s cannot be written; no timing is kept\n", path->c_str());
         return;
     }
-    ui::UserActions::instance().setTakenHook([this](const ui::Action& action) { mark(action.text, action.where); });
+    hook_ = ui::UserActions::instance().addTakenHook([this](const ui::Action& action) { mark(action.text, action.where); });
 }
 
 TimingLog::~TimingLog()
 {
-    if (out_.is_open()) ui::UserActions::instance().setTakenHook(nullptr);
+    if (hook_ != 0) ui::UserActions::instance().removeTakenHook(hook_);
 }
 
 void TimingLog::mark(const std::string& what, const std::string& where)

@@ -37,6 +37,9 @@ public:
     // The working drawing's name when objects were added to it since it was
     // opened or saved ("the new drawing" before either); nothing otherwise.
     std::optional<std::string> unsavedDrawing() const;
+    // The path the working drawing was opened from or saved to, or "the
+    // new drawing".
+    const std::string& name() const { return name_; }
 
 private:
     DrawingFiles() = default;

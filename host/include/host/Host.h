@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ui/LineSource.h"
 
 namespace host {
 
@@ -18,8 +22,18 @@ namespace host {
 // command left open).
 class Host {
 public:
+    // What --gui opens: the window, as the source of the user's lines; it
+    // gives nothing, with the reason in `error`, when the display cannot
+    // be opened. The window lives outside the host's core, so that only
+    // the program links the toolkit.
+    using WindowOpener = std::function<std::unique_ptr<ui::LineSource>(std::string& error)>;
+    void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
+
     int run(int argc, char** argv);
     int run(const std::vector<std::string>& arguments);
+
+private:
+    WindowOpener openWindow_;
 };
 
 // The folder cadhost was started from (build/bin): applications and the

@@ -20,6 +20,8 @@ struct HostOptions {
     std::optional<std::string> render;    // --render FILE: a picture of it at the end (.png, .svg, .pdf)
     int width = 1600, height = 1200;      // --size WxH of that picture
     std::optional<std::string> timing;    // --timing FILE: when each script line was taken, for benchmarks
+    bool gui = false;                     // --gui: the drawing in a window, with a command line under it
+    std::optional<std::string> record;    // --record FILE: the session written as a script
 };
 
 struct ParsedOptions {

@@ -22,6 +22,7 @@ public:
 
 private:
     std::ofstream out_;
+    int hook_ = 0;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

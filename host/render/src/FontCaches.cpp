@@ -9,8 +9,11 @@ namespace render {
 
 namespace {
 
+bool shared = false;
+
 void releaseStaticData()
 {
+    if (shared) return;
     cairo_debug_reset_static_data();
     FcFini();
 }
@@ -22,5 +25,7 @@ void releaseFontCachesAtExit()
     static const bool registered = std::atexit(releaseStaticData) == 0;
     (void)registered;
 }
+
+void keepFontCachesForToolkit() { shared = true; }
 
 } // namespace render

@@ -7,5 +7,7 @@ namespace render {
 // checker sees only what the program itself lost. Called before drawing
 // text; registers the release once.
 void releaseFontCachesAtExit();
+// Declared for the window in render/PaintView.h.
+void keepFontCachesForToolkit();
 
 } // namespace render

@@ -1,5 +1,6 @@
 #include "render/RenderDrawing.h"
 
+#include "DrawOrder.h"
 #include "FontCaches.h"
 
 #include "Painter.h"
@@ -36,7 +37,8 @@ Format formatOf(const std::string& path)
     throw RenderError(path + ": a picture is written as .png, .svg or .pdf");
 }
 
-// The model-space entities, lowest first.
+} // namespace
+
 std::vector<ZcDbObjectId> drawOrder(ZcDbDatabase& db)
 {
     std::vector<ZcDbObjectId> ids;
@@ -55,6 +57,8 @@ std::vector<ZcDbObjectId> drawOrder(ZcDbDatabase& db)
     space->close();
     return ids;
 }
+
+namespace {
 
 // Where cairo sends the bytes of a picture.
 cairo_status_t toFile(void* closure, const unsigned char* data, unsigned int length)

@@ -103,6 +103,24 @@ void UserActions::useLineSource(std::unique_ptr<LineSource> source)
     Transcript::instance().setHoldOpenLine(true);
 }
 
+void UserActions::continueWithLineSource(std::unique_ptr<LineSource> source)
+{
+    terminal_ = nullptr;
+    lineSource_ = std::move(source);
+    Transcript::instance().setHoldOpenLine(true);
+}
+
+int UserActions::addTakenHook(std::function<void(const Action&)> hook)
+{
+    takenHooks_.emplace_back(++lastHook_, std::move(hook));
+    return lastHook_;
+}
+
+void UserActions::removeTakenHook(int number)
+{
+    std::erase_if(takenHooks_, [number](const auto& hook) { return hook.first == number; });
+}
+
 void UserActions::clear()
 {
     pending_.clear();
@@ -160,7 +178,8 @@ std::optional<Action> UserActions::next()
     Action action = std::move(pending_.front());
     pending_.pop_front();
     Transcript::instance().recordInput(action.text, interactive());
-    if (takenHook_) takenHook_(action);
+    if (!action.putBack)
+        for (const auto& [number, hook] : takenHooks_) hook(action);
     return action;
 }
 

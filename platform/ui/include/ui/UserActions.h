@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/LineSource.h"
 
@@ -23,6 +25,9 @@ struct Action {
     // A line in double quotes whose text begins with "#" or "@" is that
     // text as typed: no comment and no "@tag" line.
     bool literal = false;
+    // Part of an action taken before and put back (the answer that followed
+    // a command's name on its line): the taken hooks saw it already.
+    bool putBack = false;
 
     bool isEnter() const { return text.empty() && !literal; }
     bool isEscape() const;
@@ -61,6 +66,9 @@ public:
     // A terminal with a line editor; the transcript then holds its open
     // line for the editor to show as the prompt.
     void useLineSource(std::unique_ptr<LineSource> source);
+    // The line source takes over when the lines given so far (a script)
+    // have all been taken.
+    void continueWithLineSource(std::unique_ptr<LineSource> source);
     void clear();
 
     bool interactive() const { return terminal_ != nullptr || lineSource_ != nullptr; }
@@ -77,7 +85,11 @@ public:
     // written to the transcript as the user's input.
     std::optional<Action> next();
     // An action to be taken next, before the lines still to come.
-    void putBack(Action action) { pending_.push_front(std::move(action)); }
+    void putBack(Action action)
+    {
+        action.putBack = true;
+        pending_.push_front(std::move(action));
+    }
     // The next action without taking it.
     const Action* peek();
     // Take the next action only if it is "@tag ...".
@@ -91,8 +103,10 @@ public:
     std::optional<Action> answerFor(std::string_view tag, std::string_view window);
     void setStrict(bool strict) { strict_ = strict; }
     bool strict() const { return strict_; }
-    // Called with every action as it is taken (for the host's timing log).
-    void setTakenHook(std::function<void(const Action&)> hook) { takenHook_ = std::move(hook); }
+    // Called with every action as it is taken (the host's timing log, the
+    // record of a session); the number given back removes the hook again.
+    int addTakenHook(std::function<void(const Action&)> hook);
+    void removeTakenHook(int number);
     // "demo.scr:12" of the next line, or "the end of the script".
     std::string whereNext();
 
@@ -118,7 +132,8 @@ private:
     bool endedAtTerminal_ = false;
     int terminalLine_ = 0;
     bool strict_ = false;
-    std::function<void(const Action&)> takenHook_;
+    std::vector<std::pair<int, std::function<void(const Action&)>>> takenHooks_;
+    int lastHook_ = 0;
 };
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include "zcdbads.h"
 #include "zcedinput.h"
+#include "ui/PromptExpectation.h"
 #include "zrx/View.h"
 #include "zrx/CommandLine.h"
 
@@ -30,6 +31,7 @@ int zcedEntSel(const ZTCHAR* str, zds_name entres, zds_point ptres)
     std::string expected = "an entity (a point on it, or handle H)";
     if (!initGet.keywords.empty()) expected += " or a keyword (" + initGet.keywords.describe() + ")";
 
+    ui::PromptExpectationScope expecting(ui::PromptExpectation::entity());
     return runPrompt(str != nullptr ? str : "Select object: ", [&](const Answer& answer) {
         // Enter picks nothing.
         if (answer.text.empty()) return Verdict::accept(RTERROR);

@@ -4,6 +4,7 @@
 #include "PromptLoop.h"
 
 #include "zcedinput.h"
+#include "ui/PromptExpectation.h"
 
 #include <cmath>
 
@@ -27,10 +28,20 @@ void toZds(const ZcGePoint3d& p, zds_point out)
     out[2] = p.z;
 }
 
-// The point prompt shared by zcedGetPoint and zcedGetCorner.
-int askPoint(const InitGet& initGet, const ZcGePoint3d* base, const char* prompt, zds_point result)
+ui::PromptExpectation pointExpected(const ZcGePoint3d* base, ui::PromptExpectation::Rubber rubber)
+{
+    if (base == nullptr) return ui::PromptExpectation::point();
+    const double xyz[3] = {base->x, base->y, base->z};
+    return ui::PromptExpectation::pointFrom(xyz, rubber);
+}
+
+// The point prompt shared by zcedGetPoint and zcedGetCorner; a window draws
+// a rubber line (or a corner's rectangle) from the base point.
+int askPoint(const InitGet& initGet, const ZcGePoint3d* base, const char* prompt, zds_point result,
+             ui::PromptExpectation::Rubber rubber = ui::PromptExpectation::Rubber::Line)
 {
     EditorState& state = EditorState::instance();
+    ui::PromptExpectationScope expecting(pointExpected(base, rubber));
     return runPrompt(prompt, [&](const Answer& answer) {
         if (auto point = readPoint(answer.text, base != nullptr ? *base : state.lastPoint)) {
             if (!finite(*point)) return Verdict::refuse(kFinitePointExpected);
@@ -63,7 +74,7 @@ int zcedGetCorner(const zds_point pt, const ZTCHAR* prompt, zds_point result)
     InitGet initGet = EditorState::instance().takeInitGet();
     if (pt == nullptr || result == nullptr) return RTERROR;
     ZcGePoint3d base = fromZds(pt);
-    return askPoint(initGet, &base, prompt, result);
+    return askPoint(initGet, &base, prompt, result, ui::PromptExpectation::Rubber::Rectangle);
 }
 
 int zcedGetDist(const zds_point pt, const ZTCHAR* prompt, zds_real* result)
@@ -76,6 +87,8 @@ int zcedGetDist(const zds_point pt, const ZTCHAR* prompt, zds_real* result)
     bool flat = (initGet.bits & RSG_2D) != 0;
     std::optional<ZcGePoint3d> firstPoint;
 
+    std::optional<ui::PromptExpectationScope> expecting;
+    expecting.emplace(pointExpected(base ? &*base : nullptr, ui::PromptExpectation::Rubber::Line));
     int rc = runPrompt(prompt, [&](const Answer& answer) {
         std::optional<double> distance = readNumber(answer.text);
         if (!distance) {
@@ -95,6 +108,7 @@ int zcedGetDist(const zds_point pt, const ZTCHAR* prompt, zds_real* result)
         *result = *distance;
         return Verdict::accept(RTNORM);
     });
+    expecting.reset();
     if (rc != RTNORM || !firstPoint) return rc;
 
     // A point without a base point is the first end of the distance.

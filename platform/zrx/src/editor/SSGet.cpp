@@ -10,6 +10,7 @@
 #include "dbentity.h"
 #include "zcdbads.h"
 #include "zcedss.h"
+#include "ui/PromptExpectation.h"
 #include "zrx/View.h"
 #include "zrx/CommandLine.h"
 
@@ -119,6 +120,7 @@ Verdict selectionStep(const Answer& answer, Selection& selection)
 
 int interactiveSelection(Selection& selection)
 {
+    ui::PromptExpectationScope expecting(ui::PromptExpectation::selection());
     for (;;) {
         int rc = runPrompt("Select objects: ", [&](const Answer& answer) { return selectionStep(answer, selection); });
         if (rc == RTNONE) return RTNORM;

@@ -1,0 +1,65 @@
+#include "WindowLineSource.h"
+
+#include "render/PaintView.h"
+#include "ui/PromptExpectation.h"
+
+#include <cstdlib>
+
+namespace gui {
+
+namespace {
+
+GuiSession* currentSession = nullptr;
+
+} // namespace
+
+GuiSession* GuiSession::current() { return currentSession; }
+
+GuiSession::GuiSession(MainWindow* window) : window_(window) { currentSession = this; }
+
+GuiSession::~GuiSession()
+{
+    if (currentSession == this) currentSession = nullptr;
+}
+
+GtkWindow* GuiSession::mainWindow() const { return window_ != nullptr ? window_->window() : nullptr; }
+
+void GuiSession::runUntil(const std::function<bool()>& done)
+{
+    while (window_ != nullptr && !done()) g_main_context_iteration(nullptr, TRUE);
+}
+
+WindowLineSource::WindowLineSource() : window_(std::make_unique<MainWindow>()), session_(new GuiSession(window_.get())) {}
+
+WindowLineSource::~WindowLineSource()
+{
+    session_->window_ = nullptr;
+    delete session_;
+    window_.reset();
+}
+
+ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool atCommandPrompt)
+{
+    window_->beginPrompt(prompt, atCommandPrompt, ui::PromptExpectationScope::current());
+    session_->runUntil([this] { return window_->hasLine(); });
+    return window_->takeLine();
+}
+
+std::unique_ptr<ui::LineSource> openWindow(std::string& error)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        error = "--gui needs an X display, and DISPLAY is not set";
+        return nullptr;
+    }
+    // The window is an X window whatever else the desktop offers.
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check()) {
+        error = std::string("--gui cannot open the X display \"") + display + "\"";
+        return nullptr;
+    }
+    render::keepFontCachesForToolkit();
+    return std::make_unique<WindowLineSource>();
+}
+
+} // namespace gui

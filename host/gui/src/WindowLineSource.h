@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gui/GuiSession.h"
+#include "MainWindow.h"
+
+#include "ui/LineSource.h"
+
+#include <memory>
+
+namespace gui {
+
+// The user's lines from the window: each prompt is shown there and the
+// toolkit's events run until the user has given the line.
+class WindowLineSource : public ui::LineSource {
+public:
+    WindowLineSource();
+    ~WindowLineSource() override;
+    Line readLine(const std::string& prompt, bool atCommandPrompt) override;
+
+private:
+    std::unique_ptr<MainWindow> window_;
+    GuiSession* session_ = nullptr;
+};
+
+} // namespace gui

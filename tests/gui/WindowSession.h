@@ -1,0 +1,68 @@
+#pragma once
+
+#include "VirtualDisplay.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// One cadhost --gui on a virtual display, driven by xdotool as a person
+// drives it: keys typed into the window, clicks at world points of the
+// view. The window says which prompt waits and where its view lies in the
+// file CADHOST_GUI_STATE names; every step waits for the prompt it needs,
+// never for a fixed time.
+class WindowSession {
+public:
+    struct State {
+        int prompt = 0;
+        std::string kind; // command, text, point, entity, selection
+        std::string text;
+        double areaX = 0, areaY = 0;
+        int width = 0, height = 0;
+        double centerX = 0, centerY = 0, scale = 1;
+    };
+
+    WindowSession(const VirtualDisplay& display, const std::filesystem::path& folder, std::vector<std::string> arguments);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Waits for a prompt after the last one waited for whose text holds
+    // `part`; false when none came in time.
+    bool waitForPrompt(const std::string& part, std::chrono::milliseconds within = std::chrono::seconds(20));
+    const State& state() const { return state_; }
+
+    // Text typed into the window, then Enter.
+    void enter(const std::string& line);
+    void key(const std::string& name);
+    // The pixel of the window nearest to the world point, and the world
+    // point the view makes of that pixel.
+    std::pair<int, int> pixelOf(double x, double y) const;
+    std::pair<double, double> worldOf(std::pair<int, int> pixel) const;
+    // Moves the pointer there and clicks (1 left, 2 middle, 3 right).
+    void clickAt(std::pair<int, int> pixel, int button = 1);
+    void moveTo(std::pair<int, int> pixel);
+    void dragFrom(std::pair<int, int> from, std::pair<int, int> to);
+    // A picture of the screen (PNG).
+    void capture(const std::string& path) const;
+
+    // The exit code once the program has ended (-1 when it did not in time).
+    int waitForExit(std::chrono::milliseconds within = std::chrono::seconds(20));
+    std::string output() const;
+    std::string errors() const;
+
+private:
+    bool readState(State& state) const;
+    std::string xdotool(const std::string& arguments) const;
+
+    std::string display_;
+    std::filesystem::path folder_;
+    std::filesystem::path stateFile_;
+    pid_t pid_ = -1;
+    int exitCode_ = -1;
+    std::string window_;
+    State state_;
+};
