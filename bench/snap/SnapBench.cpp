@@ -5,7 +5,9 @@
 // line, with the aperture of ten pixels of the whole graph in a window
 // 1,600 pixels wide (about 6 units: thousands of segments under the
 // cursor) and of a view zoomed in a hundredfold. The baseline, in the same
-// run, is the same query by a scan of every piece of the drawing.
+// run, is the same query by a scan of every piece of the drawing; and the
+// entity under the pick box (an entity prompt's highlight) beside the
+// prompt's own pick of the same point.
 //
 // Each figure is the median of several runs. Goals: the index built in
 // under half a second, a query under 5 ms (a frame of the window is 33 ms).
@@ -16,6 +18,7 @@
 #include "ProcessState.h"
 
 #include "snap/Snap.h"
+#include "zrx/Selection.h"
 
 #include "db3dpoly.h"
 #include "dbents.h"
@@ -113,6 +116,18 @@ int main()
         row.scanned = median(scanned);
     }
 
+    // The entity under the pick box (the highlight of an entity prompt)
+    // beside the prompt's own pick, which measures every entity.
+    std::vector<double> hovers, picks;
+    for (std::size_t k = 0; k < cursors.size(); ++k) {
+        ZcDbObjectId hovered;
+        hovers.push_back(seconds([&] { hovered = snap::entityAt(db, cursors[k], 6.25); }));
+        if (k % 20 != 0) continue;
+        ZcDbObjectId picked;
+        picks.push_back(seconds([&] { picked = zrx::pickAt(db, {cursors[k].x, cursors[k].y}, 6.25); }));
+        agreed = agreed && hovered == picked;
+    }
+
     const double build = median(builds);
     std::printf("Object snaps on a 3D polyline of %ld vertices (and two axes)\n", kVertices);
     std::printf("index: %zu pieces, %zu key points, %zu cells, built in %.1f ms (median of %zu)\n", figures.pieces,
@@ -124,7 +139,10 @@ int main()
                     row.scanned / row.indexed, row.found, cursors.size());
         fast = fast && row.indexed < 0.005;
     }
-    if (!agreed) std::printf("FAILED: the index and the scan found different points\n");
+    std::printf("%-36s %12.4f %12.2f %7.0fx   (beside the prompt's pick)\n", "entity under the pick box, 6.25",
+                median(hovers) * 1e3, median(picks) * 1e3, median(picks) / median(hovers));
+    fast = fast && median(hovers) < 0.005;
+    if (!agreed) std::printf("FAILED: the index and the scan (or the pick) found different things\n");
     if (!fast) std::printf("FAILED: the goals are an index built in under 0.5 s and a query under 5 ms\n");
     return agreed && fast ? 0 : 1;
 }

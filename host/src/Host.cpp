@@ -20,6 +20,7 @@
 #include "zadscodes.h"
 #include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
+#include "zrx/Undo.h"
 #include "win/RegistryFile.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
@@ -208,6 +209,11 @@ int Host::run(const std::vector<std::string>& arguments)
             commands.remove("EXIT");
         }
     } removeSessionCommands{commands};
+    // Each command that changes the drawing is one step of undo; the drawing
+    // records it, the host says where it begins and ends.
+    addUndoneSettings();
+    driver.addBeforeCommandHook([](const std::string& command) { zrx::beginUndoStep(command); });
+    driver.addAfterCommandHook([](const std::string&) { zrx::endUndoStep(); });
     // A command must close every object it opens; what one leaves open is
     // reported and closed, so that it does not lock objects for the rest
     // of the session. In strict mode it is an error of the session.

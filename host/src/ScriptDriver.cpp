@@ -86,6 +86,7 @@ void ScriptDriver::runCommand(const ui::Action& given)
         }
     }
     const std::string& name = action.text;
+    for (const BeforeCommandHook& hook : beforeHooks_) hook(name);
     try {
         if (ZcEdCommand* command = applicationCommand(name)) {
             command->functionAddr()();

@@ -23,8 +23,10 @@ protected:
 TEST_F(KeptHandlesTest, ADrafterDrawingSavedAgainKeepsEveryHandleOfEveryObject)
 {
     // Named layouts with page setups, a group, an extension dictionary, a
-    // multiline of its own style: everything that names a handle in the
-    // file names the same one in the saved copy, which audits clean.
+    // multiline of its own style, a locked layer that is not plotted:
+    // everything that names a handle in the file names the same one in the
+    // saved copy, every table record keeps every setting, and the copy
+    // audits clean.
     std::string source = (testOutput("dxf") / "drafter-drawing.dxf").string();
     ASSERT_EQ("", script("make " + source));
     dxf::OpenedDrawing drawing = dxf::openDxf(source);
@@ -63,7 +65,7 @@ TEST_F(KeptHandlesTest, TheDrawingsOwnTablesAndRecordsTakeTheHandlesTheFileGives
     std::string tables = group(0, "TABLE") + group(2, "LAYER") + group(5, "2") + group(70, "1") + group(0, "LAYER") +
                          group(5, "10") + group(2, "0") + group(70, "0") + group(62, "7") + group(6, "Continuous") +
                          group(0, "ENDTAB") + group(0, "TABLE") + group(2, "LTYPE") + group(5, "5") + group(70, "1") +
-                         group(0, "LTYPE") + group(5, "14") + group(2, "Continuous") + group(70, "0") + group(3, "Solid line") +
+                         group(0, "LTYPE") + group(5, "14") + group(2, "CONTINUOUS") + group(70, "0") + group(3, "Solid line") +
                          group(72, "65") + group(73, "0") + group(40, "0") + group(0, "ENDTAB") + group(0, "TABLE") +
                          group(2, "BLOCK_RECORD") + group(5, "1") + group(70, "1") + group(0, "BLOCK_RECORD") + group(5, "1F") +
                          group(2, "*Model_Space") + group(0, "ENDTAB");
@@ -86,6 +88,8 @@ TEST_F(KeptHandlesTest, TheDrawingsOwnTablesAndRecordsTakeTheHandlesTheFileGives
     std::string text = dxf::writeDxfText(*db, drawing.view, nullptr, drawing.kept.get());
     EXPECT_NE(std::string::npos, text.find("LAYER\n  5\n10\n")) << "layer 0 is written under its handle";
     EXPECT_NE(std::string::npos, text.find("BLOCK_RECORD\n  5\n1F\n"));
+    EXPECT_NE(std::string::npos, text.find("LTYPE\n  5\n14\n330\n5\n100\nAcDbSymbolTableRecord\n100\nAcDbLinetypeTableRecord\n  2\nCONTINUOUS\n"))
+        << "the default linetype is spelt as the file spells it";
 }
 
 TEST_F(KeptHandlesTest, RecordsThatFollowAnEntityKeepTheirHandles)

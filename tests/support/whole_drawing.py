@@ -8,7 +8,9 @@ drawing keeps.
   whole_drawing.py compare SRC OUT
       prints one line for each object of SRC (every object that names a
       handle in the file) that OUT does not hold under the same handle and
-      kind ("renumbered LAYER 2F"), then the audit's errors of OUT."""
+      kind ("renumbered LAYER 2F"), each attribute of a table record that
+      OUT does not hold as SRC does ("changed LAYER Locked plot 0 1"), then
+      the audit's errors of OUT."""
 import sys
 
 import ezdxf
@@ -36,10 +38,12 @@ def make(path):
 
 
 def file_handles(path):
-    """The handles the file itself gives its objects (groups 5 and 105)."""
+    """The handles the file itself gives its objects (groups 5 and 105 after
+    the header, whose $HANDSEED is no object's)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
-    return {lines[i + 1].strip().upper() for i in range(0, len(lines) - 1, 2) if lines[i].strip() in ("5", "105")}
+    start = next((i for i in range(0, len(lines) - 1, 2) if lines[i].strip() == "2" and lines[i + 1].strip() == "TABLES"), 0)
+    return {lines[i + 1].strip().upper() for i in range(start, len(lines) - 1, 2) if lines[i].strip() in ("5", "105")}
 
 
 def compare(source, saved):
@@ -51,6 +55,14 @@ def compare(source, saved):
         other = b.entitydb.get(handle)
         if other is None or other.dxftype() != entity.dxftype():
             print("renumbered", entity.dxftype(), handle)
+    for table in ("layers", "linetypes", "styles", "appids", "block_records"):
+        for record in getattr(a, table):
+            other = getattr(b, table).get(record.dxf.name)
+            for key, value in record.dxfattribs().items():
+                if key in ("handle", "owner", "plotstyle_handle", "material_handle"):
+                    continue
+                if other is None or other.dxf.get(key) != value:
+                    print("changed", record.dxftype(), record.dxf.name, key, value, other.dxf.get(key) if other else None)
     auditor = b.audit()
     for error in auditor.errors:
         print("audit", error.message)

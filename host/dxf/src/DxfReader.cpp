@@ -299,9 +299,18 @@ std::uint64_t DxfReader::fileHandle(const Record& record, int code)
     return handle;
 }
 
+void DxfReader::keepName(ZcDbSymbolTableRecord* record, const std::string& name)
+{
+    // A default record ("Continuous") is spelt as the file spells it
+    // ("CONTINUOUS").
+    const ZTCHAR* had = nullptr;
+    if (record->getName(had) == Zcad::eOk && had != nullptr && name != had && ui::sameNoCase(name, had)) record->setName(name.c_str());
+}
+
 void DxfReader::keepHandle(const Record& record, ZcDbObjectId id)
 {
     std::uint64_t handle = fileHandle(record);
+    if (handle != 0 && record.type != "TABLE") kept_->recordGroups[handle] = keptRecord(record).groups;
     if (handle == 0 || zrx::takeFileHandle(db_, id, handle)) return;
     // Another object of the file has the handle already: this one takes
     // a new one, and kept references to it follow.
@@ -351,6 +360,7 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         auto* record = recordFor<ZcDbLinetypeTable, ZcDbLinetypeTableRecord>(db_->linetypeTableId(), name);
         if (record == nullptr) return false;
         keepHandle(r, record->objectId());
+        keepName(record, name);
         record->setComments(text(r.text(3)).c_str());
         std::vector<double> dashes;
         for (const Group& g : r.groups)
@@ -365,6 +375,7 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
             record = recordFor<ZcDbLayerTable, ZcDbLayerTableRecord>(db_->layerTableId(), holdableLayerName(name, r.line));
         if (record == nullptr) return false;
         keepHandle(r, record->objectId());
+        keepName(record, name);
         auto color = static_cast<int>(r.integer(62, 7));
         ZcCmColor c;
         c.setColorIndex(static_cast<std::uint16_t>(std::clamp(std::abs(color), 1, 255)));
@@ -380,6 +391,7 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
         if (record == nullptr) return false;
         keepHandle(r, record->objectId());
+        keepName(record, name);
         record->setTextSize(std::max(0.0, r.real(40)));
         if (r.real(41, 1.0) > 0.0) record->setXScale(r.real(41, 1.0));
         record->setFileName(text(r.text(3, "txt")).c_str());
@@ -393,6 +405,7 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
         if (record == nullptr) return false;
         keepHandle(r, record->objectId());
+        keepName(record, name);
         record->close();
     } else if (table == "BLOCK_RECORD") {
         std::string key = ui::upperCase(name);

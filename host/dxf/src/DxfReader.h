@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+class ZcDbSymbolTableRecord;
+
 namespace dxf {
 
 // Reads a whole DXF text into a new drawing: the header's current
@@ -53,6 +55,7 @@ private:
     // Gives the object the record's handle of the file.
     void keepHandle(const Record& record, ZcDbObjectId id);
     void tableHandle(const std::string& table, const Record& record);
+    void keepName(ZcDbSymbolTableRecord* record, const std::string& name);
     KeptRecord keptRecord(const Record& record);
     void keptSection(const std::string& name);
     void keepObjects(std::vector<KeptRecord> records);

@@ -65,6 +65,12 @@ private:
     void tables();
     void tableHead(const char* name, std::uint64_t handle, int count);
     void recordHead(const char* type, std::uint64_t handle, std::uint64_t table, const char* subclass);
+    // The groups a modelled record of the file had (KeptParts::recordGroups),
+    // or none; its flags with the drawing's `modelBits` of `model` in
+    // them; the groups it had other than `written`, in its order.
+    const std::vector<KeptGroup>* keptGroupsOf(std::uint64_t handle) const;
+    int keptFlags(std::uint64_t handle, int model, int modelBits) const;
+    void recordExtras(std::uint64_t handle, std::initializer_list<int> written);
     void vportTable();
     // The active viewport of a drawing that had none of its own.
     void activeViewport(double cx, double cy, double height, double width);

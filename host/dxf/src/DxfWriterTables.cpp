@@ -2,6 +2,7 @@
 // layers, text styles, applications, the dimension style leaders name and
 // the block records.
 #include "DxfWriter.h"
+#include "ui/CaselessText.h"
 
 #include "DxfText.h"
 #include "GroupReader.h"
@@ -12,6 +13,7 @@
 #include "dxf/DxfError.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace dxf {
 
@@ -31,9 +33,52 @@ void DxfWriter::recordHead(const char* type, std::uint64_t handle, std::uint64_t
 {
     out_->text(0, type);
     out_->handle(5, handle);
+    // The record's extension dictionary and reactors, as the file had them.
+    if (const std::vector<KeptGroup>* kept = keptGroupsOf(handle)) {
+        bool inBraces = false;
+        for (const KeptGroup& g : *kept) {
+            if (g.code == 102) inBraces = !g.value.empty() && g.value.front() == '{';
+            if (inBraces || (g.code == 102 && g.value == "}")) out_->text(g.code, g.value);
+        }
+    }
     out_->handle(330, table);
     out_->text(100, "AcDbSymbolTableRecord");
     out_->text(100, subclass);
+}
+
+const std::vector<KeptGroup>* DxfWriter::keptGroupsOf(std::uint64_t handle) const
+{
+    if (kept_ == nullptr) return nullptr;
+    auto found = kept_->recordGroups.find(handle);
+    return found != kept_->recordGroups.end() ? &found->second : nullptr;
+}
+
+int DxfWriter::keptFlags(std::uint64_t handle, int model, int modelBits) const
+{
+    const std::vector<KeptGroup>* kept = keptGroupsOf(handle);
+    if (kept == nullptr) return model;
+    for (const KeptGroup& g : *kept)
+        if (g.code == 70) return (std::atoi(g.value.c_str()) & ~modelBits) | (model & modelBits);
+    return model;
+}
+
+void DxfWriter::recordExtras(std::uint64_t handle, std::initializer_list<int> written)
+{
+    const std::vector<KeptGroup>* kept = keptGroupsOf(handle);
+    if (kept == nullptr) return;
+    bool inBraces = false, ownerSeen = false;
+    for (const KeptGroup& g : *kept) {
+        if (g.code == 102) {
+            inBraces = !g.value.empty() && g.value.front() == '{';
+            continue;
+        }
+        if (inBraces || g.code == 5 || g.code == 100 || (g.code == 330 && !ownerSeen)) {
+            ownerSeen = ownerSeen || g.code == 330;
+            continue;
+        }
+        if (std::find(written.begin(), written.end(), g.code) != written.end()) continue;
+        out_->text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
+    }
 }
 
 void DxfWriter::tables()
@@ -148,7 +193,7 @@ void DxfWriter::linetypeTable()
     forEachRecord<ZcDbLinetypeTable, ZcDbLinetypeTableRecord>(tableId, [&](ZcDbLinetypeTableRecord& r) {
         recordHead("LTYPE", r.handle().value(), tableId.handle().value(), "AcDbLinetypeTableRecord");
         o.text(2, encodeText(r.name()));
-        o.integer(70, 0);
+        o.integer(70, keptFlags(r.handle().value(), 0, 0));
         o.text(3, encodeText(r.comments()));
         o.integer(72, 65);
         o.integer(73, r.numDashes());
@@ -157,6 +202,7 @@ void DxfWriter::linetypeTable()
             o.real(49, r.dashLengthAt(i));
             o.integer(74, 0);
         }
+        recordExtras(r.handle().value(), {2, 70, 3, 72, 73, 40, 49, 74, 75, 340, 46, 50, 44, 45, 9});
     });
     keptRecords("LTYPE", tableId.handle().value());
     o.text(0, "ENDTAB");
@@ -170,13 +216,20 @@ void DxfWriter::layerTable()
     forEachRecord<ZcDbLayerTable, ZcDbLayerTableRecord>(tableId, [&](ZcDbLayerTableRecord& r) {
         recordHead("LAYER", r.handle().value(), tableId.handle().value(), "AcDbLayerTableRecord");
         o.text(2, encodeText(r.name()));
-        o.integer(70, r.isFrozen() ? 1 : 0);
+        // Flags the drawing does not hold (locked, ...) are the file's.
+        o.integer(70, keptFlags(r.handle().value(), r.isFrozen() ? 1 : 0, 1));
         int color = std::clamp<int>(r.color().colorIndex(), 1, 255);
         // A layer that is off keeps its colour as a negative number.
         o.integer(62, r.isOff() ? -color : color);
-        o.text(6, encodeText(recordName(r.linetypeObjectId(), "Continuous")));
+        // The linetype as the file spelt it where it names the same one.
+        std::string linetype = recordName(r.linetypeObjectId(), "Continuous");
+        if (const std::vector<KeptGroup>* kept = keptGroupsOf(r.handle().value()))
+            for (const KeptGroup& g : *kept)
+                if (g.code == 6 && ui::sameNoCase(g.value, linetype)) linetype = g.value;
+        o.text(6, encodeText(linetype));
         o.integer(370, r.lineWeight());
         if (h_.plotStyleNormal != 0) o.handle(390, h_.plotStyleNormal);
+        recordExtras(r.handle().value(), {2, 70, 62, 6, 370, 390});
     });
     keptRecords("LAYER", tableId.handle().value());
     o.text(0, "ENDTAB");
@@ -190,14 +243,19 @@ void DxfWriter::styleTable()
     forEachRecord<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(tableId, [&](ZcDbTextStyleTableRecord& r) {
         recordHead("STYLE", r.handle().value(), tableId.handle().value(), "AcDbTextStyleTableRecord");
         o.text(2, encodeText(r.name()));
-        o.integer(70, 0);
+        o.integer(70, keptFlags(r.handle().value(), 0, 0));
         o.real(40, r.textSize());
         o.real(41, r.xScale());
-        o.real(50, 0.0);
-        o.integer(71, 0);
-        o.real(42, db_.textsize());
+        // What the drawing does not hold of a style of the file (its
+        // slant, flags, last height, big font) is the file's.
+        if (keptGroupsOf(r.handle().value()) == nullptr) {
+            o.real(50, 0.0);
+            o.integer(71, 0);
+            o.real(42, db_.textsize());
+        }
         o.text(3, encodeText(r.fileName()));
-        o.text(4, "");
+        if (keptGroupsOf(r.handle().value()) == nullptr) o.text(4, "");
+        recordExtras(r.handle().value(), {2, 70, 40, 41, 3});
     });
     keptRecords("STYLE", tableId.handle().value());
     o.text(0, "ENDTAB");
@@ -219,7 +277,8 @@ void DxfWriter::appidTable()
     forEachRecord<ZcDbRegAppTable, ZcDbRegAppTableRecord>(tableId, [&](ZcDbRegAppTableRecord& r) {
         recordHead("APPID", r.handle().value(), tableId.handle().value(), "AcDbRegAppTableRecord");
         o.text(2, encodeText(r.name()));
-        o.integer(70, 0);
+        o.integer(70, keptFlags(r.handle().value(), 0, 0));
+        recordExtras(r.handle().value(), {2, 70});
     });
     keptRecords("APPID", tableId.handle().value());
     o.text(0, "ENDTAB");
@@ -257,7 +316,12 @@ void DxfWriter::blockRecordTable()
     for (const Block& block : blocks_) {
         recordHead("BLOCK_RECORD", block.handle, db_.blockTableId().handle().value(), "AcDbBlockTableRecord");
         o.text(2, encodeText(block.name));
-        if (block.layoutBlock()) o.handle(340, block.layout);
+        if (block.layoutBlock()) {
+            o.handle(340, block.layout);
+            recordExtras(block.handle, {2, 340});
+        } else {
+            recordExtras(block.handle, {2});
+        }
     }
     o.text(0, "ENDTAB");
 }

@@ -44,6 +44,10 @@ struct KeptParts {
     std::map<std::string, std::uint64_t> tableHandles;
     std::uint64_t acadAppHandle = 0;
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> blockEnds;
+    // The groups of the table records the drawing models (layers,
+    // linetypes, text styles, applications, block records), by handle: the
+    // writer writes back those it does not write from the drawing.
+    std::map<std::uint64_t, std::vector<KeptGroup>> recordGroups;
     // The SEQEND records' handles of 3D polylines, by polyline.
     std::map<std::uint64_t, std::uint64_t> seqends;
     // The file's active viewport whole; the writer changes only the view

@@ -1,5 +1,6 @@
 #include "DrawingView.h"
 
+#include "SnapMarker.h"
 #include "ViewState.h"
 
 #include "render/PaintView.h"
@@ -7,7 +8,7 @@
 #include "dbapserv.h"
 #include "dbdatabase.h"
 #include "zceducs.h"
-#include "zrx/Picking.h"
+#include "zrx/SystemVariables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,12 @@ constexpr double kClickSlop = 4.0;
 // The picture is painted again this long (ms) after the view last moved.
 constexpr guint kRestMilliseconds = 120;
 constexpr double kWheelFactor = 1.25;
+// How near the cursor (pixels) a snap point is taken.
+constexpr double kAperture = 10.0;
+
+// The one-time snaps the menu of Shift and the right button offers.
+const snap::Mode kSnapMenu[] = {snap::Endpoint, snap::Midpoint,      snap::Center,        snap::Node,   snap::Quadrant,
+                                snap::Intersection, snap::Insertion, snap::Perpendicular, snap::Nearest};
 
 ZcDbDatabase* drawing() { return zcdbHostApplicationServices()->workingDatabase(); }
 
@@ -90,6 +97,14 @@ DrawingView::DrawingView()
     g_signal_connect(pan, "drag-end", G_CALLBACK(&DrawingView::onPanEnd), this);
     gtk_widget_add_controller(area_, GTK_EVENT_CONTROLLER(pan));
 
+    GSimpleActionGroup* actions = g_simple_action_group_new();
+    GSimpleAction* once = g_simple_action_new("snap-once", G_VARIANT_TYPE_INT32);
+    g_signal_connect(once, "activate", G_CALLBACK(&DrawingView::onSnapOnce), this);
+    g_action_map_add_action(G_ACTION_MAP(actions), G_ACTION(once));
+    g_object_unref(once);
+    gtk_widget_insert_action_group(area_, "view", G_ACTION_GROUP(actions));
+    g_object_unref(actions);
+
     GtkEventController* scroll = gtk_event_controller_scroll_new(GTK_EVENT_CONTROLLER_SCROLL_VERTICAL);
     g_signal_connect(scroll, "scroll", G_CALLBACK(&DrawingView::onScroll), this);
     gtk_widget_add_controller(area_, scroll);
@@ -97,6 +112,7 @@ DrawingView::DrawingView()
 
 DrawingView::~DrawingView()
 {
+    if (snapMenu_ != nullptr) gtk_widget_unparent(snapMenu_);
     if (restTimer_ != 0) g_source_remove(restTimer_);
     if (picture_ != nullptr) cairo_surface_destroy(picture_);
 }
@@ -114,7 +130,63 @@ void DrawingView::beginPrompt(const ui::PromptExpectation& expected, bool atComm
     pictureStale_ = true;
     hovered_ = ZcDbObjectId();
     updateHover();
+    updateSnap();
     gtk_widget_queue_draw(area_);
+}
+
+bool DrawingView::toggleRunningSnaps()
+{
+    runningSnaps_ = !runningSnaps_;
+    updateSnap();
+    gtk_widget_queue_draw(area_);
+    return runningSnaps_;
+}
+
+// The snap point under the cursor while a point is asked for: the running
+// snaps of OSMODE (unless F3 put them off) or the one-time snap chosen.
+void DrawingView::updateSnap()
+{
+    snapHit_.reset();
+    if (!cursor_ || expected_.kind != ui::PromptExpectation::Kind::Point || drawing() == nullptr) return;
+    int modes = oneTimeSnap_;
+    if (modes == 0 && runningSnaps_) {
+        auto osmode = zrx::SystemVariables::instance().get("OSMODE");
+        if (osmode && std::holds_alternative<short>(*osmode)) modes = std::get<short>(*osmode);
+    }
+    if (modes == 0) return;
+    std::optional<ZcGePoint3d> base;
+    if (expected_.rubber != ui::PromptExpectation::Rubber::None)
+        base = ucsToWorld() * ZcGePoint3d(expected_.base[0], expected_.base[1], expected_.base[2]);
+    const auto [x, y] = *cursor_;
+    snapHit_ = snap::find(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), kAperture / view_.scale, modes, base);
+}
+
+void DrawingView::offerOneTimeSnap(double x, double y)
+{
+    if (snapMenu_ == nullptr) {
+        GMenu* menu = g_menu_new();
+        for (snap::Mode mode : kSnapMenu) {
+            GMenuItem* item = g_menu_item_new(snap::name(mode), nullptr);
+            g_menu_item_set_action_and_target_value(item, "view.snap-once", g_variant_new_int32(mode));
+            g_menu_append_item(menu, item);
+            g_object_unref(item);
+        }
+        snapMenu_ = gtk_popover_menu_new_from_model(G_MENU_MODEL(menu));
+        g_object_unref(menu);
+        gtk_widget_set_parent(snapMenu_, area_);
+        gtk_popover_set_has_arrow(GTK_POPOVER(snapMenu_), FALSE);
+    }
+    GdkRectangle at{static_cast<int>(x), static_cast<int>(y), 1, 1};
+    gtk_popover_set_pointing_to(GTK_POPOVER(snapMenu_), &at);
+    gtk_popover_popup(GTK_POPOVER(snapMenu_));
+}
+
+void DrawingView::onSnapOnce(GSimpleAction*, GVariant* mode, gpointer data)
+{
+    auto* self = static_cast<DrawingView*>(data);
+    self->oneTimeSnap_ = g_variant_get_int32(mode);
+    self->updateSnap();
+    gtk_widget_queue_draw(self->area_);
 }
 
 // The editor's view (a ZOOM, an opened drawing) is shown when it changed
@@ -341,6 +413,7 @@ void DrawingView::paintOverlay(cairo_t* cr)
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+    if (snapHit_) paintSnapMarker(cr, view_.screenX(snapHit_->point.x), view_.screenY(snapHit_->point.y), snapHit_->mode);
 }
 
 ZcGePoint3d DrawingView::ucsPoint(double x, double y) const
@@ -358,7 +431,8 @@ void DrawingView::updateHover()
     hovered_ = ZcDbObjectId();
     if (cursor_ && !corner_ && (expected_.kind == Kind::Entity || expected_.kind == Kind::Selection)) {
         const auto [x, y] = *cursor_;
-        hovered_ = zrx::entityAt({view_.worldX(x), view_.worldY(y)});
+        if (drawing() != nullptr)
+            hovered_ = snap::entityAt(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), zrx::pickBoxSize());
     }
     if (hovered_ != was) gtk_widget_queue_draw(area_);
 }
@@ -368,6 +442,7 @@ void DrawingView::onMotion(GtkEventControllerMotion*, double x, double y, gpoint
     auto* self = static_cast<DrawingView*>(data);
     self->cursor_ = {x, y};
     self->updateHover();
+    self->updateSnap();
     if (self->onStatus_) {
         ZcGePoint3d p = self->ucsPoint(x, y);
         char text[96];
@@ -382,6 +457,7 @@ void DrawingView::onLeave(GtkEventControllerMotion*, gpointer data)
     auto* self = static_cast<DrawingView*>(data);
     self->cursor_.reset();
     self->hovered_ = ZcDbObjectId();
+    self->snapHit_.reset();
     gtk_widget_queue_draw(self->area_);
 }
 
@@ -397,6 +473,10 @@ void DrawingView::onRelease(GtkGestureClick* gesture, int, double x, double y, g
     auto* self = static_cast<DrawingView*>(data);
     const guint button = gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(gesture));
     const GdkModifierType mods = gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(gesture));
+    if (button == GDK_BUTTON_SECONDARY && (mods & GDK_SHIFT_MASK) != 0) {
+        self->offerOneTimeSnap(x, y);
+        return;
+    }
     if (button == GDK_BUTTON_SECONDARY) {
         // Enter, as the right button is in a CAD program.
         self->corner_.reset();
@@ -443,14 +523,27 @@ void DrawingView::leftClick(double x, double y, bool)
     if (!onAnswer_) return;
     switch (expected_.kind) {
     case Kind::Point:
+        updateSnap();
+        if (snapHit_) {
+            // The snap point exactly, in the user's coordinates.
+            onAnswer_(coordinates(ucsToWorld().inverse() * snapHit_->point));
+            oneTimeSnap_ = 0;
+            break;
+        }
+        oneTimeSnap_ = 0;
+        onAnswer_(pointText(x, y));
+        break;
     case Kind::Entity: onAnswer_(pointText(x, y)); break;
-    case Kind::Selection:
+    case Kind::Selection: {
         if (corner_) {
             selectionCorner(x, y);
             return;
         }
         // A click on an entity picks it; a click on nothing opens a window.
-        if (ZcDbObjectId id = zrx::entityAt({view_.worldX(x), view_.worldY(y)}); !id.isNull()) {
+        ZcDbObjectId id;
+        if (drawing() != nullptr)
+            id = snap::entityAt(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), zrx::pickBoxSize());
+        if (!id.isNull()) {
             selected_.push_back(id);
             onAnswer_(pointText(x, y));
         } else {
@@ -458,6 +551,7 @@ void DrawingView::leftClick(double x, double y, bool)
             gtk_widget_queue_draw(area_);
         }
         break;
+    }
     case Kind::Text: break;
     }
 }
@@ -467,8 +561,10 @@ void DrawingView::selectionCorner(double x, double y)
     const auto [ax, ay] = *corner_;
     corner_.reset();
     const bool crossing = x < ax;
-    for (ZcDbObjectId id : zrx::entitiesInBox({view_.worldX(ax), view_.worldY(ay)}, {view_.worldX(x), view_.worldY(y)}, crossing))
-        selected_.push_back(id);
+    if (drawing() != nullptr)
+        for (ZcDbObjectId id : snap::inWindow(*drawing(), ZcGePoint3d(view_.worldX(ax), view_.worldY(ay), 0.0),
+                                              ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), crossing))
+            selected_.push_back(id);
     onAnswer_(std::string(crossing ? "C " : "W ") + pointText(ax, ay) + " " + pointText(x, y));
 }
 

@@ -14,6 +14,7 @@
 
 #include "ViewTransform.h"
 
+#include "snap/Snap.h"
 #include "ui/PromptExpectation.h"
 
 #include "dbid.h"
@@ -51,6 +52,11 @@ public:
     // was none.
     bool dropPendingCorner();
     void zoomExtents();
+    // F3: running object snaps (OSMODE) on or off; the new state.
+    bool toggleRunningSnaps();
+    bool runningSnaps() const { return runningSnaps_; }
+    // The one-time snap menu is open (it takes Escape itself).
+    bool menuOpen() const { return snapMenu_ != nullptr && gtk_widget_get_visible(snapMenu_); }
 
 private:
     static void onDraw(GtkDrawingArea* area, cairo_t* cr, int width, int height, gpointer self);
@@ -77,6 +83,9 @@ private:
     void fitWorld(const render::Window& window);
     void adoptEditorView();
     void updateHover();
+    void updateSnap();
+    void offerOneTimeSnap(double x, double y);
+    static void onSnapOnce(GSimpleAction* action, GVariant* mode, gpointer self);
     void leftClick(double x, double y, bool shift);
     void selectionCorner(double x, double y);
     std::string pointText(double x, double y) const;
@@ -103,6 +112,10 @@ private:
     std::optional<std::pair<double, double>> pressedAt_;
     std::optional<std::pair<double, double>> corner_; // a selection window's first corner
     ZcDbObjectId hovered_;
+    bool runningSnaps_ = true;
+    int oneTimeSnap_ = 0; // the modes of the next point only, from the snap menu
+    std::optional<snap::Hit> snapHit_;
+    GtkWidget* snapMenu_ = nullptr;
     std::vector<ZcDbObjectId> selected_;
     bool dragging_ = false;
     double panFromX_ = 0.0, panFromY_ = 0.0;

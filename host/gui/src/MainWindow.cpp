@@ -103,7 +103,9 @@ void MainWindow::cancel()
 
 void MainWindow::showStatus(const std::string& text)
 {
-    gtk_label_set_text(GTK_LABEL(status_), (text + "    SNAP off  ORTHO off").c_str());
+    if (!text.empty()) coordinates_ = text;
+    const std::string osnap = view_.runningSnaps() ? "OSNAP on" : "OSNAP off";
+    gtk_label_set_text(GTK_LABEL(status_), (coordinates_ + "    SNAP off  ORTHO off  " + osnap + " (F3)").c_str());
 }
 
 void MainWindow::updateTitle()
@@ -117,6 +119,12 @@ void MainWindow::updateTitle()
 gboolean MainWindow::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType, gpointer data)
 {
     auto* self = static_cast<MainWindow*>(data);
+    if (key == GDK_KEY_F3) {
+        self->view_.toggleRunningSnaps();
+        self->showStatus("");
+        return TRUE;
+    }
+    if (key == GDK_KEY_Escape && self->view_.menuOpen()) return FALSE;
     if (key == GDK_KEY_Escape) {
         // Escape first drops a selection window begun by a click.
         if (!self->view_.dropPendingCorner()) self->cancel();

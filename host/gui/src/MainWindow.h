@@ -59,6 +59,7 @@ private:
     bool closing_ = false;
     std::string menuSignature_;
     std::string lastCommand_;
+    std::string coordinates_;
 };
 
 } // namespace gui

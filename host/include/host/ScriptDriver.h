@@ -16,6 +16,9 @@ namespace host {
 // lines only, nothing of the drawing.
 class ScriptDriver {
 public:
+    // Called before every command with the name it is run by.
+    using BeforeCommandHook = std::function<void(const std::string& command)>;
+    void addBeforeCommandHook(BeforeCommandHook hook) { beforeHooks_.push_back(std::move(hook)); }
     // Called after every command, whatever its outcome, with the name it was
     // run by; later pieces of the host check their state there.
     using AfterCommandHook = std::function<void(const std::string& command)>;
@@ -40,6 +43,7 @@ private:
     void report(const std::string& text);
     void skipToNextCommand();
 
+    std::vector<BeforeCommandHook> beforeHooks_;
     std::vector<AfterCommandHook> hooks_;
     bool endRequested_ = false;
 };

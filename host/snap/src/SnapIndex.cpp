@@ -1,5 +1,7 @@
 #include "SnapIndex.h"
 
+#include "dbentity.h"
+#include "dbextents.h"
 #include "zrx/Drawings.h"
 #include "zrx/Selection.h"
 
@@ -15,6 +17,13 @@ namespace {
 // more than this many along either side.
 constexpr double kMostCells = 2.0e6;
 constexpr int kMostAlongSide = 4096;
+// An outline whose box spans more cells than this is read by every query.
+constexpr std::size_t kWideOutlineCells = 256;
+
+bool finite(const Area& a)
+{
+    return std::isfinite(a.minX) && std::isfinite(a.minY) && std::isfinite(a.maxX) && std::isfinite(a.maxY);
+}
 
 Area boxOf(const zrxdb::Segment& piece)
 {
@@ -32,7 +41,19 @@ Area boxOf(const zrxdb::Segment& piece)
 
 SnapIndex::SnapIndex(ZcDbDatabase& db)
 {
-    zrx::forEachVisibleEntity(db, [&](ZcDbObjectId id, const ZcDbEntity& entity) { addEntity(id, entity, sources_, points_); });
+    std::uint32_t order = 0;
+    zrx::forEachVisibleEntity(db, [&](ZcDbObjectId id, const ZcDbEntity& entity) {
+        std::size_t first = sources_.size();
+        addEntity(id, order, entity, sources_, points_);
+        bool asIs = std::any_of(sources_.begin() + static_cast<std::ptrdiff_t>(first), sources_.end(),
+                                [](const Source& s) { return s.pickedAsIs; });
+        ZcDbExtents extents;
+        if (!asIs && entity.getGeomExtents(extents) == Zcad::eOk && !extents.isEmpty()) {
+            outlines_.push_back(
+                {id, order, {extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y}});
+        }
+        ++order;
+    });
     for (const Source& s : sources_) pieces_ += s.pieceCount();
     layOut();
     file();
@@ -62,7 +83,7 @@ void SnapIndex::layOut()
     bool any = false;
     Area all{0, 0, 0, 0};
     auto take = [&](const Area& a) {
-        if (!std::isfinite(a.minX) || !std::isfinite(a.minY) || !std::isfinite(a.maxX) || !std::isfinite(a.maxY)) return;
+        if (!finite(a)) return;
         if (!any) all = a;
         all = {std::min(all.minX, a.minX), std::min(all.minY, a.minY), std::max(all.maxX, a.maxX), std::max(all.maxY, a.maxY)};
         any = true;
@@ -70,6 +91,7 @@ void SnapIndex::layOut()
     for (const Source& s : sources_)
         for (std::size_t i = 0; i < s.pieceCount(); ++i) take(boxOf(s.piece(i)));
     for (const KeyPoint& p : points_) take({p.point.x, p.point.y, p.point.x, p.point.y});
+    for (const PickOutline& o : outlines_) take(o.box);
     double width = all.maxX - all.minX, height = all.maxY - all.minY;
     // A drawing that is a line (or a point) has a side of nothing: give it
     // one of a part of the other, so that cells have a size.
@@ -104,6 +126,14 @@ SnapIndex::Span SnapIndex::rowsOf(double minY, double maxY) const
     return {at(minY), at(maxY)};
 }
 
+template <class Visit>
+void SnapIndex::cellsIn(const Area& area, Visit&& visit) const
+{
+    Span columns = columnsOf(area.minX, area.maxX), rows = rowsOf(area.minY, area.maxY);
+    for (int r = rows.first; r <= rows.last; ++r)
+        for (int c = columns.first; c <= columns.last; ++c) visit(static_cast<std::size_t>(r) * columns_ + c);
+}
+
 // The cells a piece passes through: for a straight piece, column by
 // column, the rows between its heights at the column's sides (widened by a
 // little, so that rounding never leaves out a cell it touches); for an arc,
@@ -112,7 +142,7 @@ template <class Visit>
 void SnapIndex::cellsOfPiece(const zrxdb::Segment& piece, Visit&& visit) const
 {
     Area box = boxOf(piece);
-    if (!std::isfinite(box.minX) || !std::isfinite(box.minY) || !std::isfinite(box.maxX) || !std::isfinite(box.maxY)) return;
+    if (!finite(box)) return;
     Span columns = columnsOf(box.minX, box.maxX);
     const double dx = piece.end.x - piece.start.x, dy = piece.end.y - piece.start.y;
     const double pad = cellHeight_ * 1e-6;
@@ -161,14 +191,25 @@ void SnapIndex::file()
         std::size_t k = rowsOf(p.y, p.y).first * static_cast<std::size_t>(columns_) + columnsOf(p.x, p.x).first;
         pointEntries_[next[k]++] = i;
     }
-}
 
-template <class Visit>
-void SnapIndex::cellsIn(const Area& area, Visit&& visit) const
-{
-    Span columns = columnsOf(area.minX, area.maxX), rows = rowsOf(area.minY, area.maxY);
-    for (int r = rows.first; r <= rows.last; ++r)
-        for (int c = columns.first; c <= columns.last; ++c) visit(static_cast<std::size_t>(r) * columns_ + c);
+    outlineStart_.assign(cells + 1, 0);
+    std::vector<std::uint32_t> filed;
+    for (std::uint32_t i = 0; i < outlines_.size(); ++i) {
+        const Area& box = outlines_[i].box;
+        if (!finite(box)) continue;
+        Span columns = columnsOf(box.minX, box.maxX), rows = rowsOf(box.minY, box.maxY);
+        std::size_t spanned = static_cast<std::size_t>(columns.last - columns.first + 1) * (rows.last - rows.first + 1);
+        if (spanned > kWideOutlineCells) {
+            wideOutlines_.push_back(i);
+            continue;
+        }
+        filed.push_back(i);
+        cellsIn(box, [&](std::size_t k) { ++outlineStart_[k + 1]; });
+    }
+    for (std::size_t k = 0; k < cells; ++k) outlineStart_[k + 1] += outlineStart_[k];
+    outlineEntries_.resize(outlineStart_[cells]);
+    next.assign(outlineStart_.begin(), outlineStart_.end() - 1);
+    for (std::uint32_t i : filed) cellsIn(outlines_[i].box, [&](std::size_t k) { outlineEntries_[next[k]++] = i; });
 }
 
 void SnapIndex::piecesIn(const Area& area, std::vector<PieceRef>& out) const
@@ -180,6 +221,14 @@ void SnapIndex::piecesIn(const Area& area, std::vector<PieceRef>& out) const
     // A piece that passes through several of the cells is filed in each.
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void SnapIndex::pickOutlinesIn(const Area& area, std::vector<std::uint32_t>& out) const
+{
+    out = wideOutlines_;
+    cellsIn(area, [&](std::size_t k) {
+        out.insert(out.end(), outlineEntries_.begin() + outlineStart_[k], outlineEntries_.begin() + outlineStart_[k + 1]);
+    });
 }
 
 void SnapIndex::keyPointsIn(const Area& area, std::vector<std::uint32_t>& out) const

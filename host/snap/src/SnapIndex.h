@@ -25,6 +25,15 @@ struct Area {
     double minX, minY, maxX, maxY;
 };
 
+// An entity that a pick measures by its own outline or box, not by its
+// pieces here (arcs, curves, texts, hatches, block references): its box
+// seen from above is what the index files.
+struct PickOutline {
+    ZcDbObjectId id;
+    std::uint32_t order;
+    Area box;
+};
+
 class SnapIndex {
 public:
     explicit SnapIndex(ZcDbDatabase& db);
@@ -38,6 +47,10 @@ public:
     void piecesIn(const Area& area, std::vector<PieceRef>& out) const;
     // The key points filed there, by their place in keyPoints().
     void keyPointsIn(const Area& area, std::vector<std::uint32_t>& out) const;
+    const std::vector<PickOutline>& pickOutlines() const { return outlines_; }
+    // The pick outlines whose boxes may meet the area (some more), by their
+    // place in pickOutlines(); one may come more than once.
+    void pickOutlinesIn(const Area& area, std::vector<std::uint32_t>& out) const;
 
     std::size_t pieceCount() const { return pieces_; }
     std::size_t cellCount() const { return static_cast<std::size_t>(columns_) * rows_; }
@@ -57,6 +70,7 @@ private:
 
     std::vector<Source> sources_;
     std::vector<KeyPoint> points_;
+    std::vector<PickOutline> outlines_;
     std::size_t pieces_ = 0;
     // The grid: columns_ x rows_ cells of cellWidth_ x cellHeight_ from
     // (left_, bottom_); cell (c, r) is number r * columns_ + c.
@@ -66,6 +80,9 @@ private:
     std::vector<std::uint32_t> pieceStart_, pointStart_;
     std::vector<PieceRef> pieceEntries_;
     std::vector<std::uint32_t> pointEntries_;
+    // Outlines by the cells of their boxes; those over more cells than a
+    // query reads are in no cell but in `wideOutlines_`, read by every query.
+    std::vector<std::uint32_t> outlineStart_, outlineEntries_, wideOutlines_;
 };
 
 } // namespace snap

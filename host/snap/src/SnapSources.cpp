@@ -29,8 +29,8 @@ bool facesUp(const ZcGeVector3d& normal)
 
 class Collector {
 public:
-    Collector(ZcDbObjectId id, std::vector<Source>& sources, std::vector<KeyPoint>& points)
-        : id_(id), sources_(sources), points_(points)
+    Collector(ZcDbObjectId id, std::uint32_t order, std::vector<Source>& sources, std::vector<KeyPoint>& points)
+        : id_(id), order_(order), sources_(sources), points_(points)
     {
     }
 
@@ -41,6 +41,7 @@ public:
     {
         sources_.push_back({});
         sources_.back().id = id_;
+        sources_.back().order = order_;
         return sources_.back();
     }
     // A curve drawn as chords through `along`; its ends, when it is open,
@@ -71,6 +72,7 @@ public:
 
 private:
     ZcDbObjectId id_;
+    std::uint32_t order_;
     std::vector<Source>& sources_;
     std::vector<KeyPoint>& points_;
 };
@@ -122,6 +124,16 @@ void addEllipse(const ZcDbEllipse& ellipse, Collector& out)
     out.sampled(std::move(along), closed, facesUp(ellipse.normal()));
 }
 
+void addChain(std::vector<ZcGePoint3d> vertices, bool closed, Collector& out)
+{
+    if (closed && vertices.size() > 1) vertices.push_back(vertices.front());
+    if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
+    if (vertices.size() < 2) return;
+    Source& source = out.source();
+    source.vertices = std::move(vertices);
+    source.pickedAsIs = true;
+}
+
 void addLightweight(const ZcDbPolyline& pline, Collector& out)
 {
     unsigned n = pline.numVerts();
@@ -139,8 +151,7 @@ void addLightweight(const ZcDbPolyline& pline, Collector& out)
             if (pline.getPointAt(i, p) == Zcad::eOk) vertices.push_back(p);
         }
         if (pline.isClosed() && vertices.size() > 1) vertices.push_back(vertices.front());
-        if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
-        if (vertices.size() > 1) out.source().vertices = std::move(vertices);
+        addChain(std::move(vertices), false, out);
         return;
     }
     zrxdb::Path path;
@@ -152,13 +163,6 @@ void addLightweight(const ZcDbPolyline& pline, Collector& out)
     for (const zrxdb::Segment& s : path.segments)
         if (s.arc) out.point(s.center, Center);
     out.source().segments = std::move(path.segments);
-}
-
-void addChain(std::vector<ZcGePoint3d> vertices, bool closed, Collector& out)
-{
-    if (closed && vertices.size() > 1) vertices.push_back(vertices.front());
-    if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
-    if (vertices.size() > 1) out.source().vertices = std::move(vertices);
 }
 
 // An entity of a kind the database does not model (a spline, a text), seen
@@ -189,10 +193,15 @@ private:
 
 } // namespace
 
-void addEntity(ZcDbObjectId id, const ZcDbEntity& entity, std::vector<Source>& sources, std::vector<KeyPoint>& points)
+void addEntity(ZcDbObjectId id, std::uint32_t order, const ZcDbEntity& entity, std::vector<Source>& sources,
+               std::vector<KeyPoint>& points)
 {
-    Collector out(id, sources, points);
-    if (auto* point = ZcDbPoint::cast(&entity)) return out.point(point->position(), Node);
+    Collector out(id, order, sources, points);
+    if (auto* point = ZcDbPoint::cast(&entity)) {
+        out.point(point->position(), Node);
+        sources.back().pickedAsIs = true;
+        return;
+    }
     if (auto* line = ZcDbLine::cast(&entity)) return addChain({line->startPoint(), line->endPoint()}, false, out);
     if (auto* arc = ZcDbArc::cast(&entity)) return addCircular(*arc, arc->center(), arc->normal(), out);
     if (auto* circle = ZcDbCircle::cast(&entity)) return addCircular(*circle, circle->center(), circle->normal(), out);

@@ -28,6 +28,13 @@ struct Source {
     bool sampled = false;
     // Nearest points on it are taken from the ellipse itself.
     bool ellipse = false;
+    // What a pick sees of the entity is this chain itself (a line, a
+    // polyline of straight segments) or this node (a point); else a pick
+    // measures the entity by its own outline or box.
+    bool pickedAsIs = false;
+    // The entity's place in the drawing order (a pick takes the last drawn
+    // on a tie).
+    std::uint32_t order = 0;
 
     std::size_t pieceCount() const { return vertices.empty() ? segments.size() : vertices.size() - 1; }
     zrxdb::Segment piece(std::size_t i) const
@@ -44,6 +51,7 @@ struct KeyPoint {
 
 // Adds what the snaps see of one entity of the drawing: a source (unless
 // it has no pieces) and its key points.
-void addEntity(ZcDbObjectId id, const ZcDbEntity& entity, std::vector<Source>& sources, std::vector<KeyPoint>& points);
+void addEntity(ZcDbObjectId id, std::uint32_t order, const ZcDbEntity& entity, std::vector<Source>& sources,
+               std::vector<KeyPoint>& points);
 
 } // namespace snap

@@ -14,5 +14,8 @@ int arc();
 int erase();
 int layer();
 int list();
+int u();
+int undo();
+int redo();
 
 } // namespace host::commands

@@ -32,6 +32,9 @@ void addDrawingCommands(zrx::HostCommands& commands)
     commands.add("ERASE", withPrompts(commands::erase));
     commands.add("LAYER", withPrompts(commands::layer));
     commands.add("LIST", withPrompts(commands::list));
+    commands.add("U", withPrompts(commands::u));
+    commands.add("UNDO", withPrompts(commands::undo));
+    commands.add("REDO", withPrompts(commands::redo));
 }
 
 } // namespace host

@@ -59,6 +59,13 @@ struct IndexFigures {
 };
 IndexFigures indexFigures(ZcDbDatabase& db);
 
+// The entity under the pick box at the cursor (world XY), for the
+// highlight of an entity prompt: the one the prompt's pick takes for a
+// click there (the visible entity nearest within `pickBox`, on a tie the
+// one drawn last); null when none is near enough. Found in the index's
+// cells, so that it can follow the cursor over a graph of a million points.
+ZcDbObjectId entityAt(ZcDbDatabase& db, const ZcGePoint3d& cursorWorld, double pickBox);
+
 // Entities inside a window (wholly) or touching it (crossing) with corners
 // a and b (world XY, in either order), for the selection preview: the
 // same entities the selection prompt's "W" and "C" take.

@@ -20,6 +20,17 @@ namespace zrx {
 // window with corners a and b (world XY, in either order), in drawing order.
 std::vector<ZcDbObjectId> windowSelection(ZcDbDatabase& db, const ZcGePoint2d& a, const ZcGePoint2d& b, bool crossing);
 
+// The entity a pick at p (world XY) takes in `db`: the visible one nearest
+// to p within pickBox, on a tie the one drawn last; null when none is near
+// enough.
+ZcDbObjectId pickAt(ZcDbDatabase& db, const ZcGePoint2d& p, double pickBox);
+
+// The distance seen from above from p to what a pick sees of the entity:
+// its outline (arcs and curves as short chords), or for an entity without
+// one (a text, a hatch, a block reference) its box; infinite for an entity
+// without extents. A pick takes the nearest entity by this distance.
+double pickDistance(const ZcDbEntity& entity, const ZcGePoint2d& p);
+
 // Calls visit for each entity of model space of `db` that the editor sees
 // (visible, on a layer that is on and thawed), open for read, in drawing
 // order.

@@ -50,6 +50,7 @@ void ZcDbInternals::addVertices(ZcDbDatabase* db, ZcDb3dPolyline* poly, std::uin
 {
     if (count == 0) return;
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
     std::uint64_t handle = freeHandles(d, count);
     d.handseed = handle + count;

@@ -57,6 +57,7 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
 ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObjectId owner)
 {
     ui::countProgress("Drawing", "objects");
+    noteAppend(db);
     auto& d = *db->impl_;
     // An object the reader of a file makes of its own accord waits for a
     // handle above all of the file's (zrx/FileHandles.h).
@@ -119,6 +120,7 @@ Zcad::ErrorStatus ZcDbInternals::open(ZcDbObject* object, ZcDb::OpenMode mode)
     if (object->writer_) return Zcad::eWasOpenForWrite;
     if (mode == ZcDb::kForWrite) {
         if (object->readers_ > 0) return Zcad::eWasOpenForRead;
+        noteWrite(object);
         object->writer_ = true;
         ++changes;
         noteOpened(object);

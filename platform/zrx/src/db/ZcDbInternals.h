@@ -8,6 +8,9 @@
 #include "dbobject.h"
 #include "dbsymbase.h"
 #include "db3dpoly.h"
+#include "UndoRecord.h"
+
+class ZcDbBlockTableRecord;
 
 #include <cstdint>
 #include <map>
@@ -25,10 +28,7 @@ struct ZcDbDatabase::Impl {
     // a vertex's slot stays empty until the vertex is first opened. Each
     // run by its first slot and by its first handle: the polyline's slot
     // and the run's place among the polyline's runs.
-    struct RunPlace {
-        std::uint32_t polyline;
-        std::uint32_t run;
-    };
+    using RunPlace = zrxdb::RunPlace;
     std::map<std::uint32_t, RunPlace> runsBySlot;
     std::map<std::uint64_t, RunPlace> runsByHandle;
     // While a file is read (zrx/FileHandles.h): objects take the handle
@@ -43,6 +43,7 @@ struct ZcDbDatabase::Impl {
     // what the command opened, not the whole drawing.
     std::vector<std::uint32_t> opened;
     std::uint32_t openCheck = 1;
+    zrxdb::UndoRecord undo;
 
     ZcDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, regAppTable;
     ZcDbObjectId modelSpace, layerZero, byBlock, byLayer, continuous, standardStyle;
@@ -96,6 +97,26 @@ public:
     static void forceClose(ZcDbObject* object);
     // Lists an object of a drawing that has just been opened.
     static void noteOpened(ZcDbObject* object);
+    // Before an object's first change in the current step of undo: the step
+    // keeps its state. A change outside any step ends the drawing's record
+    // (its steps could no longer be undone over it).
+    static void noteWrite(ZcDbObject* object);
+    static void noteAppend(ZcDbDatabase* db);
+    // The steps of undo of a drawing (UndoSteps.cpp).
+    static void undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);
+    static void redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);
+    static zrxdb::DrawingSettings settingsOf(const ZcDbDatabase::Impl& d);
+    static void applySettings(ZcDbDatabase::Impl& d, const zrxdb::DrawingSettings& settings);
+    // The object in the slot takes the kept state and the kept object the
+    // one it had; the identity (id, handle, owner, the vertex runs and
+    // vertex objects of a polyline) stays with the slot.
+    static void swapState(ZcDbDatabase::Impl& d, zrxdb::UndoStep::Changed& changed);
+    static void moveIdentity(ZcDbObject* from, ZcDbObject* to);
+    // An appended object leaves its owner's list or joins it again.
+    static bool leaveBlock(ZcDbBlockTableRecord* block, ZcDbObjectId id);
+    static void joinBlock(ZcDbBlockTableRecord* block, ZcDbObject* object);
+    static bool leaveTable(ZcDbSymbolTable* table, ZcDbObjectId id);
+    static void joinTable(ZcDbSymbolTable* table, ZcDbObject* object);
     // The open discipline: any number of readers up to kMaxReaders, or one
     // writer alone.
     static Zcad::ErrorStatus open(ZcDbObject* object, ZcDb::OpenMode mode);

@@ -37,6 +37,7 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen()
     if (id_.isNull() || writer_) return Zcad::eOk;
     if (readers_ == 0) return Zcad::eNotOpenForRead;
     if (readers_ > 1) return Zcad::eHadMultipleReaders;
+    ZcDbInternals::noteWrite(this);
     readers_ = 0;
     writer_ = true;
     ++ZcDbInternals::changes;

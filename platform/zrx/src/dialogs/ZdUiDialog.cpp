@@ -1,11 +1,18 @@
 #include "zduiDialog.h"
 
 #include "ui/Transcript.h"
+#include "zrx/Undo.h"
 
 BOOL CZdUiDialog::BeginEditorCommand()
 {
     if (editing_ || !m_hWnd) return FALSE;
     editing_ = true;
+    // What the user does in the drawing for one button of a dialog that
+    // stays open is a step of undo of its own, named by the command and the
+    // button that has the focus, the one clicked ("Wykres: Draw graph").
+    char caption[256] = "";
+    if (HWND focus = ::GetFocus()) ::GetWindowText(focus, caption, sizeof caption);
+    zrx::beginUndoPart(caption);
     // The top-level dialog of this one (a page stands inside it) and itself.
     HWND top = m_hWnd;
     while (::GetParent(top)) top = ::GetParent(top);

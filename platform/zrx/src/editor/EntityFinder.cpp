@@ -59,7 +59,7 @@ std::vector<ZcDbObjectId> collect(Reach reach, const SelectionFilter& filter,
 
 } // namespace
 
-ZcDbObjectId EntityFinder::pick(const ZcGePoint2d& p, double pickBox, const SelectionFilter* filter)
+ZcDbObjectId EntityFinder::pick(const ZcGePoint2d& p, double pickBox, const SelectionFilter* filter, ZcDbDatabase* db)
 {
     ZcDbObjectId nearest;
     double nearestDistance = 0.0;
@@ -70,7 +70,7 @@ ZcDbObjectId EntityFinder::pick(const ZcGePoint2d& p, double pickBox, const Sele
             nearest = id;
             nearestDistance = distance;
         }
-    });
+    }, db);
     return nearest;
 }
 

@@ -24,8 +24,10 @@ class SelectionFilter;
 class EntityFinder {
 public:
     // The visible entity nearest to p (world XY) within the pick box; on a
-    // tie the one drawn last wins. Null when none is near enough.
-    static ZcDbObjectId pick(const ZcGePoint2d& p, double pickBox, const SelectionFilter* filter = nullptr);
+    // tie the one drawn last wins. Null when none is near enough. In the
+    // working drawing, or in `db`.
+    static ZcDbObjectId pick(const ZcGePoint2d& p, double pickBox, const SelectionFilter* filter = nullptr,
+                             ZcDbDatabase* db = nullptr);
     // Windows and crossings in the working drawing, or in `db`.
     static std::vector<ZcDbObjectId> window(const Box2d& window, const SelectionFilter& filter, ZcDbDatabase* db = nullptr);
     static std::vector<ZcDbObjectId> crossing(const Box2d& window, const SelectionFilter& filter, ZcDbDatabase* db = nullptr);
