@@ -118,6 +118,7 @@ OpenedDrawing DxfReader::read()
     applyHeader();
     entities_->finish();
     kept_->seqends = entities_->seqendHandles();
+    kept_->entityExtras = std::move(entities_->takeEntityExtras());
     if (!kept_->empty()) result_.kept = kept_;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities();

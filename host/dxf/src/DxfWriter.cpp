@@ -185,7 +185,10 @@ void DxfWriter::survey()
     keptLayoutsOf();
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
-    if (kept_ != nullptr) context_.seqends = &kept_->seqends;
+    if (kept_ != nullptr) {
+        context_.seqends = &kept_->seqends;
+        context_.extras = &kept_->entityExtras;
+    }
     context_.nextSeqendHandle = [this](std::uint64_t file) {
         if (file != 0 && followerHandles_.erase(file) != 0) return file;
         // Handles were set aside for every record that follows an entity;

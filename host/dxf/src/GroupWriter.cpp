@@ -10,6 +10,12 @@ namespace dxf {
 
 void GroupWriter::writeCode(int code)
 {
+    if (watcher_ != nullptr) {
+        Watcher* watcher = watcher_;
+        watcher_ = nullptr;
+        watcher->before(code);
+        watcher_ = watcher;
+    }
     // Codes stand right-aligned in three columns, as CAD programs write
     // them; readers accept them either way.
     if (code >= 0 && code < 1000) {

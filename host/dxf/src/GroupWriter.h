@@ -22,6 +22,14 @@ public:
     struct NonFiniteNumber {
         int code;
     };
+    // Told of each group's code before the group is written; what it
+    // writes itself is not told to it.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void before(int code) = 0;
+    };
+    void setWatcher(Watcher* watcher) { watcher_ = watcher; }
 
     explicit GroupWriter(ui::FileReplacement* file = nullptr) : file_(file) { buffer_.reserve(kBlock + 512); }
 
@@ -63,6 +71,7 @@ private:
     }
 
     ui::FileReplacement* file_;
+    Watcher* watcher_ = nullptr;
     std::string buffer_;
     bool failed_ = false;
 };
