@@ -54,19 +54,18 @@ BOOL Tab_Seria::PreTranslateMessage(MSG* message)
     return CDialog::PreTranslateMessage(message);
 }
 
-void Tab_Seria::appendPoints(const Punkty& points)
+void Tab_Seria::appendPoints(Punkty&& added)
 {
-    pointList.insertPoints(0, points);
+    pointList.insertPoints(0, std::move(added));
+}
+
+void Tab_Seria::appendPoints(const Punkty& added)
+{
+    appendPoints(Punkty(added));
 }
 
 void Tab_Seria::fillSeries(Seria& series)
 {
-    Punkty points;
-    if (hasKeptPoints && readAtChange == pointList.changeCount()) points = std::move(keptPoints);
-    else pointList.readPoints(points);
-    hasKeptPoints = false;
-    keptPoints.RemoveAll();
-    readAtChange = pointList.changeCount();
     series.setPoints(std::move(points));
     series.setColour(colourButton.colour);
     CString layer;
@@ -74,11 +73,9 @@ void Tab_Seria::fillSeries(Seria& series)
     series.setLayer(layer);
 }
 
-void Tab_Seria::keepPoints(Seria& series)
+void Tab_Seria::takeBackPoints(Seria& series)
 {
-    if (readAtChange != pointList.changeCount()) return;
-    keptPoints = series.takePoints();
-    hasKeptPoints = true;
+    points = series.takePoints();
 }
 
 void Tab_Seria::setColour(int colourIndex)
@@ -98,7 +95,7 @@ void Tab_Seria::OnRandom()
     generator.setParameters(-1000, 1000, 3, -3);
     Punkty points;
     generator.generate(points);
-    appendPoints(points);
+    appendPoints(std::move(points));
 }
 
 void Tab_Seria::OnLoadFromFile()
@@ -116,7 +113,7 @@ void Tab_Seria::OnLoadFromFile()
         error->Delete();
         return;
     }
-    appendPoints(points);
+    appendPoints(std::move(points));
     const CString report = check.report(path);
     if (!report.IsEmpty()) printLine(report);
 }
@@ -129,7 +126,9 @@ void Tab_Seria::OnSaveToFile()
     Seria series;
     fillSeries(series);
     CString reason;
-    if (!series.saveToFile(file.getPath(), columnSeparator, decimalSeparator, &reason)) showError(reason);
+    const BOOL saved = series.saveToFile(file.getPath(), columnSeparator, decimalSeparator, &reason);
+    takeBackPoints(series);
+    if (!saved) showError(reason);
 }
 
 void Tab_Seria::OnRemoveSelected()

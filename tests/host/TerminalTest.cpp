@@ -273,24 +273,25 @@ TEST_F(SaveQuestionTest, QuitExitAndCtrlDAskBeforeUnsavedObjectsAreLost)
 
 namespace {
 
-// A series of 100,000 points, one a line.
+// A series of 100,000 points with a label each, one a line: its graph
+// is more than 100,000 objects.
 std::string bigSeries()
 {
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;\n";
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;p\n";
     return text;
 }
 
 class ProgressTest : public CadHostTest {};
 
-// Filling a list with 100,000 points shows how far it got, on standard
-// error at a terminal only: a script's run writes no such line.
+// Drawing a graph of more than 100,000 objects shows how far it got, on
+// standard error at a terminal only: a script's run writes no such line.
 TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
 {
     const std::string series = write("big.csv", bigSeries());
-    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n");
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@click \"Draw graph\"\n0,0\n@close\n");
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
-    EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
+    EXPECT_EQ(run.output.find("Drawing: "), std::string::npos) << "standard error is no terminal here";
 
     Terminal terminal({});
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
@@ -299,11 +300,17 @@ TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
     terminal.type("@click \"Load from file\"\r");
     ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
     terminal.type(series + "\r");
-    EXPECT_TRUE(terminal.until("Filling a list: 100000 rows")) << terminal.output().substr(0, 3000);
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
+    terminal.type("@click \"Draw graph\"\r");
+    ASSERT_TRUE(terminal.until("point: ")) << terminal.output().substr(0, 3000);
+    terminal.type("0,0\r");
+    EXPECT_TRUE(terminal.until("Drawing: 100000 objects")) << terminal.output().substr(0, 3000);
     ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
     terminal.type("@close\r");
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 3000);
     terminal.type("QUIT\r");
+    ASSERT_TRUE(terminal.until("<Yes>: ")) << "the graph is not saved yet\n" << terminal.output().substr(0, 3000);
+    terminal.type("N\r");
     EXPECT_EQ(terminal.exitCode(), 0);
 }
 
