@@ -26,8 +26,25 @@ void Tab_Seria::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, IDC_LAYER_COMBO, layerList);
     DDX_Control(exchange, IDC_COLSEL_BTN, colourButton);
     DDX_Text(exchange, IDC_COLUMN_SEPARATOR, columnSeparator);
-    DDX_Text(exchange, IDC_DECIMAL_SEPARATOR, decimalSeparator);
     DDX_Control(exchange, IDC_WCZYTAJWSPZLINI_BTN, loadFromGraphButton);
+    // A decimal mark that is no mark, or one of the column separators,
+    // writes files that read back as other points: it is refused, and the
+    // edit shows again the mark the page keeps.
+    CString mark = decimalSeparator;
+    DDX_Text(exchange, IDC_DECIMAL_SEPARATOR, mark);
+    if (exchange->m_bSaveAndValidate && !isDecimalMark(mark, columnSeparator)) {
+        SetDlgItemText(IDC_DECIMAL_SEPARATOR, decimalSeparator);
+        CString message;
+        message.Format(_T("The decimal mark \"%s\" is refused: it is \".\" or \",\" and none of the column separators \"%s\"."),
+                       (LPCTSTR)mark, (LPCTSTR)columnSeparator);
+        exchange->Fail(message);
+    }
+    decimalSeparator = mark;
+}
+
+BOOL Tab_Seria::isDecimalMark(const CString& mark, const CString& separators)
+{
+    return (mark == _T(".") || mark == _T(",")) && separators.Find(mark.GetAt(0)) < 0;
 }
 
 BOOL Tab_Seria::OnInitDialog()
@@ -100,7 +117,7 @@ void Tab_Seria::OnRandom()
 
 void Tab_Seria::OnLoadFromFile()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     UI_File file;
     if (!file.chooseFile(_T("csv"), TRUE, _T(""))) return;
     const CString path = file.getPath();
@@ -120,7 +137,7 @@ void Tab_Seria::OnLoadFromFile()
 
 void Tab_Seria::OnSaveToFile()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     UI_File file;
     if (!file.chooseFile(_T("csv"), FALSE, _T(""))) return;
     Seria series;

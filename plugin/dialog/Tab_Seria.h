@@ -52,4 +52,7 @@ protected:
     void showError(LPCTSTR text);
     DECLARE_MESSAGE_MAP()
 
+private:
+    // "." or ",", and none of the column separators.
+    static BOOL isDecimalMark(const CString& mark, const CString& separators);
 };

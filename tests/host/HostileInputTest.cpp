@@ -188,6 +188,60 @@ TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
     EXPECT_EQ(0, deepest.exitCode) << deepest.output.substr(0, 500);
 }
 
+// Editors and a spreadsheet's "CSV UTF-8" put a UTF-8 byte-order mark in
+// front of a file. The script, the registry file and the series file below
+// all begin with one; the session runs clean and the point reads whole (it
+// once read as 0;2;3, with a warning of text that is not a number).
+TEST_F(HostileInput, AByteOrderMarkInFrontOfAScriptARegistryOrASeriesFileIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string registry = write("marked.reg", mark + contentsOf(std::string(PLOTVIK_BINARY_DIR) + "/cadhost.reg"));
+    const std::string series = write("marked.csv", mark + "1;2;3;A\r\n");
+    const std::string saved = (folder_ / "saved.csv").string();
+    Run run = runScript(mark + "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series +
+                            "\n@click \"Save to file\"\n@file " + saved + "\n@close\n",
+                        {"--registry", registry});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ("1.0000;2.0000;3.0000;A\r\n", contentsOf(saved)) << run.output;
+}
+
+// A decimal mark equal to the column separator once wrote
+// 1;5000;2;2500;..., which reads back as other points. A mark is "." or ","
+// and none of the column separators; another is refused with a message
+// and the page keeps (and shows again) the mark it had.
+TEST_F(HostileInput, ADecimalMarkThatIsNoMarkOrASeparatorIsRefusedAndTheMarkStays)
+{
+    struct Case {
+        const char* column;
+        const char* mark;
+        bool refused;
+        const char* saved;
+    } cases[] = {
+        {";", ";", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "x", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "..", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {",;", ",", true, "1.5000,;2.2500,;3.0000,;a\r\n"}, // "," splits the fields; the separator text is written whole
+        {";", ",", false, "1,5000;2,2500;3,0000;a\r\n"},
+        {",", ".", false, "1.5000,2.2500,3.0000,a\r\n"},
+    };
+    const std::string series = write("in.csv", "1.5;2.25;3;a\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.mark);
+        const std::string saved = (folder_ / "out.csv").string();
+        fs::remove(saved);
+        std::string script = "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@text 25054 \"" +
+                             c.column + "\"\n@text 25055 \"" + c.mark + "\"\n@click \"Save to file\"\n";
+        if (c.refused) script += "@msgbox OK\n@show\n@click \"Save to file\"\n";
+        script += "@file " + saved + "\n@close\n";
+        Run run = runScript(script);
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(c.saved, contentsOf(saved)) << run.output;
+        const std::string refusal = "The decimal mark \"" + std::string(c.mark) + "\" is refused";
+        EXPECT_EQ(c.refused, run.output.find(refusal) != std::string::npos) << run.output;
+    }
+}
+
 TEST_F(HostileInput, NamesAreWrittenInTheDrawingsCodePage)
 {
     std::string saved = (folder_ / "cafe.dxf").string();

@@ -4,12 +4,14 @@
 
 #include "CadHostTest.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -47,6 +49,31 @@ public:
     }
 
     void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
+
+    // A paste longer than the terminal's buffers: written as the terminal
+    // takes it, with the echo read meanwhile, so that neither side waits on
+    // the other.
+    void paste(const std::string& keys)
+    {
+        const int flags = ::fcntl(fd_, F_GETFL);
+        ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        std::size_t at = 0;
+        char buffer[4096];
+        while (at < keys.size()) {
+            pollfd p{fd_, POLLIN | POLLOUT, 0};
+            if (::poll(&p, 1, 10000) <= 0) break;
+            if (p.revents & POLLIN) {
+                const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+                if (n > 0) output_.append(buffer, static_cast<std::size_t>(n));
+            }
+            if (p.revents & POLLOUT) {
+                const ssize_t n = ::write(fd_, keys.data() + at, std::min<std::size_t>(keys.size() - at, 512));
+                if (n > 0) at += static_cast<std::size_t>(n);
+            }
+            if (p.revents & (POLLERR | POLLHUP)) break;
+        }
+        ::fcntl(fd_, F_SETFL, flags);
+    }
 
     // True when the text came (within the time given); the output seen so
     // far is then consumed up to its end.
@@ -158,6 +185,25 @@ TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
     terminal.type("N\r");
     EXPECT_TRUE(terminal.until("End of the session. The new drawing is not saved.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+// The line editor takes a line in time linear in its length: an 80 kB
+// paste at "Command: " is read well within a second (it once took two
+// minutes, asking for the whole line after every byte).
+TEST(TerminalTest, ALongLineIsReadInTimeLinearInItsLength)
+{
+    Terminal terminal({"--no-plugin"});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    const std::string line(80000, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    terminal.paste(line + "\r");
+    ASSERT_TRUE(terminal.until("Unknown command \"" + std::string(100, 'x'), std::chrono::seconds(30)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0) << "an 80 kB line took " << seconds << " s";
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 500);
+    terminal.type("QUIT\r");
+    EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output().substr(0, 500);
+    EXPECT_EQ(terminal.exitCode(), 3) << "the unknown command is an error of the session";
 }
 
 // A dialog at the terminal: the host shows its caption and controls, the

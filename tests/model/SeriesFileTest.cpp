@@ -147,6 +147,8 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
         {"1;2\r\r\n3;4\n\r5;6", 5, 2, 2, ""},                 // "\r\n" is one line end, "\r" or "\n" alone another
         {"-inf;1\r\n1;2\r\n3;-nan\r\n1e400;0\r\n", 4, 3, 1, "-inf;1"}, // not finite
         {"1;0x1A\r\n0x1p3;1\r\n", 2, 2, 1, "1;0x1A"},         // hexadecimal
+        {"\xEF\xBB\xBF" "1;2;3\r\n", 1, 0, 0, ""},              // a spreadsheet's "CSV UTF-8": the mark is skipped
+        {"1;2\r\n\xEF\xBB\xBF" "3;4\r\n", 2, 1, 2, "\xEF\xBB\xBF" "3;4"}, // only in front of the file
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -104,7 +104,10 @@ int LineEditor::readCharacter(editline* el, wchar_t* c)
             if (errno == EINTR) continue;
             return -1;
         }
-        const LineInfo* line = el_line(el);
+        // The wide line is libedit's own buffer; the narrow one is a fresh
+        // conversion of the whole line, which after every byte would make
+        // a long line quadratic.
+        const LineInfoW* line = el_wline(el);
         const bool empty = line->lastchar == line->buffer;
         if ((byte == '\x1b' && nothingFollows()) || byte == '\x03') {
             self->ended_ = Ended::Cancel;

@@ -32,9 +32,11 @@ std::vector<std::vector<double>> outsideValues()
 void setOutside(const UndoStep& step, bool undoing)
 {
     const auto& settings = outsideSettings();
-    const auto& values = undoing ? step.outsideBefore : step.outsideAfter;
-    for (std::size_t i = 0; i < settings.size() && i < step.outsideBefore.size() && i < step.outsideAfter.size(); ++i)
-        if (step.outsideBefore[i] != step.outsideAfter[i]) settings[i].second.set(values[i]);
+    if (!step.settings) return;
+    const auto& before = step.settings->outsideBefore;
+    const auto& after = step.settings->outsideAfter;
+    for (std::size_t i = 0; i < settings.size() && i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) settings[i].second.set(undoing ? before[i] : after[i]);
 }
 
 ZcDbDatabase* working() { return zcdbHostApplicationServices()->workingDatabase(); }
@@ -49,8 +51,8 @@ void openStep(ZcDbDatabase* db, const std::string& name)
     u.current.name = name;
     u.current.firstSlot = static_cast<std::uint32_t>(d.objects.size());
     u.current.handseedBefore = d.handseed;
-    u.current.settingsBefore = ZcDbInternals::settingsOf(d);
-    u.current.outsideBefore = outsideValues();
+    u.settingsAtStart = ZcDbInternals::settingsOf(d);
+    u.outsideAtStart = outsideValues();
     u.noted.clear();
 }
 
@@ -64,8 +66,15 @@ void closeStep(ZcDbDatabase* db)
     UndoStep& step = u.current;
     step.endSlot = static_cast<std::uint32_t>(d.objects.size());
     step.handseedAfter = d.handseed;
-    step.settingsAfter = ZcDbInternals::settingsOf(d);
-    step.outsideAfter = outsideValues();
+    zrxdb::DrawingSettings settingsNow = ZcDbInternals::settingsOf(d);
+    std::vector<std::vector<double>> outsideNow = outsideValues();
+    if (!(settingsNow == u.settingsAtStart) || outsideNow != u.outsideAtStart) {
+        step.settings = std::make_unique<zrxdb::StepSettings>();
+        step.settings->before = u.settingsAtStart;
+        step.settings->after = settingsNow;
+        step.settings->outsideBefore = std::move(u.outsideAtStart);
+        step.settings->outsideAfter = std::move(outsideNow);
+    }
     if (step.changesNothing()) return;
     step.group = u.openGroup;
     u.done.push_back(std::move(step));
