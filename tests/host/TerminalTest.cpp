@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,7 +49,19 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
 
-    void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
+    // The line editor shows its prompt before it takes the terminal out of
+    // the line discipline's cooked mode; Ctrl-D typed in between would be
+    // the discipline's end of input, not a key. So the keys wait (a moment
+    // at most) for the editor to read them raw.
+    void type(const std::string& keys)
+    {
+        for (int i = 0; i < 200; ++i) {
+            termios modes{};
+            if (::tcgetattr(fd_, &modes) != 0 || (modes.c_lflag & ICANON) == 0) break;
+            ::usleep(10000);
+        }
+        (void)!::write(fd_, keys.data(), keys.size());
+    }
 
     // A paste longer than the terminal's buffers: written as the terminal
     // takes it, with the echo read meanwhile, so that neither side waits on
