@@ -39,6 +39,14 @@ void setOutside(const UndoStep& step, bool undoing)
         if (before[i] != after[i]) settings[i].second.set(undoing ? before[i] : after[i]);
 }
 
+// Clearing a set costs its buckets, not its elements: after a step that
+// changed a million objects the buckets go with them, so that the small
+// steps after it stay small.
+void forgetNoted(zrxdb::UndoRecord& u)
+{
+    if (!u.noted.empty()) u.noted = {};
+}
+
 ZcDbDatabase* working() { return zcdbHostApplicationServices()->workingDatabase(); }
 
 void openStep(ZcDbDatabase* db, const std::string& name)
@@ -53,7 +61,7 @@ void openStep(ZcDbDatabase* db, const std::string& name)
     u.current.handseedBefore = d.handseed;
     u.settingsAtStart = ZcDbInternals::settingsOf(d);
     u.outsideAtStart = outsideValues();
-    u.noted.clear();
+    forgetNoted(u);
 }
 
 void closeStep(ZcDbDatabase* db)
@@ -62,7 +70,7 @@ void closeStep(ZcDbDatabase* db)
     auto& u = d.undo;
     if (!u.recording) return;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     UndoStep& step = u.current;
     step.endSlot = static_cast<std::uint32_t>(d.objects.size());
     step.handseedAfter = d.handseed;
@@ -77,6 +85,7 @@ void closeStep(ZcDbDatabase* db)
     }
     if (step.changesNothing()) return;
     step.group = u.openGroup;
+    ++u.moves;
     u.done.push_back(std::move(step));
     // Something else changed the drawing: what was undone stays undone.
     u.undone.clear();
@@ -90,7 +99,7 @@ zrxdb::UndoRecord* recordForUndo(ZcDbDatabase* db)
     if (db == nullptr) return nullptr;
     auto& u = ZcDbInternals::impl(db).undo;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     return &u;
 }
 
@@ -137,6 +146,7 @@ zrx::UndoOutcome undo(int count, bool toMark)
             u->done.pop_back();
             ZcDbInternals::undoStep(db, step);
             setOutside(step, true);
+            ++u->moves;
             nameUnit(outcome, step, lastGroup);
             undoneNow.push_back(std::move(step));
         }
@@ -252,6 +262,7 @@ zrx::UndoOutcome zrx::redoSteps()
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         ZcDbInternals::redoStep(db, *it);
         setOutside(*it, false);
+        ++u->moves;
         nameUnit(outcome, *it, lastGroup);
         u->done.push_back(std::move(*it));
     }
@@ -283,6 +294,12 @@ void zrx::beginUndoGroup()
 void zrx::endUndoGroup()
 {
     if (ZcDbDatabase* db = working()) ZcDbInternals::impl(db).undo.openGroup = 0;
+}
+
+std::uint64_t zrx::undoMoves()
+{
+    ZcDbDatabase* db = working();
+    return db != nullptr ? ZcDbInternals::impl(db).undo.moves : 0;
 }
 
 bool zrx::undoGroupOpen()
