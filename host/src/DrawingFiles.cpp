@@ -109,12 +109,12 @@ bool DrawingFiles::open(const std::string& path)
     return true;
 }
 
-bool DrawingFiles::save(const std::string& path)
+bool DrawingFiles::save(const std::string& path, const std::string& version)
 {
     dxf::LeftOut leftOut;
     try {
         ZcDbDatabase* working = zcdbHostApplicationServices()->workingDatabase();
-        leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr);
+        leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr, version);
     } catch (const dxf::DxfError& e) {
         zrx::printError(std::string("Cannot save the drawing: ") + e.what());
         return false;
@@ -170,7 +170,17 @@ void addDrawingFileCommands(zrx::HostCommands& commands)
     auto save = [](const std::string& path) { return DrawingFiles::instance().save(path); };
     auto render = [](const std::string& path) { return DrawingFiles::instance().render(path); };
     commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", open));
-    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    // SAVEAS R2018 NAME saves in that release (R2000 ... R2018).
+    auto saveAs = [](const std::string& answer) {
+        std::size_t blank = answer.find(' ');
+        std::string version = blank != std::string::npos ? dxf::versionCode(answer.substr(0, blank)) : std::string();
+        std::size_t start = version.empty() ? std::string::npos : answer.find_first_not_of(' ', blank);
+        if (start == std::string::npos) return DrawingFiles::instance().save(answer);
+        std::string path = answer.substr(start);
+        if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
+        return DrawingFiles::instance().save(path, version);
+    };
+    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", saveAs));
     commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
     commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", render));
 }

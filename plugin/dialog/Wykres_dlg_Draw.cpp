@@ -48,7 +48,6 @@ void Wykres_dlg::drawGraph()
     std::unique_ptr<Zc_Wykres> graph;
     if (isLogScale()) graph = std::make_unique<Zc_Wykres_Logarytmiczny>();
     else graph = std::make_unique<Zc_Wykres>();
-    graph->init();
     Wykres_ListaSerii series;
     collectSeries(series);
     Wykres settings;

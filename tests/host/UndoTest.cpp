@@ -58,6 +58,7 @@ TEST_F(UndoTest, EveryCommandThatChangesTheDrawingIsUndoneAndRedoneByteForByte)
         {"ERASE", "ERASE\nW 299,299 311,311\n\n"},
         {"LAYER", "LAYER\nM\nGraphs\n\n"},
         {"LAYER", "LAYER\nC\n3\nExtra\nF\nExtra\nOFF\nExtra\n\n"},
+        {"LAYER", "LAYER\nS\nExtra\n\n"}, // the current layer alone
         {"UCS", "UCS\nO\n50,50\n"},
         {"ZOOM", "ZOOM\n0,0\n100,100\n"},
         {"Aproksymacja", "Aproksymacja\nALL\n\n"},

@@ -27,7 +27,9 @@ public:
     ~DrawingFiles();
 
     bool open(const std::string& path);
-    bool save(const std::string& path);
+    // `version`: the release to write ("AC1032"); empty for the drawing's
+    // own (see dxf::saveDxf).
+    bool save(const std::string& path, const std::string& version = {});
     // A picture of width x height pixels (points for SVG and PDF).
     bool render(const std::string& path, int width = 1600, int height = 1200);
 

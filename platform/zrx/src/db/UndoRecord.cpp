@@ -39,6 +39,14 @@ void setOutside(const UndoStep& step, bool undoing)
         if (before[i] != after[i]) settings[i].second.set(undoing ? before[i] : after[i]);
 }
 
+// Clearing a set costs its buckets, not its elements: after a step that
+// changed a million objects the buckets go with them, so that the small
+// steps after it stay small.
+void forgetNoted(zrxdb::UndoRecord& u)
+{
+    if (!u.noted.empty()) u.noted = {};
+}
+
 ZcDbDatabase* working() { return zcdbHostApplicationServices()->workingDatabase(); }
 
 void openStep(ZcDbDatabase* db, const std::string& name)
@@ -53,7 +61,7 @@ void openStep(ZcDbDatabase* db, const std::string& name)
     u.current.handseedBefore = d.handseed;
     u.settingsAtStart = ZcDbInternals::settingsOf(d);
     u.outsideAtStart = outsideValues();
-    u.noted.clear();
+    forgetNoted(u);
 }
 
 void closeStep(ZcDbDatabase* db)
@@ -62,7 +70,7 @@ void closeStep(ZcDbDatabase* db)
     auto& u = d.undo;
     if (!u.recording) return;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     UndoStep& step = u.current;
     step.endSlot = static_cast<std::uint32_t>(d.objects.size());
     step.handseedAfter = d.handseed;
@@ -90,7 +98,7 @@ zrxdb::UndoRecord* recordForUndo(ZcDbDatabase* db)
     if (db == nullptr) return nullptr;
     auto& u = ZcDbInternals::impl(db).undo;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     return &u;
 }
 
