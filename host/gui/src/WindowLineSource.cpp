@@ -29,10 +29,16 @@ void GuiSession::runUntil(const std::function<bool()>& done)
     while (window_ != nullptr && !done()) g_main_context_iteration(nullptr, TRUE);
 }
 
-WindowLineSource::WindowLineSource() : window_(std::make_unique<MainWindow>()), session_(new GuiSession(window_.get())) {}
+WindowLineSource::WindowLineSource()
+    : window_(std::make_unique<MainWindow>()),
+      dialogs_(std::make_unique<DialogWindows>(window_->window(), [this](const std::string& line) { window_->giveText(line); })),
+      session_(new GuiSession(window_.get()))
+{
+}
 
 WindowLineSource::~WindowLineSource()
 {
+    dialogs_.reset();
     session_->window_ = nullptr;
     delete session_;
     window_.reset();
@@ -41,6 +47,8 @@ WindowLineSource::~WindowLineSource()
 ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool atCommandPrompt)
 {
     window_->beginPrompt(prompt, atCommandPrompt, ui::PromptExpectationScope::current());
+    // The dialogs open now show as they are, before the person goes on.
+    dialogs_->sync();
     session_->runUntil([this] { return window_->hasLine(); });
     return window_->takeLine();
 }
