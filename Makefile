@@ -54,6 +54,10 @@ demo: build
 	  --save $(BUILD)/demo/graphs.dxf --render $(BUILD)/demo/graphs.png
 	$(BUILD)/bin/cadhost --strict --script examples/oznacz.scr \
 	  --save $(BUILD)/demo/oznacz.dxf --render $(BUILD)/demo/oznacz.png
+	for guide in first-graph readable-graph yearly-counts; do \
+	  $(BUILD)/bin/cadhost --strict --script examples/$$guide.scr \
+	    --save $(BUILD)/demo/$$guide.dxf --render $(BUILD)/demo/$$guide.png || exit 1; \
+	done
 
 # The window on the demo's drawing of graphs.
 gui: demo

@@ -8,9 +8,9 @@
 #include "UI_Text.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -64,6 +64,7 @@ UI_DG_Row* makeRecords(DWORD_PTR data)
 BEGIN_MESSAGE_MAP(UI_DataGrid, CListCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(LVN_DELETEITEM, OnDeleteItem)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_WM_DESTROY()
     ON_UI_IN_PLACE_EDITORS()
 END_MESSAGE_MAP()
@@ -92,17 +93,10 @@ LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     storeNotedRow();
     switch (message) {
     case LVM_INSERTITEM:
-    case LVM_PV_INSERTROWS:
     case LVM_DELETEITEM:
-    case LVM_DELETEALLITEMS:
-        noted.row = -1;
-        ++changes;
-        break;
-    case LVM_SETITEMTEXT:
-    case LVM_PV_SETROWTEXTS: ++changes; break;
+    case LVM_DELETEALLITEMS: noted.row = -1; break;
     case LVM_INSERTCOLUMN: knownColumns = -1; break;
     case LVM_SETITEM:
-        if (lParam && (reinterpret_cast<const LVITEM*>(lParam)->mask & LVIF_TEXT)) ++changes;
         if (!storingNoted) noted.row = -1;
         break;
     case WM_SETREDRAW: {
@@ -120,6 +114,7 @@ LRESULT UI_DataGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void UI_DataGrid::PreSubclassWindow()
 {
+    virtualList = (GetStyle() & LVS_OWNERDATA) != 0;
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_GRIDLINES);
     CListCtrl::PreSubclassWindow();
 }
@@ -159,7 +154,8 @@ int UI_DataGrid::insertRow(int row, LPCTSTR text)
 
 int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
 {
-    if (row < 0) return -1;
+    // A virtual list has no rows to insert: its owner's data makes them.
+    if (row < 0 || virtualList) return -1;
     columns = std::max(columns, 0);
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -176,109 +172,47 @@ int UI_DataGrid::insertRowOf(int row, LPCTSTR text, int columns)
 
 namespace {
 
-// The texts of a row's columns as insertRowFormatted writes them, appended
-// end to end to cells, each ended by a zero byte. The columns written.
-int formatRow(std::string& cells, int columns, LPCTSTR format, va_list values)
+// The text of each column as insertRowFormatted writes it: "D" a double
+// ("%.4f"), "I" an int, "S" a string, anything else the previous column's.
+std::vector<std::string> formatRow(int columns, LPCTSTR format, va_list values)
 {
-    std::size_t previous = cells.size(); // where the previous column's text begins
-    int written = 0;
-    for (int column = 0; format && format[column] && column < columns; ++column, ++written) {
-        const std::size_t start = cells.size();
+    std::vector<std::string> texts;
+    for (int column = 0; format && format[column] && column < columns; ++column) {
+        std::string text;
         switch (format[column]) {
         case 'D':
-        case 'd': appendFixed(cells, va_arg(values, double), 4); break;
+        case 'd': appendFixed(text, va_arg(values, double), 4); break;
         case 'I':
-        case 'i': cells += std::to_string(va_arg(values, int)); break;
+        case 'i': text = std::to_string(va_arg(values, int)); break;
         case 'S':
         case 's':
-            if (LPCTSTR text = va_arg(values, LPCTSTR)) cells += text;
+            if (LPCTSTR given = va_arg(values, LPCTSTR)) text = given;
             break;
         default:
-            if (column > 0) cells += std::string(cells, previous, start - 1 - previous);
+            if (column > 0) text = texts.back();
             break;
         }
-        cells.push_back('\0');
-        previous = start;
+        texts.push_back(std::move(text));
     }
-    return written;
+    return texts;
 }
 
 } // namespace
 
 int UI_DataGrid::insertRowFormatted(int row, LPCTSTR format, ...)
 {
+    // A virtual list's owner makes the row and says what it shows.
+    if (virtualList) return insertRow(row, _T(""));
     const int columns = columnCount();
     const int at = insertRowOf(row, "", columns);
     if (at < 0) return at;
-    // The texts of all columns formatted end to end and written into the
-    // row at once.
     va_list values;
     va_start(values, format);
-    std::string cells;
-    const int written = formatRow(cells, columns, format, values);
+    const std::vector<std::string> texts = formatRow(columns, format, values);
     va_end(values);
-    if (written > 0) SetRowTexts(at, cells.data(), static_cast<int>(cells.size()));
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        if (!texts[column].empty()) SetItemText(at, static_cast<int>(column), texts[column].c_str());
     return at;
-}
-
-int UI_DataGrid::appendRowTexts(std::string& texts, LPCTSTR format, ...)
-{
-    const int columns = columnCount();
-    va_list values;
-    va_start(values, format);
-    const int written = formatRow(texts, columns, format, values);
-    va_end(values);
-    // Columns the format leaves out stay empty.
-    texts.append(static_cast<std::size_t>(std::max(columns - written, 0)), '\0');
-    return columns;
-}
-
-int UI_DataGrid::insertRows(int row, int count, std::string_view texts, LPCTSTR kinds)
-{
-    if (row < 0 || count < 0) return -1;
-    const int columns = columnCount();
-    const int at = std::min(row, GetItemCount());
-    if (count == 0) return at;
-    auto makeCells = [&](int index) {
-        for (int column = 0; kinds && kinds[column] && column < columns; ++column) {
-            if (kinds[column] == 'N') makeNumericCell(index, column);
-            else if (kinds[column] == 'T') makeTextCell(index, column);
-        }
-    };
-    if (columns < 1 || columns > kUnmadeMostColumns) {
-        // Rows whose records are made with them go one by one.
-        for (int i = 0; i < count; ++i) {
-            const std::size_t end = [&] {
-                std::size_t p = 0;
-                for (int c = 0; c < columns; ++c) p = texts.find('\0', p) + 1;
-                return p;
-            }();
-            const int index = insertRowOf(at + i, "", columns);
-            if (index < 0) return -1;
-            SetRowTexts(index, texts.data(), static_cast<int>(end));
-            makeCells(index);
-            texts.remove_prefix(end);
-        }
-        return at;
-    }
-    // The item data each row has once its cells are made, as makeTextCell
-    // and makeNumericCell note them on a row just inserted.
-    DWORD_PTR kindBits = 0;
-    bool anyCell = false;
-    for (int column = 0; kinds && kinds[column] && column < columns; ++column) {
-        const int kind = kinds[column] == 'N' ? 2 : kinds[column] == 'T' ? 1 : 0;
-        if (kinds[column] == 'N' || kinds[column] == 'T') anyCell = true;
-        kindBits |= static_cast<DWORD_PTR>(kind) << (kKindsShift + 2 * column);
-    }
-    std::vector<LPARAM> data(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        DWORD_PTR d = unmadeRecords(columns) | kindBits;
-        if (anyCell) d = (d & ((DWORD_PTR{1} << kRowShift) - 1)) | (static_cast<DWORD_PTR>(static_cast<std::uint32_t>(at + i)) << kRowShift);
-        data[static_cast<std::size_t>(i)] = static_cast<LPARAM>(d);
-    }
-    const int first = InsertRows(at, count, columns, texts.data(), texts.size(), data.data());
-    moveInsertButton();
-    return first;
 }
 
 BOOL UI_DataGrid::deleteRow(int row)
@@ -291,6 +225,12 @@ BOOL UI_DataGrid::deleteRow(int row)
 UI_DG_Cell* UI_DataGrid::cellOf(int row, int column)
 {
     if (row < 0 || row >= GetItemCount() || column < 0) return nullptr;
+    if (virtualList) {
+        if (column >= static_cast<int>(columnCells.size()) || !rowHasCells(row)) return nullptr;
+        UI_DG_Cell& cell = columnCells[static_cast<std::size_t>(column)];
+        cell.row = row;
+        return &cell;
+    }
     const DWORD_PTR data = GetItemData(row);
     UI_DG_Row* cells = nullptr;
     if (data & kUnmade) {
@@ -328,6 +268,18 @@ bool UI_DataGrid::markUnmadeCell(int row, int column, int kind)
 
 void UI_DataGrid::makeTextCell(int row, int column)
 {
+    if (virtualList) {
+        if (column < 0 || column >= columnCount()) return;
+        // The records are made once, for the columns the list has then.
+        if (columnCells.empty()) columnCells = UI_DG_Row(static_cast<std::size_t>(columnCount()));
+        if (column >= static_cast<int>(columnCells.size())) return;
+        UI_DG_Cell& cell = columnCells[static_cast<std::size_t>(column)];
+        cell.isEdit = 1;
+        cell.isCombo = cell.isCheck = 0;
+        cell.row = row;
+        cell.column = column;
+        return;
+    }
     if (markUnmadeCell(row, column, 1)) return;
     UI_DG_Cell* cell = cellOf(row, column);
     if (!cell) return;
@@ -339,6 +291,11 @@ void UI_DataGrid::makeTextCell(int row, int column)
 
 void UI_DataGrid::makeNumericCell(int row, int column)
 {
+    if (virtualList) {
+        makeTextCell(row, column);
+        if (column >= 0 && column < static_cast<int>(columnCells.size())) columnCells[static_cast<std::size_t>(column)].isNumeric = 1;
+        return;
+    }
     if (markUnmadeCell(row, column, 2)) return;
     makeTextCell(row, column);
     if (UI_DG_Cell* cell = cellOf(row, column)) cell->isNumeric = 1;
@@ -391,7 +348,28 @@ void UI_DataGrid::moveInsertButton()
 
 void UI_DataGrid::setCurrentText(LPCTSTR text)
 {
-    SetItemText(currentRow, currentColumn, text);
+    writeCell(currentRow, currentColumn, text);
+}
+
+CString UI_DataGrid::cellText(int, int) { return CString(); }
+
+void UI_DataGrid::writeCell(int row, int column, LPCTSTR text)
+{
+    SetItemText(row, column, text);
+}
+
+bool UI_DataGrid::rowHasCells(int) { return true; }
+
+void UI_DataGrid::OnGetDispInfo(NMHDR* header, LRESULT* result)
+{
+    LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(header)->item;
+    if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+        const CString text = cellText(item.iItem, item.iSubItem);
+        const int length = std::min(text.GetLength(), item.cchTextMax - 1);
+        std::copy_n(static_cast<LPCTSTR>(text), length, item.pszText);
+        item.pszText[length] = '\0';
+    }
+    *result = 0;
 }
 
 bool UI_DataGrid::prepareEditor(int row, int column)

@@ -3,8 +3,6 @@
 #include "UI_DG_Cell.h"
 #include "UI_InPlaceEditors.h"
 
-#include <string>
-#include <string_view>
 
 class UI_DG_B_InsertRow;
 
@@ -25,17 +23,10 @@ public:
     // The new row's index, or a negative number.
     virtual int insertRowFormatted(int row, LPCTSTR format, ...);
     virtual int insertRow(int row, LPCTSTR text);
-    // The texts of a row as insertRowFormatted writes them (every column,
-    // those the format leaves out empty), appended to texts end to end,
-    // each ended by a zero byte. The columns written.
-    int appendRowTexts(std::string& texts, LPCTSTR format, ...);
-    // count rows at once from index row on, with the texts appendRowTexts
-    // gave and the cells of every row made as kinds says, one character a
-    // column: 'N' makeNumericCell, 'T' makeTextCell, any other nothing. The
-    // first new row's index, or a negative number.
-    int insertRows(int row, int count, std::string_view texts, LPCTSTR kinds);
 
-    BOOL deleteRow(int row);
+    virtual BOOL deleteRow(int row);
+    // On a virtual list (LVS_OWNERDATA) a cell's kind is that of its column
+    // in every row that has cells (rowHasCells); the row is not looked at.
     void makeTextCell(int row, int column);
     void makeNumericCell(int row, int column);
     UI_DG_Cell* cellOf(int row, int column);
@@ -44,10 +35,9 @@ public:
     // allowed.
     CRect cellRect(int row, int column, BOOL mayScroll);
     BOOL openCellEditor(int row, int column);
-    // Counts every change of the rows or their texts, by whatever sends it,
-    // so that a reader can tell that what it read is still what the grid
-    // shows.
-    unsigned long changeCount() const { return changes; }
+    // A list of the style LVS_OWNERDATA: it shows its owner's data and holds
+    // neither texts nor item data.
+    bool isVirtual() const { return virtualList; }
 
     UI_DG_B_InsertRow* insertButton = nullptr;
     int currentRow = 0;
@@ -66,10 +56,18 @@ protected:
     void writeSaved() override;
     void moveInsertButton();
     void setCurrentText(LPCTSTR text);
+    // A virtual list's side: the text shown in a cell, what a committed
+    // editor writes into it, and whether a row has cell records at all.
+    virtual CString cellText(int row, int column);
+    virtual void writeCell(int row, int column, LPCTSTR text);
+    virtual bool rowHasCells(int row);
+    void OnGetDispInfo(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
-    unsigned long changes = 0;
+    bool virtualList = false;
+    // The cell records of a virtual list, one per column.
+    UI_DG_Row columnCells;
     int knownColumns = -1; // the header's item count as last asked, -1 when forgotten
     bool redrawHeld = false;
     bool insertButtonMoveDue = false;

@@ -1,13 +1,29 @@
-# plotvik_library(<target> <STATIC|SHARED> [LINKS <targets>...])
+# plotvik_library(<target> <STATIC|SHARED> [LINKS <targets>...]
+#                 [PRIVATE_LINKS <targets>...])
 # A library made of every .cpp below src/ of the current folder, with
 # include/ as its public header folder.
+#
+# A stand-in keeps what it offers beyond the real platform (for the host,
+# the tests and the other stand-ins) in standin/ beside include/. Those
+# headers are the library's own and reach others only through the target
+# <target>_standin, which the plug-in's layers never link: a plug-in file
+# that includes one fails to build.
 function(plotvik_library target kind)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   add_library(${target} ${kind} ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  endif()
+  if(ARG_PRIVATE_LINKS)
+    target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LINKS})
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+    add_library(${target}_standin INTERFACE)
+    target_include_directories(${target}_standin INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/standin)
+    target_link_libraries(${target}_standin INTERFACE ${target})
   endif()
 endfunction()
 
@@ -20,7 +36,7 @@ function(plotvik_test name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} plotvik_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} pv_standin plotvik_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     PLOTVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLOTVIK_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -18,6 +18,7 @@
 #include "ProcessState.h"
 
 #include "snap/Snap.h"
+#include "zrx/Drawings.h"
 #include "zrx/Selection.h"
 
 #include "db3dpoly.h"
@@ -142,7 +143,34 @@ int main()
     std::printf("%-36s %12.4f %12.2f %7.0fx   (beside the prompt's pick)\n", "entity under the pick box, 6.25",
                 median(hovers) * 1e3, median(picks) * 1e3, median(picks) / median(hovers));
     fast = fast && median(hovers) < 0.005;
+
+    // A drawing of 10^6 point entities (what Aproksymacja selects from): the
+    // index holds a node per entity.
+    ZcDbDatabase& dots = *zrx::newDrawing();
+    {
+        ZcDbBlockTableRecord* space = nullptr;
+        zcdbOpenObject(space, dots.modelSpaceId(), ZcDb::kForWrite);
+        for (long i = 0; i < kVertices; ++i) {
+            auto* entity = new ZcDbPoint(ZcGePoint3d(static_cast<double>(i % 1000), static_cast<double>(i / 1000), 0));
+            space->appendZcDbEntity(entity);
+            entity->close();
+        }
+        space->close();
+    }
+    const double pointsBuild = seconds([&] { snap::find(dots, {1, 1, 0}, 0.1, snap::Node, std::nullopt); });
+    std::vector<double> nodes, hoveredPoints;
+    for (int k = 0; k < 200; ++k) {
+        ZcGePoint3d cursor(k * 4.99 + 0.2, k * 4.97 + 0.3, 0);
+        nodes.push_back(seconds([&] { snap::find(dots, cursor, 2.0, 16383, std::nullopt); }));
+        hoveredPoints.push_back(seconds([&] { snap::entityAt(dots, cursor, 2.0); }));
+    }
+    std::printf("\n%ld point entities: index built in %.1f ms; a query with every mode on (aperture 2) %.4f ms; "
+                "the entity under the pick box %.4f ms\n",
+                kVertices, pointsBuild * 1e3, median(nodes) * 1e3, median(hoveredPoints) * 1e3);
+    fast = fast && pointsBuild < 2.0 && median(nodes) < 0.005 && median(hoveredPoints) < 0.005;
+
     if (!agreed) std::printf("FAILED: the index and the scan (or the pick) found different things\n");
-    if (!fast) std::printf("FAILED: the goals are an index built in under 0.5 s and a query under 5 ms\n");
+    if (!fast)
+        std::printf("FAILED: the goals are an index built in under 0.5 s (2 s for the points) and a query under 5 ms\n");
     return agreed && fast ? 0 : 1;
 }

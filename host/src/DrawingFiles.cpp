@@ -1,5 +1,7 @@
 #include "host/DrawingFiles.h"
 
+#include "zrx/Undo.h"
+
 #include "dbapserv.h"
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
@@ -9,6 +11,7 @@
 #include "zrx/View.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
+#include "zrx/Undo.h"
 
 namespace host {
 
@@ -109,12 +112,12 @@ bool DrawingFiles::open(const std::string& path)
     return true;
 }
 
-bool DrawingFiles::save(const std::string& path)
+bool DrawingFiles::save(const std::string& path, const std::string& version)
 {
     dxf::LeftOut leftOut;
     try {
         ZcDbDatabase* working = zcdbHostApplicationServices()->workingDatabase();
-        leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr);
+        leftOut = dxf::saveDxf(*working, editorView(), path, working == opened_.get() ? kept_.get() : nullptr, version);
     } catch (const dxf::DxfError& e) {
         zrx::printError(std::string("Cannot save the drawing: ") + e.what());
         return false;
@@ -130,6 +133,7 @@ void DrawingFiles::markUnchanged()
 {
     markedDrawing_ = zcdbHostApplicationServices()->workingDatabase();
     markedSeed_ = markedDrawing_ ? markedDrawing_->handseed().value() : 0;
+    markedMoves_ = zrx::undoMoves();
 }
 
 // Every object added to a drawing takes the next handle, so a seed that
@@ -137,7 +141,9 @@ void DrawingFiles::markUnchanged()
 std::optional<std::string> DrawingFiles::unsavedDrawing() const
 {
     const ZcDbDatabase* drawing = zcdbHostApplicationServices()->workingDatabase();
-    if (drawing == nullptr || (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_)) return std::nullopt;
+    if (drawing == nullptr ||
+        (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_ && zrx::undoMoves() == markedMoves_))
+        return std::nullopt;
     return name_;
 }
 
@@ -161,6 +167,15 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     if (drawn.referencesLeftOut > 0)
         zrx::printLinef("Left out of the picture: %ld nested block references (deeper than 16 or too many).",
                         drawn.referencesLeftOut);
+    if (drawn.arraysSimplified > 0)
+        zrx::printLinef("Simplified in the picture: %ld of the arrays of block references (more copies in view than the "
+                        "picture shows, or copies smaller than a pixel) drawn as their outlines and first copies.",
+                        drawn.arraysSimplified);
+    if (drawn.textsAsBoxes > 0)
+        zrx::printLinef("Simplified in the picture: %ld of the texts, larger than the font library draws, drawn as their boxes.",
+                        drawn.textsAsBoxes);
+    if (drawn.textsLeftOut > 0)
+        zrx::printLinef("Left out of the picture: %ld of the texts, smaller than a thousandth of a pixel.", drawn.textsLeftOut);
     return true;
 }
 
@@ -170,7 +185,17 @@ void addDrawingFileCommands(zrx::HostCommands& commands)
     auto save = [](const std::string& path) { return DrawingFiles::instance().save(path); };
     auto render = [](const std::string& path) { return DrawingFiles::instance().render(path); };
     commands.add("OPEN", fileCommand("Enter the name of the drawing to open (.dxf): ", open));
-    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
+    // SAVEAS R2018 NAME saves in that release (R2000 ... R2018).
+    auto saveAs = [](const std::string& answer) {
+        std::size_t blank = answer.find(' ');
+        std::string version = blank != std::string::npos ? dxf::versionCode(answer.substr(0, blank)) : std::string();
+        std::size_t start = version.empty() ? std::string::npos : answer.find_first_not_of(' ', blank);
+        if (start == std::string::npos) return DrawingFiles::instance().save(answer);
+        std::string path = answer.substr(start);
+        if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = path.substr(1, path.size() - 2);
+        return DrawingFiles::instance().save(path, version);
+    };
+    commands.add("SAVEAS", fileCommand("Enter the name to save the drawing as (.dxf): ", saveAs));
     commands.add("DXFOUT", fileCommand("Enter the name to save the drawing as (.dxf): ", save));
     commands.add("RENDER", fileCommand("Enter the name of the picture (.png, .svg or .pdf): ", render));
 }

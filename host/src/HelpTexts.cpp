@@ -31,7 +31,7 @@ const HelpText kHelp[] = {
     {"REDO", "redoes what the last U or UNDO undid", "none"},
     {"REGEN", "regenerates the drawing", "none"},
     {"RENDER", "writes a picture of the current view (or the extents)", "Enter the name of the picture (.png, .svg or .pdf): "},
-    {"SAVEAS", "saves the drawing as DXF release 2000", "Enter the name to save the drawing as (.dxf): "},
+    {"SAVEAS", "saves the drawing as DXF in its own release (R2000 ... R2018; new drawings R2000), or in the release named first (SAVEAS R2018 NAME)", "Enter the name to save the drawing as (.dxf): "},
     {"SETVAR", "shows and sets a system variable (TEXTSIZE, TEXTSTYLE, FILEDIA, ...)", "Enter variable name or [?]: ; Enter new value for NAME <value>: (Enter keeps it)"},
     {"U", "undoes the last step (a command, or one Draw graph of the graph dialog) and names it", "none"},
     {"UCS", "moves, resets or turns the user coordinate system", "Specify origin of UCS or [Origin/World/Z] <World>: ; after Z: Specify rotation angle about Z axis <90>: "},

@@ -36,8 +36,10 @@ std::optional<SystemVariables::Value> valueOf(const std::string& name, const Sys
     if (std::holds_alternative<double>(current)) {
         double real = 0.0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-            zrx::printLine(name + " takes a number, not \"" + text + "\".");
+        const SystemVariables::RealRange range = *SystemVariables::instance().realRange(name);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || !range.holds(real)) {
+            zrx::printLinef("%s takes a number %s %g and at most %g, not \"%s\".", name.c_str(),
+                            range.leastAllowed ? "of at least" : "greater than", range.least, range.greatest, text.c_str());
             return std::nullopt;
         }
         return SystemVariables::Value(real);

@@ -13,10 +13,6 @@
 namespace {
 
 const int kLastColumn = 4;
-// A point row's texts (" " empty, x, y and z "%.4f", the label) and its
-// cells: x, y and z numeric, the label text.
-const LPCTSTR kPointFormat = _T(" DDDS");
-const LPCTSTR kPointCells = _T(" NNNT");
 
 } // namespace
 
@@ -34,6 +30,11 @@ LRESULT Punkty_grid::OnCellCommitted(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void Punkty_grid::showPoints(Punkty& shown)
+{
+    points = &shown;
+}
+
 void Punkty_grid::PreSubclassWindow()
 {
     UI_DataGrid::PreSubclassWindow();
@@ -43,12 +44,21 @@ void Punkty_grid::PreSubclassWindow()
     const int widths[] = {20, 70, 70, 70, client.Width() - 260};
     for (int column = 0; column <= kLastColumn; ++column)
         InsertColumn(column, headings[column], LVCFMT_LEFT, widths[column]);
+    // Every point row has the same cells: x, y and z numeric, the label text.
+    for (int column = 1; column <= 3; ++column) makeNumericCell(0, column);
+    makeTextCell(0, kLastColumn);
     addInsertionRow();
+}
+
+void Punkty_grid::showCount()
+{
+    SetItemCountEx(static_cast<int>(pointCount() + 1), LVSICF_NOSCROLL);
+    moveInsertButton();
 }
 
 void Punkty_grid::addInsertionRow()
 {
-    insertRow(0, _T(""));
+    showCount();
     createInsertButton();
 }
 
@@ -56,108 +66,108 @@ void Punkty_grid::clearPoints()
 {
     commitEditors();
     DeleteAllItems();
+    if (points) points->RemoveAll();
+    blankRows.clear();
+    typedTexts.clear();
     addInsertionRow();
+}
+
+void Punkty_grid::shiftRows(INT_PTR at, INT_PTR by)
+{
+    std::vector<INT_PTR> blanks;
+    for (INT_PTR row : blankRows) {
+        if (row < at) blanks.push_back(row);
+        else if (by > 0 || row != at) blanks.push_back(row + (by > 0 ? by : -1));
+    }
+    blankRows = std::move(blanks);
+    std::map<std::pair<INT_PTR, int>, CString> texts;
+    for (auto& [cell, text] : typedTexts) {
+        if (cell.first < at) texts.emplace(cell, std::move(text));
+        else if (by > 0 || cell.first != at) texts.emplace(std::make_pair(cell.first + (by > 0 ? by : -1), cell.second), std::move(text));
+    }
+    typedTexts = std::move(texts);
 }
 
 int Punkty_grid::insertPoint(int row, const Punkt& point)
 {
-    const int at = insertRowFormatted(row, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
-    if (at < 0) return at;
-    for (int column = 1; column <= 3; ++column) makeNumericCell(at, column);
-    makeTextCell(at, kLastColumn);
+    if (!points || row < 0) return -1;
+    const INT_PTR at = std::min<INT_PTR>(row, pointCount());
+    points->InsertAt(at, point);
+    shiftRows(at, 1);
+    showCount();
+    return static_cast<int>(at);
+}
+
+void Punkty_grid::insertPoints(int row, Punkty&& added)
+{
+    if (!points || row < 0 || added.GetSize() == 0) return;
+    const INT_PTR at = std::min<INT_PTR>(row, pointCount());
+    shiftRows(at, added.GetSize());
+    if (pointCount() == 0) *points = std::move(added);
+    else points->InsertAt(at, &added);
+    showCount();
+}
+
+int Punkty_grid::insertRow(int row, LPCTSTR)
+{
+    const int at = insertPoint(row, Punkt(0, 0, 0, _T("")));
+    if (at >= 0) blankRows.insert(std::lower_bound(blankRows.begin(), blankRows.end(), at), at);
     return at;
 }
 
-void Punkty_grid::insertPoints(int row, const Punkty& points)
+BOOL Punkty_grid::deleteRow(int row)
 {
-    SetRedraw(FALSE);
-    // The rows go in batches: their texts formatted as insertPoint writes
-    // them, a batch's texts held at once.
-    const INT_PTR batch = 4096;
-    std::string texts;
-    for (INT_PTR first = 0; first < points.GetSize(); first += batch) {
-        const INT_PTR last = std::min(points.GetSize(), first + batch);
-        texts.clear();
-        for (INT_PTR i = first; i < last; ++i) {
-            const Punkt& point = points[i];
-            appendRowTexts(texts, kPointFormat, point.x, point.y, point.z, static_cast<LPCTSTR>(point.label));
-        }
-        if (insertRows(row + static_cast<int>(first), static_cast<int>(last - first), texts, kPointCells) < 0) break;
+    if (row < 0 || row > pointCount()) return FALSE;
+    if (row == pointCount()) {
+        // The insertion row itself: the last point row becomes the
+        // insertion row and is no longer read as a point.
+        if (row == 0) return UI_DataGrid::deleteRow(row);
+        SetItemState(row, 0, LVIS_SELECTED);
+        --row;
     }
-    SetRedraw(TRUE);
+    if (points) points->RemoveAt(row);
+    shiftRows(row, -1);
+    return UI_DataGrid::deleteRow(row);
 }
 
 BOOL Punkty_grid::readPoint(int row, Punkt& point)
 {
     if (row < 0 || row >= GetItemCount()) return FALSE;
-    readRow(row, point);
+    point = row < pointCount() ? (*points)[row] : Punkt();
     return TRUE;
 }
 
-namespace {
-
-// A point from the texts of a row's cells, one after the other, each ended
-// by a zero byte (those after the last held are empty): x, y and z by the
-// numeric reading rule (a text not accepted leaves 0) and the label. The
-// texts are taken from cells up to the label's end.
-void readCells(std::string_view& cells, Punkt& point)
+bool Punkty_grid::rowHasCells(int row)
 {
-    auto next = [&cells]() {
-        const std::size_t end = std::min(cells.find('\0'), cells.size());
-        const std::string_view text = cells.substr(0, end);
-        cells.remove_prefix(std::min(end + 1, cells.size()));
-        return text;
-    };
-    next();
-    double* coordinates[] = {&point.x, &point.y, &point.z};
-    for (double* coordinate : coordinates) readCoordinateField(next(), *coordinate);
-    point.label = CString(std::string(next()));
+    return row < pointCount() && !std::binary_search(blankRows.begin(), blankRows.end(), static_cast<INT_PTR>(row));
 }
 
-} // namespace
-
-void Punkty_grid::readRow(int row, Punkt& point) const
+CString Punkty_grid::cellText(int row, int column)
 {
-    // All texts of the row in one reading, into a buffer on the stack or,
-    // for a row too long for it, one of the row's size.
-    char stackBuffer[256];
-    std::string longRow;
-    char* buffer = stackBuffer;
-    int length = GetRowTexts(row, stackBuffer, sizeof stackBuffer);
-    if (length > static_cast<int>(sizeof stackBuffer)) {
-        longRow.resize(static_cast<std::size_t>(length));
-        buffer = longRow.data();
-        length = GetRowTexts(row, buffer, length);
-    }
-    std::string_view cells(buffer, static_cast<std::size_t>(std::max(length, 0)));
-    readCells(cells, point);
+    if (column < 1 || column > kLastColumn || !rowHasCells(row)) return CString();
+    const Punkt& point = (*points)[row];
+    if (column == kLastColumn) return point.label;
+    const auto typed = typedTexts.find({row, column});
+    if (typed != typedTexts.end()) return typed->second;
+    std::string text;
+    appendFixed(text, column == 1 ? point.x : column == 2 ? point.y : point.z, 4);
+    return CString(text.c_str());
 }
 
-void Punkty_grid::readPoints(Punkty& points)
+void Punkty_grid::writeCell(int row, int column, LPCTSTR text)
 {
-    const int pointRows = GetItemCount() - 1;
-    if (pointRows <= 0) return;
-    points.Reserve(points.GetSize() + pointRows);
-    // The rows' texts in batches of what fits the buffer; a row too long
-    // for it is read alone.
-    std::vector<char> buffer(64 * 1024);
-    for (int row = 0; row < pointRows;) {
-        std::size_t bytes = buffer.size();
-        const int copied = GetRowsTexts(row, pointRows - row, kLastColumn + 1, buffer.data(), bytes);
-        if (copied <= 0) {
-            Punkt point;
-            readRow(row++, point);
-            points.Add(std::move(point));
-            continue;
-        }
-        std::string_view cells(buffer.data(), bytes);
-        for (int i = 0; i < copied; ++i) {
-            Punkt point;
-            readCells(cells, point);
-            points.Add(std::move(point));
-        }
-        row += copied;
+    if (column < 1 || column > kLastColumn || !rowHasCells(row)) return;
+    Punkt& point = (*points)[row];
+    if (column == kLastColumn) {
+        point.label = text;
+        return;
     }
+    // The point takes the typed value by the numeric reading rule (a text
+    // not accepted gives 0), the cell shows the text as typed.
+    double value = 0;
+    if (!readCoordinateField(text ? text : "", value)) value = 0;
+    (column == 1 ? point.x : column == 2 ? point.y : point.z) = value;
+    typedTexts[{row, column}] = text;
 }
 
 bool Punkty_grid::targetOf(UINT key, int& row, int& column) const

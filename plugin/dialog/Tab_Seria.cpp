@@ -26,8 +26,25 @@ void Tab_Seria::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, IDC_LAYER_COMBO, layerList);
     DDX_Control(exchange, IDC_COLSEL_BTN, colourButton);
     DDX_Text(exchange, IDC_COLUMN_SEPARATOR, columnSeparator);
-    DDX_Text(exchange, IDC_DECIMAL_SEPARATOR, decimalSeparator);
     DDX_Control(exchange, IDC_WCZYTAJWSPZLINI_BTN, loadFromGraphButton);
+    // A decimal mark that is no mark, or one of the column separators,
+    // writes files that read back as other points: it is refused, and the
+    // edit shows again the mark the page keeps.
+    CString mark = decimalSeparator;
+    DDX_Text(exchange, IDC_DECIMAL_SEPARATOR, mark);
+    if (exchange->m_bSaveAndValidate && !isDecimalMark(mark, columnSeparator)) {
+        SetDlgItemText(IDC_DECIMAL_SEPARATOR, decimalSeparator);
+        CString message;
+        message.Format(_T("The decimal mark \"%s\" is refused: it is \".\" or \",\" and none of the column separators \"%s\"."),
+                       (LPCTSTR)mark, (LPCTSTR)columnSeparator);
+        exchange->Fail(message);
+    }
+    decimalSeparator = mark;
+}
+
+BOOL Tab_Seria::isDecimalMark(const CString& mark, const CString& separators)
+{
+    return (mark == _T(".") || mark == _T(",")) && separators.Find(mark.GetAt(0)) < 0;
 }
 
 BOOL Tab_Seria::OnInitDialog()
@@ -54,19 +71,18 @@ BOOL Tab_Seria::PreTranslateMessage(MSG* message)
     return CDialog::PreTranslateMessage(message);
 }
 
-void Tab_Seria::appendPoints(const Punkty& points)
+void Tab_Seria::appendPoints(Punkty&& added)
 {
-    pointList.insertPoints(0, points);
+    pointList.insertPoints(0, std::move(added));
+}
+
+void Tab_Seria::appendPoints(const Punkty& added)
+{
+    appendPoints(Punkty(added));
 }
 
 void Tab_Seria::fillSeries(Seria& series)
 {
-    Punkty points;
-    if (hasKeptPoints && readAtChange == pointList.changeCount()) points = std::move(keptPoints);
-    else pointList.readPoints(points);
-    hasKeptPoints = false;
-    keptPoints.RemoveAll();
-    readAtChange = pointList.changeCount();
     series.setPoints(std::move(points));
     series.setColour(colourButton.colour);
     CString layer;
@@ -74,11 +90,9 @@ void Tab_Seria::fillSeries(Seria& series)
     series.setLayer(layer);
 }
 
-void Tab_Seria::keepPoints(Seria& series)
+void Tab_Seria::takeBackPoints(Seria& series)
 {
-    if (readAtChange != pointList.changeCount()) return;
-    keptPoints = series.takePoints();
-    hasKeptPoints = true;
+    points = series.takePoints();
 }
 
 void Tab_Seria::setColour(int colourIndex)
@@ -98,12 +112,12 @@ void Tab_Seria::OnRandom()
     generator.setParameters(-1000, 1000, 3, -3);
     Punkty points;
     generator.generate(points);
-    appendPoints(points);
+    appendPoints(std::move(points));
 }
 
 void Tab_Seria::OnLoadFromFile()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     UI_File file;
     if (!file.chooseFile(_T("csv"), TRUE, _T(""))) return;
     const CString path = file.getPath();
@@ -116,20 +130,22 @@ void Tab_Seria::OnLoadFromFile()
         error->Delete();
         return;
     }
-    appendPoints(points);
+    appendPoints(std::move(points));
     const CString report = check.report(path);
     if (!report.IsEmpty()) printLine(report);
 }
 
 void Tab_Seria::OnSaveToFile()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE)) return;
     UI_File file;
     if (!file.chooseFile(_T("csv"), FALSE, _T(""))) return;
     Seria series;
     fillSeries(series);
     CString reason;
-    if (!series.saveToFile(file.getPath(), columnSeparator, decimalSeparator, &reason)) showError(reason);
+    const BOOL saved = series.saveToFile(file.getPath(), columnSeparator, decimalSeparator, &reason);
+    takeBackPoints(series);
+    if (!saved) showError(reason);
 }
 
 void Tab_Seria::OnRemoveSelected()

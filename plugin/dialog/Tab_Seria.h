@@ -16,19 +16,22 @@ class Tab_Seria : public CDialog {
 public:
     enum { IDD = IDD_TAB_SERIA };
 
-    Tab_Seria() = default;
+    Tab_Seria() { pointList.showPoints(points); }
 
     // Puts the points at the top of the list, in their order, ahead of the
-    // rows already there.
-    void appendPoints(const Punkty& points);
-    // The points of the list, the colour of the button, the layer of the box.
+    // rows already there; they are moved, not copied.
+    void appendPoints(Punkty&& added);
+    void appendPoints(const Punkty& added);
+    // The points of the list, the colour of the button, the layer of the
+    // box. The points are moved into series: the page holds none until
+    // takeBackPoints gives them back.
     void fillSeries(Seria& series);
-    // Takes back the points that fillSeries gave series, for the next
-    // fillSeries to use instead of reading the list again, as long as the
-    // list does not change in between.
-    void keepPoints(Seria& series);
+    // The points that fillSeries gave series, back to the page.
+    void takeBackPoints(Seria& series);
     void setColour(int colourIndex);
 
+    // The series' points, shown by pointList and held nowhere else.
+    Punkty points;
     Punkty_grid pointList;
     UI_Combo_Layers layerList;
     Zc_ColSel_btn colourButton;
@@ -50,9 +53,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The points of the list as the last fillSeries read them, and the
-    // list's change count then.
-    Punkty keptPoints;
-    bool hasKeptPoints = false;
-    unsigned long readAtChange = 0;
+    // "." or ",", and none of the column separators.
+    static BOOL isDecimalMark(const CString& mark, const CString& separators);
 };

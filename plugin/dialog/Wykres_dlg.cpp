@@ -95,7 +95,7 @@ void Wykres_dlg::collectSeries(Wykres_ListaSerii& list)
 void Wykres_dlg::keepSeriesPoints(Wykres_ListaSerii& list)
 {
     for (int i = 0; i < 3 && i < list.count(); ++i)
-        if (Tab_Seria* page = dataPage->seriesPage(i)) page->keepPoints(list.at(i));
+        if (Tab_Seria* page = dataPage->seriesPage(i)) page->takeBackPoints(list.at(i));
 }
 
 void Wykres_dlg::collectSelectedSeries(Wykres_Seria& series)

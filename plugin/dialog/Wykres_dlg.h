@@ -32,7 +32,7 @@ public:
     // drawn as its check box says.
     void collectSeries(Wykres_ListaSerii& list);
     // Hands the points of the three series that collectSeries gave list
-    // back to their pages, for the next collection while nothing changes.
+    // back to their pages.
     void keepSeriesPoints(Wykres_ListaSerii& list);
     // The series of the page that is shown; its draw flag is not touched.
     void collectSelectedSeries(Wykres_Seria& series);

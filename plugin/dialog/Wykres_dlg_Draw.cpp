@@ -1,5 +1,6 @@
 #include "Wykres_dlg.h"
 
+#include "Tab_Data.h"
 #include "Tab_Seria.h"
 #include "UI_Point.h"
 #include "Wykres_dlg_Lines.h"
@@ -47,7 +48,6 @@ void Wykres_dlg::drawGraph()
     std::unique_ptr<Zc_Wykres> graph;
     if (isLogScale()) graph = std::make_unique<Zc_Wykres_Logarytmiczny>();
     else graph = std::make_unique<Zc_Wykres>();
-    graph->init();
     Wykres_ListaSerii series;
     collectSeries(series);
     Wykres settings;
@@ -67,8 +67,7 @@ void Wykres_dlg::drawGraph()
     if (picked != RTNORM) return keepSeriesPoints(series);
     if (refuse(insertionRangeError(insertion))) return keepSeriesPoints(series);
     ::drawGraph(*graph, std::move(series), settings, insertion);
-    // Closing the dialog collects the series once more: unless the lists
-    // change, the points drawn are what it will find.
+    // The pages lent their points to the graph; they take them back.
     keepSeriesPoints(graph->getSeries());
 }
 
@@ -78,14 +77,18 @@ void Wykres_dlg::drawSelectedSeries()
     Wykres_Seria series;
     collectSelectedSeries(series);
     series.setDraw(1);
-    if (refuse(seriesRangeError(series))) return;
-    UI_Point origin;
-    hideForPick();
-    const int picked = pickGraphOrigin(origin);
-    showAfterPick();
-    if (picked != RTNORM) return;
-    if (refuse(insertionRangeError(origin))) return;
-    drawSeriesAt(series, origin);
+    [&] {
+        if (refuse(seriesRangeError(series))) return;
+        UI_Point origin;
+        hideForPick();
+        const int picked = pickGraphOrigin(origin);
+        showAfterPick();
+        if (picked != RTNORM) return;
+        if (refuse(insertionRangeError(origin))) return;
+        drawSeriesAt(series, origin);
+    }();
+    // The page lent its points to the series; they go back whatever happened.
+    if (Tab_Seria* page = dataPage->seriesPage(dataPage->seriesTabs.GetCurSel())) page->takeBackPoints(series);
 }
 
 void Wykres_dlg::loadFromGraph(Tab_Seria& page)
@@ -94,5 +97,5 @@ void Wykres_dlg::loadFromGraph(Tab_Seria& page)
     hideForPick();
     const bool picked = loadPointsFromGraphLine(points);
     showAfterPick();
-    if (picked) page.appendPoints(points);
+    if (picked) page.appendPoints(std::move(points));
 }

@@ -14,12 +14,10 @@ class Zc_Wykres;
 // the graph sends its host commands.
 //
 // graph is a Zc_Wykres or a Zc_Wykres_Logarytmiczny; settings gives the
-// axis and primary grid settings; insertion is in world coordinates. False,
-// with nothing drawn, when no series has a point or none drew anything, or
-// when a point or the insertion lies beyond the range a graph draws (see
-// seriesRangeError).
-bool drawGraph(Zc_Wykres& graph, const Wykres_ListaSerii& series, const Wykres& settings, const UI_Point& insertion);
-// The same with the series moved into the graph; the caller takes them back
-// from graph.getSeries() afterwards, with the ids of what was drawn. Series
-// beyond the range are refused before they are moved.
+// axis and primary grid settings; insertion is in world coordinates. The
+// series are moved into the graph (no point is copied); the caller takes
+// them back from graph.getSeries() afterwards, with the ids of what was
+// drawn. False, with nothing drawn, when no series has a point or none drew
+// anything. The caller has refused points and insertions beyond the range a
+// graph draws before (seriesRangeError, insertionRangeError).
 bool drawGraph(Zc_Wykres& graph, Wykres_ListaSerii&& series, const Wykres& settings, const UI_Point& insertion);

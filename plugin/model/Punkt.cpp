@@ -2,6 +2,7 @@
 
 #include "UI_Text.h"
 
+#include <charconv>
 #include <cmath>
 
 Punkt::Punkt(double x, double y, double z, LPCTSTR label) : x(x), y(y), z(z), label(label)
@@ -28,16 +29,41 @@ void Punkt::normalise()
     z /= l;
 }
 
-void Punkt::appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark) const
+namespace {
+
+// "%.4f" of the value, or, when that text reads as another number, the
+// shortest text that reads as the value itself.
+void appendCoordinate(std::string& out, double value, bool keepDigits)
+{
+    const std::size_t start = out.size();
+    appendFixed(out, value, 4);
+    if (!keepDigits || !std::isfinite(value)) return;
+    double back = 0.0;
+    const char* first = out.data() + start;
+    const char* last = out.data() + out.size();
+    // The usual text is read by the fast reader; what it does not take (more
+    // than 15 figures) by the exact one.
+    const char* end = scanPlainDecimal(first, last, back);
+    if (end != last) end = std::from_chars(first, last, back).ptr;
+    if (end == last && back == value) return;
+    out.resize(start);
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
+    out.append(shortest, written.ptr);
+}
+
+} // namespace
+
+void Punkt::appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark, bool keepDigits) const
 {
     const char* cut = separator ? separator : "";
     const char* mark = decimalMark ? decimalMark : "";
     const std::size_t start = out.size();
-    appendFixed(out, x, 4);
+    appendCoordinate(out, x, keepDigits);
     out += cut;
-    appendFixed(out, y, 4);
+    appendCoordinate(out, y, keepDigits);
     out += cut;
-    appendFixed(out, z, 4);
+    appendCoordinate(out, z, keepDigits);
     out += cut;
     out += label.GetString();
     if (mark[0] == '.' && mark[1] == '\0') return;

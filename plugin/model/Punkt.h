@@ -30,8 +30,11 @@ public:
     // decimalMark.
     CString toText(LPCTSTR separator, LPCTSTR decimalMark) const;
     // The same text appended to out; byte for byte what the C library's
-    // "%.4f" gives, without its locale-bound formatting.
-    void appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark) const;
+    // "%.4f" gives, without its locale-bound formatting. With keepDigits,
+    // a coordinate whose four-decimal text does not read back as its value
+    // is written with the shortest text that does (1e-05, 0.12345), so that
+    // a series file holds every point as it is.
+    void appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark, bool keepDigits = false) const;
 
     double x = 0.0;
     double y = 0.0;

@@ -45,7 +45,8 @@ public:
     void toHostPoints(ZcGePoint3dArray& list) const;
 
     // Writes the points as a series text file (see Punkt::toText for a
-    // line). FALSE when the file cannot be written, with the text naming the
+    // line; a coordinate that four decimals would change keeps all its
+    // digits, see writeSeriesText). FALSE when the file cannot be written, with the text naming the
     // file and the system's reason in reason (see UI_File::writeLines).
     BOOL saveToFile(LPCTSTR path, LPCTSTR separator, LPCTSTR decimalMark, CString* reason = nullptr) const;
 

@@ -203,7 +203,7 @@ void writeSeriesText(const Punkty& points, LPCTSTR separator, LPCTSTR decimalMar
 {
     out.reserve(out.size() + static_cast<std::size_t>(points.GetSize()) * 32);
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        points[i].appendText(out, separator, decimalMark);
+        points[i].appendText(out, separator, decimalMark, true);
         out += "\r\n";
     }
 }

@@ -43,5 +43,7 @@ struct SeriesTextCheck {
 // read as 0).
 void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, SeriesTextCheck* check = nullptr);
 
-// Appends the line of every point followed by "\r\n".
+// Appends the line of every point followed by "\r\n": its text form, each
+// coordinate whose four decimals do not read back as its value written
+// with the shortest text that does (Punkt::appendText with keepDigits).
 void writeSeriesText(const Punkty& points, LPCTSTR separator, LPCTSTR decimalMark, std::string& out);

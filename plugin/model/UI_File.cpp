@@ -87,7 +87,8 @@ void UI_File::readAll(std::string& bytes)
         // file that grows while it is read (or reports no size, as a pipe)
         // grows the text by doubling.
         constexpr std::size_t block = 1 << 20;
-        std::size_t size = bytes.size();
+        const std::size_t start = bytes.size();
+        std::size_t size = start;
         bytes.resize(size + static_cast<std::size_t>(GetLength()) + 1);
         for (;;) {
             if (bytes.size() == size) bytes.resize(size * 2 + block);
@@ -97,6 +98,10 @@ void UI_File::readAll(std::string& bytes)
             size += got;
         }
         bytes.resize(size);
+        // A spreadsheet's "CSV UTF-8" and some editors put a byte-order
+        // mark in front of the text; it is no part of the first line.
+        constexpr char mark[] = "\xEF\xBB\xBF";
+        if (bytes.compare(start, 3, mark) == 0) bytes.erase(start, 3);
     } catch (...) {
         Abort();
         throw;

@@ -169,7 +169,7 @@ TEST_F(FunctionsPageHostTest, ChoosingAFunctionOverABackwardRangeShowsTheRepaire
                      "@select 25004 sin(x)\n@msgbox OK\n@select 25007 Seria1\n@click \"Calculate\"\n" + saveSeries(0) +
                      "@close\n");
     EXPECT_EQ(messages(result.output), std::vector<std::string>{beginAfterEnd});
-    EXPECT_EQ(saved(), "1.0000;0.8415;0.0000;\r\n") << "sin(1)";
+    EXPECT_EQ(saved(), "1.0000;0.8414709848078965;0.0000;\r\n") << "sin(1), with all its digits";
 }
 
 // A value that does not read is reported when the function changes, and the

@@ -203,7 +203,10 @@ TEST_F(GraphDialogHostTest, DrawGraphWithOnlyAnUntickedSeriesAsksForThePointAndD
 // "Load from graph" reads a drawn graph line back as data: the line of
 // Pomiar.csv drawn with its data origin at (99, 40.5) is picked (the UCS
 // then lies at the data origin, so the pick is typed in data units) and
-// saved from Seria2 as the file's points again.
+// saved from Seria2 as the file's points again. The line's vertices hold
+// the data plus the origin, each rounded to a double once; the origin taken
+// off again leaves some of them a last bit away from the file's number, and
+// the file says so with all their digits.
 TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
 {
     const std::string saved = folder_.string() + "/loaded.csv";
@@ -221,9 +224,54 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
                                "@close\n";
     Run run = draw(script, "load-from-graph");
     ASSERT_THAT(run, IsClean());
-    EXPECT_EQ(readText(saved), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
-                               "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
-                               "7.0000;12.3000;0.0000;\r\n");
+    EXPECT_EQ(readText(saved), "1.0000;9.5000;0.0000;\r\n2.0000;11.200000000000003;0.0000;\r\n"
+                               "3.0000;14.799999999999997;0.0000;\r\n4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n"
+                               "6.0000;16.1000;0.0000;\r\n7.0000;12.299999999999997;0.0000;\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The y values of the vertices of the drawing's 3D polylines, in file order.
+std::vector<double> vertexHeights(const std::string& dxf)
+{
+    std::istringstream in(dxf);
+    std::string code, value;
+    std::vector<double> heights;
+    bool inVertex = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (code.find_first_not_of(' ') != std::string::npos) code = code.substr(code.find_first_not_of(' '));
+        if (code == "0") inVertex = value == "VERTEX";
+        else if (inVertex && code == "20") heights.push_back(std::strtod(value.c_str(), nullptr));
+    }
+    return heights;
+}
+
+// A point keeps all its digits on its way through the dialog: strains of
+// 1e-5, 2e-5 and 3e-5 show as 0.0000 in the list (four decimals), are drawn
+// at three heights 1e-5 apart and are saved as they are. They were drawn
+// flat at 0 and saved as 0.0000, with no message.
+TEST_F(GraphDialogHostTest, SmallValuesAreDrawnAndSavedWithAllTheirDigits)
+{
+    const std::string strains = write("strains.csv", "1;0.00001;0;\n2;0.00002;0;\n3;0.00003;0;\n");
+    const std::string saved = folder_.string() + "/strains-saved.csv";
+    const std::string script = "Wykres\n"
+                               "@dialog 25000\n"
+                               "@click \"Load from file\"\n"
+                               "@file " + strains + "\n"
+                               "@click \"Draw graph\"\n"
+                               "0,0\n"
+                               "@click \"Save to file\"\n"
+                               "@file " + saved + "\n"
+                               "@close\n";
+    Run run = draw(script, "strains");
+    ASSERT_THAT(run, IsClean());
+    EXPECT_EQ(readText(saved), "1.0000;1e-05;0.0000;\r\n2.0000;2e-05;0.0000;\r\n3.0000;3e-05;0.0000;\r\n");
+    const std::vector<double> heights = vertexHeights(readText(dxf_));
+    ASSERT_EQ(heights.size(), 3u) << "one polyline of three vertices";
+    EXPECT_NEAR(heights[1] - heights[0], 1e-5, 1e-12);
+    EXPECT_NEAR(heights[2] - heights[1], 1e-5, 1e-12);
 }
 
 } // namespace

@@ -126,4 +126,25 @@ TEST_F(ReadableGraphHostTest, AFileOfAnotherSeparatorIsReportedWithTheSeparatorI
         << run.output;
 }
 
+// The third guide script (examples/yearly-counts.scr, run from the
+// repository's folder as `make demo` runs it) loads Print and sets the X
+// axis' unit to 25 by the tree's path: a tick every 25 years, 1700 to 2000,
+// and the automatic Y axis as before.
+TEST_F(ReadableGraphHostTest, OneSettingChangedByItsPathAfterAProfileIsLoaded)
+{
+    runIn_ = PLOTVIK_SOURCE_DIR;
+    const std::string dxf = (folder_ / "yearly-counts.dxf").string();
+    Run run = cadhost({"--strict", "--script", "examples/yearly-counts.scr", "--save", dxf});
+    ASSERT_THAT(run, IsClean());
+    SavedGraph graph = readGraph(dxf);
+    ASSERT_EQ(13u, graph.xLabels.size());
+    for (const Label& label : graph.xLabels) {
+        const double year = std::strtod(label.text.c_str(), nullptr);
+        EXPECT_EQ(0.0, std::fmod(year, 25.0)) << label.text;
+        EXPECT_NEAR(year, label.at.x + 1700, 1e-6) << label.text;
+    }
+    expectReadableTicks(graph.yLabels, -2, 1, "Y axis");
+    EXPECT_EQ(2 * (13 + 10), graph.linesOnLayer["GRID"]) << "the base grid X follows the axis' unit of 25";
+}
+
 } // namespace

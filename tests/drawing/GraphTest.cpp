@@ -28,7 +28,7 @@ protected:
     {
         Wykres_ListaSerii series;
         for (const Wykres_Seria& s : list) series.add(s);
-        return drawGraph(graph, series, settings, at);
+        return drawGraph(graph, std::move(series), settings, at);
     }
     static UI_Point ucsOrigin() { return UI_Point(0, 0, 0).toWorld(); }
     static ZcDbExtents boxOf(const Wykres_IdArray& ids)

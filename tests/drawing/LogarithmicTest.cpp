@@ -168,7 +168,7 @@ protected:
     {
         Wykres_ListaSerii series;
         for (const Wykres_Seria& s : list) series.add(s);
-        return drawGraph(graph, series, settings, at);
+        return drawGraph(graph, std::move(series), settings, at);
     }
     Wykres settings;
     Zc_Wykres_Logarytmiczny graph;

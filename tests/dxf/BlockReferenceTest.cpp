@@ -175,6 +175,12 @@ TEST_F(BlockReferenceTest, ReferencesTheDrawingCannotHoldAreLeftOutAndCounted)
                   "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nBLOCK_RECORD\n  0\nBLOCK_RECORD\n  5\nB1\n  2\nA\n"
                   "  0\nBLOCK_RECORD\n  5\nB2\n  2\nB\n  0\nENDTAB\n  0\nENDSEC\n"),
          "1 INSERT of a block that holds the reference", 2},
+        // Without a block record table (release 12) the same cycle, the
+        // second block defined after the first names it.
+        {"a cycle through a block defined later", fileWith(blockOf("A", insertOf("B", "A1")) + blockOf("B", kLine + insertOf("A", "A2")), ""),
+         "1 INSERT of a block that holds the reference", 2},
+        {"a block referenced inside a block and never defined", fileWith(blockOf("A", kLine + insertOf("Brak", "A1")), insertOf("A", "A0")),
+         "1 INSERT", 2},
     };
     for (const Case& c : cases) {
         dxf::OpenedDrawing drawing = dxf::readDxfText(c.text, "blocks.dxf");
@@ -228,6 +234,33 @@ TEST_F(BlockReferenceTest, ExtentsOfBlocksThatMultiplyTheirNestingAreExactAndQui
             EXPECT_NEAR(c.max[axis], extents.maxPoint()[axis], 1e-9) << "rotation " << c.rotation << " axis " << axis;
         }
     }
+}
+
+TEST_F(BlockReferenceTest, ABlockReferencedInsideABlockBeforeItsDefinitionIsDrawnByTheReference)
+{
+    // A minimal release-12 file names its blocks only where it defines
+    // them; a reference to a block defined further on once was left out.
+    std::string text = fileWith(blockOf("Para", insertOf("Kreska", "A1") + insertOf("Kreska", "A2")) + blockOf("Kreska", kLine),
+                                insertOf("Para", "A0"));
+    dxf::OpenedDrawing drawing = dxf::readDxfText(text, "forward.dxf");
+    EXPECT_EQ("", dxf::skippedSummary(drawing));
+    EXPECT_EQ(4, drawing.entities);
+    EXPECT_TRUE(drawing.warnings.empty());
+    ZcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Zcad::eOk, drawing.database->getBlockTable(blocks, ZcDb::kForRead));
+    ZcDbBlockTableRecord* pair = nullptr;
+    ASSERT_EQ(Zcad::eOk, blocks->getAt("Para", pair, ZcDb::kForRead));
+    blocks->close();
+    std::vector<ZcDbObjectId> inside = pair->entityIds();
+    pair->close();
+    ASSERT_EQ(2u, inside.size());
+    auto* reference = openByHandle<ZcDbBlockReference>(drawing.database.get(), ZcDbHandle(0xA1));
+    ASSERT_NE(nullptr, reference);
+    ZcDbBlockTableRecord* line = nullptr;
+    ASSERT_EQ(Zcad::eOk, zcdbOpenObject(line, reference->blockTableRecord(), ZcDb::kForRead));
+    reference->close();
+    EXPECT_EQ(1u, line->entityIds().size()) << "the reference draws the block defined after it";
+    line->close();
 }
 
 } // namespace

@@ -175,3 +175,39 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
 }
 
 } // namespace
+
+// Ctrl+Z undoes the last command and Ctrl+Y redoes it, as U and REDO typed
+// at the command line do.
+TEST_F(WindowTest, CtrlZUndoesAndCtrlYRedoes)
+{
+    const std::string undone = path("undone.dxf"), redone = path("redone.dxf");
+    WindowSession window(display_, folder_, {"--no-plugin", "--strict"});
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+    window.enter("LINE");
+    ASSERT_TRUE(window.waitForPrompt("first point"));
+    window.enter("10,10");
+    ASSERT_TRUE(window.waitForPrompt("next point"));
+    window.enter("40,30");
+    ASSERT_TRUE(window.waitForPrompt("next point"));
+    window.key("Return");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.key("ctrl+z");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.enter("SAVEAS");
+    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
+    window.enter(undone);
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.key("ctrl+y");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.enter("SAVEAS");
+    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
+    window.enter(redone);
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.enter("QUIT");
+    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    EXPECT_TRUE(entityKinds(fileText(undone)).empty());
+    EXPECT_EQ(entityKinds(fileText(redone)), (std::vector<std::string>{"LINE"}));
+    // Each names the step it undid or redid before the save that follows.
+    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + undone));
+    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + redone));
+}

@@ -113,4 +113,20 @@ TEST_F(HostFilesTest, TheTimingLogHoldsEveryLineTakenAndTheMarksAfterTheScript)
     EXPECT_EQ(expected, entries);
 }
 
+TEST_F(HostFilesTest, SaveAsNamesTheReleaseBeforeTheFileAndOpenAndSaveKeepIt)
+{
+    // SAVEAS R2018 NAME writes release 2018; the drawing opened from it
+    // and saved again stays release 2018.
+    std::string named = folder() + "/named release.dxf", again = folder() + "/again.dxf";
+    Run run = runScript("LINE\n0,0\n10,0\n\nSAVEAS R2018 \"" + named + "\"\nOPEN\n\"" + named + "\"\nSAVEAS\n" + again + "\n",
+                        {"--no-plugin"});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    for (const std::string& file : {named, again}) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(std::string::npos, text.str().find("$ACADVER\n  1\nAC1032\n")) << file;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "CadHostTest.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <csignal>
@@ -73,6 +74,26 @@ TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrR
         EXPECT_NE(std::string::npos, run.output.find(c.said)) << c.drawing << "\n" << run.output;
         EXPECT_EQ(c.exitCode == 0, fs::exists(saved) && fs::exists(picture)) << c.drawing;
     }
+}
+
+// An INSERT of 32767 rows and 32767 columns (a file of 208 bytes) once
+// took all memory when drawn. A picture costs what can be seen in it:
+// the whole array, its copies smaller than a pixel, is drawn as its
+// outline (and said so); zoomed into its far corner, the copies there are
+// drawn. Extents (ZOOM E) and a pick on it (ERASE) cost a copy's worth.
+// Both fit in a fraction of the memory the array would take.
+TEST_F(HostileInput, AnArrayOfAThousandMillionCopiesIsDrawnAsFarAsItCanBeSeen)
+{
+    prefix_ = "ulimit -v 2000000;";
+    const std::string all = (folder_ / "all.png").string(), corner = (folder_ / "corner.png").string();
+    Run run = runScript("ZOOM\nE\nRENDER\n" + all + "\nZOOM\nW\n327600,327600\n327700,327700\nRENDER\n" + corner +
+                            "\nERASE\n327660,327664\n\n",
+                        {"--no-plugin", "--open", corpus("fault-insert-array-32767-by-32767"), "--save",
+                         (folder_ / "saved.dxf").string()});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(1u, count(run.output, "Simplified in the picture: 1 of the arrays of block references")) << run.output;
+    EXPECT_TRUE(fs::exists(all) && fs::exists(corner));
+    EXPECT_EQ(std::string::npos, contentsOf(folder_ / "saved.dxf").find("\nINSERT\n")) << "the pick found the array";
 }
 
 TEST_F(HostileInput, OnlyARegularFileOpensAsADrawing)
@@ -188,6 +209,60 @@ TEST_F(HostileInput, ARegistryKeyDeeperThanTheSystemAllowsIsRefusedWithItsLine)
     EXPECT_EQ(0, deepest.exitCode) << deepest.output.substr(0, 500);
 }
 
+// Editors and a spreadsheet's "CSV UTF-8" put a UTF-8 byte-order mark in
+// front of a file. The script, the registry file and the series file below
+// all begin with one; the session runs clean and the point reads whole (it
+// once read as 0;2;3, with a warning of text that is not a number).
+TEST_F(HostileInput, AByteOrderMarkInFrontOfAScriptARegistryOrASeriesFileIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string registry = write("marked.reg", mark + contentsOf(std::string(PLOTVIK_BINARY_DIR) + "/cadhost.reg"));
+    const std::string series = write("marked.csv", mark + "1;2;3;A\r\n");
+    const std::string saved = (folder_ / "saved.csv").string();
+    Run run = runScript(mark + "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series +
+                            "\n@click \"Save to file\"\n@file " + saved + "\n@close\n",
+                        {"--registry", registry});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ("1.0000;2.0000;3.0000;A\r\n", contentsOf(saved)) << run.output;
+}
+
+// A decimal mark equal to the column separator once wrote
+// 1;5000;2;2500;..., which reads back as other points. A mark is "." or ","
+// and none of the column separators; another is refused with a message
+// and the page keeps (and shows again) the mark it had.
+TEST_F(HostileInput, ADecimalMarkThatIsNoMarkOrASeparatorIsRefusedAndTheMarkStays)
+{
+    struct Case {
+        const char* column;
+        const char* mark;
+        bool refused;
+        const char* saved;
+    } cases[] = {
+        {";", ";", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "x", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {";", "..", true, "1.5000;2.2500;3.0000;a\r\n"},
+        {",;", ",", true, "1.5000,;2.2500,;3.0000,;a\r\n"}, // "," splits the fields; the separator text is written whole
+        {";", ",", false, "1,5000;2,2500;3,0000;a\r\n"},
+        {",", ".", false, "1.5000,2.2500,3.0000,a\r\n"},
+    };
+    const std::string series = write("in.csv", "1.5;2.25;3;a\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.mark);
+        const std::string saved = (folder_ / "out.csv").string();
+        fs::remove(saved);
+        std::string script = "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@text 25054 \"" +
+                             c.column + "\"\n@text 25055 \"" + c.mark + "\"\n@click \"Save to file\"\n";
+        if (c.refused) script += "@msgbox OK\n@show\n@click \"Save to file\"\n";
+        script += "@file " + saved + "\n@close\n";
+        Run run = runScript(script);
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(c.saved, contentsOf(saved)) << run.output;
+        const std::string refusal = "The decimal mark \"" + std::string(c.mark) + "\" is refused";
+        EXPECT_EQ(c.refused, run.output.find(refusal) != std::string::npos) << run.output;
+    }
+}
+
 TEST_F(HostileInput, NamesAreWrittenInTheDrawingsCodePage)
 {
     std::string saved = (folder_ / "cafe.dxf").string();
@@ -297,10 +372,13 @@ TEST_F(SafeSaving, ASignalDuringTheSaveRemovesTheTemporaryFile)
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // The moment the temporary file is there, the signal.
+        // The moment the temporary file is there, the signal. Opening the
+        // large drawing first takes seconds, many more in the sanitizer build
+        // on a busy machine, so the wait is bounded by time, not by polls.
         bool sent = false;
         int status = 0;
-        for (int polls = 0; polls < 60000 && !sent; ++polls) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!sent && std::chrono::steady_clock::now() < giveUp) {
             for (const auto& entry : fs::directory_iterator(folder_)) {
                 if (entry.path().filename().string().rfind(".drawing.dxf.", 0) == 0) {
                     ::kill(host, signal);

@@ -118,6 +118,34 @@ protected:
     std::string dxf_;
 };
 
+// The guide's scripts are files of examples/ that `make demo` runs; what the
+// README shows of them is each file whole, so that a person who copies the
+// one or runs the other gets the same.
+TEST_F(ReadmeGuideTest, TheScriptsTheGuideShowsAreTheExampleFiles)
+{
+    const struct {
+        const char* firstLine;
+        const char* file;
+    } guides[] = {
+        {"# first-graph.scr: a CSV of measurements to a graph", "examples/first-graph.scr"},
+        {"# readable-graph.scr: the first graph with the Print profile", "examples/readable-graph.scr"},
+        {"# yearly-counts.scr: the Print profile, and one setting of it changed by its path", "examples/yearly-counts.scr"},
+    };
+    std::ifstream makefile(PLOTVIK_SOURCE_DIR "/Makefile");
+    std::stringstream make;
+    make << makefile.rdbuf();
+    for (const auto& guide : guides) {
+        SCOPED_TRACE(guide.file);
+        std::ifstream in(std::string(PLOTVIK_SOURCE_DIR) + "/" + guide.file);
+        std::stringstream file;
+        file << in.rdbuf();
+        ASSERT_FALSE(file.str().empty()) << "the file is missing";
+        EXPECT_EQ(readmeScript(guide.firstLine), file.str()) << "the README shows the file as it is";
+        const std::string name = std::filesystem::path(guide.file).stem().string();
+        EXPECT_NE(std::string::npos, make.str().find(name)) << "make demo runs it";
+    }
+}
+
 TEST_F(ReadmeGuideTest, TheFirstGraphScriptDrawsTheMeasurementsWithoutTheHeaderPoint)
 {
     const std::string script = readmeScript("# first-graph.scr: a CSV of measurements to a graph");

@@ -75,6 +75,21 @@ TEST_F(SetvarTest, ShowsTheListAndRefusesWhatAVariableCannotTake)
               std::string::npos) << run.output;
 }
 
+// Not-a-number, an infinity and a number beyond the range of a length
+// were once taken, and the plug-in then wrote its texts at no height.
+TEST_F(SetvarTest, ARealVariableRefusesWhatIsNotFiniteOrOutsideItsRangeAndKeepsItsValue)
+{
+    for (const char* typed : {"nan", "inf", "-inf", "1e308", "1e309", "0", "-2"}) {
+        SCOPED_TRACE(typed);
+        Run run = runScriptWithErrors(std::string("SETVAR\nTEXTSIZE\n") + typed + "\nSETVAR\n?\n", {"--no-plugin"});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_NE(run.output.find("TEXTSIZE takes a number greater than 0 and at most 1e+100, not \"" + std::string(typed) +
+                                  "\"."),
+                  std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("TEXTSIZE = 2.5000"), std::string::npos) << run.output;
+    }
+}
+
 // OSMODE holds the running object snaps as the host's bits, 0 to 16383;
 // the first value beyond either end is refused and the value stays.
 TEST_F(SetvarTest, ObjectSnapModesTakeTheirBitsAndNothingBeyond)

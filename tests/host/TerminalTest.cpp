@@ -4,12 +4,15 @@
 
 #include "CadHostTest.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -46,7 +49,44 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
 
-    void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
+    // The line editor shows its prompt before it takes the terminal out of
+    // the line discipline's cooked mode; Ctrl-D typed in between would be
+    // the discipline's end of input, not a key. So the keys wait (a moment
+    // at most) for the editor to read them raw.
+    void type(const std::string& keys)
+    {
+        for (int i = 0; i < 200; ++i) {
+            termios modes{};
+            if (::tcgetattr(fd_, &modes) != 0 || (modes.c_lflag & ICANON) == 0) break;
+            ::usleep(10000);
+        }
+        (void)!::write(fd_, keys.data(), keys.size());
+    }
+
+    // A paste longer than the terminal's buffers: written as the terminal
+    // takes it, with the echo read meanwhile, so that neither side waits on
+    // the other.
+    void paste(const std::string& keys)
+    {
+        const int flags = ::fcntl(fd_, F_GETFL);
+        ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        std::size_t at = 0;
+        char buffer[4096];
+        while (at < keys.size()) {
+            pollfd p{fd_, POLLIN | POLLOUT, 0};
+            if (::poll(&p, 1, 10000) <= 0) break;
+            if (p.revents & POLLIN) {
+                const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+                if (n > 0) output_.append(buffer, static_cast<std::size_t>(n));
+            }
+            if (p.revents & POLLOUT) {
+                const ssize_t n = ::write(fd_, keys.data() + at, std::min<std::size_t>(keys.size() - at, 512));
+                if (n > 0) at += static_cast<std::size_t>(n);
+            }
+            if (p.revents & (POLLERR | POLLHUP)) break;
+        }
+        ::fcntl(fd_, F_SETFL, flags);
+    }
 
     // True when the text came (within the time given); the output seen so
     // far is then consumed up to its end.
@@ -160,6 +200,25 @@ TEST(TerminalTest, UpBringsBackTheLastLinesAndTabCompletesCommandsAndKeywords)
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
 }
 
+// The line editor takes a line in time linear in its length: an 80 kB
+// paste at "Command: " is read well within a second (it once took two
+// minutes, asking for the whole line after every byte).
+TEST(TerminalTest, ALongLineIsReadInTimeLinearInItsLength)
+{
+    Terminal terminal({"--no-plugin"});
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+    const std::string line(80000, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    terminal.paste(line + "\r");
+    ASSERT_TRUE(terminal.until("Unknown command \"" + std::string(100, 'x'), std::chrono::seconds(30)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0) << "an 80 kB line took " << seconds << " s";
+    ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 500);
+    terminal.type("QUIT\r");
+    EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output().substr(0, 500);
+    EXPECT_EQ(terminal.exitCode(), 3) << "the unknown command is an error of the session";
+}
+
 // A dialog at the terminal: the host shows its caption and controls, the
 // prompt names the dialog, a file chooser says which answer it expects and
 // takes a path typed bare.
@@ -184,6 +243,45 @@ TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerso
     terminal.type("EXIT\r");
     EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+}
+
+// At an open dialog's prompt Escape and Ctrl-C do the dialog's cancel (it
+// closes, as by its Close button) and the session goes on; at a message
+// box Escape answers as its only button and the dialog stays; QUIT and
+// Ctrl-D close the dialog and end the session as at "Command: ". Each was
+// once a script error naming "*cancel*" or QUIT, and only @close left.
+TEST(TerminalTest, EscapeCtrlCCtrlDAndQuitLeaveAnOpenDialog)
+{
+    const std::string prompt = "Dialog 25000 \"Plotvik\"> ";
+    const std::string closed = "[dialog 25000 \"Plotvik\" closed with 2]";
+    for (const char* ending : {"QUIT\r", "\x04"}) {
+        SCOPED_TRACE(ending[0] == 'Q' ? "QUIT" : "Ctrl-D");
+        Terminal terminal({});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        for (const char* cancel : {"\x1b", "\x03"}) {
+            terminal.type("Wykres\r");
+            ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+            terminal.type(cancel);
+            EXPECT_TRUE(terminal.until(closed)) << terminal.output();
+            ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        }
+        terminal.type("Wykres\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@tab 25000 2\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@text 25051 0\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@click \"Calculate\"\r");
+        ASSERT_TRUE(terminal.until("Please enter a number between 0.001 and 1000.")) << terminal.output();
+        ASSERT_TRUE(terminal.until("Answer the message box: @msgbox BUTTON: ")) << terminal.output();
+        terminal.type("\x1b");
+        ASSERT_TRUE(terminal.until(prompt)) << "the dialog stays\n" << terminal.output();
+        terminal.type(ending);
+        EXPECT_TRUE(terminal.until(closed)) << terminal.output();
+        EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+        EXPECT_EQ(terminal.output().find("Script error"), std::string::npos) << terminal.output();
+    }
 }
 
 namespace {
@@ -273,24 +371,25 @@ TEST_F(SaveQuestionTest, QuitExitAndCtrlDAskBeforeUnsavedObjectsAreLost)
 
 namespace {
 
-// A series of 100,000 points, one a line.
+// A series of 100,000 points with a label each, one a line: its graph
+// is more than 100,000 objects.
 std::string bigSeries()
 {
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;\n";
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ";" + std::to_string(i % 7) + ";0;p\n";
     return text;
 }
 
 class ProgressTest : public CadHostTest {};
 
-// Filling a list with 100,000 points shows how far it got, on standard
-// error at a terminal only: a script's run writes no such line.
+// Drawing a graph of more than 100,000 objects shows how far it got, on
+// standard error at a terminal only: a script's run writes no such line.
 TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
 {
     const std::string series = write("big.csv", bigSeries());
-    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@close\n");
+    Run run = runScript("Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + series + "\n@click \"Draw graph\"\n0,0\n@close\n");
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
-    EXPECT_EQ(run.output.find("Filling a list"), std::string::npos) << "standard error is no terminal here";
+    EXPECT_EQ(run.output.find("Drawing: "), std::string::npos) << "standard error is no terminal here";
 
     Terminal terminal({});
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
@@ -299,11 +398,17 @@ TEST_F(ProgressTest, LongWorkShowsAProgressLineAtATerminalOnly)
     terminal.type("@click \"Load from file\"\r");
     ASSERT_TRUE(terminal.until("Answer the file dialog: @file PATH, or *cancel*: ")) << terminal.output();
     terminal.type(series + "\r");
-    EXPECT_TRUE(terminal.until("Filling a list: 100000 rows")) << terminal.output().substr(0, 3000);
+    ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
+    terminal.type("@click \"Draw graph\"\r");
+    ASSERT_TRUE(terminal.until("point: ")) << terminal.output().substr(0, 3000);
+    terminal.type("0,0\r");
+    EXPECT_TRUE(terminal.until("Drawing: 100000 objects")) << terminal.output().substr(0, 3000);
     ASSERT_TRUE(terminal.until("Dialog 25000 \"Plotvik\"> ")) << terminal.output().substr(0, 3000);
     terminal.type("@close\r");
     ASSERT_TRUE(terminal.until("Command: ")) << terminal.output().substr(0, 3000);
     terminal.type("QUIT\r");
+    ASSERT_TRUE(terminal.until("<Yes>: ")) << "the graph is not saved yet\n" << terminal.output().substr(0, 3000);
+    terminal.type("N\r");
     EXPECT_EQ(terminal.exitCode(), 0);
 }
 

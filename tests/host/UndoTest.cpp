@@ -58,6 +58,7 @@ TEST_F(UndoTest, EveryCommandThatChangesTheDrawingIsUndoneAndRedoneByteForByte)
         {"ERASE", "ERASE\nW 299,299 311,311\n\n"},
         {"LAYER", "LAYER\nM\nGraphs\n\n"},
         {"LAYER", "LAYER\nC\n3\nExtra\nF\nExtra\nOFF\nExtra\n\n"},
+        {"LAYER", "LAYER\nS\nExtra\n\n"}, // the current layer alone
         {"UCS", "UCS\nO\n50,50\n"},
         {"ZOOM", "ZOOM\n0,0\n100,100\n"},
         {"Aproksymacja", "Aproksymacja\nALL\n\n"},
@@ -172,4 +173,18 @@ TEST_F(UndoTest, SetvarOfASizeIsUndoneAndRedone)
     EXPECT_NE(run.output.find("Command: REDO\nSETVAR\nCommand: TEXTSIZE\nEnter new value for TEXTSIZE <7.0000>: "),
               std::string::npos)
         << run.output;
+}
+
+// A drawing saved, undone and drawn anew holds as many objects as the
+// saved one but not the same: ending the session says it is not saved.
+TEST_F(UndoTest, SavedThenUndoneAndDrawnAnewIsNotSaved)
+{
+    Run run = runScript("LINE\n0,0\n1,1\n\nSAVEAS " + path("saved.dxf") + "\nU\nPOINT\n5,5\nQUIT\n", {"--no-plugin"});
+    ASSERT_THAT(run, IsClean());
+    EXPECT_NE(run.output.find("The changes to " + path("saved.dxf") + " since it was opened or saved are not saved."),
+              std::string::npos)
+        << run.output;
+    run = runScript("LINE\n0,0\n1,1\n\nSAVEAS " + path("saved.dxf") + "\nQUIT\n", {"--no-plugin"});
+    ASSERT_THAT(run, IsClean());
+    EXPECT_EQ(run.output.find("are not saved"), std::string::npos) << run.output;
 }

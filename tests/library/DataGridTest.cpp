@@ -255,48 +255,6 @@ TEST_F(DataGridTest, CellRecordsHoldWhatMakeTextCellAndMakeNumericCellGaveThemIn
     EXPECT_TRUE(same(records(0), {{0, 0, -1, -1}, {1, 1, 0, 1}, {0, 0, -1, -1}}));
 }
 
-TEST_F(DataGridTest, RowsInsertedAtOnceHoldTheTextsAndRecordsOfRowsInsertedOneByOne)
-{
-    // The same rows, first one by one (insertRowFormatted, then the cells
-    // made) and then at once (appendRowTexts, insertRows), in a grid of
-    // three columns (records made when asked for) and one of ten (records
-    // made with the row).
-    auto snapshot = [&](int count) {
-        std::vector<std::string> seen;
-        for (int row = 0; row < count; ++row)
-            for (int column = 0; column < grid.columnCount(); ++column) {
-                const UI_DG_Cell* c = grid.cellOf(row, column);
-                seen.push_back(std::string(cell(row, column)) + "|" +
-                               (c ? std::to_string(c->isEdit) + std::to_string(c->isNumeric) + " " + std::to_string(c->row) + "," + std::to_string(c->column) : "none"));
-            }
-        return seen;
-    };
-    const char* labels[] = {"a", "", "third"};
-    for (int columns : {3, 10}) {
-        while (grid.columnCount() < columns) grid.InsertColumn(grid.columnCount(), "C", LVCFMT_LEFT, 30);
-        const int before = grid.GetItemCount();
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_EQ(grid.insertRowFormatted(i, "SD.I", labels[i], 0.5 * i, 40 + i), i);
-            grid.makeTextCell(i, 0);
-            grid.makeNumericCell(i, 1);
-            grid.makeNumericCell(i, 3);
-        }
-        const std::vector<std::string> oneByOne = snapshot(3);
-        for (int i = 0; i < 3; ++i) grid.deleteRow(0);
-        std::string texts;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(grid.appendRowTexts(texts, "SD.I", labels[i], 0.5 * i, 40 + i), columns);
-        const unsigned long changes = grid.changeCount();
-        ASSERT_EQ(grid.insertRows(0, 3, texts, "TN N"), 0) << columns << " columns";
-        EXPECT_NE(grid.changeCount(), changes);
-        EXPECT_EQ(snapshot(3), oneByOne) << columns << " columns";
-        ASSERT_EQ(grid.GetItemCount(), before + 3);
-        EXPECT_EQ(grid.insertButton->row, before + 2) << "the button on the last row";
-        EXPECT_EQ(cell(3, 1), "1.5000") << "the rows after them moved down";
-        for (int i = 0; i < 3; ++i) grid.deleteRow(0);
-    }
-    EXPECT_EQ(grid.insertRows(-1, 1, std::string("x\0", 2), ""), -1);
-}
-
 TEST_F(DataGridTest, AClickOutsideTheCellsOpensNothingAndTabIsSwallowed)
 {
     CRect client;

@@ -60,6 +60,47 @@ TEST_F(SeriesFile, SavedWithEitherDecimalMarkAndReadBack)
     }
 }
 
+TEST_F(SeriesFile, ACoordinateThatFourDecimalsWouldChangeIsSavedWithAllItsDigits)
+{
+    // A file holds every point as it is: "%.4f" where that text reads back
+    // as the value (ordinary data, byte for byte as always), otherwise the
+    // shortest text that reads back exactly. Strains of 1e-5 once came back
+    // as 0.0000.
+    struct Case {
+        double value;
+        const char* text; // with the decimal mark ","
+    };
+    const Case cases[] = {
+        {1e-5, "1e-05"},
+        {2e-5, "2e-05"},
+        {-3e-5, "-3e-05"},
+        {0.12345, "0,12345"},
+        {148.9652, "148,9652"},
+        {148.96519999999998, "148,96519999999998"},
+        {0.1 + 0.2, "0,30000000000000004"},
+        {1e20, "100000000000000000000,0000"},
+        {-0.0, "-0,0000"},
+        {2.5, "2,5000"},
+    };
+    Seria series;
+    Punkty points;
+    for (const Case& c : cases) points.Add(Punkt(c.value, 1.0, c.value, _T("")));
+    series.setPoints(points);
+    const std::string path = pathOf("digits.csv");
+    ASSERT_TRUE(series.saveToFile(path.c_str(), ";", ","));
+    std::string expected;
+    for (const Case& c : cases) expected += std::string(c.text) + ";1,0000;" + c.text + ";\r\n";
+    EXPECT_EQ(readBytes(path), expected);
+
+    Punkty back;
+    back.loadFromFile(path.c_str(), ";", ",");
+    ASSERT_EQ(back.GetSize(), static_cast<INT_PTR>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(back[static_cast<INT_PTR>(i)].x, cases[i].value) << cases[i].text;
+        EXPECT_EQ(back[static_cast<INT_PTR>(i)].z, cases[i].value) << cases[i].text;
+    }
+}
+
 TEST_F(SeriesFile, AnEmptySeriesGivesAnEmptyFile)
 {
     std::string path = pathOf("empty.csv");
@@ -147,6 +188,8 @@ TEST_F(SeriesFile, LinesThatHoldNoNumberAreCountedAndTheFirstIsNamed)
         {"1;2\r\r\n3;4\n\r5;6", 5, 2, 2, ""},                 // "\r\n" is one line end, "\r" or "\n" alone another
         {"-inf;1\r\n1;2\r\n3;-nan\r\n1e400;0\r\n", 4, 3, 1, "-inf;1"}, // not finite
         {"1;0x1A\r\n0x1p3;1\r\n", 2, 2, 1, "1;0x1A"},         // hexadecimal
+        {"\xEF\xBB\xBF" "1;2;3\r\n", 1, 0, 0, ""},              // a spreadsheet's "CSV UTF-8": the mark is skipped
+        {"1;2\r\n\xEF\xBB\xBF" "3;4\r\n", 2, 1, 2, "\xEF\xBB\xBF" "3;4"}, // only in front of the file
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -103,6 +103,9 @@ TEST_F(UI_FileOnDisk, ReadLinesInTextMode)
         {"a\r\n", {"a"}},                              // a closing break adds no empty line
         {"", {}},
         {"x\r\r\n", {"x\r"}},                          // only the "\r" of the break goes
+        {"\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},          // a byte-order mark in front is no part of the text
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB", {"\xEF\xBB"}},                    // two bytes of it are text like any other
     };
     for (const auto& c : cases) {
         writeBytes(pathOf("lines.txt"), c.bytes);

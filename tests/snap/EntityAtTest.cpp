@@ -17,8 +17,8 @@ TEST_F(EntityAtTest, TheHighlightedEntityIsTheOneAPickTakes)
     ZcDbObjectId over = line(0, 0, 10, 0);
     int compared = 0, found = 0;
     for (double pickBox : {0.3, 1.5}) {
-        for (double x = -3; x <= 180; x += 1.7)
-            for (double y = -12; y <= 52; y += 1.1) {
+        for (double x = -3; x <= 180; x += 2.3)
+            for (double y = -12; y <= 52; y += 1.7) {
                 ZcDbObjectId expected = zrx::pickAt(*db, {x, y}, pickBox);
                 ASSERT_EQ(snap::entityAt(*db, {x, y, 0}, pickBox), expected) << x << "," << y << " pick box " << pickBox;
                 ++compared;

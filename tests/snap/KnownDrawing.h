@@ -20,7 +20,8 @@
 //              meets it at (121,3) and (129,3); line (148,-10)-(148,10) through
 //              the circle about (145,0) of radius 5 at (148,4) and (148,-4);
 //              polyline (160,0)-(170,0)-(170,10) and line (162,-2)-(172,8) at
-//              (164,0) and (170,6)
+//              (164,0) and (170,6); line (53,14)-(53,26) through the
+//              ellipse at (53, 20 +- 3 sin 60 degrees)
 
 #include "DrawingTest.h"
 
@@ -86,6 +87,7 @@ protected:
         ids["through circle"] = line(148, -10, 148, 10);
         ids["polyline 2"] = append(lightweight({{160, 0, 0}, {170, 0, 0}, {170, 10, 0}}));
         ids["over polyline"] = line(162, -2, 172, 8);
+        ids["through ellipse"] = line(53, 14, 53, 26);
     }
 
     // x, y and the bulge of the segment that starts there.

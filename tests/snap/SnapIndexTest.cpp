@@ -8,6 +8,7 @@
 
 #include "dbpoint.h"
 #include "dbsymtb.h"
+#include "zrx/Undo.h"
 
 #include <cmath>
 
@@ -47,6 +48,22 @@ TEST_F(SnapIndexTest, AChangedDrawingIsIndexedAgain)
     layer->setIsOff(true);
     layer->close();
     EXPECT_FALSE(node(35, 25)) << "entities on a layer that is off give no snap";
+}
+
+// Undo and redo put objects back without opening them: the index follows
+// them all the same.
+TEST_F(SnapIndexTest, UndoAndRedoAreChangesOfTheDrawingToo)
+{
+    zrx::beginUndoStep("POINT");
+    ZcDbObjectId added = point(70, 70);
+    zrx::endUndoStep();
+    ASSERT_TRUE(node(70, 70));
+    ASSERT_EQ(zrx::undoSteps(1).names, std::vector<std::string>{"POINT"});
+    EXPECT_FALSE(node(70, 70)) << "the undone point gives no snap";
+    ASSERT_EQ(zrx::redoSteps().names, std::vector<std::string>{"POINT"});
+    std::optional<snap::Hit> hit = node(70, 70);
+    ASSERT_TRUE(hit) << "the redone point snaps again";
+    EXPECT_EQ(hit->entity, added);
 }
 
 // A graph line of many short segments beside the known drawing, and

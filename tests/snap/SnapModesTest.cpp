@@ -5,6 +5,8 @@
 
 #include "PointNear.h"
 
+#include "zrx/SystemVariables.h"
+
 namespace {
 
 using snap::Mode;
@@ -58,6 +60,7 @@ const Case kCases[] = {
     {"line and circle", 148.2, 3.9, snap::Intersection, 148, 4, 0, "circle 2"},
     {"polyline and line", 164.1, 0.2, snap::Intersection, 164, 0, 0, "polyline 2"},
     {"polyline's second segment and line", 169.9, 6.1, snap::Intersection, 170, 6, 0, "polyline 2"},
+    {"ellipse and line", 53.1, 22.5, snap::Intersection, 53, 20 + 1.5 * std::numbers::sqrt3, 0, "ellipse"},
 };
 
 class SnapModesTest : public KnownDrawingTest {};
@@ -130,6 +133,16 @@ TEST_F(SnapModesTest, TheNearestCandidateWinsAndNearestComesLast)
         EXPECT_EQ(hit->mode, c.mode) << c.what << ": " << snap::name(hit->mode);
         EXPECT_THAT(hit->point, PointNear(c.ex, c.ey, 0, 1e-9)) << c.what;
     }
+}
+
+TEST_F(SnapModesTest, TheRunningModesAreOsmode)
+{
+    EXPECT_EQ(snap::runningModes(), 4133) << "the host's default: endpoint, centre, intersection, extension";
+    ASSERT_TRUE(zrx::SystemVariables::instance().set("OSMODE", short(snap::Midpoint | snap::Nearest)));
+    EXPECT_EQ(snap::runningModes(), snap::Midpoint | snap::Nearest);
+    std::optional<snap::Hit> hit = snap::find(*db, {4.9, 0.1, 0}, kAperture, snap::runningModes(), std::nullopt);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->mode, snap::Midpoint);
 }
 
 TEST_F(SnapModesTest, EachModeHasTheNameOfItsTip)

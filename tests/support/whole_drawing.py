@@ -9,8 +9,9 @@ drawing keeps.
       prints one line for each object of SRC (every object that names a
       handle in the file) that OUT does not hold under the same handle and
       kind ("renumbered LAYER 2F"), each attribute of a table record that
-      OUT does not hold as SRC does ("changed LAYER Locked plot 0 1"), then
-      the audit's errors of OUT."""
+      OUT does not hold as SRC does ("changed LAYER Locked plot 0 1"), the
+      same for model-space entities ("changed LINE 2F thickness 2.5 None")
+      and their extension dictionaries, then the audit's errors of OUT."""
 import sys
 
 import ezdxf
@@ -27,6 +28,12 @@ def make(path):
     annotated = msp.add_line((0, 10), (10, 10))
     record = annotated.new_extension_dict().add_xrecord("NOTE")
     record.reset([(1, "checked"), (40, 2.5)])
+    msp.add_line((0, 30), (10, 30), dxfattribs={"thickness": 2.5, "extrusion": (0, 0, -1)})
+    msp.add_point((5, 35), dxfattribs={"angle": 30})
+    msp.add_lwpolyline([(0, 40), (10, 40), (10, 45)], dxfattribs={"thickness": 1.5})
+    msp.add_mtext("notes", dxfattribs={"insert": (0, 50), "char_height": 2.5, "flow_direction": 3,
+                                      "line_spacing_style": 2, "line_spacing_factor": 1.5, "true_color": 0x336699})
+    msp.add_leader([(0, 60), (5, 65), (10, 65)], dxfattribs={"path_type": 1, "has_hookline": 1, "text_height": 2.0})
     doc.mline_styles.new("TWIN").elements.append(0.5, 1)
     msp.add_mline([(0, 20), (10, 20)], dxfattribs={"style_name": "TWIN"})
     first_sheet = doc.layouts.get("Layout1")
@@ -63,6 +70,15 @@ def compare(source, saved):
                     continue
                 if other is None or other.dxf.get(key) != value:
                     print("changed", record.dxftype(), record.dxf.name, key, value, other.dxf.get(key) if other else None)
+    for entity in a.modelspace():
+        other = b.entitydb.get(entity.dxf.handle)
+        if other is None:
+            continue
+        for key, value in entity.dxfattribs().items():
+            if key not in ("handle", "owner") and other.dxf.get(key) != value:
+                print("changed", entity.dxftype(), entity.dxf.handle, key, value, other.dxf.get(key))
+        if entity.has_extension_dict and not other.has_extension_dict:
+            print("lost extension dictionary", entity.dxftype(), entity.dxf.handle)
     auditor = b.audit()
     for error in auditor.errors:
         print("audit", error.message)

@@ -4,6 +4,7 @@
 #include "TestDialogs.h"
 #include "WindowFixture.h"
 #include "afxcmn.h"
+#include "win/ControlExtras.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(ControlsTest, AListKnowsItsCellsByPointAndByRectangle)
     // Scrolled right by 60 pixels (the most there is: 210 - 150), the cell
     // moves left by as much and the same point hits further right.
     list.Scroll(CSize(100, 0));
-    EXPECT_EQ(list.horizontalScroll(), 60);
+    EXPECT_EQ(list.SendMessage(LVM_PV_GETSCROLLX), 60);
     list.GetSubItemRect(1, 2, LVIR_BOUNDS, cell);
     EXPECT_EQ(cell.left, 80);
     // Of column 0's 70 pixels, 60 are scrolled away: 10 are left.
@@ -245,70 +246,69 @@ TEST_F(ControlsTest, ListCellTextsReadBackAsLastSetInAnyOrderOfSettingInsertingA
     check("all deleted");
 }
 
-TEST_F(ControlsTest, ARowsTextsSetAndReadInOneMessageAgreeWithItsCellsOneByOne)
+namespace {
+
+// The parent of a virtual list: it gives the texts "row,column" and counts
+// what it was asked.
+class VirtualListOwner : public CWnd {
+public:
+    int asked = 0;
+    int hintFrom = -1, hintTo = -1;
+
+protected:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override
+    {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->code == LVN_GETDISPINFO) {
+            LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(header)->item;
+            ++asked;
+            if (item.mask & LVIF_TEXT)
+                std::snprintf(item.pszText, static_cast<std::size_t>(item.cchTextMax), "%d,%d", item.iItem, item.iSubItem);
+        } else if (header->code == LVN_ODCACHEHINT) {
+            const auto* hint = reinterpret_cast<NMLVCACHEHINT*>(header);
+            hintFrom = hint->iFrom;
+            hintTo = hint->iTo;
+        }
+        *result = 0;
+        return TRUE;
+    }
+};
+
+} // namespace
+
+TEST_F(ControlsTest, AVirtualListHoldsOnlyItsCountAndSelectionAndAsksItsParentForTexts)
 {
-    // All texts of a row at once: the cells given are replaced and those
-    // after them kept, in the row written last and in one written before;
-    // reading gives the row's texts only into a buffer they fit whole.
-    CWnd parent;
+    // A list of a million rows asks for the texts it is asked for and no
+    // others; its selection is its own and follows a deleted row.
+    VirtualListOwner parent;
     plainWindow(parent, CRect(0, 0, 400, 400));
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 150, 200), &parent, 1));
-    for (int c = 0; c < 4; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 30);
-    auto rowOf = [&](int row) {
-        std::string cells;
-        for (int c = 0; c < 4; ++c) cells += std::string(list.GetItemText(row, c)) + '|';
-        return cells;
-    };
-    auto setTexts = [&](int row, const std::string& cells) { return list.SetRowTexts(row, cells.data(), static_cast<int>(cells.size())); };
-    list.InsertItem(0, "a");
-    list.SetItemText(0, 3, "d");
-    list.InsertItem(1, "other");
-    ASSERT_TRUE(setTexts(0, std::string("x\0", 2)));
-    EXPECT_EQ(rowOf(0), "x|||d|") << "a row before the last keeps its cells after those given";
-    ASSERT_TRUE(setTexts(1, std::string("0\0one\0two\0three\0", 16)));
-    EXPECT_EQ(rowOf(1), "0|one|two|three|");
-    ASSERT_TRUE(setTexts(1, std::string("\0\0", 2)));
-    EXPECT_EQ(rowOf(1), "||two|three|") << "the last row, written over in place";
-    EXPECT_FALSE(setTexts(1, "no zero byte"));
-    EXPECT_FALSE(setTexts(2, std::string("x\0", 2)));
-    EXPECT_EQ(rowOf(1), "||two|three|");
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 150, 200), &parent, 1));
+    for (int c = 0; c < 3; ++c) list.InsertColumn(c, "C", LVCFMT_LEFT, 50);
+    ASSERT_TRUE(list.SetItemCountEx(1000000));
+    EXPECT_EQ(list.GetItemCount(), 1000000);
+    EXPECT_EQ(parent.asked, 0) << "setting the count asks for no text";
+    EXPECT_EQ(list.GetItemText(999999, 2), "999999,2");
+    EXPECT_EQ(list.InsertItem(0, "x"), -1) << "a virtual list holds no items of its own";
+    EXPECT_FALSE(list.SetItemText(0, 1, "x"));
 
-    const std::string expected("x\0\0\0d\0", 6);
-    char buffer[16] = "untouched";
-    EXPECT_EQ(list.GetRowTexts(0, buffer, 5), 6) << "too small: the length, nothing copied";
-    EXPECT_STREQ(buffer, "untouched");
-    ASSERT_EQ(list.GetRowTexts(0, buffer, 6), 6);
-    EXPECT_EQ(std::string(buffer, 6), expected);
-    EXPECT_EQ(list.GetRowTexts(2, buffer, sizeof buffer), -1);
-    EXPECT_EQ(list.GetRowTexts(-1, buffer, sizeof buffer), -1);
+    list.EnsureVisible(500000, FALSE);
+    const int top = list.GetTopIndex();
+    EXPECT_EQ(parent.hintFrom, top);
+    EXPECT_EQ(parent.hintTo, top + list.GetCountPerPage()) << "the rows in view, the last one partly";
 
-    // Rows at once: texts that do not hold count rows of that many cells
-    // insert nothing; the rows after the new ones, and the selection
-    // mark, move down.
-    list.SetSelectionMark(1);
-    const std::string two("p\0q\0r\0s\0", 8);
-    const LPARAM data[] = {11, 12};
-    EXPECT_EQ(list.InsertRows(1, 2, 3, two.data(), two.size(), data), -1);
-    EXPECT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size() - 1, data), -1);
-    ASSERT_EQ(list.GetItemCount(), 2);
-    ASSERT_EQ(list.InsertRows(1, 2, 2, two.data(), two.size(), data), 1);
-    ASSERT_EQ(list.GetItemCount(), 4);
-    EXPECT_EQ(rowOf(1) + rowOf(2) + rowOf(3), "p|q|||r|s|||||two|three|");
-    EXPECT_EQ(list.GetItemData(2), 12u);
-    EXPECT_EQ(list.GetSelectionMark(), 3);
+    for (int row : {5, 7, 900000}) list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    list.DeleteItem(6);
+    std::vector<int> selected;
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED)) selected.push_back(row);
+    EXPECT_THAT(selected, ElementsAre(5, 6, 899999)) << "the rows after the deleted one move up";
+    EXPECT_EQ(list.GetItemCount(), 999999);
 
-    // Rows read at once give their first cells, empty ones for cells they
-    // do not hold, and only rows that fit whole.
-    char rows[32];
-    std::size_t bytes = sizeof rows;
-    ASSERT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 3);
-    EXPECT_EQ(std::string(rows, bytes), std::string("p\0q\0\0r\0s\0\0\0\0two\0", 16));
-    bytes = 7;
-    EXPECT_EQ(list.GetRowsTexts(1, 10, 3, rows, bytes), 1);
-    EXPECT_EQ(bytes, 5u);
-    bytes = sizeof rows;
-    EXPECT_EQ(list.GetRowsTexts(4, 1, 3, rows, bytes), -1);
+    list.SetItemCountEx(10);
+    EXPECT_EQ(list.GetNextItem(6, LVNI_SELECTED), -1) << "rows beyond the count are no longer selected";
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
 }
 
 TEST_F(ControlsTest, TreeItemsAreClickedByThePathOfTheirLabels)

@@ -3,6 +3,8 @@
 #include "zced.h"
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -119,4 +121,35 @@ TEST_F(SystemVariablesTest, PrintfGoesToTheCommandLine)
 {
     EXPECT_EQ(zcutPrintf("\n%s %d", "Plotvik", 14), RTNORM);
     EXPECT_EQ(transcript(), "\nPlotvik 14");
+}
+
+// A real variable takes only a finite number of its range: a text height
+// not-a-number or infinite once made every text the plug-in wrote vanish.
+TEST_F(SystemVariablesTest, ARealVariableRefusesWhatIsNotFiniteAndWhatLiesOutsideItsRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        double value;
+        int status;
+    } rows[] = {
+        {"TEXTSIZE", nan, RTERROR},   {"TEXTSIZE", inf, RTERROR},  {"TEXTSIZE", -inf, RTERROR},
+        {"TEXTSIZE", 1e308, RTERROR}, {"TEXTSIZE", 1e100, RTNORM}, // the greatest a length may be
+        {"TEXTSIZE", 0.0, RTERROR},   {"TEXTSIZE", 1e-300, RTNORM}, // a height is above 0
+        {"DIMASZ", 0.0, RTNORM},      {"DIMASZ", -1e-300, RTERROR}, {"DIMASZ", nan, RTERROR},
+        {"DIMSCALE", 0.0, RTNORM},    {"DIMSCALE", inf, RTERROR},   {"DIMSCALE", 1.5e100, RTERROR},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(row.value));
+        resbuf before = {};
+        ASSERT_EQ(zcedGetVar(row.name, &before), RTNORM);
+        resbuf wanted = {};
+        wanted.restype = RTREAL;
+        wanted.resval.rreal = row.value;
+        EXPECT_EQ(zcedSetVar(row.name, &wanted), row.status);
+        resbuf after = {};
+        ASSERT_EQ(zcedGetVar(row.name, &after), RTNORM);
+        EXPECT_EQ(after.resval.rreal, row.status == RTNORM ? row.value : before.resval.rreal) << "a refused value leaves the variable";
+    }
 }

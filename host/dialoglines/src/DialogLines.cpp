@@ -25,6 +25,7 @@
 #include "mfc/WindowSnapshot.h"
 
 #include "ui/CaselessText.h"
+#include "win/ControlExtras.h"
 
 #include <cctype>
 #include <string_view>

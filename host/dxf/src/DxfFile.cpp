@@ -3,6 +3,7 @@
 #include "BinaryDxf.h"
 #include "DxfReader.h"
 #include "DxfWriter.h"
+#include "ui/CaselessText.h"
 #include "dbmain.h"
 #include "ui/FileReplacement.h"
 
@@ -14,9 +15,20 @@
 
 namespace dxf {
 
-LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept)
+std::string versionCode(const std::string& name)
 {
-    DxfWriter writer(db, view, path, kept);
+    static const std::pair<const char*, const char*> versions[] = {
+        {"R2000", "AC1015"}, {"R2004", "AC1018"}, {"R2007", "AC1021"},
+        {"R2010", "AC1024"}, {"R2013", "AC1027"}, {"R2018", "AC1032"},
+    };
+    for (const auto& [release, code] : versions)
+        if (ui::sameNoCase(name, release)) return code;
+    return "";
+}
+
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept, const std::string& version)
+{
+    DxfWriter writer(db, view, path, kept, version);
     try {
         ui::FileReplacement file(path);
         GroupWriter out(&file);
@@ -29,9 +41,10 @@ LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& pa
     return writer.leftOut();
 }
 
-std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut, const KeptParts* kept)
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut, const KeptParts* kept,
+                         const std::string& version)
 {
-    DxfWriter writer(db, view, "(drawing)", kept);
+    DxfWriter writer(db, view, "(drawing)", kept, version);
     GroupWriter out;
     writer.write(out);
     if (leftOut != nullptr) *leftOut = writer.leftOut();

@@ -5,6 +5,7 @@
 #include "RecordSpan.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
+#include "dbblkref.h"
 #include "zrx/FileHandles.h"
 
 #include <algorithm>
@@ -117,10 +118,12 @@ OpenedDrawing DxfReader::read()
 
     applyHeader();
     entities_->finish();
+    dropUndefinedBlocks();
     kept_->seqends = entities_->seqendHandles();
+    kept_->entityExtras = std::move(entities_->takeEntityExtras());
     if (!kept_->empty()) result_.kept = kept_;
     result_.skipped = entities_->skipped();
-    result_.entities = entities_->entities();
+    result_.entities = entities_->entities() - undefinedReferences_;
     std::uint64_t highest = std::max(highestHandle_, entities_->highestHandle());
     // A handle seed near the end of the handle range (a damaged header)
     // would leave no handles to give out; the drawing's own is kept then.
@@ -214,6 +217,7 @@ void DxfReader::header(bool recovering)
         else if (variable == "$TEXTSTYLE" && g.code == 7) header_.textstyle = std::string(g.value);
         else if (variable == "$CECOLOR" && g.code == 62) header_.cecolor = static_cast<int>(g.integer);
         else if (variable == "$CELTSCALE" && g.code == 40) header_.celtscale = g.real;
+        else if (variable == "$LTSCALE" && g.code == 40) header_.ltscale = g.real;
         else if (variable == "$TEXTSIZE" && g.code == 40) header_.textsize = g.real;
         else if (variable == "$DIMASZ" && g.code == 40) header_.dimasz = g.real;
         else if (variable == "$DIMSCALE" && g.code == 40) header_.dimscale = g.real;
@@ -256,6 +260,7 @@ void DxfReader::applyHeader()
     ZcCmColor color;
     if (color.setColorIndex(static_cast<std::uint16_t>(std::clamp(header_.cecolor, 0, 256)))) db_->setCecolor(color);
     if (header_.celtscale > 0.0) db_->setCeltscale(header_.celtscale);
+    if (header_.ltscale > 0.0) db_->setLtscale(header_.ltscale);
     if (header_.textsize > 0.0) db_->setTextsize(header_.textsize);
     if (header_.dimasz >= 0.0) db_->setDimasz(header_.dimasz);
     if (header_.dimscale >= 0.0) db_->setDimscale(header_.dimscale);
@@ -439,6 +444,7 @@ void DxfReader::blocks()
         std::string name = text(record_.text(2));
         std::string key = ui::upperCase(name);
         std::uint64_t begin = fileHandle(record_);
+        forwardBlocks_.erase(key);
         ZcDbObjectId blockId;
         if (key == "*MODEL_SPACE") blockId = db_->modelSpaceId();
         else if (!name.empty()) {
@@ -537,13 +543,66 @@ ZcDbObjectId DxfReader::paperSpaceBlock(std::uint64_t owner)
     return id;
 }
 
-ZcDbObjectId DxfReader::blockNamed(const std::string& name) const
+ZcDbObjectId DxfReader::blockNamed(const std::string& name)
 {
     // Layouts keep their entities themselves; no reference draws them.
     // Anonymous blocks (*U, *X, *D, ...) are drawn by references.
     std::string key = ui::upperCase(name);
     if (key.empty() || key == "*MODEL_SPACE" || key.starts_with("*PAPER_SPACE")) return ZcDbObjectId::kNull;
-    return lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
+    ZcDbObjectId id = lookUp<ZcDbBlockTable>(db_->blockTableId(), name);
+    if (!id.isNull() || lastSection_ != "BLOCKS") return id;
+    // A block may reference one the file defines after it (a file without
+    // a block record table names its blocks only where it defines them):
+    // its record is made now and filled when its definition comes.
+    auto* record = recordFor<ZcDbBlockTable, ZcDbBlockTableRecord>(db_->blockTableId(), name);
+    if (record == nullptr) return id;
+    id = record->objectId();
+    record->close();
+    forwardBlocks_[key] = id;
+    return id;
+}
+
+void DxfReader::dropUndefinedBlocks()
+{
+    // References to a block the file never defines are left out, as those
+    // to any block it does not define, and so is the block.
+    if (forwardBlocks_.empty()) return;
+    std::set<ZcDbObjectId> undefined;
+    for (const auto& [name, id] : forwardBlocks_) undefined.insert(id);
+    std::vector<ZcDbObjectId> blocks;
+    ZcDbBlockTable* table = nullptr;
+    if (db_->getBlockTable(table, ZcDb::kForRead) == Zcad::eOk) {
+        ZcDbSymbolTableIterator* it = nullptr;
+        table->newIterator(it);
+        for (; it != nullptr && !it->done(); it->step()) {
+            ZcDbObjectId id;
+            it->getRecordId(id);
+            blocks.push_back(id);
+        }
+        delete it;
+        table->close();
+    }
+    for (ZcDbObjectId blockId : blocks) {
+        ZcDbBlockTableRecord* block = nullptr;
+        if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
+        std::vector<ZcDbObjectId> ids = block->entityIds();
+        block->close();
+        for (ZcDbObjectId id : ids) {
+            ZcDbBlockReference* reference = nullptr;
+            if (zcdbOpenObject(reference, id, ZcDb::kForWrite) != Zcad::eOk) continue;
+            if (undefined.count(reference->blockTableRecord()) != 0 && reference->erase() == Zcad::eOk) {
+                ++undefinedReferences_;
+                ++entities_->skipped()["INSERT"];
+            }
+            reference->close();
+        }
+    }
+    for (ZcDbObjectId id : undefined) {
+        ZcDbObject* record = nullptr;
+        if (zcdbOpenObject(record, id, ZcDb::kForWrite) != Zcad::eOk) continue;
+        record->erase();
+        record->close();
+    }
 }
 
 ZcDbObjectId DxfReader::linetypeNamed(const std::string& name) const

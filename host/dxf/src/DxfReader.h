@@ -30,7 +30,7 @@ private:
         std::string codePage;
         std::string clayer, celtype, textstyle;
         int cecolor = 256;
-        double celtscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
+        double celtscale = 0.0, ltscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
         std::uint64_t handseed = 0;
         bool hasViewCenter = false;
         double viewSize = 0.0;
@@ -72,7 +72,8 @@ private:
     std::string holdableLayerName(const std::string& name, std::size_t line);
     ZcDbObjectId linetypeNamed(const std::string& name) const;
     ZcDbObjectId styleNamed(const std::string& name) const;
-    ZcDbObjectId blockNamed(const std::string& name) const;
+    ZcDbObjectId blockNamed(const std::string& name);
+    void dropUndefinedBlocks();
     ZcDbObjectId paperSpaceBlock(std::uint64_t owner);
     bool ensureApp(const std::string& name);
     std::string text(std::string_view value) const;
@@ -97,6 +98,10 @@ private:
     std::map<std::uint64_t, ZcDbObjectId> renumbered_;
     // Layer names of the file the drawing cannot hold, with the names it holds instead.
     std::map<std::string, std::string> renamedLayers_;
+    // Blocks referenced inside blocks before their definitions, by
+    // upper-case name, while no definition has come.
+    std::map<std::string, ZcDbObjectId> forwardBlocks_;
+    int undefinedReferences_ = 0;
 };
 
 } // namespace dxf

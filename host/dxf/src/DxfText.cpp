@@ -102,6 +102,43 @@ bool caretSensitive(unsigned char c) { return c == ' ' || (c >= '@' && c <= '_')
 
 } // namespace
 
+namespace {
+
+thread_local const TextTarget* currentTarget = nullptr;
+
+} // namespace
+
+TextTarget::TextTarget(bool utf8, const std::string& iconvName) : utf8_(utf8), previous_(currentTarget)
+{
+    if (!utf8_ && !iconvName.empty()) {
+        iconv_t cd = iconv_open(iconvName.c_str(), "UTF-8");
+        if (cd != reinterpret_cast<iconv_t>(-1)) converter_ = cd;
+    }
+    currentTarget = this;
+}
+
+TextTarget::~TextTarget()
+{
+    if (converter_ != nullptr) iconv_close(static_cast<iconv_t>(converter_));
+    currentTarget = previous_;
+}
+
+const TextTarget* TextTarget::current() { return currentTarget; }
+
+bool TextTarget::append(std::string& out, std::string_view character) const
+{
+    if (converter_ == nullptr) return false;
+    auto cd = static_cast<iconv_t>(converter_);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char buffer[16];
+    char* in = const_cast<char*>(character.data());
+    std::size_t inLeft = character.size(), outLeft = sizeof buffer;
+    char* at = buffer;
+    if (iconv(cd, &in, &inLeft, &at, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return false;
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
+    return true;
+}
+
 std::string encodeText(std::string_view s)
 {
     std::string out;
@@ -121,12 +158,18 @@ std::string encodeText(std::string_view s)
             out.push_back(static_cast<char>(c));
             ++i;
         } else {
+            const std::size_t start = i;
             unsigned cp = nextCodePoint(s, i);
             // What the file's code page holds is written as its byte, as
             // other programs write it and expect it; only the rest is
             // escaped.
-            if (int byte = toCodePage1252(cp); byte >= 0) {
-                out.push_back(static_cast<char>(byte));
+            const TextTarget* target = TextTarget::current();
+            bool written = true;
+            if (target != nullptr && target->utf8()) ui::appendUtf8(out, cp);
+            else if (target != nullptr && target->converts()) written = i - start > 1 && target->append(out, s.substr(start, i - start));
+            else if (int byte = toCodePage1252(cp); byte >= 0) out.push_back(static_cast<char>(byte));
+            else written = false;
+            if (written) {
             } else if (cp >= 0x10000) {
                 cp -= 0x10000;
                 appendEscape(out, 0xD800 + (cp >> 10));

@@ -1,7 +1,8 @@
 #pragma once
 
 // Texts in DXF files. Values are single lines in the file's code page
-// (1252) in a release-2000 file: a character the code page holds is
+// (UTF-8 from release 2007 on; before that $DWGCODEPAGE's, 1252 by
+// default; see TextTarget): a character the code page holds is
 // written as its byte, any other as a Unicode escape (\U+0105),
 // a control character in caret notation (^J for a line feed, ^I for a tab,
 // "^ " for a caret that would otherwise read as one). The drawing keeps
@@ -16,6 +17,30 @@
 namespace dxf {
 
 std::string encodeText(std::string_view utf8);
+
+// While one lives, encodeText writes for a file of that code page: UTF-8
+// (release 2007 on) or the code page of $DWGCODEPAGE (its iconv name,
+// CodePage::iconvName; empty for 1252), with a Unicode escape for what the
+// code page cannot hold. One at a time, for the file being written.
+class TextTarget {
+public:
+    TextTarget(bool utf8, const std::string& iconvName);
+    ~TextTarget();
+    TextTarget(const TextTarget&) = delete;
+    TextTarget& operator=(const TextTarget&) = delete;
+
+    // Appends the character (its UTF-8 bytes) in the target's code page;
+    // false when the code page has no byte for it.
+    bool append(std::string& out, std::string_view character) const;
+    bool utf8() const { return utf8_; }
+    bool converts() const { return converter_ != nullptr; }
+    static const TextTarget* current();
+
+private:
+    bool utf8_;
+    void* converter_ = nullptr;
+    const TextTarget* previous_;
+};
 // `utf8File`: the file's own bytes beyond ASCII are UTF-8 (release 2007
 // and later); otherwise they are code page 1252. Multibyte escapes of
 // older releases (\M+1XXXX, a character of a double-byte code page) are

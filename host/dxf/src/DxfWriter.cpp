@@ -20,9 +20,26 @@ namespace dxf {
 
 using namespace writing;
 
-DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept)
+DxfWriter::DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept,
+                     const std::string& version)
     : db_(db), view_(view), fileName_(fileName), kept_(kept)
 {
+    // A drawing is saved in the release it came in, from 2000 on; a new
+    // one and one of releases 12 to 14 in release 2000.
+    auto keptValue = [&](const char* name) {
+        const std::vector<KeptGroup>* v = kept_ != nullptr ? kept_->variable(name) : nullptr;
+        return v != nullptr && v->size() > 1 ? (*v)[1].value : std::string();
+    };
+    std::string own = keptValue("$ACADVER");
+    if (!version.empty()) version_ = version;
+    else if (own == "AC1015" || own == "AC1018" || own == "AC1021" || own == "AC1024" || own == "AC1027" || own == "AC1032")
+        version_ = own;
+    // Before release 2007 the texts are in the drawing's own code page
+    // where the C library can write it.
+    std::string page = keptValue("$DWGCODEPAGE");
+    if (!page.empty() && version_ >= "AC1021") codePage_ = page;
+    else if (!page.empty() && !CodePage::iconvName(page).empty() && TextTarget(false, CodePage::iconvName(page)).converts())
+        codePage_ = page;
     survey();
 }
 
@@ -185,7 +202,10 @@ void DxfWriter::survey()
     keptLayoutsOf();
     for (int i = 0; i < polylines; ++i) seqends_.push_back(freeHandle());
     if (kept_ != nullptr && kept_->rootHandle != 0) keptRenumbered_[kept_->rootHandle] = h_.rootDict;
-    if (kept_ != nullptr) context_.seqends = &kept_->seqends;
+    if (kept_ != nullptr) {
+        context_.seqends = &kept_->seqends;
+        context_.extras = &kept_->entityExtras;
+    }
     context_.nextSeqendHandle = [this](std::uint64_t file) {
         if (file != 0 && followerHandles_.erase(file) != 0) return file;
         // Handles were set aside for every record that follows an entity;
@@ -202,6 +222,7 @@ void DxfWriter::survey()
 void DxfWriter::write(GroupWriter& out)
 {
     out_ = &out;
+    TextTarget texts(version_ >= "AC1021", version_ >= "AC1021" ? std::string() : CodePage::iconvName(codePage_));
     try {
         header();
         classes();
@@ -226,9 +247,9 @@ void DxfWriter::header()
     o.text(2, "HEADER");
     auto var = [&](const char* name) { o.text(9, name); };
     var("$ACADVER");
-    o.text(1, "AC1015");
+    o.text(1, version_);
     var("$DWGCODEPAGE");
-    o.text(3, "ANSI_1252");
+    o.text(3, codePage_);
     // Settings the drawing does not keep come from the file it was read
     // from where it had them (keptHeader), else they take these values.
     auto fixed = [&](const char* name) { return kept_ == nullptr || kept_->variable(name) == nullptr; };
@@ -250,7 +271,7 @@ void DxfWriter::header()
     }
     if (fixed("$LTSCALE")) {
         var("$LTSCALE");
-        o.real(40, 1.0);
+        o.real(40, db_.ltscale());
     }
     var("$TEXTSIZE");
     o.real(40, db_.textsize());

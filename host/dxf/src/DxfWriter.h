@@ -32,7 +32,10 @@ public:
     // entity that cannot be read now (one open for write).
     // `kept`: what the file the drawing came from held that the drawing
     // does not model, written back in its place (see KeptParts.h).
-    DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept = nullptr);
+    // `version`: the release to write ($ACADVER), empty for the drawing's
+    // own (release 2000 to 2018; 2000 for others and new drawings).
+    DxfWriter(ZcDbDatabase& db, const DrawingView& view, const std::string& fileName, const KeptParts* kept = nullptr,
+              const std::string& version = {});
     void write(GroupWriter& out);
     // Entities left out, by why (see EntityWriter::whyNot), with counts.
     const std::map<std::string, int>& leftOut() const { return leftOut_; }
@@ -114,6 +117,9 @@ private:
     std::unordered_set<std::uint64_t> keptHandles_;
     std::unordered_map<std::uint64_t, std::uint64_t> keptRenumbered_;
     bool needAcadApp_ = true;
+    // The release written and the code page of its texts (UTF-8 from
+    // release 2007 on, and $DWGCODEPAGE says the drawing's own).
+    std::string version_ = "AC1015", codePage_ = "ANSI_1252";
     std::unordered_set<std::uint64_t> takenFileHandles_;
     std::unordered_set<std::uint64_t> followerHandles_;
     // The file's dictionaries written back in place of the writer's own

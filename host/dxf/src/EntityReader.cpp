@@ -272,6 +272,10 @@ void EntityReader::read(ZcDbObjectId blockId)
         return;
     }
     if (unmodelled) ++kept_[type];
+    else if (!kept) {
+        EntityExtras extras = entityExtras(type, record_, xdataStart, [this](std::string_view v) { return text(v); });
+        if (!extras.empty()) extras_.emplace(e->objectId(), std::move(extras));
+    }
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }

@@ -28,14 +28,25 @@ std::string takeString(ZTCHAR* text)
 } // namespace
 
 void EntityWriter::common(const char* type, const ZcDbEntity& e, std::uint64_t handle, std::uint64_t ownerHandle,
-                          bool paperSpace)
+                          bool paperSpace, const EntityExtras* extras)
 {
     out_.text(0, type);
     out_.handle(5, handle);
-    if (auto found = context_.reactors.find(handle); found != context_.reactors.end()) {
+    auto reactors = context_.reactors.find(handle);
+    if (reactors != context_.reactors.end()) {
         out_.text(102, "{ACAD_REACTORS");
-        for (std::uint64_t reactor : found->second) out_.handle(330, reactor);
+        for (std::uint64_t reactor : reactors->second) out_.handle(330, reactor);
         out_.text(102, "}");
+    }
+    if (extras != nullptr) {
+        // The file's extension dictionary, and its reactors where the
+        // drawing names none.
+        bool skipping = false;
+        for (const KeptGroup& g : extras->braces) {
+            if (g.code == 102 && g.value.starts_with("{")) skipping = g.value == "{ACAD_REACTORS" && reactors != context_.reactors.end();
+            if (!skipping) out_.text(g.code, g.value);
+            if (g.code == 102 && g.value == "}") skipping = false;
+        }
     }
     out_.handle(330, ownerHandle);
     out_.text(100, "AcDbEntity");
@@ -88,9 +99,24 @@ bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool pap
     const EntityKind* kind = kindOf(entity);
     if (kind == nullptr) return false;
     const std::uint64_t handle = entity.handle().value();
-    common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace);
-    KindWriting w(out_, *this, handle);
-    kind->write(entity, w);
+    const EntityExtras* extras = nullptr;
+    if (context_.extras != nullptr) {
+        auto found = context_.extras->find(entity.objectId());
+        if (found != context_.extras->end()) extras = &found->second;
+    }
+    KindWriting w(out_, *this, handle, extras);
+    if (extras == nullptr) {
+        common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace, nullptr);
+        kind->write(entity, w);
+    } else {
+        // Each kept group goes back at the end of its subclass.
+        ExtrasWriter placing(out_, *extras);
+        out_.setWatcher(&placing);
+        common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace, extras);
+        kind->write(entity, w);
+        out_.setWatcher(nullptr);
+        placing.finish();
+    }
     kind->writeTail(entity, w);
     return true;
 }

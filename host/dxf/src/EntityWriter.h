@@ -1,6 +1,8 @@
 #pragma once
 
+#include "EntityExtras.h"
 #include "GroupWriter.h"
+#include "dbid.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,8 @@ public:
         // SEQEND, an attribute): the file's one where it was set aside for
         // it, else the next handle set aside for such records.
         std::function<std::uint64_t(std::uint64_t file)> nextSeqendHandle;
+        // What modelled entities of the file held that their models do not.
+        const std::unordered_map<ZcDbObjectId, EntityExtras>* extras = nullptr;
         // The SEQEND handles of 3D polylines of the file, by polyline.
         const std::map<std::uint64_t, std::uint64_t>* seqends = nullptr;
     };
@@ -49,7 +53,8 @@ public:
     }
 
 private:
-    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle, bool paperSpace);
+    void common(const char* type, const ZcDbEntity& entity, std::uint64_t handle, std::uint64_t ownerHandle, bool paperSpace,
+                const EntityExtras* extras);
 
     GroupWriter& out_;
     Context& context_;

@@ -22,6 +22,14 @@ public:
     struct NonFiniteNumber {
         int code;
     };
+    // Told of each group's code before the group is written; what it
+    // writes itself is not told to it.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void before(int code) = 0;
+    };
+    void setWatcher(Watcher* watcher) { watcher_ = watcher; }
 
     explicit GroupWriter(ui::FileReplacement* file = nullptr) : file_(file) { buffer_.reserve(kBlock + 512); }
 
@@ -42,6 +50,17 @@ public:
         real(code + 10, p.y);
         real(code + 20, p.z);
     }
+    // Bytes that are groups already (code and value lines), appended as
+    // they are: records that repeat their fixed groups, made once. The
+    // watcher is not told of them.
+    void raw(std::string_view groups)
+    {
+        buffer_.append(groups);
+        flushIfFull();
+    }
+    // The value lines alone, for a code line that raw bytes ended with.
+    void handleValue(std::uint64_t value);
+    void realValue(int code, double value);
     void point2d(int code, double x, double y)
     {
         real(code, x);
@@ -63,6 +82,7 @@ private:
     }
 
     ui::FileReplacement* file_;
+    Watcher* watcher_ = nullptr;
     std::string buffer_;
     bool failed_ = false;
 };

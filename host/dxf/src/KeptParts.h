@@ -7,18 +7,18 @@
 // objects (dictionaries, images' definitions, ...) other than those the
 // writer makes itself (groups, layouts, multiline and plot styles).
 
+#include "EntityExtras.h"
+#include "KeptGroup.h"
+#include "dbid.h"
+
 #include <cstdint>
+#include <unordered_map>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace dxf {
-
-struct KeptGroup {
-    int code;
-    std::string value; // texts in UTF-8
-};
 
 struct KeptRecord {
     std::string type;
@@ -48,6 +48,8 @@ struct KeptParts {
     // linetypes, text styles, applications, block records), by handle: the
     // writer writes back those it does not write from the drawing.
     std::map<std::uint64_t, std::vector<KeptGroup>> recordGroups;
+    // What modelled entities held that their models do not, by entity.
+    std::unordered_map<ZcDbObjectId, EntityExtras> entityExtras;
     // The SEQEND records' handles of 3D polylines, by polyline.
     std::map<std::uint64_t, std::uint64_t> seqends;
     // The file's active viewport whole; the writer changes only the view
@@ -60,7 +62,8 @@ struct KeptParts {
     bool empty() const
     {
         return header.empty() && classes.empty() && tables.empty() && objects.empty() && tableHandles.empty() &&
-               blockEnds.empty() && activeViewport.type.empty() && acadAppHandle == 0;
+               blockEnds.empty() && activeViewport.type.empty() && acadAppHandle == 0 && entityExtras.empty() &&
+               seqends.empty() && recordGroups.empty();
     }
     // The kept object with this handle, or none.
     const KeptRecord* object(std::uint64_t handle) const

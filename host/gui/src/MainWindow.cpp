@@ -117,9 +117,21 @@ void MainWindow::updateTitle()
     gtk_window_set_title(window_, ("cadhost - " + name).c_str());
 }
 
-gboolean MainWindow::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType, gpointer data)
+gboolean MainWindow::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType state, gpointer data)
 {
     auto* self = static_cast<MainWindow*>(data);
+    // Ctrl+Z and Ctrl+Y are U and REDO, run as a menu item runs its
+    // command: what runs is cancelled first.
+    if ((state & GDK_CONTROL_MASK) != 0) {
+        if (key == GDK_KEY_z || key == GDK_KEY_Z) {
+            self->runMacro("U");
+            return TRUE;
+        }
+        if (key == GDK_KEY_y || key == GDK_KEY_Y) {
+            self->runMacro("REDO");
+            return TRUE;
+        }
+    }
     if (key == GDK_KEY_F3) {
         self->view_.toggleRunningSnaps();
         self->showStatus("");

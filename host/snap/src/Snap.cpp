@@ -4,6 +4,7 @@
 
 #include "dbelipse.h"
 #include "zrx/Selection.h"
+#include "zrx/SystemVariables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,41 @@ struct NearPiece {
     PieceRef ref;
 };
 
+// A crossing found on a chord of an ellipse, moved onto the ellipse itself:
+// Newton's steps on the parameter from where the chord met the other
+// piece's line or circle. The chord's point when the steps do not settle
+// near it or the point found is not on the other piece.
+ZcGePoint3d ontoTheEllipse(const EllipseShape& e, const zrxdb::Segment& chord, std::size_t index, const zrxdb::Segment& other,
+                           const ZcGePoint3d& found, double tol)
+{
+    double length = chord.start.distanceTo(chord.end);
+    double u = length > 0.0 ? std::hypot(found.x - chord.start.x, found.y - chord.start.y) / length : 0.0;
+    const double start = e.paramOf(index, u), step = (e.to - e.from) / e.chords;
+    double t = start;
+    auto cross = [](const ZcGeVector3d& a, const ZcGeVector3d& b) { return a.x * b.y - a.y * b.x; };
+    for (int i = 0; i < 8; ++i) {
+        ZcGePoint3d p = e.at(t);
+        ZcGeVector3d d = e.tangent(t);
+        double f = 0.0, slope = 0.0;
+        if (!other.arc) {
+            ZcGeVector3d along = other.end - other.start;
+            f = cross(along, p - other.start);
+            slope = cross(along, d);
+        } else {
+            ZcGeVector3d out = p - other.center;
+            out.z = 0.0;
+            f = out.dotProduct(out) - other.radius * other.radius;
+            slope = 2.0 * (out.x * d.x + out.y * d.y);
+        }
+        if (slope == 0.0) break;
+        t -= f / slope;
+    }
+    ZcGePoint3d p = e.at(t);
+    ZcGePoint3d seen(p.x, p.y, 0.0);
+    if (!(std::fabs(t - start) <= 2.0 * step) || !other.contains(seen, tol, false, false)) return found;
+    return {p.x, p.y, e.center.z};
+}
+
 // Neighbouring pieces of one chain meet at their common vertex, which is
 // an endpoint, not an intersection.
 bool neighbours(const Source& source, const PieceRef& a, const PieceRef& b)
@@ -194,10 +230,18 @@ void offerIntersections(const SnapIndex& index, std::vector<NearPiece>& near, do
     for (std::size_t i = 0; i < kept.size(); ++i)
         for (std::size_t j = i + 1; j < kept.size(); ++j) {
             const Source& source = index.sources()[kept[i].ref.source];
+            const Source& other = index.sources()[kept[j].ref.source];
             if (neighbours(source, kept[i].ref, kept[j].ref)) continue;
             met.clear();
             zrxdb::intersectSegments(kept[i].flatPiece, false, false, kept[j].flatPiece, false, false, tol, met);
-            for (const ZcGePoint3d& p : met) out.offer(lifted(kept[i].piece, kept[i].flatPiece, p), Intersection, source.id);
+            for (ZcGePoint3d p : met) {
+                p = lifted(kept[i].piece, kept[i].flatPiece, p);
+                if (source.ellipse && !other.sampled)
+                    p = ontoTheEllipse(*source.ellipse, kept[i].flatPiece, kept[i].ref.index, kept[j].flatPiece, p, tol);
+                else if (other.ellipse && !source.sampled)
+                    p = ontoTheEllipse(*other.ellipse, kept[j].flatPiece, kept[j].ref.index, kept[i].flatPiece, p, tol);
+                out.offer(p, Intersection, source.id);
+            }
         }
 }
 
@@ -273,13 +317,20 @@ std::optional<Hit> search(const SnapIndex& index, const ZcGePoint3d& cursorWorld
     std::optional<Hit> hit = candidates.result();
     if (hit && candidates.nearestWins()) {
         auto at = std::find_if(index.sources().begin(), index.sources().end(),
-                               [&](const Source& s) { return s.id == hit->entity && s.ellipse; });
+                               [&](const Source& s) { return s.id == hit->entity && s.ellipse.has_value(); });
         if (at != index.sources().end()) return onTheEllipse(*hit, cursor);
     }
     return hit;
 }
 
 } // namespace
+
+int runningModes()
+{
+    std::optional<zrx::SystemVariables::Value> value = zrx::SystemVariables::instance().get("OSMODE");
+    const short* bits = value ? std::get_if<short>(&*value) : nullptr;
+    return bits != nullptr ? *bits : 0;
+}
 
 std::optional<Hit> find(ZcDbDatabase& db, const ZcGePoint3d& cursorWorld, double apertureWorld, int osmode,
                         const std::optional<ZcGePoint3d>& basePoint)

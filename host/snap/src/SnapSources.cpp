@@ -46,7 +46,7 @@ public:
     }
     // A curve drawn as chords through `along`; its ends, when it is open,
     // are its endpoints.
-    void sampled(std::vector<ZcGePoint3d> along, bool closed, bool ellipse = false)
+    void sampled(std::vector<ZcGePoint3d> along, bool closed, std::optional<EllipseShape> ellipse = std::nullopt)
     {
         if (along.empty()) return;
         if (!closed && along.size() > 1) {
@@ -121,7 +121,10 @@ void addEllipse(const ZcDbEllipse& ellipse, Collector& out)
     }
     std::vector<ZcGePoint3d> along = samplesOf(ellipse, kChordsPerCurve);
     if (closed && !along.empty()) along.pop_back();
-    out.sampled(std::move(along), closed, facesUp(ellipse.normal()));
+    std::optional<EllipseShape> shape;
+    if (facesUp(ellipse.normal()))
+        shape = EllipseShape{ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), from, to, kChordsPerCurve};
+    out.sampled(std::move(along), closed, shape);
 }
 
 void addChain(std::vector<ZcGePoint3d> vertices, bool closed, Collector& out)

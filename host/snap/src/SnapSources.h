@@ -8,12 +8,29 @@
 #include "snap/Snap.h"
 #include "zrx/CurvePath.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ZcDbEntity;
 
 namespace snap {
+
+// An ellipse seen from above (in a plane facing up), sampled in chords of
+// equal steps of its parameter: point(t) = center + cos(t) major + sin(t)
+// minor, t from `from` to `to`.
+struct EllipseShape {
+    ZcGePoint3d center;
+    ZcGeVector3d major, minor;
+    double from = 0.0, to = 0.0;
+    int chords = 1;
+
+    ZcGePoint3d at(double t) const { return center + major * std::cos(t) + minor * std::sin(t); }
+    ZcGeVector3d tangent(double t) const { return minor * std::cos(t) - major * std::sin(t); }
+    // The parameter at a fraction u along chord i.
+    double paramOf(std::size_t chord, double u) const { return from + (to - from) * (static_cast<double>(chord) + u) / chords; }
+};
 
 struct Source {
     ZcDbObjectId id;
@@ -26,8 +43,9 @@ struct Source {
     // circle): they give nearest points, intersections and perpendiculars,
     // but their vertices are no endpoints and their middles no midpoints.
     bool sampled = false;
-    // Nearest points on it are taken from the ellipse itself.
-    bool ellipse = false;
+    // The chords' ellipse, where nearest points and crossings are taken
+    // from the ellipse itself.
+    std::optional<EllipseShape> ellipse;
     // What a pick sees of the entity is this chain itself (a line, a
     // polyline of straight segments) or this node (a point); else a pick
     // measures the entity by its own outline or box.

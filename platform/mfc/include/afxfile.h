@@ -7,18 +7,20 @@
 
 #include "afx.h"
 
-#include "ui/FileReplacement.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace ui {
+class FileReplacement;
+}
 
 // A file on disk, opened in binary mode. The object closes a file that is
 // still open when it is destroyed.
 //
 // A file created for writing (modeCreate | modeWrite, without
 // modeNoTruncate) replaces the earlier file only when it is closed: its
-// bytes go to a temporary file beside it (ui/FileReplacement.h), which
+// bytes go to a temporary file beside it (the stand-in's file replacement), which
 // Close moves into place after syncing it, and Abort (or the destructor)
 // throws away. A failed write thus never costs the earlier file.
 class CFile : public CObject {
@@ -38,7 +40,7 @@ public:
         typeBinary = 0x8000,
     };
 
-    CFile() = default;
+    CFile();
     // Opens the file; a failure throws a CFileException naming it.
     CFile(LPCTSTR fileName, UINT openFlags);
     ~CFile() override;

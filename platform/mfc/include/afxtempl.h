@@ -103,6 +103,15 @@ public:
         items_.insert(items_.begin() + index, static_cast<std::size_t>(count), copy);
     }
 
+    // Copies of the elements of another array inserted at startIndex.
+    // Inserting an array into itself is an invalid argument.
+    void InsertAt(INT_PTR startIndex, CArray* newArray)
+    {
+        if (startIndex < 0 || !newArray || newArray == this) AfxThrowInvalidArgException();
+        if (startIndex > GetSize()) items_.resize(static_cast<std::size_t>(startIndex));
+        items_.insert(items_.begin() + startIndex, newArray->items_.begin(), newArray->items_.end());
+    }
+
     void RemoveAt(INT_PTR index, INT_PTR count = 1)
     {
         if (index < 0 || count < 0 || index + count > GetSize()) AfxThrowInvalidArgException();

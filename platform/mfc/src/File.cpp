@@ -38,6 +38,8 @@ CString nameAfterSeparator(const CString& path)
 
 } // namespace
 
+CFile::CFile() = default;
+
 CFile::CFile(LPCTSTR fileName, UINT openFlags)
 {
     CFileException error;

@@ -1,4 +1,5 @@
 #include "ui/UserActions.h"
+#include "ui/Utf8.h"
 #include "ui/CaselessText.h"
 
 #include "ui/Transcript.h"
@@ -78,6 +79,7 @@ void UserActions::useScriptFile(const std::string& path)
 void UserActions::useText(std::string_view text, std::string name)
 {
     clear();
+    text = withoutByteOrderMark(text);
     int number = 0;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -17,6 +17,11 @@
 #define LVS_REPORT 0x0001u
 #define LVS_SINGLESEL 0x0004u
 #define LVS_SHOWSELALWAYS 0x0008u
+// A virtual list: the list holds no items, only their number (LVM_SETITEMCOUNT)
+// and their selection; it asks its parent for every text it needs
+// (LVN_GETDISPINFO) and tells it which rows it is about to ask for
+// (LVN_ODCACHEHINT).
+#define LVS_OWNERDATA 0x1000u
 #define LVS_EX_GRIDLINES 0x00000001u
 #define LVS_EX_FULLROWSELECT 0x00000020u
 
@@ -61,15 +66,19 @@ struct LVHITTESTINFO {
     int iSubItem;
 };
 
-// The rows of LVM_PV_INSERTROWS and LVM_PV_GETROWSTEXTS: count rows of cellsPerRow texts each, the
-// texts end to end, each ended by a zero byte (bytes of them in all), and
-// the item data of each row.
-struct LVPVROWS {
-    int count;
-    int cellsPerRow;
-    LPSTR cells;
-    unsigned long long bytes;
-    const LPARAM* data;
+// LVN_GETDISPINFO: the parent writes the text of item.iItem, item.iSubItem into
+// item.pszText (room for item.cchTextMax bytes) or points item.pszText at a
+// text of its own that lives until the next message.
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
+};
+
+// LVN_ODCACHEHINT: the rows iFrom to iTo (both included) are asked for next.
+struct NMLVCACHEHINT {
+    NMHDR hdr;
+    int iFrom;
+    int iTo;
 };
 
 struct NMLISTVIEW {
@@ -95,6 +104,7 @@ struct NMLISTVIEW {
 #define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29)
 #define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30)
 #define LVM_GETTOPINDEX (LVM_FIRST + 39)
+#define LVM_SETITEMCOUNT (LVM_FIRST + 47)
 #define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)
 #define LVM_SETITEMSTATE (LVM_FIRST + 43)
 #define LVM_GETITEMSTATE (LVM_FIRST + 44)
@@ -110,40 +120,17 @@ struct NMLISTVIEW {
 #define LVM_INSERTCOLUMN (LVM_FIRST + 97)
 #define LVM_GETITEMTEXT (LVM_FIRST + 115)
 #define LVM_SETITEMTEXT (LVM_FIRST + 116)
-// Stand-in only: the number of columns (the header's item count) and the
-// horizontal scroll position.
-#define LVM_PV_GETCOLUMNCOUNT (LVM_FIRST + 200)
-#define LVM_PV_GETSCROLLX (LVM_FIRST + 201)
-// Stand-in only: all texts of a row in one message. The texts are the
-// row's cells from the first on, one after the other, each ended by a zero
-// byte; wParam is the row, lParam an LVITEM whose pszText holds the texts
-// and cchTextMax their bytes. Setting replaces the cells given and keeps
-// those after them (TRUE, or FALSE for a row that does not exist or texts
-// not ended by a zero byte). Getting returns the bytes of the row's cells
-// (cells after them are empty) and copies them only when they fit whole;
-// -1 for a row that does not exist.
-#define LVM_PV_SETROWTEXTS (LVM_FIRST + 202)
-#define LVM_PV_GETROWTEXTS (LVM_FIRST + 203)
-// Stand-in only: many rows inserted at once, from the row wParam on (as
-// that many LVM_INSERTITEM, each followed by LVM_PV_SETROWTEXTS); lParam
-// an LVPVROWS. The first new row's index, or -1 (nothing inserted) when
-// the texts do not hold count rows of cellsPerRow texts.
-#define LVM_PV_INSERTROWS (LVM_FIRST + 204)
-// Stand-in only: the texts of rows from the row wParam on read at once;
-// lParam an LVPVROWS whose cells has room for bytes. Each row gives its
-// first cellsPerRow texts (empty ones for cells it does not hold). Whole
-// rows only, at most count: count and bytes are set to what was copied,
-// and so is the result; -1 for a first row that does not exist.
-#define LVM_PV_GETROWSTEXTS (LVM_FIRST + 205)
 
 #define LVN_FIRST (0u - 100u)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)
 #define LVN_DELETEITEM (LVN_FIRST - 3)
 #define LVN_DELETEALLITEMS (LVN_FIRST - 4)
+#define LVN_ODCACHEHINT (LVN_FIRST - 13)
+#define LVN_GETDISPINFO (LVN_FIRST - 50)
 
-// The fixed metrics of the report view with the dialog font, in pixels.
-#define PV_LIST_HEADER_HEIGHT 20
-#define PV_LIST_ROW_HEIGHT 17
+// Flags of LVM_SETITEMCOUNT.
+#define LVSICF_NOINVALIDATEALL 0x00000001u
+#define LVSICF_NOSCROLL 0x00000002u
 
 // ---- Tab control ---------------------------------------------------------
 #define TCIF_TEXT 0x0001u
@@ -182,8 +169,6 @@ struct TCHITTESTINFO {
 #define TCN_FIRST (0u - 550u)
 #define TCN_SELCHANGE (TCN_FIRST - 1)
 #define TCN_SELCHANGING (TCN_FIRST - 2)
-
-#define PV_TAB_HEIGHT 20
 
 // ---- Tree view -----------------------------------------------------------
 struct _TREEITEM;
@@ -238,10 +223,6 @@ struct NMTREEVIEW {
 #define TVN_ITEMEXPANDED (TVN_FIRST - 6)
 #define TVN_DELETEITEM (TVN_FIRST - 9)
 
-// The fixed metrics of the tree with the dialog font, in pixels.
-#define PV_TREE_ROW_HEIGHT 16
-#define PV_TREE_INDENT 19
-
 #define TVM_FIRST 0x1100u
 #define TVM_INSERTITEM (TVM_FIRST + 0)
 #define TVM_DELETEITEM (TVM_FIRST + 1)
@@ -253,11 +234,6 @@ struct NMTREEVIEW {
 #define TVM_HITTEST (TVM_FIRST + 17)
 #define TVM_ENSUREVISIBLE (TVM_FIRST + 20)
 #define TVM_GETITEMSTATE (TVM_FIRST + 39)
-// Stand-in only: text and item data of an item.
-#define TVM_PV_GETTEXT (TVM_FIRST + 200)
-#define TVM_PV_SETTEXT (TVM_FIRST + 201)
-#define TVM_PV_GETDATA (TVM_FIRST + 202)
-#define TVM_PV_SETDATA (TVM_FIRST + 203)
 
 // What TVM_INSERTITEM takes.
 struct TVINSERTSTRUCT {

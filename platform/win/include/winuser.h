@@ -305,14 +305,6 @@ struct NMHDR {
 #define EM_SCROLLCARET 0x00B7u
 #define EM_LIMITTEXT 0x00C5u
 #define EM_SETLIMITTEXT EM_LIMITTEXT
-// Stand-in only: the first character shown (the horizontal scroll).
-#define EM_PV_GETFIRSTVISIBLE 0x04F0u
-
-// The average character width and the line height of the dialog font in
-// pixels: every text is measured with this fixed cell (the dialog base units).
-#define PV_CHAR_WIDTH 6
-#define PV_LINE_HEIGHT 13
-
 // A key-down whose key makes a character is followed by WM_CHAR, which is
 // put at the front of the queue. The stand-in keyboard's scan code (bits 16
 // to 23 of the second parameter) is the character the key makes; a key-down
@@ -341,5 +333,3 @@ BOOL TranslateMessage(const MSG* message);
 #define CB_GETDROPPEDCONTROLRECT 0x0152u
 #define CB_GETITEMHEIGHT 0x0154u
 #define CB_FINDSTRINGEXACT 0x0158u
-// Stand-in only: the person clicks item (wParam) of the open list.
-#define CB_PV_PICKITEM 0x04F1u

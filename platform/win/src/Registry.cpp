@@ -3,6 +3,7 @@
 #include "win/RegistryFile.h"
 #include "winbase.h"
 #include "winreg.h"
+#include "ui/Utf8.h"
 
 #include <cstring>
 #include <filesystem>
@@ -150,7 +151,7 @@ namespace win {
 void useRegistryText(std::string_view text, const std::string& name)
 {
     // Parse first, so that a bad file leaves the registry as it was.
-    auto tree = reg::parseRegistry(text, name);
+    auto tree = reg::parseRegistry(ui::withoutByteOrderMark(text), name);
     Registry::instance().tree = std::move(tree);
 }
 

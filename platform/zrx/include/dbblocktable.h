@@ -47,6 +47,7 @@ private:
 
 class ZcDbBlockTableRecordIterator {
 public:
+    ~ZcDbBlockTableRecordIterator();
     void start(bool atBeginning = true, bool skipDeleted = true);
     bool done() const;
     void step(bool forward = true, bool skipDeleted = true);
@@ -57,5 +58,5 @@ private:
     friend class ZcDbBlockTableRecord;
     ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning, bool skipDeleted);
 
-    zrx::IdCursor cursor_;
+    std::unique_ptr<zrx::IdCursor> cursor_;
 };

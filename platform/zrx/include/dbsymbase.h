@@ -5,15 +5,18 @@
 // case. Erased records are not found by name and are skipped by iterators
 // unless asked for.
 
-#include "zrx/IdCursor.h"
 #include "dbobject.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class ZcDbSymbolTableRecord;
 class ZcDbSymbolTableIterator;
+namespace zrx {
+class IdCursor;
+}
 
 class ZcDbSymbolTable : public ZcDbObject {
 public:
@@ -73,7 +76,7 @@ private:
 // Walks the records of a table in the order they were added.
 class ZcDbSymbolTableIterator {
 public:
-    virtual ~ZcDbSymbolTableIterator() = default;
+    virtual ~ZcDbSymbolTableIterator();
     void start(bool atBeginning = true, bool skipDeleted = true);
     bool done() const;
     void step(bool forward = true, bool skipDeleted = true);
@@ -84,7 +87,7 @@ protected:
     friend class ZcDbSymbolTable;
     ZcDbSymbolTableIterator(const ZcDbSymbolTable* table, bool atBeginning, bool skipDeleted);
 
-    zrx::IdCursor cursor_;
+    std::unique_ptr<zrx::IdCursor> cursor_;
 };
 
 // The typed face of each table: look-ups and iterators that hand out the

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -60,7 +61,7 @@ void testGraph()
     std::unique_ptr<Zc_Wykres> graph;
     if (scale.CompareNoCase("L") == 0) graph = std::make_unique<Zc_Wykres_Logarytmiczny>();
     else graph = std::make_unique<Zc_Wykres>();
-    bool drawn = drawGraph(*graph, series, settings, at);
+    bool drawn = drawGraph(*graph, std::move(series), settings, at);
     zcutPrintf(drawn ? "\nGraph drawn." : "\nNothing to draw.");
 }
 

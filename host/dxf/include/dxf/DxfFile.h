@@ -1,6 +1,7 @@
 #pragma once
 
-// Drawings as ASCII DXF files of release 2000 (AC1015): the database's
+// Drawings as ASCII DXF files of releases 2000 to 2018 (AC1015 to AC1032,
+// a drawing in the release it came in): the database's
 // tables, blocks and entities with their extended data, the current user
 // coordinate system and view. Writing goes through the safe replacement of
 // files (ui/FileReplacement.h), so that a failed write leaves the earlier
@@ -45,8 +46,16 @@ using LeftOut = std::map<std::string, int>;
 // written is not finite.
 // `kept`: what the file the drawing was opened from held that the drawing
 // does not model, written back in its place.
-LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept = nullptr);
-std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr, const KeptParts* kept = nullptr);
+// `version`: the release to write ("AC1032", see versionCode); empty for
+// the one the drawing was opened in (release 2000 to 2018), else 2000.
+LeftOut saveDxf(ZcDbDatabase& db, const DrawingView& view, const std::string& path, const KeptParts* kept = nullptr,
+                const std::string& version = {});
+std::string writeDxfText(ZcDbDatabase& db, const DrawingView& view, LeftOut* leftOut = nullptr, const KeptParts* kept = nullptr,
+                         const std::string& version = {});
+
+// The $ACADVER of a release by its usual name ("R2018" is "AC1032"; R2000,
+// R2004, R2007, R2010, R2013, R2018, in any case), "" for another name.
+std::string versionCode(const std::string& name);
 
 // Throws DxfError for a file that cannot be read, is no regular file (a
 // device, a pipe, a folder), is not DXF, is truncated

@@ -48,7 +48,13 @@ public:
 
 class KindWriting {
 public:
-    KindWriting(GroupWriter& out, EntityWriter& writer, std::uint64_t handle) : out(out), writer(writer), handle(handle) {}
+    KindWriting(GroupWriter& out, EntityWriter& writer, std::uint64_t handle, const EntityExtras* extras = nullptr)
+        : out(out), writer(writer), handle(handle), extras(extras)
+    {
+    }
+    // Whether the file's entity had a group of this code its model does
+    // not hold: written back as it was, where the kind writes none.
+    bool keeps(int code) const { return extras != nullptr && extras->keeps(code); }
     // The normal (210..230) unless it is the world Z axis.
     void normal(const ZcGeVector3d& n)
     {
@@ -70,6 +76,7 @@ public:
     GroupWriter& out;
     EntityWriter& writer;
     std::uint64_t handle;
+    const EntityExtras* extras;
 };
 
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;

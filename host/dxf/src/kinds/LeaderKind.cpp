@@ -40,14 +40,15 @@ protected:
     {
         GroupWriter& out = w.out;
         out.text(100, "AcDbLeader");
-        out.text(3, "Standard");
+        if (!w.keeps(3)) out.text(3, "Standard");
         out.integer(71, lead.hasArrowHead() ? 1 : 0);
-        out.integer(72, 0);
-        out.integer(73, 3);
-        out.integer(74, 0);
-        out.integer(75, 0);
-        out.real(40, 0.0);
-        out.real(41, 0.0);
+        // What the model does not hold is the file's where it had it.
+        if (!w.keeps(72)) out.integer(72, 0);
+        if (!w.keeps(73)) out.integer(73, 3);
+        if (!w.keeps(74)) out.integer(74, 0);
+        if (!w.keeps(75)) out.integer(75, 0);
+        if (!w.keeps(40)) out.real(40, 0.0);
+        if (!w.keeps(41)) out.real(41, 0.0);
         out.integer(76, lead.numVertices());
         for (int i = 0; i < lead.numVertices(); ++i) out.point(10, lead.vertexAt(i));
         w.normal(lead.normal());

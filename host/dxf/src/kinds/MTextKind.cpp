@@ -24,7 +24,7 @@ protected:
         out.real(40, mtext.textHeight());
         out.real(41, mtext.width());
         out.integer(71, mtext.attachment());
-        out.integer(72, 1);
+        if (!w.keeps(72)) out.integer(72, 1);
         std::vector<std::string> chunks = mtextChunks(mtext.contentsText());
         for (std::size_t i = 0; i + 1 < chunks.size(); ++i) out.text(3, chunks[i]);
         out.text(1, chunks.back());
@@ -32,8 +32,8 @@ protected:
         w.normal(mtext.normal());
         ZcGeVector3d direction = mtext.direction();
         out.point(11, {direction.x, direction.y, direction.z});
-        out.integer(73, 1);
-        out.real(44, 1.0);
+        if (!w.keeps(73)) out.integer(73, 1);
+        if (!w.keeps(44)) out.real(44, 1.0);
     }
     void listAs(const ZcDbMText& text, Listing& out) const override
     {

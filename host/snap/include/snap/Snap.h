@@ -37,6 +37,10 @@ struct Hit {
     ZcDbObjectId entity; // for an intersection, one of the two
 };
 
+// The running modes: the value of the system variable OSMODE (its bits
+// beyond those above find nothing).
+int runningModes();
+
 // The snap point nearest the cursor among the modes of `osmode` on the
 // visible model-space entities within `apertureWorld` of the cursor (world
 // XY, seen from above); perpendicular needs the prompt's base point. The

@@ -3,8 +3,6 @@
 #include "commctrl.h"
 #include "wnd/CWnd.h"
 
-#include <cstddef>
-
 // The header of a report list: the stand-in only counts its items.
 class CHeaderCtrl : public CWnd {
 public:
@@ -32,21 +30,6 @@ public:
     // The text into buffer (length bytes with the closing zero, cut short
     // when longer); the bytes copied.
     int GetItemText(int item, int subItem, LPTSTR buffer, int length) const;
-    // Stand-in only (LVM_PV_SETROWTEXTS, LVM_PV_GETROWTEXTS): the texts
-    // of a row's cells from the first on, each ended by a zero byte, set or
-    // read in one message. Reading returns the bytes of the row's texts and
-    // copies them into buffer only when they fit whole; -1 for no such row.
-    BOOL SetRowTexts(int item, LPCTSTR cells, int length);
-    int GetRowTexts(int item, LPTSTR buffer, int length) const;
-    // Stand-in only (LVM_PV_INSERTROWS): rows at once from item on, count
-    // rows of cellsPerRow texts each ended by a zero byte, and their item
-    // data. The first new row's index, or -1.
-    int InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data);
-    // Stand-in only (LVM_PV_GETROWSTEXTS): the first cellsPerRow texts of
-    // rows from item on, at most count rows and whole rows only, into
-    // buffer (bytes: its size, then the bytes copied). The rows copied, or
-    // -1 for no such row.
-    int GetRowsTexts(int item, int count, int cellsPerRow, LPTSTR buffer, std::size_t& bytes) const;
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
     BOOL SetItemState(int item, UINT state, UINT mask);
@@ -60,11 +43,12 @@ public:
     BOOL Scroll(CSize size);
     BOOL EnsureVisible(int item, BOOL partialOk);
     int GetTopIndex() const;
+    // The number of items of a virtual list (LVS_OWNERDATA); flags
+    // LVSICF_NOINVALIDATEALL, LVSICF_NOSCROLL.
+    BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
     int GetCountPerPage() const;
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;
-    // How far the list is scrolled to the right, in pixels.
-    int horizontalScroll() const;
 
 private:
     CHeaderCtrl header_;

@@ -1,5 +1,6 @@
 #include "afxwin.h"
 #include "../wnd/WindowMaps.h"
+#include "win/ControlExtras.h"
 
 namespace {
 const mfc::WrapperClass registered("Edit", &mfc::makeObject<CEdit>);

@@ -1,5 +1,6 @@
 #include "afxcmn.h"
 #include "../wnd/WindowMaps.h"
+#include "win/ControlExtras.h"
 
 #include <vector>
 
@@ -75,40 +76,6 @@ int CListCtrl::GetItemText(int item, int subItem, LPTSTR buffer, int length) con
     return static_cast<int>(SendMessage(LVM_GETITEMTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
 }
 
-BOOL CListCtrl::SetRowTexts(int item, LPCTSTR cells, int length)
-{
-    LVITEM i{};
-    i.mask = LVIF_TEXT;
-    i.iItem = item;
-    i.pszText = const_cast<LPTSTR>(cells);
-    i.cchTextMax = length;
-    return static_cast<BOOL>(SendMessage(LVM_PV_SETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
-}
-
-int CListCtrl::GetRowTexts(int item, LPTSTR buffer, int length) const
-{
-    LVITEM i{};
-    i.mask = LVIF_TEXT;
-    i.iItem = item;
-    i.pszText = buffer;
-    i.cchTextMax = buffer ? length : 0;
-    return static_cast<int>(SendMessage(LVM_PV_GETROWTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
-}
-
-int CListCtrl::InsertRows(int item, int count, int cellsPerRow, LPCTSTR cells, std::size_t bytes, const LPARAM* data)
-{
-    LVPVROWS rows{count, cellsPerRow, const_cast<LPTSTR>(cells), bytes, data};
-    return static_cast<int>(SendMessage(LVM_PV_INSERTROWS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
-}
-
-int CListCtrl::GetRowsTexts(int item, int count, int cellsPerRow, LPTSTR buffer, std::size_t& bytes) const
-{
-    LVPVROWS rows{count, cellsPerRow, buffer, buffer ? bytes : 0, nullptr};
-    const auto copied = static_cast<int>(SendMessage(LVM_PV_GETROWSTEXTS, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rows)));
-    bytes = static_cast<std::size_t>(rows.bytes);
-    return copied;
-}
-
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
 {
     LVITEM i{};
@@ -154,8 +121,11 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) con
 
 BOOL CListCtrl::Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy)); }
 BOOL CListCtrl::EnsureVisible(int item, BOOL partialOk) { return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), partialOk)); }
+BOOL CListCtrl::SetItemCountEx(int count, DWORD flags)
+{
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(count), static_cast<LPARAM>(flags)));
+}
 int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
 int CListCtrl::GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
 DWORD CListCtrl::SetExtendedStyle(DWORD style) { return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style))); }
 DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
-int CListCtrl::horizontalScroll() const { return static_cast<int>(SendMessage(LVM_PV_GETSCROLLX)); }

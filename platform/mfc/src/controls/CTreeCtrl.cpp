@@ -1,5 +1,6 @@
 #include "afxcmn.h"
 #include "../wnd/WindowMaps.h"
+#include "win/ControlExtras.h"
 
 #include <cstring>
 

@@ -4,6 +4,7 @@
 #include "ModalLoop.h"
 
 #include "ui/Transcript.h"
+#include "win/ControlExtras.h"
 
 #include <vector>
 

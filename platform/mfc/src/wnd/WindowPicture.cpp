@@ -5,6 +5,7 @@
 
 #include "afxcmn.h"
 #include "mfc/PaintRecord.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <cstring>

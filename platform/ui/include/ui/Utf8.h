@@ -23,4 +23,9 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // encoded surrogate) replaced by the replacement character.
 std::string validUtf8(std::string_view text);
 
+// The text behind a leading UTF-8 byte-order mark (EF BB BF), which
+// editors and spreadsheets put in front of a file; the text itself when it
+// has none.
+std::string_view withoutByteOrderMark(std::string_view text);
+
 } // namespace ui

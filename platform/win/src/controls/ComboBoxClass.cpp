@@ -3,6 +3,7 @@
 #include "ControlClasses.h"
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>

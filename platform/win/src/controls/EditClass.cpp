@@ -4,6 +4,7 @@
 
 #include "ControlClasses.h"
 #include "ControlWindows.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <string>

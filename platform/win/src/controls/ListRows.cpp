@@ -49,25 +49,6 @@ void ListRows::insert(std::size_t at, std::string_view text, LPARAM data)
     setText(std::min(at, rows_.size() - 1), 0, text);
 }
 
-void ListRows::insertMany(std::size_t at, std::size_t count, std::size_t cellsPerRow, std::string_view cells, const LPARAM* data)
-{
-    at = std::min(at, rows_.size());
-    std::vector<Row> added(count);
-    const std::uint64_t base = texts_.size();
-    const char* p = cells.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        Row& row = added[i];
-        row.data = data ? data[i] : 0;
-        row.offset = base + static_cast<std::uint64_t>(p - cells.data());
-        const char* start = p;
-        for (std::size_t c = 0; c < cellsPerRow; ++c) p = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(cells.data() + cells.size() - p))) + 1;
-        row.length = static_cast<std::uint32_t>(p - start);
-        row.cells = static_cast<std::uint16_t>(cellsPerRow);
-    }
-    texts_.append(cells);
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
-}
-
 void ListRows::erase(std::size_t at)
 {
     // Texts that end the buffer go with their row, so deleting rows from
@@ -123,35 +104,6 @@ void ListRows::setText(std::size_t row, std::size_t column, std::string_view tex
     }
     release(r);
     place(r, cells);
-    r.cells = static_cast<std::uint16_t>(count);
-    compactIfWasteful();
-}
-
-void ListRows::setTexts(std::size_t row, std::string_view cells, std::size_t count)
-{
-    Row& r = rows_[row];
-    std::string whole;
-    if (count < r.cells) {
-        const std::string_view old = std::string_view(texts_).substr(r.offset, r.length);
-        whole.reserve(cells.size() + old.size());
-        whole.append(cells);
-        for (std::size_t c = count; c < r.cells; ++c) {
-            whole.append(cellAt(old, c));
-            whole.push_back('\0');
-        }
-        cells = whole;
-        count = r.cells;
-    }
-    if (r.offset + r.length == texts_.size()) {
-        // The row's texts end the buffer (as right after its insertion):
-        // written over in place.
-        texts_.resize(r.offset);
-        texts_.append(cells);
-        r.length = static_cast<std::uint32_t>(cells.size());
-    } else {
-        release(r);
-        place(r, cells);
-    }
     r.cells = static_cast<std::uint16_t>(count);
     compactIfWasteful();
 }

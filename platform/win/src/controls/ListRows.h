@@ -26,19 +26,12 @@ public:
 
     // A row at index at (0..size) with text in its first cell.
     void insert(std::size_t at, std::string_view text, LPARAM data);
-    // count rows at index at (0..size), the texts of each given by cells
-    // (cellsPerRow texts ended by zero bytes per row, end to end) and its
-    // item data by data. The texts must hold exactly that many.
-    void insertMany(std::size_t at, std::size_t count, std::size_t cellsPerRow, std::string_view cells, const LPARAM* data);
     void erase(std::size_t at);
     void clear();
 
     // The text of a cell; empty for a cell never set.
     std::string_view text(std::size_t row, std::size_t column) const;
     void setText(std::size_t row, std::size_t column, std::string_view text);
-    // The texts of the row's first cells at once: count texts, each ended
-    // by a zero byte; the row's cells after them keep their texts.
-    void setTexts(std::size_t row, std::string_view cells, std::size_t count);
     // The texts of the row's cells held, each ended by a zero byte.
     std::string_view texts(std::size_t row) const
     {

@@ -5,6 +5,10 @@
 // texts): inserting or deleting a row moves the rows after it once, and
 // nothing walks all rows except the operations that must (deleting all,
 // clearing the selection).
+//
+// A virtual list (LVS_OWNERDATA) holds no rows: only their number and the
+// rows selected. Every text it needs comes from its parent on
+// LVN_GETDISPINFO, so a list of a million rows costs what is asked of it.
 
 #include "ControlClasses.h"
 #include "ControlWindows.h"
@@ -12,8 +16,11 @@
 
 #include "commctrl.h"
 #include "ui/Progress.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
+#include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +39,9 @@ constexpr int kMostColumns = 0xFFFF;
 struct ListState {
     std::vector<Column> columns;
     win::ListRows rows;
+    bool ownerData = false;
+    int virtualCount = 0;
+    std::set<int> virtualSelected;
     int selectedCount = 0;
     int selectionMark = -1;
     int top = 0;
@@ -77,24 +87,89 @@ void notify(HWND list, UINT code, int item, int subItem, LPARAM data = 0, UINT n
         ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(::GetDlgCtrlID(list)), reinterpret_cast<LPARAM>(&nm));
 }
 
-bool validRow(const ListState& s, int row) { return row >= 0 && row < static_cast<int>(s.rows.size()); }
+int rowCount(const ListState& s) { return s.ownerData ? s.virtualCount : static_cast<int>(s.rows.size()); }
+
+bool validRow(const ListState& s, int row) { return row >= 0 && row < rowCount(s); }
+
+bool isSelected(const ListState& s, int row)
+{
+    return s.ownerData ? s.virtualSelected.count(row) > 0 : s.rows.selected(static_cast<std::size_t>(row));
+}
+
+LPARAM dataOf(const ListState& s, int row) { return s.ownerData ? 0 : s.rows.data(static_cast<std::size_t>(row)); }
 
 void setSelected(HWND list, ListState& s, int row, bool on)
 {
-    const auto r = static_cast<std::size_t>(row);
-    if (s.rows.selected(r) == on) return;
-    s.rows.setSelected(r, on);
+    if (isSelected(s, row) == on) return;
+    if (!s.ownerData) s.rows.setSelected(static_cast<std::size_t>(row), on);
+    else if (on) s.virtualSelected.insert(row);
+    else s.virtualSelected.erase(row);
     s.selectedCount += on ? 1 : -1;
-    notify(list, LVN_ITEMCHANGED, row, 0, s.rows.data(r), on ? LVIS_SELECTED : 0, on ? 0 : LVIS_SELECTED);
+    notify(list, LVN_ITEMCHANGED, row, 0, dataOf(s, row), on ? LVIS_SELECTED : 0, on ? 0 : LVIS_SELECTED);
 }
 
 void selectOnly(HWND list, ListState& s, int row)
 {
-    if (s.selectedCount > (validRow(s, row) && s.rows.selected(static_cast<std::size_t>(row)) ? 1 : 0)) {
-        for (int i = 0; i < static_cast<int>(s.rows.size()) && s.selectedCount > 0; ++i)
+    if (s.ownerData) {
+        // The selected rows are known, so only they are visited.
+        const std::vector<int> selected(s.virtualSelected.begin(), s.virtualSelected.end());
+        for (int other : selected)
+            if (other != row) setSelected(list, s, other, false);
+    } else if (s.selectedCount > (validRow(s, row) && isSelected(s, row) ? 1 : 0)) {
+        for (int i = 0; i < rowCount(s) && s.selectedCount > 0; ++i)
             if (i != row) setSelected(list, s, i, false);
     }
     if (validRow(s, row)) setSelected(list, s, row, true);
+}
+
+// A virtual list's selection after its row "row" is gone: the rows after it
+// move up by one, as their items do.
+void dropVirtualRow(ListState& s, int row)
+{
+    std::set<int> moved;
+    for (int selected : s.virtualSelected) {
+        if (selected < row) moved.insert(selected);
+        else if (selected > row) moved.insert(selected - 1);
+    }
+    s.virtualSelected = std::move(moved);
+    s.selectedCount = static_cast<int>(s.virtualSelected.size());
+}
+
+void setItemCount(HWND list, ListState& s, int count)
+{
+    s.virtualCount = std::max(count, 0);
+    s.virtualSelected.erase(s.virtualSelected.lower_bound(s.virtualCount), s.virtualSelected.end());
+    s.selectedCount = static_cast<int>(s.virtualSelected.size());
+    if (s.selectionMark >= s.virtualCount) s.selectionMark = -1;
+    (void)list;
+}
+
+// The text of a cell of a virtual list, as its parent gives it.
+std::string virtualText(HWND list, int row, int column)
+{
+    char buffer[1024] = "";
+    NMLVDISPINFO info{};
+    info.hdr = NMHDR{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_GETDISPINFO};
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = buffer;
+    info.item.cchTextMax = static_cast<int>(sizeof buffer);
+    if (HWND parent = ::GetParent(list))
+        ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(::GetDlgCtrlID(list)), reinterpret_cast<LPARAM>(&info));
+    if (!info.item.pszText) return {};
+    if (info.item.pszText == buffer) return std::string(buffer, ::strnlen(buffer, sizeof buffer - 1));
+    return std::string(info.item.pszText);
+}
+
+void cacheHint(HWND list, int from, int to)
+{
+    NMLVCACHEHINT hint{};
+    hint.hdr = NMHDR{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_ODCACHEHINT};
+    hint.iFrom = from;
+    hint.iTo = to;
+    if (HWND parent = ::GetParent(list))
+        ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(::GetDlgCtrlID(list)), reinterpret_cast<LPARAM>(&hint));
 }
 
 // The bounds of a row, in client coordinates.
@@ -126,7 +201,7 @@ void hitTest(HWND list, const ListState& s, LVHITTESTINFO& info)
 void clampScroll(HWND list, ListState& s)
 {
     s.scrollX = std::clamp(s.scrollX, 0, std::max(0, totalWidth(s) - clientWidth(list)));
-    s.top = std::clamp(s.top, 0, std::max(0, static_cast<int>(s.rows.size()) - rowsPerPage(list)));
+    s.top = std::clamp(s.top, 0, std::max(0, rowCount(s) - rowsPerPage(list)));
 }
 
 int insertRow(ListState& s, const LVITEM& item)
@@ -140,58 +215,16 @@ int insertRow(ListState& s, const LVITEM& item)
     return at;
 }
 
-int insertRows(ListState& s, int at, const LVPVROWS* rows)
-{
-    if (!rows || rows->count < 0 || rows->cellsPerRow < 1 || rows->cellsPerRow >= kMostColumns || (!rows->cells && rows->bytes > 0)) return -1;
-    const std::string_view cells(rows->cells ? rows->cells : "", static_cast<std::size_t>(rows->bytes));
-    const auto zeros = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
-    if (zeros != static_cast<std::size_t>(rows->count) * static_cast<std::size_t>(rows->cellsPerRow) || (!cells.empty() && cells.back() != '\0')) return -1;
-    const int count = static_cast<int>(s.rows.size());
-    at = std::clamp(at, 0, count);
-    for (int i = 0; i < rows->count; ++i) ui::countProgress("Filling a list", "rows");
-    s.rows.insertMany(static_cast<std::size_t>(at), static_cast<std::size_t>(rows->count), static_cast<std::size_t>(rows->cellsPerRow), cells, rows->data);
-    if (s.selectionMark >= at) s.selectionMark += rows->count;
-    return at;
-}
-
-LRESULT copyRows(const ListState& s, int first, LVPVROWS* rows)
-{
-    if (!rows) return -1;
-    const std::size_t room = rows->cells ? static_cast<std::size_t>(rows->bytes) : 0;
-    const int most = std::max(rows->count, 0);
-    rows->count = 0;
-    rows->bytes = 0;
-    if (!validRow(s, first)) return -1;
-    const auto cellsPerRow = static_cast<std::size_t>(std::max(rows->cellsPerRow, 0));
-    std::size_t used = 0;
-    int copied = 0;
-    for (int row = first; row < static_cast<int>(s.rows.size()) && copied < most; ++row, ++copied) {
-        // The row's texts up to its cellsPerRow-th zero byte, and a zero
-        // byte for each cell after those it holds.
-        const std::string_view held = s.rows.texts(static_cast<std::size_t>(row));
-        std::size_t length = 0, cells = 0;
-        if (s.rows.cells(static_cast<std::size_t>(row)) <= cellsPerRow) {
-            length = held.size();
-            cells = s.rows.cells(static_cast<std::size_t>(row));
-        }
-        while (cells < cellsPerRow && length < held.size()) {
-            const std::size_t end = held.find('\0', length);
-            length = end + 1;
-            ++cells;
-        }
-        if (used + length + (cellsPerRow - cells) > room) break;
-        std::copy_n(held.data(), length, rows->cells + used);
-        used += length;
-        std::fill_n(rows->cells + used, cellsPerRow - cells, '\0');
-        used += cellsPerRow - cells;
-    }
-    rows->count = copied;
-    rows->bytes = used;
-    return copied;
-}
-
 void deleteRow(HWND list, ListState& s, int row)
 {
+    if (s.ownerData) {
+        --s.virtualCount;
+        dropVirtualRow(s, row);
+        if (s.selectionMark == row) s.selectionMark = -1;
+        else if (s.selectionMark > row) --s.selectionMark;
+        clampScroll(list, s);
+        return;
+    }
     notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
     ListState* again = states().find(list); // the handler may not destroy the list, but be safe
     if (!again || !validRow(*again, row)) return;
@@ -207,27 +240,6 @@ bool setCell(ListState& s, int row, int column, const char* text)
     if (column < 0 || column >= kMostColumns) return false;
     s.rows.setText(static_cast<std::size_t>(row), static_cast<std::size_t>(column), text ? text : "");
     return true;
-}
-
-// The texts of a row from the first cell on, each ended by a zero byte.
-BOOL setCells(ListState& s, int row, const LVITEM* item)
-{
-    if (!validRow(s, row) || !item || !item->pszText || item->cchTextMax <= 0) return FALSE;
-    const std::string_view cells(item->pszText, static_cast<std::size_t>(item->cchTextMax));
-    if (cells.back() != '\0') return FALSE;
-    const auto count = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), '\0'));
-    if (count >= static_cast<std::size_t>(kMostColumns)) return FALSE;
-    s.rows.setTexts(static_cast<std::size_t>(row), cells, count);
-    return TRUE;
-}
-
-LRESULT copyCells(const ListState& s, int row, LVITEM* item)
-{
-    if (!validRow(s, row)) return -1;
-    const std::string_view cells = s.rows.texts(static_cast<std::size_t>(row));
-    if (item && item->pszText && item->cchTextMax >= 0 && cells.size() <= static_cast<std::size_t>(item->cchTextMax))
-        std::copy(cells.begin(), cells.end(), item->pszText);
-    return static_cast<LRESULT>(cells.size());
 }
 
 LRESULT copyText(std::string_view text, LVITEM* item)
@@ -259,18 +271,20 @@ namespace win {
 LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListState& s = states().of(list);
+    s.ownerData = (static_cast<UINT>(::GetWindowLongPtr(list, GWL_STYLE)) & LVS_OWNERDATA) != 0;
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     auto* item = reinterpret_cast<LVITEM*>(lParam);
     switch (message) {
     case WM_NCDESTROY: states().forget(list); break;
     case WM_DESTROY:
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) deleteRow(list, s, row);
+        if (ListState* again = states().find(list)) setItemCount(list, *again, 0);
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(list, s, message, lParam);
     case WM_KEYDOWN: {
-        const int count = static_cast<int>(s.rows.size());
+        const int count = rowCount(s);
         int row = s.selectionMark;
         if (wParam == VK_DOWN) row = std::min(row + 1, count - 1);
         else if (wParam == VK_UP) row = std::max(row - 1, 0);
@@ -282,7 +296,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_PV_DESCRIBE:
-        *reinterpret_cast<win::Description*>(lParam) = win::Description{"list", win::windowText(list), std::to_string(s.rows.size()) + " rows"};
+        *reinterpret_cast<win::Description*>(lParam) = win::Description{"list", win::windowText(list), std::to_string(rowCount(s)) + " rows"};
         return TRUE;
     case LVM_INSERTCOLUMN: {
         auto* column = reinterpret_cast<LVCOLUMN*>(lParam);
@@ -311,13 +325,24 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         if (index < 0 || index >= static_cast<int>(s.columns.size())) return FALSE;
         s.columns[static_cast<std::size_t>(index)].width = static_cast<int>(lParam);
         return TRUE;
-    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(s.rows.size());
-    case LVM_INSERTITEM: return item ? insertRow(s, *item) : -1;
+    case LVM_GETITEMCOUNT: return rowCount(s);
+    case LVM_SETITEMCOUNT:
+        if (!s.ownerData) return TRUE; // an ordinary list only makes room
+        setItemCount(list, s, index);
+        clampScroll(list, s);
+        return TRUE;
+    case LVM_INSERTITEM: return item && !s.ownerData ? insertRow(s, *item) : -1;
     case LVM_DELETEITEM:
         if (!validRow(s, index)) return FALSE;
         deleteRow(list, s, index);
         return TRUE;
     case LVM_DELETEALLITEMS:
+        if (s.ownerData) {
+            setItemCount(list, s, 0);
+            s.selectionMark = -1;
+            s.top = 0;
+            return TRUE;
+        }
         for (int row = static_cast<int>(s.rows.size()) - 1; row >= 0; --row) {
             notify(list, LVN_DELETEITEM, row, 0, s.rows.data(static_cast<std::size_t>(row)));
         }
@@ -329,41 +354,43 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case LVM_SETITEMTEXT:
-        if (!validRow(s, index) || !item) return FALSE;
+        if (s.ownerData || !validRow(s, index) || !item) return FALSE;
         return setCell(s, index, item->iSubItem, item->pszText);
     case LVM_GETITEMTEXT: {
         if (!validRow(s, index) || !item || item->iSubItem < 0) return copyText({}, item);
+        if (s.ownerData) return copyText(virtualText(list, index, item->iSubItem), item);
         return copyText(s.rows.text(static_cast<std::size_t>(index), static_cast<std::size_t>(item->iSubItem)), item);
     }
-    case LVM_PV_SETROWTEXTS: return setCells(s, index, item);
-    case LVM_PV_GETROWTEXTS: return copyCells(s, index, item);
-    case LVM_PV_INSERTROWS: return insertRows(s, index, reinterpret_cast<const LVPVROWS*>(lParam));
-    case LVM_PV_GETROWSTEXTS: return copyRows(s, index, reinterpret_cast<LVPVROWS*>(lParam));
     case LVM_SETITEM:
-        if (!item || !validRow(s, item->iItem)) return FALSE;
+        if (s.ownerData || !item || !validRow(s, item->iItem)) return FALSE;
         if ((item->mask & LVIF_TEXT) && !setCell(s, item->iItem, item->iSubItem, item->pszText)) return FALSE;
         if (item->mask & LVIF_PARAM) s.rows.setData(static_cast<std::size_t>(item->iItem), item->lParam);
         return TRUE;
     case LVM_GETITEM:
         if (!item || !validRow(s, item->iItem)) return FALSE;
-        item->lParam = s.rows.data(static_cast<std::size_t>(item->iItem));
-        item->state = s.rows.selected(static_cast<std::size_t>(item->iItem)) ? LVIS_SELECTED : 0;
+        item->lParam = dataOf(s, item->iItem);
+        item->state = isSelected(s, item->iItem) ? LVIS_SELECTED : 0;
+        if (s.ownerData && (item->mask & LVIF_TEXT)) copyText(virtualText(list, item->iItem, item->iSubItem), item);
         return TRUE;
     case LVM_SETITEMSTATE:
         if (item && (item->stateMask & LVIS_SELECTED)) {
             const bool on = (item->state & LVIS_SELECTED) != 0;
             if (index == -1)
-                for (int row = 0; row < static_cast<int>(s.rows.size()); ++row) setSelected(list, s, row, on);
+                for (int row = 0; row < rowCount(s); ++row) setSelected(list, s, row, on);
             else if (validRow(s, index))
                 setSelected(list, s, index, on);
         }
         return TRUE;
     case LVM_GETITEMSTATE:
-        return validRow(s, index) && s.rows.selected(static_cast<std::size_t>(index)) ? (LVIS_SELECTED & lParam) : 0;
+        return validRow(s, index) && isSelected(s, index) ? (LVIS_SELECTED & lParam) : 0;
     case LVM_GETNEXTITEM: {
         const auto flags = static_cast<UINT>(lParam);
-        for (int row = index + 1; row < static_cast<int>(s.rows.size()); ++row) {
-            if (!(flags & LVNI_SELECTED) || s.rows.selected(static_cast<std::size_t>(row))) return row;
+        if (s.ownerData && (flags & LVNI_SELECTED)) {
+            const auto next = s.virtualSelected.upper_bound(index);
+            return next == s.virtualSelected.end() ? -1 : *next;
+        }
+        for (int row = index + 1; row < rowCount(s); ++row) {
+            if (!(flags & LVNI_SELECTED) || isSelected(s, row)) return row;
             if (s.selectedCount == 0) break;
         }
         return -1;
@@ -409,7 +436,10 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         if (index < s.top) s.top = index;
         else if (index >= s.top + rowsPerPage(list)) s.top = index - rowsPerPage(list) + 1;
         return TRUE;
-    case LVM_GETTOPINDEX: return s.top;
+    case LVM_GETTOPINDEX:
+        // Whoever asks for the top row is about to look at the rows in view.
+        if (s.ownerData && s.virtualCount > 0) cacheHint(list, s.top, std::min(s.virtualCount, s.top + rowsPerPage(list) + 1) - 1);
+        return s.top;
     case LVM_GETCOUNTPERPAGE: return rowsPerPage(list);
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
         DWORD old = s.extended;

@@ -7,6 +7,7 @@
 #include "ControlWindows.h"
 
 #include "commctrl.h"
+#include "win/ControlExtras.h"
 
 #include <algorithm>
 #include <cstring>

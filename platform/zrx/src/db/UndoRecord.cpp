@@ -32,9 +32,19 @@ std::vector<std::vector<double>> outsideValues()
 void setOutside(const UndoStep& step, bool undoing)
 {
     const auto& settings = outsideSettings();
-    const auto& values = undoing ? step.outsideBefore : step.outsideAfter;
-    for (std::size_t i = 0; i < settings.size() && i < step.outsideBefore.size() && i < step.outsideAfter.size(); ++i)
-        if (step.outsideBefore[i] != step.outsideAfter[i]) settings[i].second.set(values[i]);
+    if (!step.settings) return;
+    const auto& before = step.settings->outsideBefore;
+    const auto& after = step.settings->outsideAfter;
+    for (std::size_t i = 0; i < settings.size() && i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) settings[i].second.set(undoing ? before[i] : after[i]);
+}
+
+// Clearing a set costs its buckets, not its elements: after a step that
+// changed a million objects the buckets go with them, so that the small
+// steps after it stay small.
+void forgetNoted(zrxdb::UndoRecord& u)
+{
+    if (!u.noted.empty()) u.noted = {};
 }
 
 ZcDbDatabase* working() { return zcdbHostApplicationServices()->workingDatabase(); }
@@ -49,9 +59,9 @@ void openStep(ZcDbDatabase* db, const std::string& name)
     u.current.name = name;
     u.current.firstSlot = static_cast<std::uint32_t>(d.objects.size());
     u.current.handseedBefore = d.handseed;
-    u.current.settingsBefore = ZcDbInternals::settingsOf(d);
-    u.current.outsideBefore = outsideValues();
-    u.noted.clear();
+    u.settingsAtStart = ZcDbInternals::settingsOf(d);
+    u.outsideAtStart = outsideValues();
+    forgetNoted(u);
 }
 
 void closeStep(ZcDbDatabase* db)
@@ -60,14 +70,22 @@ void closeStep(ZcDbDatabase* db)
     auto& u = d.undo;
     if (!u.recording) return;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     UndoStep& step = u.current;
     step.endSlot = static_cast<std::uint32_t>(d.objects.size());
     step.handseedAfter = d.handseed;
-    step.settingsAfter = ZcDbInternals::settingsOf(d);
-    step.outsideAfter = outsideValues();
+    zrxdb::DrawingSettings settingsNow = ZcDbInternals::settingsOf(d);
+    std::vector<std::vector<double>> outsideNow = outsideValues();
+    if (!(settingsNow == u.settingsAtStart) || outsideNow != u.outsideAtStart) {
+        step.settings = std::make_unique<zrxdb::StepSettings>();
+        step.settings->before = u.settingsAtStart;
+        step.settings->after = settingsNow;
+        step.settings->outsideBefore = std::move(u.outsideAtStart);
+        step.settings->outsideAfter = std::move(outsideNow);
+    }
     if (step.changesNothing()) return;
     step.group = u.openGroup;
+    ++u.moves;
     u.done.push_back(std::move(step));
     // Something else changed the drawing: what was undone stays undone.
     u.undone.clear();
@@ -81,7 +99,7 @@ zrxdb::UndoRecord* recordForUndo(ZcDbDatabase* db)
     if (db == nullptr) return nullptr;
     auto& u = ZcDbInternals::impl(db).undo;
     u.recording = false;
-    u.noted.clear();
+    forgetNoted(u);
     return &u;
 }
 
@@ -128,6 +146,7 @@ zrx::UndoOutcome undo(int count, bool toMark)
             u->done.pop_back();
             ZcDbInternals::undoStep(db, step);
             setOutside(step, true);
+            ++u->moves;
             nameUnit(outcome, step, lastGroup);
             undoneNow.push_back(std::move(step));
         }
@@ -243,6 +262,7 @@ zrx::UndoOutcome zrx::redoSteps()
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         ZcDbInternals::redoStep(db, *it);
         setOutside(*it, false);
+        ++u->moves;
         nameUnit(outcome, *it, lastGroup);
         u->done.push_back(std::move(*it));
     }
@@ -274,6 +294,12 @@ void zrx::beginUndoGroup()
 void zrx::endUndoGroup()
 {
     if (ZcDbDatabase* db = working()) ZcDbInternals::impl(db).undo.openGroup = 0;
+}
+
+std::uint64_t zrx::undoMoves()
+{
+    ZcDbDatabase* db = working();
+    return db != nullptr ? ZcDbInternals::impl(db).undo.moves : 0;
 }
 
 bool zrx::undoGroupOpen()

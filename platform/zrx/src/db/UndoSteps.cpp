@@ -18,7 +18,7 @@ bool zrxdb::DrawingSettings::operator==(const DrawingSettings& o) const
 bool zrxdb::UndoStep::changesNothing() const
 {
     return !mark && changed.empty() && uncopyable.empty() && firstSlot == endSlot && handseedBefore == handseedAfter &&
-           settingsBefore == settingsAfter && outsideBefore == outsideAfter;
+           !settings;
 }
 
 namespace {
@@ -203,67 +203,65 @@ void ZcDbInternals::joinTable(ZcDbSymbolTable* table, ZcDbObject* object)
 
 void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
 {
+    // Objects change here without being opened: what is kept of the
+    // drawing elsewhere (the object snaps' index) must know.
+    ++changes;
     auto& d = *db->impl_;
     for (auto it = step.changed.rbegin(); it != step.changed.rend(); ++it) swapState(d, *it);
 
     // The vertex runs of the appended slots go first, while their
     // polylines are still in their slots.
-    step.runSlots.clear();
-    step.runHandles.clear();
+    step.undone = std::make_unique<zrxdb::UndoneObjects>();
+    auto& out = *step.undone;
     for (auto it = d.runsBySlot.lower_bound(step.firstSlot); it != d.runsBySlot.end();) {
         const auto* poly = static_cast<const ZcDb3dPolyline*>(d.objects[it->second.polyline].get());
         auto byHandle = d.runsByHandle.find(poly->runs_[it->second.run].firstHandle);
         if (byHandle != d.runsByHandle.end()) {
-            step.runHandles.push_back(*byHandle);
+            out.runHandles.push_back(*byHandle);
             d.runsByHandle.erase(byHandle);
         }
-        step.runSlots.push_back(*it);
+        out.runSlots.push_back(*it);
         it = d.runsBySlot.erase(it);
     }
     // The appended objects leave their owners last first, so that each is
     // the latest of its owner's list.
     const std::uint32_t end = static_cast<std::uint32_t>(d.objects.size());
     step.endSlot = end;
-    step.appended.clear();
-    step.inOwner.clear();
-    step.handles.clear();
     for (std::uint32_t slot = end; slot-- > step.firstSlot;) {
         ZcDbObject* object = d.objects[slot].get();
         if (object == nullptr) continue;
-        step.inOwner.push_back(leaveOwner(object) ? 1 : 0);
+        out.inOwner.push_back(leaveOwner(object) ? 1 : 0);
         auto found = d.byHandle.find(object->handle_);
         if (found != d.byHandle.end() && found->second == slot) {
-            step.handles.emplace_back(found->first, slot);
+            out.handles.emplace_back(found->first, slot);
             d.byHandle.erase(found);
         }
-        step.appended.emplace_back(slot, std::move(d.objects[slot]));
+        out.appended.emplace_back(slot, std::move(d.objects[slot]));
     }
     d.objects.resize(step.firstSlot);
 
-    step.handseedAfter = d.handseed;
     d.handseed = step.handseedBefore;
-    step.settingsAfter = settingsOf(d);
-    applySettings(d, step.settingsBefore);
+    if (step.settings) applySettings(d, step.settings->before);
 }
 
 void ZcDbInternals::redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
 {
+    ++changes;
     auto& d = *db->impl_;
-    applySettings(d, step.settingsAfter);
+    if (step.settings) applySettings(d, step.settings->after);
     d.handseed = step.handseedAfter;
-    d.objects.resize(step.endSlot);
-    for (auto& [slot, object] : step.appended) d.objects[slot] = std::move(object);
-    for (const auto& [handle, slot] : step.handles) d.byHandle.emplace(handle, slot);
-    for (const auto& run : step.runSlots) d.runsBySlot.insert(run);
-    for (const auto& run : step.runHandles) d.runsByHandle.insert(run);
-    // They join their owners first first, as they were appended; the list
-    // was made last first.
-    for (std::size_t i = step.appended.size(); i-- > 0;)
-        if (step.inOwner[i] != 0) joinOwner(d.objects[step.appended[i].first].get());
-    step.appended.clear();
-    step.inOwner.clear();
-    step.handles.clear();
-    step.runSlots.clear();
-    step.runHandles.clear();
+    if (step.undone) {
+        auto& out = *step.undone;
+        d.objects.resize(step.endSlot);
+        for (auto& [slot, object] : out.appended) d.objects[slot] = std::move(object);
+        for (const auto& [handle, slot] : out.handles) d.byHandle.emplace(handle, slot);
+        for (const auto& run : out.runSlots) d.runsBySlot.insert(run);
+        for (const auto& run : out.runHandles) d.runsByHandle.insert(run);
+        // They join their owners first first, as they were appended; the
+        // list was made last first.
+        for (std::size_t i = out.appended.size(); i-- > 0;)
+            if (out.inOwner[i] != 0) joinOwner(d.objects[out.appended[i].first].get());
+        step.undone.reset();
+    }
     for (auto& changed : step.changed) swapState(d, changed);
 }

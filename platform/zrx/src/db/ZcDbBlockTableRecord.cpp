@@ -1,3 +1,4 @@
+#include "zrx/IdCursor.h"
 #include "ZcDbInternals.h"
 #include "dbblocktable.h"
 #include "dbblkref.h"
@@ -84,17 +85,19 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::getSortentsTable(ZcDbSortentsTable*& tab
 
 ZcDbBlockTableRecordIterator::ZcDbBlockTableRecordIterator(const ZcDbBlockTableRecord* record, bool atBeginning,
                                                            bool skipDeleted)
-    : cursor_(record->entityIds(), atBeginning, skipDeleted)
+    : cursor_(std::make_unique<zrx::IdCursor>(record->entityIds(), atBeginning, skipDeleted))
 {
 }
 
-void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
+ZcDbBlockTableRecordIterator::~ZcDbBlockTableRecordIterator() = default;
 
-bool ZcDbBlockTableRecordIterator::done() const { return cursor_.done(); }
+void ZcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) { cursor_->start(atBeginning, skipDeleted); }
 
-void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
+bool ZcDbBlockTableRecordIterator::done() const { return cursor_->done(); }
 
-Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const { return cursor_.getId(id); }
+void ZcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) { cursor_->step(forward, skipDeleted); }
+
+Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntityId(ZcDbObjectId& id) const { return cursor_->getId(id); }
 
 Zcad::ErrorStatus ZcDbBlockTableRecordIterator::getEntity(ZcDbEntity*& entity, ZcDb::OpenMode mode,
                                                           bool openErased) const

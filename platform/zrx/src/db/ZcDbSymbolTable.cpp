@@ -1,3 +1,4 @@
+#include "zrx/IdCursor.h"
 #include "ZcDbInternals.h"
 #include "ui/CaselessText.h"
 #include "dbsymtb.h"
@@ -107,17 +108,19 @@ Zcad::ErrorStatus ZcDbSymbolTableRecord::setName(const ZTCHAR* name)
 }
 
 ZcDbSymbolTableIterator::ZcDbSymbolTableIterator(const ZcDbSymbolTable* table, bool atBeginning, bool skipDeleted)
-    : cursor_(table->recordIds(), atBeginning, skipDeleted)
+    : cursor_(std::make_unique<zrx::IdCursor>(table->recordIds(), atBeginning, skipDeleted))
 {
 }
 
-void ZcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { cursor_.start(atBeginning, skipDeleted); }
+ZcDbSymbolTableIterator::~ZcDbSymbolTableIterator() = default;
 
-bool ZcDbSymbolTableIterator::done() const { return cursor_.done(); }
+void ZcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) { cursor_->start(atBeginning, skipDeleted); }
 
-void ZcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { cursor_.step(forward, skipDeleted); }
+bool ZcDbSymbolTableIterator::done() const { return cursor_->done(); }
 
-Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecordId(ZcDbObjectId& id) const { return cursor_.getId(id); }
+void ZcDbSymbolTableIterator::step(bool forward, bool skipDeleted) { cursor_->step(forward, skipDeleted); }
+
+Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecordId(ZcDbObjectId& id) const { return cursor_->getId(id); }
 
 Zcad::ErrorStatus ZcDbSymbolTableIterator::getRecord(ZcDbSymbolTableRecord*& record, ZcDb::OpenMode mode,
                                                      bool openErased) const

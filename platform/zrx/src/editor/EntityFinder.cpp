@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace zrx::editor {
 
@@ -16,14 +17,32 @@ namespace {
 
 enum class Reach { Visible, All };
 
-bool layerAllows(const ZcDbEntity& entity, Reach reach)
+bool layerAllows(ZcDbObjectId layerId, Reach reach)
 {
     ZcDbLayerTableRecord* layer = nullptr;
-    if (zcdbOpenObject(layer, entity.layerId(), ZcDb::kForRead) != Zcad::eOk) return true;
+    if (zcdbOpenObject(layer, layerId, ZcDb::kForRead) != Zcad::eOk) return true;
     bool allowed = !layer->isFrozen() && (reach == Reach::All || !layer->isOff());
     layer->close();
     return allowed;
 }
+
+// The layers' verdicts during one walk of model space: a drawing of a
+// million entities has a few layers, each opened once rather than once per
+// entity.
+class LayerVerdicts {
+public:
+    explicit LayerVerdicts(Reach reach) : reach_(reach) {}
+    bool allows(ZcDbObjectId layerId)
+    {
+        auto [at, added] = verdicts_.try_emplace(layerId, false);
+        if (added) at->second = layerAllows(layerId, reach_);
+        return at->second;
+    }
+
+private:
+    Reach reach_;
+    std::unordered_map<ZcDbObjectId, bool> verdicts_;
+};
 
 // Calls visit for every entity of model space of `db` (the working drawing
 // when none) that the reach admits and the filter (if any) lets through, in
@@ -37,11 +56,12 @@ void forEachEntity(Reach reach, const SelectionFilter* filter,
     if (zcdbOpenObject(space, db->modelSpaceId(), ZcDb::kForRead) != Zcad::eOk) return;
     std::vector<ZcDbObjectId> ids = space->entityIds();
     space->close();
+    LayerVerdicts layers(reach);
     for (ZcDbObjectId id : ids) {
         ZcDbEntity* entity = nullptr;
         // Erased entities and entities held open for write are passed over.
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
-        bool seen = (reach == Reach::All || entity->visibility() == ZcDb::kVisible) && layerAllows(*entity, reach);
+        bool seen = (reach == Reach::All || entity->visibility() == ZcDb::kVisible) && layers.allows(entity->layerId());
         if (seen && (filter == nullptr || filter->admits(*entity))) visit(id, *entity);
         entity->close();
     }

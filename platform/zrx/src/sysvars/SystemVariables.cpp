@@ -23,10 +23,15 @@ SystemVariables::SystemVariables()
     // apparent intersection, 4096 extension, 8192 parallel. The default is
     // the host's: endpoint, centre, intersection and extension.
     defineShort("OSMODE", 4133, 0, 16383);
-    defineReal("TEXTSIZE", 2.5);
+    // A text height is above 0, an arrow size and a dimension scale at
+    // least 0. None is larger than a length whose products (a text's
+    // extents, an arrow scaled by the dimension scale, a graph's data
+    // beside them) still lie well within the range of numbers.
+    constexpr double greatestLength = 1e100;
+    defineReal("TEXTSIZE", 2.5, {0.0, false, greatestLength});
     defineString("TEXTSTYLE", "Standard");
-    defineReal("DIMASZ", 2.5);
-    defineReal("DIMSCALE", 1.0);
+    defineReal("DIMASZ", 2.5, {0.0, true, greatestLength});
+    defineReal("DIMSCALE", 1.0, {0.0, true, greatestLength});
 }
 
 void SystemVariables::defineShort(const std::string& name, short value, short least, short greatest)
@@ -34,9 +39,9 @@ void SystemVariables::defineShort(const std::string& name, short value, short le
     variables_[ui::upperCase(name)] = {value, value, least, greatest};
 }
 
-void SystemVariables::defineReal(const std::string& name, double value)
+void SystemVariables::defineReal(const std::string& name, double value, RealRange range)
 {
-    variables_[ui::upperCase(name)] = {value, value};
+    variables_[ui::upperCase(name)] = {value, value, 0, 0, range};
 }
 
 void SystemVariables::defineString(const std::string& name, const std::string& value)
@@ -60,6 +65,8 @@ bool SystemVariables::set(const std::string& name, const Value& value)
     if (const short* number = std::get_if<short>(&value)) {
         if (*number < variable.least || *number > variable.greatest) return false;
     }
+    // Not-a-number fails every comparison, so the range refuses it too.
+    if (const double* real = std::get_if<double>(&value); real != nullptr && !variable.reals.holds(*real)) return false;
     variable.value = value;
     return true;
 }
@@ -76,6 +83,13 @@ std::optional<std::pair<short, short>> SystemVariables::range(const std::string&
     auto found = variables_.find(ui::upperCase(name));
     if (found == variables_.end() || !std::holds_alternative<short>(found->second.value)) return std::nullopt;
     return std::make_pair(found->second.least, found->second.greatest);
+}
+
+std::optional<SystemVariables::RealRange> SystemVariables::realRange(const std::string& name) const
+{
+    auto found = variables_.find(ui::upperCase(name));
+    if (found == variables_.end() || !std::holds_alternative<double>(found->second.value)) return std::nullopt;
+    return found->second.reals;
 }
 
 void SystemVariables::resetToDefaults()

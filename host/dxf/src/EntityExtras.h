@@ -1,0 +1,108 @@
+#pragma once
+
+// The groups of a modelled entity that its model does not hold (a line's
+// thickness and extrusion, a text's flow direction, a leader's path type,
+// true colours, transparency, ...) and its extension dictionary, kept by
+// handle and written back where they stood: each group after the subclass
+// marker it followed, after what the kind writes there itself.
+
+#include "GroupWriter.h"
+#include "KeptGroup.h"
+#include "Record.h"
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+namespace dxf {
+
+struct EntityExtras {
+    // The groups in braces (group 102) before the owner: extension
+    // dictionary and reactors.
+    std::vector<KeptGroup> braces;
+    // Each group with the number of subclass markers before it in the
+    // record (kAtEnd for a record without markers, as release 12 writes).
+    struct Extra {
+        int subclass;
+        KeptGroup group;
+    };
+    static constexpr int kAtEnd = 1 << 20;
+    std::vector<Extra> groups;
+
+    bool empty() const { return braces.empty() && groups.empty(); }
+    // Whether a group of this code is kept (the kind then writes none of
+    // its own for it).
+    bool keeps(int code) const;
+    // Whether the braces hold this application's group ("{ACAD_REACTORS").
+    bool hasBraces(const char* name) const;
+};
+
+// The extras of a record of a modelled kind (`type`: "LINE"), none for
+// kinds whose groups are not listed here; texts decoded by `decode`.
+template <class Decode>
+EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode);
+
+// Whether the model of this kind holds groups of this code, for the kinds
+// listed; false for kinds not listed (`listed` says which).
+bool modelHolds(const std::string& type, int code, bool& listed);
+
+// Writes the extras of one entity as its kind writes it: watches the codes
+// written and, before each subclass marker, writes the kept groups of the
+// subclass that ends there whose codes were not written in it.
+class ExtrasWriter : public GroupWriter::Watcher {
+public:
+    ExtrasWriter(GroupWriter& out, const EntityExtras& extras) : out_(out), extras_(extras) {}
+    void before(int code) override;
+    // The kept groups of the last subclass and of none.
+    void finish();
+
+private:
+    void flush(int subclass, int last);
+
+    GroupWriter& out_;
+    const EntityExtras& extras_;
+    int subclass_ = 0;
+    std::bitset<kLastGroupCode + 1> written_;
+};
+
+template <class Decode>
+EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode)
+{
+    EntityExtras extras;
+    bool listed = false;
+    modelHolds(type, 0, listed);
+    if (!listed) return extras;
+    bool markers = false;
+    for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
+    int subclass = 0;
+    bool inBraces = false, ownerSeen = false;
+    for (std::size_t i = 0; i < xdataStart; ++i) {
+        const Group& g = r.groups[i];
+        // An embedded object (release 2018's text columns) is not kept.
+        if (g.code == 101) break;
+        if (g.code == 102) {
+            bool opens = !g.value.empty() && g.value.front() == '{';
+            if (subclass == 0 && (opens || inBraces)) extras.braces.push_back({g.code, std::string(g.value)});
+            inBraces = opens;
+            continue;
+        }
+        if (inBraces) {
+            if (subclass == 0) extras.braces.push_back({g.code, std::string(g.value)});
+            continue;
+        }
+        if (g.code == 100) {
+            ++subclass;
+            continue;
+        }
+        if (g.code == 330 && !ownerSeen) {
+            ownerSeen = true;
+            continue;
+        }
+        if (g.code < 0 || g.code > kLastGroupCode || modelHolds(type, g.code, listed)) continue;
+        std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
+        extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
+    }
+    return extras;
+}
+
+} // namespace dxf

@@ -1,0 +1,81 @@
+#include "DxfTest.h"
+#include "SmallDrawing.h"
+
+#include <string>
+
+// A modelled entity keeps the groups of the file its model does not hold
+// and writes them back at the end of the subclass they stood in; what the
+// model holds is written from the model, once.
+
+namespace {
+
+using small::group;
+
+class KeptFieldsTest : public DxfTest {};
+
+TEST_F(KeptFieldsTest, GroupsTheModelDoesNotHoldComeBackInTheirSubclass)
+{
+    struct Case {
+        const char* what;
+        std::string entity;
+        std::string expected; // in the saved file, in this order
+    };
+    const std::string head = group(5, "2A") + group(330, "1F") + group(100, "AcDbEntity") + group(8, "0");
+    const Case cases[] = {
+        {"a line's thickness and extrusion",
+         group(0, "LINE") + head + group(100, "AcDbLine") + group(39, "2.5") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(11, "1") + group(21, "0") + group(31, "0") + group(210, "0") + group(220, "0") + group(230, "-1"),
+         group(100, "AcDbLine") + group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") + group(21, "0") +
+             group(31, "0") + group(39, "2.5") + group(210, "0") + group(220, "0") + group(230, "-1")},
+        {"a point's angle", group(0, "POINT") + head + group(100, "AcDbPoint") + group(10, "1") + group(20, "2") + group(30, "0") + group(50, "30"),
+         group(30, "0") + group(50, "30")},
+        {"a true colour and transparency of every entity",
+         group(0, "CIRCLE") + group(5, "2A") + group(100, "AcDbEntity") + group(8, "0") + group(420, "3368601") +
+             group(440, "33554610") + group(100, "AcDbCircle") + group(10, "0") + group(20, "0") + group(30, "0") + group(40, "1"),
+         group(8, "0") + group(420, "3368601") + group(440, "33554610") + group(100, "AcDbCircle")},
+        {"a text's flow direction and line spacing, in place of the writer's own",
+         group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") + group(30, "0") + group(40, "2.5") +
+             group(41, "0") + group(71, "1") + group(72, "3") + group(1, "notes") + group(73, "2") + group(44, "1.5"),
+         group(72, "3") + group(73, "2") + group(44, "1.5")},
+        {"a leader's path type and hook line",
+         group(0, "LEADER") + head + group(100, "AcDbLeader") + group(3, "Standard") + group(71, "1") + group(72, "1") +
+             group(73, "3") + group(74, "0") + group(75, "1") + group(40, "2") + group(41, "0") + group(76, "2") + group(10, "0") +
+             group(20, "0") + group(30, "0") + group(10, "5") + group(20, "5") + group(30, "0"),
+         group(72, "1") + group(73, "3") + group(74, "0") + group(75, "1") + group(40, "2")},
+        {"an extension dictionary",
+         group(0, "LINE") + group(5, "2A") + group(102, "{ACAD_XDICTIONARY") + group(360, "2B") + group(102, "}") +
+             group(330, "1F") + group(100, "AcDbEntity") + group(8, "0") + group(100, "AcDbLine") + group(10, "0") +
+             group(20, "0") + group(30, "0") + group(11, "1") + group(21, "0") + group(31, "0"),
+         group(5, "2A") + group(102, "{ACAD_XDICTIONARY") + group(360, "2B") + group(102, "}")},
+    };
+    for (const Case& c : cases) {
+        dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(c.entity), "fields.dxf");
+        std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.what << "\n" << text.substr(text.find("ENTITIES"), 600);
+    }
+}
+
+TEST_F(KeptFieldsTest, WhatTheModelHoldsIsWrittenFromTheModelOnce)
+{
+    // A line moved after opening ends where it was moved to; its kept
+    // thickness stays, and no group of the model comes twice.
+    std::string line = group(0, "LINE") + group(5, "2A") + group(100, "AcDbEntity") + group(8, "0") + group(100, "AcDbLine") +
+                       group(39, "2.5") + group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") + group(21, "0") +
+                       group(31, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(line), "moved.dxf");
+    auto* moved = openByHandle<ZcDbLine>(drawing.database.get(), ZcDbHandle(0x2A));
+    ASSERT_NE(nullptr, moved);
+    ASSERT_EQ(Zcad::eOk, moved->upgradeOpen());
+    moved->setEndPoint({7, 0, 0});
+    moved->close();
+    std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+    std::string entity = text.substr(text.find("LINE\n  5\n2A\n"));
+    entity = entity.substr(0, entity.find("\n  0\n"));
+    EXPECT_NE(std::string::npos, entity.find(group(11, "7")));
+    EXPECT_NE(std::string::npos, entity.find(" 39\n2.5"));
+    int ends = 0;
+    for (std::size_t at = entity.find("\n 11\n"); at != std::string::npos; at = entity.find("\n 11\n", at + 1)) ++ends;
+    EXPECT_EQ(1, ends);
+}
+
+} // namespace
