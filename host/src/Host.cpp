@@ -16,9 +16,7 @@
 #include "terminal/Completions.h"
 #include "terminal/LineEditor.h"
 
-#include "mfc/WindowSnapshot.h"
 #include "zadscodes.h"
-#include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "zrx/Undo.h"
 #include "win/RegistryFile.h"
@@ -136,7 +134,7 @@ int Host::run(const std::vector<std::string>& arguments)
         auto& actions = ui::UserActions::instance();
         if (options.gui) {
             std::string error = "this cadhost has no window";
-            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(error) : nullptr;
+            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(options, error) : nullptr;
             if (!window) {
                 transcript.writeError("cadhost: " + error);
                 return 2;
@@ -170,7 +168,6 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
-    mfc::setSnapshotWriter(&render::writeWindowPicture);
     useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {
