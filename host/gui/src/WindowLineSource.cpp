@@ -29,8 +29,8 @@ void GuiSession::runUntil(const std::function<bool()>& done)
     while (window_ != nullptr && !done()) g_main_context_iteration(nullptr, TRUE);
 }
 
-WindowLineSource::WindowLineSource()
-    : window_(std::make_unique<MainWindow>()),
+WindowLineSource::WindowLineSource(int viewWidth, int viewHeight)
+    : window_(std::make_unique<MainWindow>(viewWidth, viewHeight)),
       dialogs_(std::make_unique<DialogWindows>(window_->window(), [this](const std::string& line) { window_->giveText(line); })),
       session_(new GuiSession(window_.get()))
 {
@@ -53,7 +53,7 @@ ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool 
     return window_->takeLine();
 }
 
-std::unique_ptr<ui::LineSource> openWindow(std::string& error)
+std::unique_ptr<ui::LineSource> openWindow(const host::HostOptions& options, std::string& error)
 {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
@@ -67,7 +67,8 @@ std::unique_ptr<ui::LineSource> openWindow(std::string& error)
         return nullptr;
     }
     render::keepFontCachesForToolkit();
-    return std::make_unique<WindowLineSource>();
+    return options.sized ? std::make_unique<WindowLineSource>(options.width, options.height)
+                         : std::make_unique<WindowLineSource>(0, 0);
 }
 
 } // namespace gui
