@@ -1,5 +1,7 @@
 #include "host/DrawingFiles.h"
 
+#include "zrx/Undo.h"
+
 #include "dbapserv.h"
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
@@ -9,6 +11,7 @@
 #include "zrx/View.h"
 #include "zrx/CommandLine.h"
 #include "zrx/HostCommands.h"
+#include "zrx/Undo.h"
 
 namespace host {
 
@@ -130,6 +133,7 @@ void DrawingFiles::markUnchanged()
 {
     markedDrawing_ = zcdbHostApplicationServices()->workingDatabase();
     markedSeed_ = markedDrawing_ ? markedDrawing_->handseed().value() : 0;
+    markedMoves_ = zrx::undoMoves();
 }
 
 // Every object added to a drawing takes the next handle, so a seed that
@@ -137,7 +141,9 @@ void DrawingFiles::markUnchanged()
 std::optional<std::string> DrawingFiles::unsavedDrawing() const
 {
     const ZcDbDatabase* drawing = zcdbHostApplicationServices()->workingDatabase();
-    if (drawing == nullptr || (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_)) return std::nullopt;
+    if (drawing == nullptr ||
+        (drawing == markedDrawing_ && drawing->handseed().value() == markedSeed_ && zrx::undoMoves() == markedMoves_))
+        return std::nullopt;
     return name_;
 }
 

@@ -174,3 +174,17 @@ TEST_F(UndoTest, SetvarOfASizeIsUndoneAndRedone)
               std::string::npos)
         << run.output;
 }
+
+// A drawing saved, undone and drawn anew holds as many objects as the
+// saved one but not the same: ending the session says it is not saved.
+TEST_F(UndoTest, SavedThenUndoneAndDrawnAnewIsNotSaved)
+{
+    Run run = runScript("LINE\n0,0\n1,1\n\nSAVEAS " + path("saved.dxf") + "\nU\nPOINT\n5,5\nQUIT\n", {"--no-plugin"});
+    ASSERT_THAT(run, IsClean());
+    EXPECT_NE(run.output.find("The changes to " + path("saved.dxf") + " since it was opened or saved are not saved."),
+              std::string::npos)
+        << run.output;
+    run = runScript("LINE\n0,0\n1,1\n\nSAVEAS " + path("saved.dxf") + "\nQUIT\n", {"--no-plugin"});
+    ASSERT_THAT(run, IsClean());
+    EXPECT_EQ(run.output.find("are not saved"), std::string::npos) << run.output;
+}

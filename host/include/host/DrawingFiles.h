@@ -37,7 +37,8 @@ public:
     // saving it, and at the start of a session).
     void markUnchanged();
     // The working drawing's name when objects were added to it since it was
-    // opened or saved ("the new drawing" before either); nothing otherwise.
+    // opened or saved, or a step of undo was recorded, undone or redone
+    // ("the new drawing" before either); nothing otherwise.
     std::optional<std::string> unsavedDrawing() const;
     // The path the working drawing was opened from or saved to, or "the
     // new drawing".
@@ -52,6 +53,7 @@ private:
     std::string name_ = "the new drawing";
     const ZcDbDatabase* markedDrawing_ = nullptr;
     std::uint64_t markedSeed_ = 0;
+    std::uint64_t markedMoves_ = 0;
 };
 
 // OPEN, SAVEAS (also DXFOUT) and RENDER, each asking for a file name.

@@ -85,6 +85,7 @@ void closeStep(ZcDbDatabase* db)
     }
     if (step.changesNothing()) return;
     step.group = u.openGroup;
+    ++u.moves;
     u.done.push_back(std::move(step));
     // Something else changed the drawing: what was undone stays undone.
     u.undone.clear();
@@ -145,6 +146,7 @@ zrx::UndoOutcome undo(int count, bool toMark)
             u->done.pop_back();
             ZcDbInternals::undoStep(db, step);
             setOutside(step, true);
+            ++u->moves;
             nameUnit(outcome, step, lastGroup);
             undoneNow.push_back(std::move(step));
         }
@@ -260,6 +262,7 @@ zrx::UndoOutcome zrx::redoSteps()
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         ZcDbInternals::redoStep(db, *it);
         setOutside(*it, false);
+        ++u->moves;
         nameUnit(outcome, *it, lastGroup);
         u->done.push_back(std::move(*it));
     }
@@ -291,6 +294,12 @@ void zrx::beginUndoGroup()
 void zrx::endUndoGroup()
 {
     if (ZcDbDatabase* db = working()) ZcDbInternals::impl(db).undo.openGroup = 0;
+}
+
+std::uint64_t zrx::undoMoves()
+{
+    ZcDbDatabase* db = working();
+    return db != nullptr ? ZcDbInternals::impl(db).undo.moves : 0;
 }
 
 bool zrx::undoGroupOpen()

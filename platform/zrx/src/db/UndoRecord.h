@@ -94,6 +94,7 @@ struct UndoRecord {
     std::unordered_set<std::uint32_t> noted; // slots whose state the current step keeps
     std::uint32_t openGroup = 0, groups = 0;
     bool applying = false; // undoing or redoing: nothing is recorded
+    std::uint64_t moves = 0; // steps recorded, undone and redone
 };
 
 } // namespace zrxdb

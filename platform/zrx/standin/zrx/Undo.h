@@ -7,6 +7,7 @@
 // those registered below); the host only says where a step begins and
 // ends. A step that changed nothing is no step.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ void setUndoMark();
 // Steps between Begin and End are undone as one "GROUP". A Begin while a
 // group is open ends it first.
 void beginUndoGroup();
+// How many steps the working drawing recorded, undid and redid so far: a
+// drawing saved at one count and the same at another may differ though
+// its objects count the same (saved, undone, drawn anew).
+std::uint64_t undoMoves();
 void endUndoGroup();
 bool undoGroupOpen();
 
