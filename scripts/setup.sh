@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core libedit-dev
-  python3 python3-ezdxf
+  python3 python3-ezdxf time
   libgtk-4-dev xvfb xdotool imagemagick
 )
 

@@ -5,14 +5,18 @@ would do it, beside gnuplot drawing the same file with its DXF terminal, for
 
 Our path: Wykres, "Load from file" into Seria1, "Draw graph" at 0,0, close
 the dialog, save the drawing as DXF. gnuplot (Debian's gnuplot-nox,
-installed when missing) plots the same file with lines into a DXF file. The
-runs are paired, ours and gnuplot's one after the other, so that both see
-the same machine. For each side: CPU time (user and system), wall time and
-peak resident memory of the whole process; for ours also each step's time
-from the host's --timing log (the time from taking a script line to taking
-the next). Both outputs are checked: each DXF holds at least one polyline
-vertex per point (ours a 3D polyline, gnuplot's a polyline among those of
-its frame).
+installed when missing) plots the same file into a DXF file with what our
+graph draws besides the line: a grid, a key naming the series and the axis
+labels. The runs are paired, ours and gnuplot's one after the other, so
+that both see the same machine. Each child is measured by /usr/bin/time -v
+(Debian's package time), so that each peak is the child's own and not that
+of this Python process: CPU time (user and system), wall time and peak
+resident memory; for ours also each step's time from the host's --timing
+log (the time from taking a script line to taking the next). Both outputs
+are checked: each DXF must hold a polyline vertex per point, and each is
+told whether its vertices hold every point at the data's precision (four
+decimals): ours with the data origin taken off, gnuplot's mapped back from
+its terminal's coordinates.
 
 Printed: each step's median and its growth from 10^4 to 10^6 (time per
 point at 10^6 over time per point at 10^4; 1.0 is linear), then the goal
@@ -40,23 +44,25 @@ SIZES = [int(s) for s in sys.argv[3:]] or [10_000, 100_000, 1_000_000]
 # (script lines or marks) that begin and end each one.
 STEPS = [
     ("Open the dialog", "Wykres", '@click "Load from file"'),
-    ("Load from file: read the file, fill the list", '@click "Load from file"', '@click "Draw graph"'),
-    ("Draw graph: read the list back", '@click "Draw graph"', "0,0"),
+    ("Load from file: read the file, show the list", '@click "Load from file"', '@click "Draw graph"'),
+    ("Draw graph: lend the points to the graph", '@click "Draw graph"', "0,0"),
     ("Draw graph: draw at the picked point", "0,0", "@close"),
-    ("Close: store the series, free the list", "@close", "end of the script"),
+    ("Close: store the series", "@close", "end of the script"),
     ("Save the drawing as DXF", "end of the script", "saved"),
 ]
 
-# The goals: whole CPU time against gnuplot's, and peak memory either as a
-# multiple of gnuplot's or in megabytes.
-GOALS = {10_000: (1.0, "2x", 2.0, None), 100_000: (1.0, "3x", 3.0, None), 1_000_000: (1.5, "400 MB", None, 400.0)}
+# The goals: whole CPU time against gnuplot's, and peak memory against
+# gnuplot's own (None: no goal).
+GOALS = {10_000: (0.8, None), 100_000: (0.6, None), 1_000_000: (0.5, 1.0)}
 
 
-def ensure_gnuplot():
-    if shutil.which("gnuplot"):
+def ensure_tools():
+    wanted = [("gnuplot", "gnuplot-nox"), ("/usr/bin/time", "time")]
+    missing = [package for tool, package in wanted if not shutil.which(tool)]
+    if not missing:
         return
-    print("Installing gnuplot-nox ...", flush=True)
-    subprocess.run(["apt-get", "install", "-y", "-qq", "gnuplot-nox"], check=True,
+    print("Installing %s ..." % " ".join(missing), flush=True)
+    subprocess.run(["apt-get", "install", "-y", "-qq"] + missing, check=True,
                    stdout=subprocess.DEVNULL, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
 
 
@@ -74,17 +80,26 @@ class Measured:
 
 
 def run_measured(command, cwd):
-    """Wall and CPU seconds and peak resident megabytes of one child process."""
+    """Wall and CPU seconds and peak resident megabytes of one child process.
+    The peak is the one /usr/bin/time -v tells of its child alone: a child
+    forked from this Python process would report this process's size as its
+    own. The CPU time is that of the launcher and its child together (the
+    launcher's own is a millisecond), to the microsecond."""
+    report = os.path.join(cwd, "time.txt")
     start = time.monotonic()
-    child = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    child = subprocess.Popen(["/usr/bin/time", "-v", "-o", report] + command, cwd=cwd,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    errors = child.stderr.read().decode(errors="replace")
     _, status, usage = os.wait4(child.pid, 0)
     wall = time.monotonic() - start
-    code = os.waitstatus_to_exitcode(status)
-    errors = child.stderr.read().decode(errors="replace")
     child.stderr.close()
+    code = os.waitstatus_to_exitcode(status)
     if code != 0:
         sys.exit("%s failed with %d:\n%s" % (command[0], code, errors))
-    return Measured(wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0)
+    with open(report) as lines:
+        told = dict(line.strip().rpartition(": ")[::2] for line in lines)
+    peak = int(told["Maximum resident set size (kbytes)"]) / 1024.0
+    return Measured(wall, usage.ru_utime + usage.ru_stime, peak)
 
 
 def entity_counts(dxf_path):
@@ -106,13 +121,66 @@ def entity_counts(dxf_path):
     return counts
 
 
+def longest_polyline(dxf_path):
+    """The x and y of the vertices of the file's longest polyline: the data
+    line of either drawing (the frame's, the grid's and the key's lines are
+    short)."""
+    polylines = []
+    with open(dxf_path, encoding="latin-1") as dxf:
+        lines = [line.strip() for line in dxf]
+    vertex = None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i], lines[i + 1]
+        if code == "0":
+            if vertex is not None and len(vertex) == 2:
+                polylines[-1].append(tuple(vertex))
+            vertex = None
+            if value == "POLYLINE":
+                polylines.append([])
+            elif value == "VERTEX" and polylines:
+                vertex = []
+        elif vertex is not None and code in ("10", "20") and len(vertex) < 2:
+            vertex.append(float(value))
+    return max(polylines, key=len, default=[])
+
+
+def data_points(series_path):
+    with open(series_path) as series:
+        return [tuple(float(f) for f in line.split(";")[:2]) for line in series if line.strip()]
+
+
+def largest_error(points, drawn):
+    """The largest distance, in data units, between a point and its vertex
+    once the drawing's map (an offset for ours, a scale and an offset on
+    each axis for gnuplot's terminal) is taken off; the map comes from the
+    first and the last point. None when the vertices cannot be the points."""
+    if len(drawn) < len(points) or len(points) < 2:
+        return None
+    (x0, y0), (x1, y1) = points[0], points[-1]
+    (u0, v0), (u1, v1) = drawn[0], drawn[-1]
+    # The y of the last point may equal the first's: the map of y then comes
+    # from the point of the largest y.
+    top = max(range(len(points)), key=lambda i: points[i][1])
+    yt, vt = points[top][1], drawn[top][1]
+    sx = (u1 - u0) / (x1 - x0) if x1 != x0 else 1.0
+    sy = (vt - v0) / (yt - y0) if yt != y0 else 1.0
+    worst = 0.0
+    for (x, y), (u, v) in zip(points, drawn):
+        worst = max(worst, abs((u - u0) / sx + x0 - x), abs((v - v0) / sy + y0 - y))
+    return worst
+
+
 def check_outputs(work, points):
+    """Both drawings hold a vertex per point; how closely each holds them."""
     ours = entity_counts(os.path.join(work, "plotvik.dxf"))
     theirs = entity_counts(os.path.join(work, "gnuplot.dxf"))
     if ours.get("VERTEX", 0) < points:
         sys.exit("Our DXF holds %d vertices for %d points: %s" % (ours.get("VERTEX", 0), points, ours))
     if theirs.get("VERTEX", 0) < points:
         sys.exit("gnuplot's DXF holds %d vertices for %d points: %s" % (theirs.get("VERTEX", 0), points, theirs))
+    data = data_points(os.path.join(work, "points.csv"))
+    return {side: largest_error(data, longest_polyline(os.path.join(work, name)))
+            for side, name in (("ours", "plotvik.dxf"), ("theirs", "gnuplot.dxf"))}
 
 
 def step_times(timing_log):
@@ -131,17 +199,21 @@ def measure(cadhost, work, points):
         script.write('Wykres\n@dialog 25000\n@click "Load from file"\n@file %s\n'
                      '@click "Draw graph"\n0,0\n@close\n' % series)
     with open(os.path.join(work, "graph.gp"), "w") as plot:
+        # What our graph draws besides the line: a grid, the series named in
+        # a key, the axes named.
         plot.write("set terminal dxf\nset output 'gnuplot.dxf'\nset datafile separator ';'\n"
-                   "plot 'points.csv' using 1:2 with lines notitle\n")
+                   "set grid\nset key\nset xlabel 'X'\nset ylabel 'Y'\n"
+                   "plot 'points.csv' using 1:2 with lines title 'Seria1'\n")
     ours, theirs, steps = [], [], []
     for _ in range(RUNS):
         ours.append(run_measured([cadhost, "--strict", "--script", "graph.scr", "--save", "plotvik.dxf",
                                   "--timing", "timing.log"], work))
         steps.append(step_times(os.path.join(work, "timing.log")))
         theirs.append(run_measured(["gnuplot", "graph.gp"], work))
-    check_outputs(work, points)
+    errors = check_outputs(work, points)
     median = lambda runs, field: statistics.median(getattr(r, field) for r in runs)
     return {
+        "errors": errors,
         "megabytes": os.path.getsize(series) / 1e6,
         "ours": {f: median(ours, f) for f in ("wall", "cpu", "peak")},
         "theirs": {f: median(theirs, f) for f in ("wall", "cpu", "peak")},
@@ -166,25 +238,22 @@ def report(results, version):
             line += "%10.2f" % ((large / 1_000_000) / (small / 10_000)) if small > 0 else "%10s" % "-"
         say(line)
     say("")
-    say("%s, terminal dxf" % version)
+    say("%s, terminal dxf, with grid, key and axis labels" % version)
     say("| points | file | ours: CPU / wall / peak | gnuplot: CPU / wall / peak | CPU ratio | goal | "
-        "peak ratio | goal |")
-    say("|---|---|---|---|---|---|---|---|")
+        "peak ratio | goal | largest error, ours / gnuplot's |")
+    say("|---|---|---|---|---|---|---|---|---|")
     for n in sizes:
         r = results[n]
         o, t = r["ours"], r["theirs"]
         cpu_ratio = o["cpu"] / t["cpu"] if t["cpu"] > 0 else float("nan")
-        goal = GOALS.get(n)
-        if goal:
-            cpu_goal, memory_goal, memory_factor, memory_mb = goal
-            memory_met = o["peak"] <= memory_factor * t["peak"] if memory_factor else o["peak"] <= memory_mb
-            cpu_text = "≤ %.1f× %s" % (cpu_goal, "met" if cpu_ratio <= cpu_goal else "missed")
-            memory_text = "≤ %s %s" % (memory_goal, "met" if memory_met else "missed")
-        else:
-            cpu_text = memory_text = ""
-        say("| %s | %.1f MB | %.2f s / %.2f s / %.0f MB | %.2f s / %.2f s / %.0f MB | %.2f× | %s | %.1f× | %s |" % (
+        peak_ratio = o["peak"] / t["peak"]
+        cpu_goal, peak_goal = GOALS.get(n, (None, None))
+        cpu_text = "≤ %.1f× %s" % (cpu_goal, "met" if cpu_ratio <= cpu_goal else "missed") if cpu_goal else ""
+        peak_text = "≤ %.1f× %s" % (peak_goal, "met" if peak_ratio <= peak_goal else "missed") if peak_goal else ""
+        error = lambda e: "no vertex per point" if e is None else "%.2g%s" % (e, "" if e < 0.5e-4 else " (not at 4 decimals)")
+        say("| %s | %.1f MB | %.2f s / %.2f s / %.0f MB | %.2f s / %.2f s / %.0f MB | %.2f× | %s | %.2f× | %s | %s / %s |" % (
             "{:,}".format(n), r["megabytes"], o["cpu"], o["wall"], o["peak"], t["cpu"], t["wall"], t["peak"],
-            cpu_ratio, cpu_text, o["peak"] / t["peak"], memory_text))
+            cpu_ratio, cpu_text, peak_ratio, peak_text, error(r["errors"]["ours"]), error(r["errors"]["theirs"])))
     return "\n".join(out) + "\n"
 
 
@@ -192,7 +261,7 @@ def main():
     cadhost = os.path.abspath(os.path.join(BUILD, "bin", "cadhost"))
     if not os.access(cadhost, os.X_OK):
         sys.exit("No %s: build first (make build)." % cadhost)
-    ensure_gnuplot()
+    ensure_tools()
     version = subprocess.run(["gnuplot", "--version"], capture_output=True, text=True).stdout.strip()
     work = tempfile.mkdtemp(prefix="plotvik-graph-bench-")
     try:

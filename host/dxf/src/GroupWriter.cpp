@@ -38,9 +38,16 @@ void GroupWriter::real(int code, double value)
     // Writing 0 in its place would move the geometry without a word.
     if (!std::isfinite(value)) throw NonFiniteNumber{code};
     writeCode(code);
-    char digits[kShortestRealRoom];
-    buffer_.append(digits, static_cast<std::size_t>(writeShortestReal(digits, value) - digits));
-    buffer_.push_back('\n');
+    realValue(code, value);
+}
+
+void GroupWriter::realValue(int code, double value)
+{
+    if (!std::isfinite(value)) throw NonFiniteNumber{code};
+    char digits[kShortestRealRoom + 1];
+    char* end = writeShortestReal(digits, value);
+    *end++ = '\n';
+    buffer_.append(digits, static_cast<std::size_t>(end - digits));
     flushIfFull();
 }
 
@@ -57,12 +64,22 @@ void GroupWriter::integer(int code, long long value)
 void GroupWriter::handle(int code, std::uint64_t value)
 {
     writeCode(code);
+    handleValue(value);
+}
+
+void GroupWriter::handleValue(std::uint64_t value)
+{
+    // Upper-case hexadecimal digits, the most significant first.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
-    for (char* c = digits; c != result.ptr; ++c)
-        if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
-    buffer_.append(digits, static_cast<std::size_t>(result.ptr - digits));
-    buffer_.push_back('\n');
+    char* end = digits + sizeof digits;
+    char* p = end;
+    *--p = '\n';
+    do {
+        *--p = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    buffer_.append(p, static_cast<std::size_t>(end - p));
     flushIfFull();
 }
 

@@ -50,6 +50,17 @@ public:
         real(code + 10, p.y);
         real(code + 20, p.z);
     }
+    // Bytes that are groups already (code and value lines), appended as
+    // they are: records that repeat their fixed groups, made once. The
+    // watcher is not told of them.
+    void raw(std::string_view groups)
+    {
+        buffer_.append(groups);
+        flushIfFull();
+    }
+    // The value lines alone, for a code line that raw bytes ended with.
+    void handleValue(std::uint64_t value);
+    void realValue(int code, double value);
     void point2d(int code, double x, double y)
     {
         real(code, x);

@@ -36,20 +36,35 @@ public:
         // handles by id and the positions by number, without opening a
         // vertex.
         ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
+        // A vertex record differs from the next only in its handle and its
+        // position: the groups around them are made once.
+        const std::string head = "  0\nVERTEX\n  5\n";
+        std::string middle = "330\n";
+        {
+            GroupWriter owner;
+            owner.handleValue(w.handle);
+            owner.text(100, "AcDbEntity");
+            owner.text(8, layer);
+            owner.text(100, "AcDbVertex");
+            owner.text(100, "AcDb3dPolylineVertex");
+            middle += owner.memory();
+        }
+        middle += " 10\n";
         ZcDbObjectIterator* vertices = poly->vertexIterator();
         int i = 0;
         for (vertices->start(); !vertices->done(); vertices->step()) {
             ZcDbObjectId id = vertices->objectId();
             if (id.isErased() || i >= positions.length()) continue;
-            w.out.text(0, "VERTEX");
-            w.out.handle(5, id.handle().value());
-            w.out.handle(330, w.handle);
-            w.out.text(100, "AcDbEntity");
-            w.out.text(8, layer);
-            w.out.text(100, "AcDbVertex");
-            w.out.text(100, "AcDb3dPolylineVertex");
-            w.out.point(10, positions[i++]);
-            w.out.integer(70, 32);
+            const ZcGePoint3d& p = positions[i++];
+            w.out.raw(head);
+            w.out.handleValue(id.handle().value());
+            w.out.raw(middle);
+            w.out.realValue(10, p.x);
+            w.out.raw(" 20\n");
+            w.out.realValue(20, p.y);
+            w.out.raw(" 30\n");
+            w.out.realValue(30, p.z);
+            w.out.raw(" 70\n32\n");
         }
         delete vertices;
         w.out.text(0, "SEQEND");
