@@ -167,6 +167,15 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     if (drawn.referencesLeftOut > 0)
         zrx::printLinef("Left out of the picture: %ld nested block references (deeper than 16 or too many).",
                         drawn.referencesLeftOut);
+    if (drawn.arraysSimplified > 0)
+        zrx::printLinef("Simplified in the picture: %ld of the arrays of block references (more copies in view than the "
+                        "picture shows, or copies smaller than a pixel) drawn as their outlines and first copies.",
+                        drawn.arraysSimplified);
+    if (drawn.textsAsBoxes > 0)
+        zrx::printLinef("Simplified in the picture: %ld of the texts, larger than the font library draws, drawn as their boxes.",
+                        drawn.textsAsBoxes);
+    if (drawn.textsLeftOut > 0)
+        zrx::printLinef("Left out of the picture: %ld of the texts, smaller than a thousandth of a pixel.", drawn.textsLeftOut);
     return true;
 }
 

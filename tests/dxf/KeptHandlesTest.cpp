@@ -119,4 +119,29 @@ TEST_F(KeptHandlesTest, RecordsThatFollowAnEntityKeepTheirHandles)
         EXPECT_NE(std::string::npos, text.find(record)) << record;
 }
 
+TEST_F(KeptHandlesTest, AnObjectAddedToADrawingAtTheEndOfTheHandleRangeTakesAFreeHandleBelow)
+{
+    // A drawing whose largest handle is FFFFFFFFFFFF once gave the next
+    // line 1000000000000 (49 bits), renumbered with a warning on the next
+    // opening.
+    std::string last = group(0, "LINE") + group(5, "FFFFFFFFFFFF") + group(8, "0") + group(10, "0") + group(20, "0") +
+                       group(11, "1") + group(21, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(last), "last.dxf");
+    ZcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(Zcad::eOk, zcdbOpenObject(space, drawing.database->modelSpaceId(), ZcDb::kForWrite));
+    auto* added = new ZcDbLine({0, 1, 0}, {1, 1, 0});
+    ASSERT_EQ(Zcad::eOk, space->appendZcDbEntity(added));
+    const std::uint64_t handle = added->handle().value();
+    added->close();
+    space->close();
+    EXPECT_LT(handle, 0x1000000000000u);
+    dxf::OpenedDrawing again = dxf::readDxfText(dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get()), "again.dxf");
+    EXPECT_TRUE(again.warnings.empty()) << again.warnings.front();
+    for (std::uint64_t h : {std::uint64_t(0xFFFFFFFFFFFF), handle}) {
+        auto* line = openByHandle<ZcDbLine>(again.database.get(), ZcDbHandle(h));
+        ASSERT_NE(nullptr, line) << h;
+        line->close();
+    }
+}
+
 } // namespace

@@ -75,6 +75,26 @@ TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrR
     }
 }
 
+// An INSERT of 32767 rows and 32767 columns (a file of 208 bytes) once
+// took all memory when drawn. A picture costs what can be seen in it:
+// the whole array, its copies smaller than a pixel, is drawn as its
+// outline (and said so); zoomed into its far corner, the copies there are
+// drawn. Extents (ZOOM E) and a pick on it (ERASE) cost a copy's worth.
+// Both fit in a fraction of the memory the array would take.
+TEST_F(HostileInput, AnArrayOfAThousandMillionCopiesIsDrawnAsFarAsItCanBeSeen)
+{
+    prefix_ = "ulimit -v 2000000;";
+    const std::string all = (folder_ / "all.png").string(), corner = (folder_ / "corner.png").string();
+    Run run = runScript("ZOOM\nE\nRENDER\n" + all + "\nZOOM\nW\n327600,327600\n327700,327700\nRENDER\n" + corner +
+                            "\nERASE\n327660,327664\n\n",
+                        {"--no-plugin", "--open", corpus("fault-insert-array-32767-by-32767"), "--save",
+                         (folder_ / "saved.dxf").string()});
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(1u, count(run.output, "Simplified in the picture: 1 of the arrays of block references")) << run.output;
+    EXPECT_TRUE(fs::exists(all) && fs::exists(corner));
+    EXPECT_EQ(std::string::npos, contentsOf(folder_ / "saved.dxf").find("\nINSERT\n")) << "the pick found the array";
+}
+
 TEST_F(HostileInput, OnlyARegularFileOpensAsADrawing)
 {
     // /dev/zero never ends; reading it used to take all memory.

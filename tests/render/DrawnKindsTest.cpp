@@ -31,14 +31,6 @@ std::string corners(const std::string& type, const char* const xy[8], const std:
     return groups + extra;
 }
 
-// Inked pixels of the picture in a box of the drawing, from its lower left
-// corner (x0, y0) to its upper right (x1, y1).
-int inkIn(const Picture& picture, const render::PageMapping& map, double x0, double y0, double x1, double y1)
-{
-    return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
-                       static_cast<int>(map.pageY(y0)));
-}
-
 class DrawnKindsTest : public DrawingTest {
 protected:
     std::string path(const char* name) const { return (testOutput("render") / name).string(); }

@@ -2,6 +2,8 @@
 
 // A picture read back from its PNG file, pixel by pixel.
 
+#include "render/RenderDrawing.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -46,3 +48,11 @@ public:
 private:
     cairo_surface_t* surface_;
 };
+
+// Inked pixels of the picture in a box of the drawing, from its lower left
+// corner (x0, y0) to its upper right (x1, y1).
+inline int inkIn(const Picture& picture, const render::PageMapping& map, double x0, double y0, double x1, double y1)
+{
+    return picture.ink(static_cast<int>(map.pageX(x0)), static_cast<int>(map.pageY(y1)), static_cast<int>(map.pageX(x1)),
+                       static_cast<int>(map.pageY(y0)));
+}

@@ -217,6 +217,7 @@ void DxfReader::header(bool recovering)
         else if (variable == "$TEXTSTYLE" && g.code == 7) header_.textstyle = std::string(g.value);
         else if (variable == "$CECOLOR" && g.code == 62) header_.cecolor = static_cast<int>(g.integer);
         else if (variable == "$CELTSCALE" && g.code == 40) header_.celtscale = g.real;
+        else if (variable == "$LTSCALE" && g.code == 40) header_.ltscale = g.real;
         else if (variable == "$TEXTSIZE" && g.code == 40) header_.textsize = g.real;
         else if (variable == "$DIMASZ" && g.code == 40) header_.dimasz = g.real;
         else if (variable == "$DIMSCALE" && g.code == 40) header_.dimscale = g.real;
@@ -259,6 +260,7 @@ void DxfReader::applyHeader()
     ZcCmColor color;
     if (color.setColorIndex(static_cast<std::uint16_t>(std::clamp(header_.cecolor, 0, 256)))) db_->setCecolor(color);
     if (header_.celtscale > 0.0) db_->setCeltscale(header_.celtscale);
+    if (header_.ltscale > 0.0) db_->setLtscale(header_.ltscale);
     if (header_.textsize > 0.0) db_->setTextsize(header_.textsize);
     if (header_.dimasz >= 0.0) db_->setDimasz(header_.dimasz);
     if (header_.dimscale >= 0.0) db_->setDimscale(header_.dimscale);

@@ -30,7 +30,7 @@ private:
         std::string codePage;
         std::string clayer, celtype, textstyle;
         int cecolor = 256;
-        double celtscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
+        double celtscale = 0.0, ltscale = 0.0, textsize = 0.0, dimasz = -1.0, dimscale = -1.0;
         std::uint64_t handseed = 0;
         bool hasViewCenter = false;
         double viewSize = 0.0;

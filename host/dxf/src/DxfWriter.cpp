@@ -271,7 +271,7 @@ void DxfWriter::header()
     }
     if (fixed("$LTSCALE")) {
         var("$LTSCALE");
-        o.real(40, 1.0);
+        o.real(40, db_.ltscale());
     }
     var("$TEXTSIZE");
     o.real(40, db_.textsize());

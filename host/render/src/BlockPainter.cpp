@@ -36,45 +36,43 @@ void Painter::blockReference(const ZcDbBlockReference& reference)
         if (!id.isErased()) ids.push_back(id);
     block->close();
 
-    // A reference in rows and columns draws its block once for each copy.
-    std::vector<ZcGeVector3d> offsets;
-    if (auto* grid = ZcDbMInsertBlock::cast(&reference)) {
-        for (int row = 0; row < grid->rows(); ++row)
-            for (int column = 0; column < grid->columns(); ++column) offsets.push_back(grid->copyOffset(row, column));
-    } else {
-        offsets.emplace_back(0.0, 0.0, 0.0);
-    }
     // Entities by block take the reference's look, those on layer 0 its
     // layer.
     std::optional<Look> outerByBlock = byBlock_;
     byBlock_ = lookOf(reference);
     ++depth_;
     const ZcGeMatrix3d transform = reference.blockTransform();
-    for (const ZcGeVector3d& offset : offsets) {
-        const ZcGeMatrix3d placed = ZcGeMatrix3d::translation(offset) * transform;
-        for (ZcDbObjectId id : ids) {
-            if (++nestedEntities_ > kMostNestedEntities) {
-                ++referencesLeftOut_;
-                break;
-            }
-            ZcDbEntity* entity = nullptr;
-            if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
-            std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(entity->clone()));
-            // A copy outside the database takes the transform without
-            // touching the block; one that cannot take it (a circle under
-            // unequal scales, anything under a scale of 0) is drawn as its
-            // points placed one by one.
-            if (copy != nullptr && copy->transformBy(placed) == Zcad::eOk) {
-                entity->close();
-                paint(*copy);
-            } else {
-                paint(*entity, &placed);
-                entity->close();
-            }
-        }
-    }
+    // A reference in rows and columns draws the copies that can be seen.
+    const auto* grid = ZcDbMInsertBlock::cast(&reference);
+    if (grid != nullptr && (grid->rows() > 1 || grid->columns() > 1)) blockArray(*grid, ids, transform);
+    else paintCopy(ids, transform);
     --depth_;
     byBlock_ = outerByBlock;
+}
+
+bool Painter::paintCopy(const std::vector<ZcDbObjectId>& ids, const ZcGeMatrix3d& placed)
+{
+    for (ZcDbObjectId id : ids) {
+        if (++nestedEntities_ > kMostNestedEntities) {
+            ++referencesLeftOut_;
+            return false;
+        }
+        ZcDbEntity* entity = nullptr;
+        if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+        std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(entity->clone()));
+        // A copy outside the database takes the transform without
+        // touching the block; one that cannot take it (a circle under
+        // unequal scales, anything under a scale of 0) is drawn as its
+        // points placed one by one.
+        if (copy != nullptr && copy->transformBy(placed) == Zcad::eOk) {
+            entity->close();
+            paint(*copy);
+        } else {
+            paint(*entity, &placed);
+            entity->close();
+        }
+    }
+    return true;
 }
 
 } // namespace render

@@ -126,7 +126,8 @@ bool Painter::resolve(const ZcDbEntity& e, Stroke& s)
         std::vector<double> pattern;
         for (int i = 0; i < record->numDashes(); ++i) pattern.push_back(record->dashLengthAt(i));
         record->close();
-        dashes(pattern, look.linetypeScale, s);
+        // The drawing's linetype scale times the entity's own.
+        dashes(pattern, db_.ltscale() * look.linetypeScale, s);
     }
     return true;
 }

@@ -18,6 +18,7 @@ class ZcDbEntity;
 class ZcDbMText;
 class ZcDbHatch;
 class ZcDbBlockReference;
+class ZcDbMInsertBlock;
 class ZcDbDatabase;
 
 namespace render {
@@ -40,6 +41,13 @@ public:
     // Block references (or parts of them) not drawn because they lie too
     // deep in other references or beyond what one reference may cost.
     long referencesLeftOut() const { return referencesLeftOut_; }
+    // What the picture shows simplified: arrays of references with more
+    // copies in view than a picture shows, or copies smaller than a pixel,
+    // drawn as their outlines; texts larger than the font library makes
+    // drawn as their boxes; texts too small to see left out.
+    long arraysSimplified() const { return arraysSimplified_; }
+    long textsAsBoxes() const { return textsAsBoxes_; }
+    long textsLeftOut() const { return textsLeftOut_; }
 
 private:
     struct Stroke {
@@ -80,6 +88,15 @@ private:
     // The block's entities where the reference puts them; nested
     // references too, down to a fixed depth.
     void blockReference(const ZcDbBlockReference& reference);
+    // The copies of an array in view, or its outline and first copy.
+    void blockArray(const ZcDbMInsertBlock& grid, const std::vector<ZcDbObjectId>& ids, const ZcGeMatrix3d& transform);
+    // One copy of a block's entities; false once the entities one
+    // reference may cost are spent.
+    bool paintCopy(const std::vector<ZcDbObjectId>& ids, const ZcGeMatrix3d& placed);
+    // The outline of a text's box, given in text space (x along the text,
+    // y downwards, `unit` page units each) from the text's page point.
+    void textBox(double x0, double y0, double dx, double dy, double unit, double left, double top, double right,
+                 double bottom, const Rgb& color);
     void dashes(const std::vector<double>& pattern, double scale, Stroke& s) const;
 
     cairo_t* cr_;
@@ -100,6 +117,9 @@ private:
     int depth_ = 0;
     long nestedEntities_ = 0;
     long referencesLeftOut_ = 0;
+    long arraysSimplified_ = 0;
+    long textsAsBoxes_ = 0;
+    long textsLeftOut_ = 0;
 };
 
 } // namespace render

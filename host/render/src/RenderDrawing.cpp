@@ -157,6 +157,9 @@ PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const Rende
         }
     }
     map.referencesLeftOut = painter.referencesLeftOut();
+    map.arraysSimplified = painter.arraysSimplified();
+    map.textsAsBoxes = painter.textsAsBoxes();
+    map.textsLeftOut = painter.textsLeftOut();
     cairo_status_t status = cairo_status(cr.get());
     cr.reset();
     if (status != CAIRO_STATUS_SUCCESS) throw RenderError(path + ": the picture could not be drawn (" + cairo_status_to_string(status) + ")");

@@ -28,6 +28,28 @@ struct Piece {
     bool underline = false, overline = false;
 };
 
+// %%nnn: the character of that number in the drawing's code page (1252,
+// the one the host writes), but for 127, 128 and 129, which the fonts of
+// CAD programs hold as the degree sign, plus-minus and the diameter sign
+// (as %%d, %%p and %%c). Numbers of control characters and those the code
+// page leaves empty draw nothing (0).
+char32_t numberedCharacter(int n)
+{
+    switch (n) {
+    case 127: return 0x00B0;
+    case 128: return 0x00B1;
+    case 129: return 0x2300;
+    default: break;
+    }
+    if (n < 32 || n > 255) return 0;
+    if (n < 128 || n >= 160) return static_cast<char32_t>(n);
+    // 130 to 159 of code page 1252; 0 where it has no character.
+    static constexpr char32_t k1252[] = {0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+                                         0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    return k1252[n - 130];
+}
+
 // The characters of the text with its control codes read.
 std::vector<Piece> pieces(const std::string& s)
 {
@@ -49,8 +71,7 @@ std::vector<Piece> pieces(const std::string& s)
             i += 2;
         } else if (std::isdigit(static_cast<unsigned char>(s[i + 2])) && i + 4 < s.size() &&
                    std::isdigit(static_cast<unsigned char>(s[i + 3])) && std::isdigit(static_cast<unsigned char>(s[i + 4]))) {
-            // %%nnn: the character of that number.
-            ui::appendUtf8(out.back().text, static_cast<char32_t>(std::stoi(s.substr(i + 2, 3))));
+            if (char32_t c = numberedCharacter(std::stoi(s.substr(i + 2, 3)))) ui::appendUtf8(out.back().text, c);
             i += 4;
         } else if (code == 'k') {
             i += 2; // strike-through, not drawn
@@ -99,28 +120,40 @@ void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
         return w;
     };
 
-    // Texts too small to see or beyond what fonts are made at are not
-    // drawn: cairo would put the whole picture in an error state.
-    double height = t.height;
-    double pageHeight = height * s * std::max(1.0, widthFactor);
-    if (!(pageHeight >= kSmallestPageHeight && pageHeight <= kLargestPageHeight)) {
+    // The text is laid out in page units (a text space in drawing units
+    // would need a matrix beyond the range of numbers for a drawing 1e155
+    // wide). Texts too small to see are left out; those beyond what fonts
+    // are made at are measured at that size and drawn as their boxes,
+    // `unit` page units to one of the layout.
+    double height = t.height * s;
+    const double pageHeight = height * std::max(1.0, widthFactor);
+    if (!(pageHeight >= kSmallestPageHeight)) {
+        ++textsLeftOut_;
         cairo_restore(cr_);
         return;
     }
+    double unit = pageHeight > kLargestPageHeight ? pageHeight / kLargestPageHeight : 1.0;
+    height /= unit;
     double angle = t.rotation, stretch = 1.0;
     cairo_identity_matrix(cr_);
     double width = widthAt(height);
     if (aligned) {
-        double length = std::hypot(t.second.x - t.first.x, t.second.y - t.first.y);
+        double length = std::hypot(t.second.x - t.first.x, t.second.y - t.first.y) * s / unit;
         if (length > 0.0) angle = std::atan2(t.second.y - t.first.y, t.second.x - t.first.x);
         // Aligned text keeps its proportions, fit text its height.
         if (t.horizontal == 3 && width > 0.0 && length > 0.0) {
             height *= length / width;
+            if (height > kLargestPageHeight) {
+                unit *= height / kLargestPageHeight;
+                length *= kLargestPageHeight / height;
+                height = kLargestPageHeight;
+            }
             width = widthAt(height);
         } else if (width > 0.0 && length > 0.0) {
             stretch = length / width;
         }
-        if (!(height * s >= kSmallestPageHeight && height * s <= kLargestPageHeight)) {
+        if (!(height * unit >= kSmallestPageHeight)) {
+            ++textsLeftOut_;
             cairo_restore(cr_);
             return;
         }
@@ -128,11 +161,17 @@ void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
     double left = t.horizontal == 1 || t.horizontal == 4 ? -width / 2.0 : t.horizontal == 2 ? -width : 0.0;
     double baseline = t.horizontal == 4 || t.vertical == 2 ? height / 2.0 : t.vertical == 3 ? height : t.vertical == 1 ? -kDescent * height : 0.0;
 
-    // Text space: x along the text, y downwards, in drawing units, the
-    // anchor at its origin; then the box's place, the fit, the mirrors.
     double dx = std::cos(angle), dy = std::sin(angle);
+    if (unit > 1.0) {
+        cairo_restore(cr_);
+        textBox(x0, y0, dx, dy, unit, left * stretch, baseline - height, (left + width) * stretch, baseline + kDescent * height,
+                color);
+        return;
+    }
+    // Text space: x along the text, y downwards, in page units, the
+    // anchor at its origin; then the box's place, the fit, the mirrors.
     cairo_matrix_t m;
-    cairo_matrix_init(&m, s * dx, -s * dy, s * dy, s * dx, x0, y0);
+    cairo_matrix_init(&m, dx, -dy, dy, dx, x0, y0);
     cairo_set_matrix(cr_, &m);
     cairo_translate(cr_, left * stretch, baseline);
     cairo_scale(cr_, stretch, 1.0);

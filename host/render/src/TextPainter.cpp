@@ -21,6 +21,8 @@ constexpr double kStackScale = 0.6;
 constexpr double kSmallestPageHeight = 1e-3;
 constexpr double kLargestPageHeight = 1e4; // FreeType fails on fonts much larger
 constexpr double kFarthest = 1e6;
+// Below the baseline of a line, of its height.
+constexpr double kDescent = 0.3;
 
 void selectFont(cairo_t* cr, const RunStyle& style, double height, double widthFactor)
 {
@@ -39,14 +41,69 @@ double advance(cairo_t* cr, const std::string& text)
     return extents.x_advance;
 }
 
+// A part of a run on one line: a word and the blanks after it, or a
+// stacked text.
+struct Piece {
+    const TextRun* run;
+    std::string text;
+    double width = 0.0;
+};
+
 struct Line {
-    std::vector<double> widths; // of each run
+    std::vector<Piece> pieces;
     double width = 0.0;
     double height = 0.0;
     double baseline = 0.0;
 };
 
+// The words of a text, each with the blanks that follow it.
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find_first_of(' ', text.find_first_not_of(' ', at));
+        end = end == std::string::npos ? text.size() : text.find_first_not_of(' ', end);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+double trailingBlanks(cairo_t* cr, const Piece& piece)
+{
+    std::size_t kept = piece.text.find_last_not_of(' ');
+    if (piece.run->stacked || kept + 1 == piece.text.size()) return 0.0;
+    return piece.width - advance(cr, piece.text.substr(0, kept == std::string::npos ? 0 : kept + 1));
+}
+
 } // namespace
+
+void Painter::textBox(double x0, double y0, double dx, double dy, double unit, double left, double top, double right,
+                      double bottom, const Rgb& color)
+{
+    // Corners far beyond the page are brought in to where cairo's
+    // coordinates still hold; the part in view stays as it is.
+    auto corner = [&](double x, double y) {
+        const double px = std::clamp(x0 + (x * dx + y * dy) * unit, -kFarthest * 10, kFarthest * 10);
+        const double py = std::clamp(y0 + (y * dx - x * dy) * unit, -kFarthest * 10, kFarthest * 10);
+        return std::make_pair(px, py);
+    };
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_new_path(cr_);
+    const std::pair<double, double> corners[] = {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+    cairo_move_to(cr_, corners[0].first, corners[0].second);
+    for (int i = 1; i < 4; ++i) cairo_line_to(cr_, corners[i].first, corners[i].second);
+    cairo_close_path(cr_);
+    cairo_set_source_rgb(cr_, color.r, color.g, color.b);
+    cairo_set_line_width(cr_, 1.0);
+    cairo_set_dash(cr_, nullptr, 0, 0.0);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+    ++textsAsBoxes_;
+}
 
 void Painter::mtext(const ZcDbMText& t, const Rgb& color)
 {
@@ -59,25 +116,31 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         widthFactor = style->xScale() > 0.0 ? std::clamp(style->xScale(), 0.01, 100.0) : 1.0;
         style->close();
     }
-    // A text whose height on the page is beyond what fonts are made at
-    // (or too small to see, or off any page) is not drawn: asking cairo
-    // for it puts the whole picture in an error state.
-    double pageHeight = t.textHeight() * map_.scale * std::max(1.0, widthFactor);
-    double x0 = map_.pageX(t.location().x), y0 = map_.pageY(t.location().y);
-    if (!(pageHeight >= kSmallestPageHeight && pageHeight <= kLargestPageHeight) || !(std::fabs(x0) < kFarthest) ||
-        !(std::fabs(y0) < kFarthest))
+    // The text is laid out in page units: a drawing of any size has a page
+    // of the same size, where a text space in drawing units would need a
+    // matrix beyond the range of numbers (1e155 units to a page).
+    const double s = map_.scale;
+    const double x0 = map_.pageX(t.location().x), y0 = map_.pageY(t.location().y);
+    if (!(std::fabs(x0) < kFarthest) || !(std::fabs(y0) < kFarthest)) return;
+    const double pageHeight = t.textHeight() * s * std::max(1.0, widthFactor);
+    if (!(pageHeight >= kSmallestPageHeight)) {
+        ++textsLeftOut_;
         return;
+    }
+    // A text larger than fonts are made at is measured at that size and
+    // drawn as its box, `unit` page units to one of the layout.
+    const double unit = pageHeight > kLargestPageHeight ? pageHeight / kLargestPageHeight : 1.0;
+    const double k = s / unit; // layout units to a drawing unit
     std::vector<TextParagraph> paragraphs = parseMText(t.contentsText(), t.textHeight());
 
     cairo_save(cr_);
-    // Text space: x along the text's direction, y downwards, in drawing
-    // units, with the origin at the text's location.
+    // Text space: x along the text's direction, y downwards, the origin at
+    // the text's location.
     ZcGeVector3d d = t.direction();
     double length = std::hypot(d.x, d.y);
-    double dx = length > 1e-12 ? d.x / length : 1.0, dy = length > 1e-12 ? d.y / length : 0.0;
-    double s = map_.scale;
+    const double dx = length > 1e-12 ? d.x / length : 1.0, dy = length > 1e-12 ? d.y / length : 0.0;
     cairo_matrix_t m;
-    cairo_matrix_init(&m, s * dx, -s * dy, s * dy, s * dx, x0, y0);
+    cairo_matrix_init(&m, dx, -dy, dy, dx, x0, y0);
     cairo_set_matrix(cr_, &m);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -87,42 +150,77 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
 
     // Heights the formatting codes set stay within what can be drawn too.
     auto drawnHeight = [&](const TextRun& run) {
-        return std::clamp(run.style.height, kSmallestPageHeight / s, kLargestPageHeight / (s * std::max(1.0, widthFactor)));
+        return std::clamp(run.style.height * k, kSmallestPageHeight, kLargestPageHeight / std::max(1.0, widthFactor));
     };
-    std::vector<Line> lines(paragraphs.size());
-    double baseline = 0.0;
-    double blockWidth = 0.0;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        Line& line = lines[i];
-        line.height = 0.0;
-        for (const TextRun& run : paragraphs[i].runs) {
-            double h = drawnHeight(run);
-            double w = 0.0;
-            if (run.stacked) {
-                selectFont(cr_, run.style, h * kStackScale, widthFactor);
-                w = std::max(advance(cr_, run.over), advance(cr_, run.under)) + 0.2 * h;
-            } else {
-                selectFont(cr_, run.style, h, widthFactor);
-                w = advance(cr_, run.text);
-            }
-            line.widths.push_back(w);
-            line.width += w;
-            line.height = std::max(line.height, h);
+    auto measure = [&](Piece& piece) {
+        const TextRun& run = *piece.run;
+        const double h = drawnHeight(run);
+        if (run.stacked) {
+            selectFont(cr_, run.style, h * kStackScale, widthFactor);
+            piece.width = std::max(advance(cr_, run.over), advance(cr_, run.under)) + 0.2 * h;
+        } else {
+            selectFont(cr_, run.style, h, widthFactor);
+            piece.width = advance(cr_, piece.text);
         }
-        if (line.height <= 0.0) line.height = t.textHeight();
+        return h;
+    };
+    // Lines: a paragraph's words as far as the text's width takes them
+    // (a word wider than it has a line of its own), every paragraph when
+    // the text has no width.
+    const double wrapAt = t.width() > 0.0 ? t.width() * k : 0.0;
+    std::vector<Line> lines;
+    for (const TextParagraph& paragraph : paragraphs) {
+        lines.emplace_back();
+        for (const TextRun& run : paragraph.runs) {
+            std::vector<std::string> parts = run.stacked ? std::vector<std::string>{std::string()} : words(run.text);
+            if (parts.empty()) parts.emplace_back();
+            for (std::string& part : parts) {
+                Piece piece{&run, std::move(part)};
+                const double h = measure(piece);
+                Line* line = &lines.back();
+                const double blanks = trailingBlanks(cr_, piece);
+                if (wrapAt > 0.0 && !line->pieces.empty() && line->width + piece.width - blanks > wrapAt * (1.0 + 1e-9)) {
+                    lines.emplace_back();
+                    line = &lines.back();
+                }
+                line->pieces.push_back(std::move(piece));
+                line->width += line->pieces.back().width;
+                line->height = std::max(line->height, h);
+            }
+        }
+    }
+    if (lines.empty()) {
+        cairo_restore(cr_);
+        return;
+    }
+    double baseline = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        // Blanks at the end of a line take no room in its alignment.
+        if (!line.pieces.empty()) line.width -= trailingBlanks(cr_, line.pieces.back());
+        if (line.height <= 0.0) line.height = t.textHeight() * k;
         baseline += i == 0 ? line.height : kLinePitch * line.height;
         line.baseline = baseline;
-        blockWidth = std::max(blockWidth, line.width);
     }
 
     int attachment = static_cast<int>(t.attachment());
     int row = (attachment - 1) / 3, column = (attachment - 1) % 3;
     double shift = row == 0 ? 0.0 : row == 1 ? -baseline / 2.0 : -baseline;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        const Line& line = lines[i];
-        double x = column == 0 ? 0.0 : column == 1 ? -line.width / 2.0 : -line.width;
-        for (std::size_t k = 0; k < paragraphs[i].runs.size(); ++k) {
-            const TextRun& run = paragraphs[i].runs[k];
+    auto lineStart = [&](const Line& line) { return column == 0 ? 0.0 : column == 1 ? -line.width / 2.0 : -line.width; };
+    if (unit > 1.0) {
+        double left = 0.0, right = 0.0;
+        for (const Line& line : lines) {
+            left = std::min(left, lineStart(line));
+            right = std::max(right, lineStart(line) + line.width);
+        }
+        cairo_restore(cr_);
+        textBox(x0, y0, dx, dy, unit, left, shift, right, shift + baseline + kDescent * lines.back().height, color);
+        return;
+    }
+    for (const Line& line : lines) {
+        double x = lineStart(line);
+        for (const Piece& piece : line.pieces) {
+            const TextRun& run = *piece.run;
             Rgb c = run.style.color >= 0 ? aciColor(run.style.color) : color;
             cairo_set_source_rgb(cr_, c.r, c.g, c.b);
             double h = drawnHeight(run);
@@ -137,16 +235,16 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
                 cairo_show_text(cr_, run.under.c_str());
                 if (run.stackKind != '^') {
                     cairo_move_to(cr_, x + gap, y - 0.475 * h);
-                    cairo_line_to(cr_, x + line.widths[k] - gap, y - 0.475 * h);
+                    cairo_line_to(cr_, x + piece.width - gap, y - 0.475 * h);
                     cairo_set_line_width(cr_, 0.05 * h);
                     cairo_stroke(cr_);
                 }
             } else {
                 selectFont(cr_, run.style, h, widthFactor);
                 cairo_move_to(cr_, x, y);
-                cairo_show_text(cr_, run.text.c_str());
+                cairo_show_text(cr_, piece.text.c_str());
             }
-            x += line.widths[k];
+            x += piece.width;
         }
     }
     cairo_restore(cr_);

@@ -69,6 +69,10 @@ public:
     Zcad::ErrorStatus setCeltype(ZcDbObjectId linetypeId);
     double celtscale() const;
     Zcad::ErrorStatus setCeltscale(double scale);
+    // The drawing's linetype scale (LTSCALE), by which every entity's own
+    // linetype scale is multiplied.
+    double ltscale() const;
+    Zcad::ErrorStatus setLtscale(double scale);
     ZcDbObjectId textstyle() const;
     Zcad::ErrorStatus setTextstyle(ZcDbObjectId styleId);
     double textsize() const;

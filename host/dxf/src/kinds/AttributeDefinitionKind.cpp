@@ -3,9 +3,13 @@
 // 2 constant). A constant attribute has no ATTRIB in the references: its
 // value (1) shows in every reference of the block, drawn as the text of
 // an attribute. The others are only the template of the references'
-// attributes and are not drawn. Kept as its groups.
+// attributes and are not drawn there. Outside a block (in model space)
+// every definition shows its tag (2), as its writers draw it. Kept as its
+// groups.
 #include "KeptDrawn.h"
 #include "Kinds.h"
+
+#include "dbdatabase.h"
 
 namespace dxf {
 
@@ -36,7 +40,11 @@ public:
 protected:
     void drawAs(const KeptAttributeDefinition& definition, Sketch& sketch) const override
     {
-        if (definition.shows()) sketch.singleLineText(attributeText(definition.groups(), definition.database()));
+        ZcDbDatabase* db = definition.database();
+        if (db != nullptr && definition.ownerId() == db->modelSpaceId())
+            sketch.singleLineText(attributeDefinitionTag(definition.groups(), db));
+        else if (definition.shows())
+            sketch.singleLineText(attributeText(definition.groups(), db));
     }
 };
 

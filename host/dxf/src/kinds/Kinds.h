@@ -35,6 +35,8 @@ class KindReading;
 // An attribute's text (the groups of an ATTRIB record) as the drawing's
 // text styles make it.
 SingleLineText attributeText(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db);
+// The text an attribute definition shows outside a block: its tag.
+SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db);
 // A hatch of elliptic or spline edges kept as its record's groups and
 // drawn as `picture`, which it takes (with the reading's loops as points).
 ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);

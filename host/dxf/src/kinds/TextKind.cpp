@@ -130,6 +130,19 @@ SingleLineText attributeText(const std::vector<KeptEntity::Group>& groups, ZcDbD
     return KeptText("ATTRIB", groups).shape(db, true);
 }
 
+SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db)
+{
+    std::vector<KeptEntity::Group> shown = groups;
+    std::string tag;
+    for (const KeptEntity::Group& g : groups)
+        if (g.code == 2) tag = g.value;
+    bool placed = false;
+    for (KeptEntity::Group& g : shown)
+        if (g.code == 1 && !placed) g.value = tag, placed = true;
+    if (!placed) shown.push_back({1, tag});
+    return KeptText("ATTDEF", shown).shape(db, true);
+}
+
 const EntityKind& textKind()
 {
     static const TextKind kind;

@@ -37,6 +37,13 @@ struct PageMapping {
     // Nested block references left out of the picture (too deep, or too
     // many entities below one reference).
     long referencesLeftOut = 0;
+    // Arrays of references drawn as their outlines (more copies in view
+    // than a picture shows, or copies smaller than a pixel); texts larger
+    // than the font library makes drawn as their boxes; texts too small to
+    // see left out.
+    long arraysSimplified = 0;
+    long textsAsBoxes = 0;
+    long textsLeftOut = 0;
 
     double pageX(double x) const { return (x - window.minX) * scale + left; }
     double pageY(double y) const { return bottom - (y - window.minY) * scale; }

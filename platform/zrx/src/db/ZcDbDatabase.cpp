@@ -1,6 +1,8 @@
 #include "ZcDbInternals.h"
 #include "dbsymtb.h"
 
+#include <cmath>
+
 namespace {
 
 // A table or record of the default drawing, closed at once.
@@ -163,6 +165,13 @@ Zcad::ErrorStatus ZcDbDatabase::setCeltscale(double scale)
 {
     if (!(scale > 0.0)) return Zcad::eInvalidInput;
     impl_->celtscale = scale;
+    return Zcad::eOk;
+}
+double ZcDbDatabase::ltscale() const { return impl_->ltscale; }
+Zcad::ErrorStatus ZcDbDatabase::setLtscale(double scale)
+{
+    if (!(scale > 0.0) || !std::isfinite(scale)) return Zcad::eInvalidInput;
+    impl_->ltscale = scale;
     return Zcad::eOk;
 }
 ZcDbObjectId ZcDbDatabase::textstyle() const { return impl_->textstyle; }

@@ -51,6 +51,7 @@ struct ZcDbDatabase::Impl {
     ZcDbObjectId clayer, celtype, textstyle;
     ZcCmColor cecolor;
     double celtscale = 1.0;
+    double ltscale = 1.0;
     double textsize = 2.5;
     double dimasz = 2.5;
     double dimscale = 1.0;
