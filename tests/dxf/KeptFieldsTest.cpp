@@ -42,6 +42,13 @@ TEST_F(KeptFieldsTest, GroupsTheModelDoesNotHoldComeBackInTheirSubclass)
              group(73, "3") + group(74, "0") + group(75, "1") + group(40, "2") + group(41, "0") + group(76, "2") + group(10, "0") +
              group(20, "0") + group(30, "0") + group(10, "5") + group(20, "5") + group(30, "0"),
          group(72, "1") + group(73, "3") + group(74, "0") + group(75, "1") + group(40, "2")},
+        {"a leader's dimension-style overrides beside the arrow size it holds",
+         group(0, "LEADER") + head + group(100, "AcDbLeader") + group(71, "1") + group(76, "2") + group(10, "0") + group(20, "0") +
+             group(30, "0") + group(10, "5") + group(20, "5") + group(30, "0") + group(1001, "ACAD") + group(1000, "DSTYLE") +
+             group(1002, "{") + group(1070, "41") + group(1040, "3.5") + group(1070, "140") + group(1040, "2.0") +
+             group(1070, "77") + group(1070, "1") + group(1002, "}"),
+         group(1070, "41") + group(1040, "3.5") + group(1070, "40") + group(1040, "1") + group(1070, "140") +
+             group(1040, "2.0") + group(1070, "77") + group(1070, "1") + group(1002, "}")},
         {"an extension dictionary",
          group(0, "LINE") + group(5, "2A") + group(102, "{ACAD_XDICTIONARY") + group(360, "2B") + group(102, "}") +
              group(330, "1F") + group(100, "AcDbEntity") + group(8, "0") + group(100, "AcDbLine") + group(10, "0") +
@@ -76,6 +83,26 @@ TEST_F(KeptFieldsTest, WhatTheModelHoldsIsWrittenFromTheModelOnce)
     int ends = 0;
     for (std::size_t at = entity.find("\n 11\n"); at != std::string::npos; at = entity.find("\n 11\n", at + 1)) ++ends;
     EXPECT_EQ(1, ends);
+}
+
+TEST_F(KeptFieldsTest, APolylinesDefaultWidthIsTheWidthOfEachVertexWithoutItsOwn)
+{
+    // A 2D polyline of width 2 came back of width 0.
+    auto g = [](int code, const char* value) { return group(code, value); };
+    std::string polyline = g(0, "POLYLINE") + g(5, "2A") + g(8, "0") + g(66, "1") + g(70, "0") + g(40, "2") + g(41, "2") +
+                           g(0, "VERTEX") + g(8, "0") + g(10, "0") + g(20, "0") + g(0, "VERTEX") + g(8, "0") + g(10, "5") +
+                           g(20, "0") + g(40, "1") + g(41, "0.5") + g(0, "SEQEND") + g(8, "0");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(polyline), "wide.dxf");
+    auto* pline = openByHandle<ZcDbPolyline>(drawing.database.get(), ZcDbHandle(0x2A));
+    ASSERT_NE(nullptr, pline);
+    double start = 0.0, end = 0.0;
+    pline->getWidthsAt(0, start, end);
+    EXPECT_EQ(2.0, start);
+    EXPECT_EQ(2.0, end);
+    pline->getWidthsAt(1, start, end);
+    EXPECT_EQ(1.0, start) << "a vertex's own width stays its own";
+    EXPECT_EQ(0.5, end);
+    pline->close();
 }
 
 } // namespace

@@ -41,6 +41,11 @@ WindowSession::WindowSession(const VirtualDisplay& display, const fs::path& fold
         ::setenv("DISPLAY", display_.c_str(), 1);
         ::setenv("GDK_BACKEND", "x11", 1);
         ::setenv("GSK_RENDERER", "cairo", 1);
+        // The window paints with cairo alone. Without this the toolkit still
+        // probes OpenGL, loads and unloads the software rasteriser, and what
+        // that module keeps is reported as a leak of an unknown module under
+        // the sanitizer build, which no suppression can name.
+        ::setenv("GDK_DEBUG", "gl-disable", 1);
         ::setenv("GTK_A11Y", "none", 1);
         ::setenv("NO_AT_BRIDGE", "1", 1);
         ::setenv("CADHOST_GUI_STATE", stateFile_.c_str(), 1);

@@ -1,5 +1,6 @@
 #include "CadHostTest.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <csignal>
@@ -371,10 +372,13 @@ TEST_F(SafeSaving, ASignalDuringTheSaveRemovesTheTemporaryFile)
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // The moment the temporary file is there, the signal.
+        // The moment the temporary file is there, the signal. Opening the
+        // large drawing first takes seconds, many more in the sanitizer build
+        // on a busy machine, so the wait is bounded by time, not by polls.
         bool sent = false;
         int status = 0;
-        for (int polls = 0; polls < 60000 && !sent; ++polls) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (!sent && std::chrono::steady_clock::now() < giveUp) {
             for (const auto& entry : fs::directory_iterator(folder_)) {
                 if (entry.path().filename().string().rfind(".drawing.dxf.", 0) == 0) {
                     ::kill(host, signal);

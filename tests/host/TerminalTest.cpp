@@ -245,6 +245,45 @@ TEST(TerminalTest, ADialogShowsItsControlsAndItsPromptAndTakesTheLinesOfThePerso
     EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
 }
 
+// At an open dialog's prompt Escape and Ctrl-C do the dialog's cancel (it
+// closes, as by its Close button) and the session goes on; at a message
+// box Escape answers as its only button and the dialog stays; QUIT and
+// Ctrl-D close the dialog and end the session as at "Command: ". Each was
+// once a script error naming "*cancel*" or QUIT, and only @close left.
+TEST(TerminalTest, EscapeCtrlCCtrlDAndQuitLeaveAnOpenDialog)
+{
+    const std::string prompt = "Dialog 25000 \"Plotvik\"> ";
+    const std::string closed = "[dialog 25000 \"Plotvik\" closed with 2]";
+    for (const char* ending : {"QUIT\r", "\x04"}) {
+        SCOPED_TRACE(ending[0] == 'Q' ? "QUIT" : "Ctrl-D");
+        Terminal terminal({});
+        ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        for (const char* cancel : {"\x1b", "\x03"}) {
+            terminal.type("Wykres\r");
+            ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+            terminal.type(cancel);
+            EXPECT_TRUE(terminal.until(closed)) << terminal.output();
+            ASSERT_TRUE(terminal.until("Command: ")) << terminal.output();
+        }
+        terminal.type("Wykres\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@tab 25000 2\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@text 25051 0\r");
+        ASSERT_TRUE(terminal.until(prompt)) << terminal.output();
+        terminal.type("@click \"Calculate\"\r");
+        ASSERT_TRUE(terminal.until("Please enter a number between 0.001 and 1000.")) << terminal.output();
+        ASSERT_TRUE(terminal.until("Answer the message box: @msgbox BUTTON: ")) << terminal.output();
+        terminal.type("\x1b");
+        ASSERT_TRUE(terminal.until(prompt)) << "the dialog stays\n" << terminal.output();
+        terminal.type(ending);
+        EXPECT_TRUE(terminal.until(closed)) << terminal.output();
+        EXPECT_TRUE(terminal.until("End of the session.")) << terminal.output();
+        EXPECT_EQ(terminal.exitCode(), 0) << terminal.output();
+        EXPECT_EQ(terminal.output().find("Script error"), std::string::npos) << terminal.output();
+    }
+}
+
 namespace {
 
 class SaveQuestionTest : public CadHostTest {};

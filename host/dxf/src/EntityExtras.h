@@ -28,8 +28,13 @@ struct EntityExtras {
     };
     static constexpr int kAtEnd = 1 << 20;
     std::vector<Extra> groups;
+    // The dimension-style overrides of the file format's own application
+    // (ACAD's "DSTYLE" list) other than those the model holds (arrow size
+    // 41, scale 40): each a 1070 with the variable's group code and its
+    // value.
+    std::vector<KeptGroup> styleOverrides;
 
-    bool empty() const { return braces.empty() && groups.empty(); }
+    bool empty() const { return braces.empty() && groups.empty() && styleOverrides.empty(); }
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
     bool keeps(int code) const;
@@ -101,6 +106,21 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
         if (g.code < 0 || g.code > kLastGroupCode || modelHolds(type, g.code, listed)) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
+    }
+    bool acad = false, list = false;
+    for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
+        const Group& g = r.groups[i];
+        if (g.code == 1001) acad = g.value == "ACAD";
+        else if (acad && g.code == 1002) list = g.value == "{" && i > 0 && r.groups[i - 1].code == 1000 && r.groups[i - 1].value == "DSTYLE";
+        else if (acad && list && g.code == 1070 && i + 1 < r.groups.size() && r.groups[i + 1].code != 1002) {
+            const Group& value = r.groups[i + 1];
+            if (g.integer != 41 && g.integer != 40) {
+                extras.styleOverrides.push_back({g.code, std::string(g.value)});
+                extras.styleOverrides.push_back(
+                    {value.code, groupType(value.code) == GroupType::Text ? decode(value.value) : std::string(value.value)});
+            }
+            ++i;
+        }
     }
     return extras;
 }

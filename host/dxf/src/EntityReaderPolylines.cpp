@@ -71,7 +71,9 @@ void EntityReader::polyline(ZcDbObjectId blockId)
             }
             poly3d->appendVertex(new ZcDb3dPolylineVertex(v.point(10)));
         } else {
-            vertices2d.push_back(V{v.real(10), v.real(20), v.real(42), v.real(40, -1.0), v.real(41, -1.0)});
+            // A vertex without widths of its own takes the polyline's
+            // default widths (groups 40 and 41 of the polyline).
+            vertices2d.push_back(V{v.real(10), v.real(20), v.real(42), v.real(40, s.real(40, -1.0)), v.real(41, s.real(41, -1.0))});
         }
     }
     if (in_.is(0, "SEQEND")) {

@@ -115,7 +115,7 @@ int LineEditor::readCharacter(editline* el, wchar_t* c)
             return 1;
         }
         if (byte == '\x04' && empty) {
-            self->ended_ = self->atCommandPrompt_ ? Ended::End : Ended::Cancel;
+            self->ended_ = self->atCommandPrompt_ || self->atDialogPrompt() ? Ended::End : Ended::Cancel;
             *c = L'\n';
             return 1;
         }
@@ -163,6 +163,12 @@ ui::LineSource::Line LineEditor::readLine(const std::string& prompt, bool atComm
     int count = 0;
     const char* text = el_gets(el_, &count);
     if (ended_ == Ended::Cancel) return {Line::Cancel, {}};
+    // At an open dialog's prompt Ctrl-D ends the session as QUIT does:
+    // the dialog closes first.
+    if (ended_ == Ended::End && atDialogPrompt()) {
+        std::fputs("QUIT\n", stdout);
+        return {Line::Text, "QUIT"};
+    }
     if (ended_ == Ended::End || text == nullptr) {
         if (text == nullptr) std::fputc('\n', stdout);
         return {atCommandPrompt || text == nullptr ? Line::End : Line::Cancel, {}};

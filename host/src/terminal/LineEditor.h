@@ -2,7 +2,7 @@
 
 // The terminal of a person: lines edited with libedit (BSD licence), with
 // history and completion; Escape and Ctrl-C cancel the line, Ctrl-D on an
-// empty line ends it. Only used when standard input is a terminal. A
+// empty line ends it (at an open dialog's prompt it is the line QUIT). Only used when standard input is a terminal. A
 // Ctrl-C while a command works cancels the command's next prompt.
 
 #include "ui/LineSource.h"
@@ -33,6 +33,8 @@ private:
     static int readCharacter(editline* el, wchar_t* c);
     static unsigned char complete(editline* el, int key);
     static const char* promptOf(editline* el);
+    // The prompt of an open dialog ("Dialog 25000 \"Plotvik\"> ").
+    bool atDialogPrompt() const { return prompt_.starts_with("Dialog "); }
 
     editline* el_ = nullptr;
     history* history_ = nullptr;

@@ -59,10 +59,23 @@ int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
     transcript.write(shown);
 
     auto& actions = ui::UserActions::instance();
-    if (auto answer = actions.answerFor("msgbox", std::string("message box \"") + (caption ? caption : "") + "\"")) {
+    const std::string window = std::string("message box \"") + (caption ? caption : "") + "\"";
+    while (auto answer = actions.answerFor("msgbox", window)) {
         std::string wanted = answer->payload();
         for (const auto& b : buttons) {
             if (ui::sameNoCase(wanted, b.name)) return b.id;
+        }
+        // Escape (*cancel*) answers as the box's Cancel, or as its only
+        // button; a box of Yes and No takes no Escape and stays, asking
+        // again at a terminal.
+        if (ui::sameNoCase(wanted, "*cancel*")) {
+            for (const auto& b : buttons)
+                if (b.id == IDCANCEL) return b.id;
+            if (buttons.size() == 1) return buttons.front().id;
+            if (actions.interactive()) {
+                transcript.write("  (the box has no Cancel: choose one of its buttons)\n");
+                continue;
+            }
         }
         // A button the box does not have: the box stays, as it would on screen,
         // so the script is wrong here.

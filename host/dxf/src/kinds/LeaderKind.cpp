@@ -31,6 +31,10 @@ public:
         w.out.real(1040, lead->dimasz());
         w.out.integer(1070, 40);
         w.out.real(1040, lead->dimscale());
+        // The file's other overrides (text height, arrow block, ...).
+        if (w.extras != nullptr)
+            for (const KeptGroup& g : w.extras->styleOverrides)
+                w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
         w.out.text(1002, "}");
         w.xdata(entity, true);
     }

@@ -5,6 +5,7 @@
 #include "mfc/DialogLines.h"
 #include "mfc/MessagePump.h"
 
+#include "ui/CaselessText.h"
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
@@ -40,6 +41,27 @@ void closeAtEnd(CDialog& dialog)
     }
     if (ui::UserActions::instance().strict())
         throw ui::ScriptError("the end of the script: the " + nameOf(dialog) + " was still open");
+}
+
+// What a person's keys at the terminal do to the open dialog: Escape and
+// Ctrl-C (*cancel*) its cancel command, which closes it as its Close
+// button does; QUIT and EXIT (Ctrl-D gives QUIT) close it by its close box
+// and go to the command prompt, which ends the session. True when the
+// line was one of these.
+bool atTerminal(CDialog& dialog, const ui::Action& action)
+{
+    auto& actions = ui::UserActions::instance();
+    if (action.isEscape()) {
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        pumpMessages(dialog.m_hWnd);
+        return true;
+    }
+    if (action.literal || !(ui::sameNoCase(action.text, "QUIT") || ui::sameNoCase(action.text, "EXIT"))) return false;
+    dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    pumpMessages(dialog.m_hWnd);
+    if (!dialog.hasEnded()) dialog.EndDialog(IDCANCEL);
+    actions.putBack(action);
+    return true;
 }
 
 } // namespace
@@ -81,6 +103,7 @@ void runModalLoop(CDialog& dialog)
             break;
         }
         ui::Action action = *actions.next();
+        if (actions.interactive() && atTerminal(dialog, action)) continue;
         try {
             if (!programLines || !programLines->isDialogLine(action))
                 throw DialogActionError(action, "an action in the open dialog " + std::to_string(dialog.templateId()) +
