@@ -230,6 +230,31 @@ double Path::area() const
     return std::fabs(total);
 }
 
+void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit)
+{
+    const unsigned n = pline.numVerts();
+    const unsigned count = n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
+    if (count == 0) return;
+    // The vertices placed in the world as getPointAt places them, with the
+    // plane's axes found once for the whole polyline.
+    ZcGeVector3d x, y;
+    ge::planeAxes(pline.normal(), x, y);
+    const ZcGeVector3d up = pline.normal().normal() * pline.elevation();
+    auto placed = [&](unsigned i) {
+        ZcGePoint2d p;
+        pline.getPointAt(i, p);
+        return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
+    };
+    ZcGePoint3d a = placed(0);
+    for (unsigned i = 0; i < count; ++i) {
+        const ZcGePoint3d b = placed((i + 1) % n);
+        double bulge = 0.0;
+        pline.getBulgeAt(i, bulge);
+        visit(bulgeSegment(a, b, bulge, pline.normal()));
+        a = b;
+    }
+}
+
 bool pathOf(const ZcDbCurve* curve, Path& path)
 {
     path = Path{};
@@ -258,26 +283,8 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
             path.single = true;
             pline->getPointAt(0u, path.singlePoint);
         }
-        unsigned count = n < 2 ? 0 : (path.closed ? n : n - 1);
-        // The vertices placed in the world as getPointAt places them, with
-        // the plane's axes found once for the whole chain.
-        ZcGeVector3d x, y;
-        ge::planeAxes(pline->normal(), x, y);
-        const ZcGeVector3d up = pline->normal().normal() * pline->elevation();
-        auto placed = [&](unsigned i) {
-            ZcGePoint2d p;
-            pline->getPointAt(i, p);
-            return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
-        };
-        path.segments.reserve(count);
-        ZcGePoint3d a = n > 0 ? placed(0) : ZcGePoint3d::kOrigin;
-        for (unsigned i = 0; i < count; ++i) {
-            ZcGePoint3d b = placed((i + 1) % n);
-            double bulge = 0.0;
-            pline->getBulgeAt(i, bulge);
-            path.segments.push_back(bulgeSegment(a, b, bulge, pline->normal()));
-            a = b;
-        }
+        path.segments.reserve(n < 2 ? 0 : (path.closed ? n : n - 1));
+        forEachSegment(*pline, [&path](const Segment& segment) { path.segments.push_back(segment); });
         return true;
     }
     std::vector<ZcGePoint3d> points;

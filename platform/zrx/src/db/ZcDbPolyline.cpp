@@ -94,27 +94,31 @@ Zcad::ErrorStatus ZcDbPolyline::setElevation(double elevation)
 
 Zcad::ErrorStatus ZcDbPolyline::getGeomExtents(ZcDbExtents& extents) const
 {
+    // Segment by segment: the extents of a long polyline need no chain of
+    // all its segments.
     extents = ZcDbExtents();
-    zrxdb::Path path;
-    zrxdb::pathOf(this, path);
-    if (path.empty()) return Zcad::eInvalidInput;
-    if (path.single) extents.addPoint(path.singlePoint);
-    for (const zrxdb::Segment& s : path.segments) {
+    if (numVerts() == 0) return Zcad::eInvalidInput;
+    if (numVerts() == 1) {
+        ZcGePoint3d single;
+        getPointAt(0u, single);
+        extents.addPoint(single);
+        return Zcad::eOk;
+    }
+    zrxdb::forEachSegment(*this, [&extents](const zrxdb::Segment& s) {
         extents.addPoint(s.start);
         extents.addPoint(s.end);
-        if (s.arc) {
-            // Sample the extreme points exactly through the arc's box.
-            for (int axis = 0; axis < 3; ++axis) {
-                double a = s.xAxis[axis], b = s.yAxis[axis];
-                if (a == 0.0 && b == 0.0) continue;
-                for (double t : {std::atan2(b, a), std::atan2(b, a) + M_PI}) {
-                    double rel = std::fmod(t - s.startAngle, 2.0 * M_PI);
-                    if (rel < 0.0) rel += 2.0 * M_PI;
-                    if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
-                }
+        if (!s.arc) return;
+        // Sample the extreme points exactly through the arc's box.
+        for (int axis = 0; axis < 3; ++axis) {
+            double a = s.xAxis[axis], b = s.yAxis[axis];
+            if (a == 0.0 && b == 0.0) continue;
+            for (double t : {std::atan2(b, a), std::atan2(b, a) + M_PI}) {
+                double rel = std::fmod(t - s.startAngle, 2.0 * M_PI);
+                if (rel < 0.0) rel += 2.0 * M_PI;
+                if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
             }
         }
-    }
+    });
     return Zcad::eOk;
 }
 

@@ -79,23 +79,20 @@ std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
     unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
     ZcGePoint3d point;
     if (count > 0 && pline.getPointAt(0u, point) == Zcad::eOk) path.push_back(flat(point));
-    // The points at the parameters the curve would give one by one, from
-    // its segment chain built once: asking the curve for each would build
-    // the chain again per point, which makes a pick quadratic in the
-    // vertices.
-    zrxdb::Path chain;
-    if (!zrxdb::pathOf(&pline, chain) || chain.segments.empty()) return path;
+    // The points at the parameters the curve would give one by one, taken
+    // segment by segment from the vertices: a straight segment's end is its
+    // next vertex, an arc's chords come from that one segment. Neither the
+    // curve asked point by point nor a chain of all segments made first:
+    // the one is quadratic in the vertices, the other makes a pick of a
+    // long polyline pay for a chain it walks once.
     path.reserve(path.size() + segments);
-    for (unsigned int i = 0; i < segments; ++i) {
-        double bulge = 0.0;
-        pline.getBulgeAt(i, bulge);
-        int chords = bulge == 0.0 ? 1 : kChordsPerArc;
-        for (int k = 1; k <= chords; ++k) {
-            std::size_t segment = 0;
-            double u = 0.0;
-            if (chain.locate(i + static_cast<double>(k) / chords, segment, u)) path.push_back(flat(chain.segments[segment].pointAt(u)));
+    zrxdb::forEachSegment(pline, [&path](const zrxdb::Segment& segment) {
+        if (!segment.arc) {
+            path.push_back(flat(segment.end));
+            return;
         }
-    }
+        for (int k = 1; k <= kChordsPerArc; ++k) path.push_back(flat(segment.pointAt(static_cast<double>(k) / kChordsPerArc)));
+    });
     return path;
 }
 

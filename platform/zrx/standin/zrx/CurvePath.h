@@ -6,9 +6,11 @@
 // parameter of the curve that owns the chain.
 
 #include "dbcurve.h"
+#include "dbpl.h"
 #include "ge/ArbitraryAxis.h"
 #include "gept3d.h"
 
+#include <functional>
 #include <vector>
 
 namespace zrxdb {
@@ -69,6 +71,10 @@ struct Path {
 // The chain of a curve of the kinds with straight and circular pieces;
 // false for other kinds (ellipses).
 bool pathOf(const ZcDbCurve* curve, Path& path);
+
+// The segments of a lightweight polyline, one at a time and in order, as
+// pathOf would chain them: for a walk that needs no chain of them all.
+void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit);
 
 // Tolerance of "on the curve" tests near these coordinates.
 double tolerance(double magnitude);
