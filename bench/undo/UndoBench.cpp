@@ -10,6 +10,10 @@
 // pages the first one freed), and its peak. An undo or redo must cost no
 // more than drawing, and a step must hold the graph at most once: undoing
 // the drawn graph moves its objects into the step, it does not copy them.
+// Then the same as a drafter does it, whole cadhost processes: a CSV of
+// 10^6 points loaded into the graph dialog and drawn, beside the same
+// script followed by U and REDO (wall time and peak memory of each child,
+// from /usr/bin/time).
 // The program prints its table and exits with 1 when a check fails.
 
 #include "BenchTiming.h"
@@ -28,6 +32,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -131,6 +137,64 @@ Figures run(const Wykres_Seria& data)
     return f;
 }
 
+// Wall seconds and peak MB of one cadhost run of the script.
+std::pair<double, double> hostRun(const std::filesystem::path& cadhost, const std::filesystem::path& script,
+                                  const std::filesystem::path& figures)
+{
+    const std::string command = "/usr/bin/time -f '%e %M' -o " + figures.string() + " " + cadhost.string() +
+                                " --strict --script " + script.string() + " > /dev/null";
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "%s failed\n", command.c_str());
+        std::exit(2);
+    }
+    std::ifstream in(figures);
+    double wall = 0, kb = 0;
+    in >> wall >> kb;
+    return {wall, kb / 1024.0};
+}
+
+bool wholeProcesses()
+{
+    namespace fs = std::filesystem;
+    const fs::path cadhost = fs::canonical("/proc/self/exe").parent_path() / "cadhost";
+    if (!fs::exists(cadhost) || !fs::exists("/usr/bin/time")) {
+        std::printf("\n(no cadhost or /usr/bin/time: the whole processes are left out)\n");
+        return true;
+    }
+    const fs::path folder = fs::temp_directory_path() / ("bench_undo." + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    {
+        std::ofstream csv(folder / "points.csv");
+        char line[64];
+        for (int i = 0; i < kPoints; ++i) {
+            std::snprintf(line, sizeof line, "%g;%g;0;\n", i * 0.001, std::sin(i * 0.00005) * 10);
+            csv << line;
+        }
+    }
+    const std::string draw = "Wykres\n@dialog 25000\n@click \"Load from file\"\n@file " + (folder / "points.csv").string() +
+                             "\n@click \"Draw graph\"\n0,0\n@close\n";
+    std::ofstream(folder / "draw.scr") << draw;
+    std::ofstream(folder / "undo.scr") << draw << "U\nREDO\n";
+    std::vector<double> drawWall, drawPeak, undoWall, undoPeak;
+    for (int r = 0; r < kRuns; ++r) {
+        auto [w1, p1] = hostRun(cadhost, folder / "draw.scr", folder / "figures");
+        auto [w2, p2] = hostRun(cadhost, folder / "undo.scr", folder / "figures");
+        drawWall.push_back(w1);
+        drawPeak.push_back(p1);
+        undoWall.push_back(w2);
+        undoPeak.push_back(p2);
+    }
+    fs::remove_all(folder);
+    const double dw = median(drawWall), dp = median(drawPeak), uw = median(undoWall), up = median(undoPeak);
+    std::printf("\ncadhost, a CSV of %d points through the graph dialog, medians of %d runs\n", kPoints, kRuns);
+    std::printf("%-28s %10s %10s\n", "script", "seconds", "peak MB");
+    std::printf("%-28s %10.2f %10.0f\n", "draw the graph (baseline)", dw, dp);
+    std::printf("%-28s %10.2f %10.0f\n", "the same, then U and REDO", uw, up);
+    const bool bounded = up <= dp * 1.1 + 1;
+    std::printf("%s\n", bounded ? "U and REDO add no copy of the graph to the peak" : "U AND REDO RAISE THE PEAK");
+    return bounded;
+}
+
 } // namespace
 
 int main()
@@ -172,5 +236,6 @@ int main()
     bool once = heldByUndo < 0.1 * graphMb + 1 && heldByErase <= graphMb;
     std::printf("%s\n%s\n", fast ? "undo and redo cost no more than drawing" : "UNDO OR REDO SLOWER THAN DRAWING",
                 once ? "a step holds the graph at most once" : "A STEP HOLDS MORE THAN THE GRAPH");
-    return fast && once ? 0 : 1;
+    const bool whole = wholeProcesses();
+    return fast && once && whole ? 0 : 1;
 }

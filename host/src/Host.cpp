@@ -16,9 +16,7 @@
 #include "terminal/Completions.h"
 #include "terminal/LineEditor.h"
 
-#include "mfc/WindowSnapshot.h"
 #include "zadscodes.h"
-#include "render/RenderWindow.h"
 #include "zrx/OpenObjects.h"
 #include "zrx/Undo.h"
 #include "win/RegistryFile.h"
@@ -170,7 +168,6 @@ int Host::run(const std::vector<std::string>& arguments)
     addDrawingCommands(commands);
     addDrawingFileCommands(commands);
     addDialogPreviewCommand(commands);
-    mfc::setSnapshotWriter(&render::writeWindowPicture);
     useDialogLines();
     // The loading commands refer to this session's loader.
     struct RemoveLoaderCommands {

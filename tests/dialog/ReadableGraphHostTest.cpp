@@ -147,4 +147,24 @@ TEST_F(ReadableGraphHostTest, OneSettingChangedByItsPathAfterAProfileIsLoaded)
     EXPECT_EQ(2 * (13 + 10), graph.linesOnLayer["GRID"]) << "the base grid X follows the axis' unit of 25";
 }
 
+// A logarithmic graph with the Print profile: the X axis keeps its decades
+// (a tick at every mantissa 1 to 9 of each decade, labelled as powers of
+// ten) whatever the unit says; the Y axis takes its automatic step.
+TEST_F(ReadableGraphHostTest, ALogarithmicXAxisKeepsItsDecades)
+{
+    const std::string series = write("gain.csv", "10;1\n100;2\n1000;3\n10000;4\n");
+    const std::string dxf = (folder_ / "logarithmic.dxf").string();
+    Run run = runScript("LAYER\nM\nAXES\n\nWykres\n@dialog 25000\n@tab \"Settings\"\n@cell 25003 \"Print\" 0\n"
+                        "@click \"Load\"\n@tab \"Data\"\n@click \"Load from file\"\n@file " + series + "\n"
+                        "@tick 25023\n@click \"Draw graph\"\n0,0\n@close\n",
+                        {"--save", dxf});
+    ASSERT_THAT(run, IsClean());
+    SavedGraph graph = readGraph(dxf);
+    // Three decades from x = 10: mantissas 2 to 9 of the first (its 1 is
+    // the data origin, x = 0, which is not labelled), 1 to 9 of the others.
+    EXPECT_EQ(26u, graph.xLabels.size());
+    for (const Label& label : graph.xLabels) EXPECT_NE(std::string::npos, label.text.find("*10")) << label.text;
+    expectReadableTicks(graph.yLabels, -1, 1, "Y axis");
+}
+
 } // namespace

@@ -7,9 +7,8 @@
 #include "SettingsPageFixture.h"
 #include "TestOutput.h"
 
-#include "render/RenderWindow.h"
+#include "win/Painting.h"
 
-#include "mfc/WindowSnapshot.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ TEST_F(SettingsPageTest, APictureOfThePageWithItsTreeExpanded)
 
     const std::filesystem::path folder = testOutput("snapshots");
     const std::string path = (folder / "settings-page-tree.png").string();
-    ASSERT_EQ(render::writeWindowPicture(mfc::pictureOf(page->m_hWnd), path), "");
+    ASSERT_EQ(win::writeSnapshot(page->m_hWnd, path), "");
     EXPECT_TRUE(std::filesystem::file_size(path) > 0);
 }
 

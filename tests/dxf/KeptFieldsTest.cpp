@@ -105,4 +105,28 @@ TEST_F(KeptFieldsTest, APolylinesDefaultWidthIsTheWidthOfEachVertexWithoutItsOwn
     pline->close();
 }
 
+TEST_F(KeptFieldsTest, AReferenceInRowsAndColumnsKeepsItsAttributes)
+{
+    // The attributes of a reference in rows and columns were left out.
+    auto g = [](int code, const char* value) { return group(code, value); };
+    std::string grid = g(0, "INSERT") + g(5, "50") + g(8, "0") + g(100, "AcDbBlockReference") + g(66, "1") + g(2, "B") +
+                       g(10, "0") + g(20, "0") + g(30, "0") + g(70, "2") + g(71, "3") + g(44, "5") + g(45, "5") +
+                       g(0, "ATTRIB") + g(5, "51") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(40, "1") +
+                       g(1, "value") + g(2, "TAG") + g(70, "0") + g(0, "SEQEND") + g(5, "52") + g(8, "0");
+    std::string blocks = small::block("B", g(0, "LINE") + g(8, "0") + g(10, "0") + g(20, "0") + g(11, "1") + g(21, "1"));
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(grid, blocks), "grid.dxf");
+    EXPECT_EQ("", dxf::skippedSummary(drawing));
+    auto* reference = openByHandle<ZcDbMInsertBlock>(drawing.database.get(), ZcDbHandle(0x50));
+    ASSERT_NE(nullptr, reference);
+    EXPECT_EQ(3, reference->rows());
+    reference->close();
+    std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+    for (const std::string& part : {group(66, "1"), std::string("ATTRIB\n  5\n51\n330\n50\n"), group(1, "value") + group(2, "TAG"), std::string("SEQEND\n  5\n52\n")})
+        EXPECT_NE(std::string::npos, text.find(part)) << part;
+    std::string path = (testOutput("dxf") / "grid-attributes.dxf").string();
+    dxf::saveDxf(*drawing.database, drawing.view, path, drawing.kept.get());
+    IndependentReaderRun check = checkWithIndependentReader({path});
+    EXPECT_EQ(0, check.status) << check.output;
+}
+
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(DialogScriptTest, AScriptWorksTheMarkingDialogAndSnapshotsIt)
                                   "@click \"Mark\"\n");
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("[dialog 25007]"), std::string::npos) << run.output;
-    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("test.scr:7: expected a visible control 25099 in dialog 25007"),
+    EXPECT_THAT(run.errors, ElementsAre(HasSubstr("test.scr:7: expected a visible control 25099 in dialog 25007 (there: 1 \"Mark\", "
+                                                  "2 \"Close\", 25056 \"Prefix\", 25058 \"Pt\""),
                                         "The session had 1 error."))
         << run.output;
     EXPECT_NE(run.output.find("[dialog 25007 closed with 1]"), std::string::npos) << "Mark is the OK button";
@@ -91,6 +92,49 @@ TEST_F(DialogScriptTest, ShowListsTheControlsOfThePagesShownWithTheirValues)
     EXPECT_NE(second.find("  25029  text          X = r*cos(alfa) / Y = r*sin(alfa)\n"), std::string::npos) << second;
     EXPECT_EQ(second.find("  25046  "), std::string::npos) << "an empty parameter name shows nothing";
     EXPECT_EQ(second.find("Draw graph"), std::string::npos) << "the data page is not shown";
+}
+
+} // namespace
+
+namespace {
+
+// The settings tree with every branch open has 64 rows, its window room
+// for 25: "@tree" scrolls the item into view before it clicks it, as a
+// person does, and "@show" lists every item with its value and the
+// profile list's rows in view.
+TEST_F(DialogScriptTest, TreeLinesReachItemsBelowTheVisiblePartAndShowListsItemsAndRows)
+{
+    Run run = runScript("Wykres\n@dialog 25000\n@tab \"Settings\"\n@click \"Axpand all\"\n"
+                        "@tree 25002 Settings/Additional grid Z/Density of lines\n@type 2,5\n@key Enter\n"
+                        "@tree 25002 Settings/X Axis/Unit\n@key Escape\n@show\n@close\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t shown = run.output.find("@show\nDialog 25000 \"Plotvik\":\n");
+    ASSERT_NE(shown, std::string::npos) << run.output;
+    const std::string table = run.output.substr(shown);
+    const std::size_t lastGrid = table.find("             [-] Additional grid Z\n");
+    ASSERT_NE(lastGrid, std::string::npos) << table;
+    EXPECT_NE(table.find("                   Density of lines:2,5\n", lastGrid), std::string::npos) << table;
+    for (const char* line : {"  25002  tree                                             64 items\n           [-] Settings\n",
+                             "             [-] X Axis\n                   Draw:+\n",
+                             "                   Unit:1.0000\n",
+                             "  25003  list                                             2 rows\n           columns: Profil\n"
+                             "           rows 0 to 1 in view:\n           0: Default\n"})
+        EXPECT_NE(table.find(line), std::string::npos) << line << "\n" << table;
+}
+
+// A line that names what is not there says what is.
+TEST_F(DialogScriptTest, AMistakeInADialogLineNamesWhatIsThere)
+{
+    Run run = runScriptWithErrors("Wykres\n@dialog 25000\n@tab \"Settings\"\n@tree 25002 Settings/X Axis/Unitt\n"
+                                  "@tab \"Setings\"\n@tab \"Functions\"\n@select 25004 Sine\n@close\n");
+    EXPECT_THAT(run.errors,
+                ElementsAre(HasSubstr("test.scr:4: expected an item \"Unitt\" on the path Settings/X Axis/Unitt of tree 25002 "
+                                      "in dialog 25000 (there: Draw, Draw label, Layer, Color, Precision, Unit)"),
+                            HasSubstr("test.scr:5: expected a tab \"Setings\" of a visible tab control in dialog 25000 (there: "
+                                      "\"Data\", \"Settings\", \"Functions\")"),
+                            HasSubstr("test.scr:7: expected an item \"Sine\" of combo box 25004 in dialog 25000 (there: "),
+                            "The session had 3 errors."))
+        << run.output;
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "UI_Tabs.h"
 #include "UI_Tree.h"
 #include "Zc_ColSel_btn.h"
-#include "mfc/PaintRecord.h"
+#include "win/Painting.h"
 #include "win/Session.h"
 
 namespace {
@@ -53,14 +53,14 @@ TEST_F(DialogControlsTest, AColourButtonIsPaintedWithItsColourAndReportsEveryUse
     host.bind(button, IDC_HOST_BUTTON);
     button.setColour(button.colour);
     EXPECT_EQ(button.colour, 1);
-    EXPECT_EQ(mfc::paintRecord(button.m_hWnd).fill, RGB(255, 0, 0)) << "colour 1 is red";
-
-    answers("@color 3\n@color *cancel*\n");
     CRect r;
     button.GetClientRect(r);
+    EXPECT_EQ(win::colourAt(button.m_hWnd, r.CenterPoint()), RGB(255, 0, 0)) << "colour 1 is red";
+
+    answers("@color 3\n@color *cancel*\n");
     host.click(button, r);
     EXPECT_EQ(button.colour, 3);
-    EXPECT_EQ(mfc::paintRecord(button.m_hWnd).fill, RGB(0, 255, 0)) << "colour 3 is green";
+    EXPECT_EQ(win::colourAt(button.m_hWnd, r.CenterPoint()), RGB(0, 255, 0)) << "colour 3 is green";
     EXPECT_EQ(listener.chosen, 1);
     host.click(button, r);
     EXPECT_EQ(button.colour, 3) << "cancelled: the colour stays";

@@ -13,7 +13,7 @@
 #include "UI_DataGrid.h"
 #include "UI_Tree.h"
 #include "Zc_ColSel_btn.h"
-#include "render/RenderWindow.h"
+#include "win/Painting.h"
 #include "resource.h"
 #include "win/Session.h"
 
@@ -82,7 +82,7 @@ TEST_F(PageSnapshotTest, ASeriesPageWithPointsAnEditorAndItsColourButton)
     mfc::Input(page.m_hWnd).type("5");
 
     const std::string path = folder + "/series-page.png";
-    ASSERT_EQ(render::writeWindowPicture(mfc::pictureOf(page.m_hWnd), path), "");
+    ASSERT_EQ(win::writeSnapshot(page.m_hWnd, path), "");
     CRect button;
     colour.GetWindowRect(button);
     EXPECT_EQ(pixel(path, button.CenterPoint().x, button.CenterPoint().y), RGB(0, 255, 0)) << "colour 3 is green";
@@ -121,7 +121,7 @@ TEST_F(PageSnapshotTest, TheSettingsPageWithItsTreeAndAnOpenEditor)
     mfc::Input(page.m_hWnd).click(ControlsHost::screen(tree, text));
 
     const std::string path = folder + "/settings-page.png";
-    ASSERT_EQ(render::writeWindowPicture(mfc::pictureOf(page.m_hWnd), path), "");
+    ASSERT_EQ(win::writeSnapshot(page.m_hWnd, path), "");
     ASSERT_NE(tree.editEditor, nullptr);
     page.DestroyWindow();
 }

@@ -352,6 +352,58 @@ TEST_F(ControlsTest, ATreeItemsTextRectangleIsAsWideAsItsTextAndHitTestsFindIt)
     EXPECT_EQ(tree.GetItemText(leaf), "") << "a deleted item's handle leads nowhere";
 }
 
+// A tree of ten rows' height over thirty items scrolls by whole rows with
+// the wheel (three rows a notch), the scroll requests and the keys, never
+// past the point where its last row is at the bottom; a closed branch
+// pulls the rows back down to fill it.
+TEST_F(ControlsTest, ATreeScrollsWithTheWheelTheScrollBarAndTheKeysAndStaysFilled)
+{
+    CWnd parent;
+    plainWindow(parent, CRect(0, 0, 400, 400));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 10 * PV_TREE_ROW_HEIGHT), &parent, 1));
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 30; ++i) items.push_back(tree.InsertItem(("Item " + std::to_string(i)).c_str()));
+    auto firstShown = [&tree] {
+        return tree.GetItemText(reinterpret_cast<HTREEITEM>(tree.SendMessage(TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0))).str();
+    };
+    EXPECT_EQ(tree.SendMessage(TVM_GETVISIBLECOUNT), 10);
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        const char* first;
+    } steps[] = {
+        {WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(-WHEEL_DELTA)), "Item 3"},
+        {WM_VSCROLL, SB_LINEDOWN, "Item 4"},
+        {WM_VSCROLL, SB_PAGEDOWN, "Item 14"},
+        {WM_VSCROLL, SB_BOTTOM, "Item 20"},
+        {WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(WHEEL_DELTA)), "Item 17"},
+        {WM_VSCROLL, MAKELONG(SB_THUMBPOSITION, 25), "Item 20"}, // no further than the last page
+        {WM_VSCROLL, SB_TOP, "Item 0"},
+        {WM_KEYDOWN, VK_END, "Item 20"},
+        {WM_KEYDOWN, VK_HOME, "Item 0"},
+        {WM_KEYDOWN, VK_NEXT, "Item 0"}, // the selection goes a page down, to the last row in view
+        {WM_KEYDOWN, VK_DOWN, "Item 1"},
+    };
+    for (const auto& step : steps) {
+        tree.SendMessage(step.message, step.wParam, 0);
+        EXPECT_EQ(firstShown(), step.first) << std::hex << step.message << " " << step.wParam;
+    }
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Item 10");
+    tree.EnsureVisible(items[0]);
+    EXPECT_EQ(firstShown(), "Item 0");
+    tree.EnsureVisible(items[15]);
+    EXPECT_EQ(firstShown(), "Item 6") << "scrolled just far enough";
+
+    HTREEITEM branch = items[29];
+    for (int i = 0; i < 5; ++i) tree.InsertItem(("Leaf " + std::to_string(i)).c_str(), branch);
+    tree.Expand(branch, TVE_EXPAND);
+    tree.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(firstShown(), "Item 25");
+    tree.Expand(branch, TVE_COLLAPSE);
+    EXPECT_EQ(firstShown(), "Item 20") << "a closed branch leaves no room below the last row";
+}
+
 TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)
 {
     // A tab is also named by its caption alone, as a person sees it.

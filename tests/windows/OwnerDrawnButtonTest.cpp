@@ -4,8 +4,7 @@
 // framework reflects it to the button's DrawItem.
 
 #include "WindowFixture.h"
-#include "mfc/PaintRecord.h"
-#include "mfc/WindowSnapshot.h"
+#include "WindowPixels.h"
 
 namespace {
 
@@ -81,9 +80,9 @@ TEST_F(OwnerDrawnButtonTest, OnePaintIsOneDrawItemWithTheWholeClientRectangle)
     button.UpdateWindow();
 
     EXPECT_EQ(trace, (std::vector<std::string>{"erase", "draw entire id 7 state none rect 0,0,100,20"}));
-    EXPECT_EQ(mfc::paintRecord(button.m_hWnd).fill, RGB(255, 0, 0));
     button.UpdateWindow();
     EXPECT_EQ(trace.size(), 2u) << "a painted button is valid until it is invalidated again";
+    EXPECT_EQ(win::colourAt(button.m_hWnd, POINT{50, 10}), RGB(255, 0, 0)) << "painted on screen, the button is red";
 }
 
 TEST_F(OwnerDrawnButtonTest, AClickDrawsTheFocusThePressAndTheReleaseBeforeTheParentHearsOfIt)
@@ -102,19 +101,13 @@ TEST_F(OwnerDrawnButtonTest, AClickDrawsTheFocusThePressAndTheReleaseBeforeThePa
 TEST_F(OwnerDrawnButtonTest, APictureShowsWhatTheButtonDrewAndNoCaption)
 {
     button.SetWindowText("Caption");
-    button.Invalidate();
-    button.UpdateWindow();
-    const mfc::WindowPicture picture = mfc::pictureOf(parent.m_hWnd);
-    bool red = false;
-    for (const mfc::Shape& s : picture.shapes) {
-        EXPECT_NE(s.text, "Caption");
-        if (s.kind == mfc::Shape::Fill && s.colour == RGB(255, 0, 0)) {
-            red = true;
-            EXPECT_EQ(s.rect.left, 10);
-            EXPECT_EQ(s.rect.top, 40);
-        }
-    }
-    EXPECT_TRUE(red);
+    const WindowPixels picture(parent.m_hWnd);
+    // The button lies at 10,40 100x20 in its parent: red to its edges and
+    // no dark pixel of a caption on it.
+    for (int y = 40; y < 60; ++y)
+        for (int x = 10; x < 110; ++x) ASSERT_EQ(picture.at(x, y), RGB(255, 0, 0)) << x << "," << y;
+    EXPECT_EQ(picture.at(9, 50), RGB(255, 255, 255)) << "nothing of it left of its rectangle";
+    EXPECT_EQ(picture.at(50, 60), RGB(255, 255, 255)) << "nothing of it below its rectangle";
 }
 
 } // namespace

@@ -4,11 +4,9 @@
 // one that lies half outside at the parent's edge.
 
 #include "WindowFixture.h"
+#include "WindowPixels.h"
 #include "afxcmn.h"
-#include "mfc/WindowSnapshot.h"
 
-#include <algorithm>
-#include <set>
 #include <string>
 
 namespace {
@@ -21,14 +19,9 @@ protected:
         plainWindow(dialog, CRect(100, 100, 400, 300));
         ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(10, 10, 160, 110), &dialog, 1));
     }
-    // The shapes carrying a text, with the part of the picture they may show in.
-    std::vector<mfc::Shape> shapesWithText(const std::string& text)
-    {
-        std::vector<mfc::Shape> found;
-        for (const mfc::Shape& s : mfc::pictureOf(dialog.m_hWnd).shapes)
-            if (s.text == text) found.push_back(s);
-        return found;
-    }
+    // The face of a push button, which the dialog (a plain window that
+    // paints nothing) and the list (white) do not have.
+    static constexpr COLORREF kButtonFace = RGB(225, 225, 225);
     CWnd dialog;
     CListCtrl list;
     CButton star;
@@ -36,21 +29,21 @@ protected:
 
 TEST_F(PictureClipTest, AChildWhollyOutsideItsParentIsNotInThePicture)
 {
-    // Below the list's bottom, over the dialog: where a row far down would be.
+    // Below the list's bottom, over the dialog: where a row far down would
+    // be; in the dialog it lies at 12,130 to 32,147.
     ASSERT_TRUE(star.Create("*", WS_VISIBLE | BS_PUSHBUTTON, CRect(2, 120, 22, 137), &list, 99));
-    EXPECT_TRUE(shapesWithText("*").empty());
+    const WindowPixels picture(dialog.m_hWnd);
+    EXPECT_FALSE(picture.paintedIn(RECT{12, 130, 32, 147}));
 }
 
 TEST_F(PictureClipTest, AChildHalfOutsideItsParentIsCutAtTheParentsClientEdge)
 {
+    // In the dialog the button lies at 12,100 to 32,117; the list ends at 110.
     ASSERT_TRUE(star.Create("*", WS_VISIBLE | BS_PUSHBUTTON, CRect(2, 90, 22, 107), &list, 99));
-    const std::vector<mfc::Shape> shapes = shapesWithText("*");
-    ASSERT_EQ(shapes.size(), 1u);
-    const RECT clip = shapes[0].clip;
-    EXPECT_EQ(clip.left, 10);
-    EXPECT_EQ(clip.top, 10);
-    EXPECT_EQ(clip.right, 160);
-    EXPECT_EQ(clip.bottom, 110) << "the list's bottom, not the button's (117)";
+    const WindowPixels picture(dialog.m_hWnd);
+    EXPECT_EQ(picture.at(14, 105), kButtonFace) << "the part inside the list shows";
+    EXPECT_EQ(picture.at(14, 109), kButtonFace) << "down to the list's last row of pixels";
+    EXPECT_FALSE(picture.paintedIn(RECT{12, 110, 32, 117})) << "the list's bottom, not the button's (117), ends it";
 }
 
 // A tree shows its items inside its own client area, as the list shows its
@@ -61,47 +54,17 @@ TEST_F(PictureClipTest, ATreeShowsItsItemsOnlyInsideItself)
 {
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(170, 10, 250, 110), &dialog, 2));
-    std::set<std::string> texts;
     HTREEITEM branch = TVI_ROOT;
-    for (int depth = 0; depth < 8; ++depth) {
-        std::string text = "Level " + std::to_string(depth);
-        texts.insert(text);
-        branch = tree.InsertItem(text.c_str(), branch);
-    }
-    const std::string longValue = "Unit:123456789012345678901234567890.0000";
-    texts.insert(longValue);
-    tree.InsertItem(longValue.c_str(), branch);
-    for (int i = 0; i < 20; ++i) {
-        std::string text = "Item " + std::to_string(i);
-        texts.insert(text);
-        tree.InsertItem(text.c_str());
-    }
+    for (int depth = 0; depth < 8; ++depth) branch = tree.InsertItem(("Level " + std::to_string(depth)).c_str(), branch);
+    tree.InsertItem("Unit:123456789012345678901234567890.0000", branch);
+    for (int i = 0; i < 20; ++i) tree.InsertItem(("Item " + std::to_string(i)).c_str());
     for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetChildItem(item)) tree.Expand(item, TVE_EXPAND);
 
-    CRect client;
-    tree.GetClientRect(&client);
-    tree.ClientToScreen(&client);
-    CRect frame;
-    dialog.GetWindowRect(&frame);
-    client.left -= frame.left;
-    client.right -= frame.left;
-    client.top -= frame.top;
-    client.bottom -= frame.top;
-    int shown = 0;
-    for (const mfc::Shape& s : mfc::pictureOf(dialog.m_hWnd).shapes) {
-        if (!texts.contains(s.text)) continue;
-        // What of the text box shows: the box (either way round, as the
-        // renderer takes it) within the clip.
-        RECT seen{std::max(std::min(s.rect.left, s.rect.right), s.clip.left), std::max(std::min(s.rect.top, s.rect.bottom), s.clip.top),
-                  std::min(std::max(s.rect.left, s.rect.right), s.clip.right), std::min(std::max(s.rect.top, s.rect.bottom), s.clip.bottom)};
-        if (seen.left >= seen.right || seen.top >= seen.bottom) continue;
-        ++shown;
-        EXPECT_GE(seen.left, client.left) << s.text;
-        EXPECT_GE(seen.top, client.top) << s.text;
-        EXPECT_LE(seen.right, client.right) << s.text;
-        EXPECT_LE(seen.bottom, client.bottom) << s.text;
-    }
-    EXPECT_GT(shown, 2) << "the items at the top show";
+    // The dialog paints nothing: around the tree the picture stays white.
+    const WindowPixels picture(dialog.m_hWnd);
+    EXPECT_FALSE(picture.paintedIn(RECT{250, 0, picture.width(), picture.height()})) << "right of the tree";
+    EXPECT_FALSE(picture.paintedIn(RECT{0, 110, 250, picture.height()})) << "below the tree";
+    EXPECT_TRUE(picture.paintedIn(RECT{172, 12, 248, 28})) << "the items at the top show";
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 
 #include "afxcmn.h"
 #include "mfc/MessagePump.h"
-#include "mfc/WindowSnapshot.h"
+#include "win/Painting.h"
 
 #include "ui/CaselessText.h"
 #include "win/ControlExtras.h"
@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace host {
 
@@ -48,9 +49,11 @@ struct Line {
     const ui::Action& action;
     std::string rest; // the payload not yet read
 
-    [[noreturn]] void fail(const std::string& expected) const
+    // What was expected, and what there is instead when that helps.
+    [[noreturn]] void fail(const std::string& expected, const std::string& instead = {}) const
     {
-        throw DialogActionError(action, expected + " in dialog " + std::to_string(dialog.templateId()));
+        throw DialogActionError(action, expected + " in dialog " + std::to_string(dialog.templateId()) +
+                                            (instead.empty() ? "" : " (" + instead + ")"));
     }
 
     std::string word()
@@ -106,6 +109,18 @@ struct Line {
     HWND control();
 };
 
+// What there is instead, for a message: the names joined, the first
+// twelve of them.
+std::string there(const std::vector<std::string>& names, std::size_t total = 0)
+{
+    total = std::max(total, names.size());
+    if (total == 0) return "there is nothing";
+    std::string joined = "there: ";
+    for (std::size_t i = 0; i < names.size() && i < 12; ++i) joined += (i ? ", " : "") + names[i];
+    if (total > 12) joined += ", ... (" + std::to_string(total) + " in all)";
+    return joined;
+}
+
 std::string withoutAccelerator(std::string text)
 {
     std::erase(text, '&');
@@ -147,6 +162,28 @@ HWND findControl(HWND parent, bool byText, int id, const std::string& text)
     return nullptr;
 }
 
+// The visible controls a line can name, each by its id and its text.
+void collectControls(HWND parent, std::vector<std::string>& names)
+{
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child) || !middleShows(child)) continue;
+        char name[32] = {};
+        ::GetClassName(child, name, sizeof name);
+        if (std::string(name) != "#32770") {
+            const std::string text = withoutAccelerator(CWnd::FromHandle(child)->windowText().str());
+            names.push_back(std::to_string(::GetDlgCtrlID(child)) + (text.empty() || text.find('\n') != std::string::npos ? "" : " \"" + text + "\""));
+        }
+        collectControls(child, names);
+    }
+}
+
+std::vector<std::string> visibleControls(HWND dialog)
+{
+    std::vector<std::string> names;
+    collectControls(dialog, names);
+    return names;
+}
+
 HWND Line::control()
 {
     std::string w = word();
@@ -158,7 +195,7 @@ HWND Line::control()
         if (error != std::errc() || end != w.data() + w.size()) fail("a control id or a control's text in quotes, not " + w);
     }
     HWND found = findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
-    if (!found) fail("a visible control " + w);
+    if (!found) fail("a visible control " + w, there(visibleControls(dialog.m_hWnd)));
     return found;
 }
 
@@ -202,7 +239,16 @@ void select(Line& line)
     if (item.size() >= 2 && item.front() == '"' && item.back() == '"') item = item.substr(1, item.size() - 2);
     const int index = static_cast<int>(::SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                      reinterpret_cast<LPARAM>(item.c_str())));
-    if (index < 0) line.fail("an item \"" + item + "\" of combo box " + std::to_string(::GetDlgCtrlID(combo)));
+    if (index < 0) {
+        std::vector<std::string> items;
+        const int count = static_cast<int>(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            std::string text(static_cast<std::size_t>(::SendMessage(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
+            ::SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+            items.push_back(text.c_str());
+        }
+        line.fail("an item \"" + item + "\" of combo box " + std::to_string(::GetDlgCtrlID(combo)), there(items));
+    }
     Input(line.dialog.m_hWnd).click(centre(combo));
     ::SendMessage(combo, CB_PV_PICKITEM, static_cast<WPARAM>(index), 0);
     pumpMessages(line.dialog.m_hWnd);
@@ -237,9 +283,13 @@ int listRow(Line& line, HWND list, int rows)
 {
     const std::string quoted = line.word();
     const std::string wanted = quoted.substr(1, quoted.size() - 2);
-    for (int row = 0; row < rows; ++row)
-        if (ui::sameNoCase(listText(list, row, 0), wanted)) return row;
-    line.fail("a row " + quoted + " of list " + std::to_string(::GetDlgCtrlID(list)));
+    std::vector<std::string> firsts;
+    for (int row = 0; row < rows; ++row) {
+        std::string first = listText(list, row, 0);
+        if (ui::sameNoCase(first, wanted)) return row;
+        if (firsts.size() < 12) firsts.push_back("\"" + first + "\"");
+    }
+    line.fail("a row " + quoted + " of list " + std::to_string(::GetDlgCtrlID(list)), "first columns " + there(firsts, rows));
 }
 
 void clickListCell(Line& line)
@@ -302,6 +352,28 @@ std::string treeText(HWND tree, HTREEITEM item)
     return text ? text : "";
 }
 
+// The labels of the items under parent (the top items for nullptr), for a
+// message that says what is there.
+std::vector<std::string> labelsUnder(HWND tree, HTREEITEM parent)
+{
+    std::vector<std::string> labels;
+    for (HTREEITEM child = parent ? treeItem(tree, TVGN_CHILD, parent) : treeItem(tree, TVGN_ROOT, nullptr); child;
+         child = treeItem(tree, TVGN_NEXT, child)) {
+        const std::string text = treeText(tree, child);
+        labels.push_back(trimmedLabel(text.substr(0, text.find(':'))));
+    }
+    return labels;
+}
+
+// The row of an item among the rows shown (its branches open), from 0.
+int shownRow(HWND tree, HTREEITEM item)
+{
+    int row = 0;
+    for (HTREEITEM at = treeItem(tree, TVGN_ROOT, nullptr); at; at = treeItem(tree, TVGN_NEXTVISIBLE, at), ++row)
+        if (at == item) return row;
+    return -1;
+}
+
 void clickTreeItem(Line& line)
 {
     HWND tree = line.control();
@@ -316,16 +388,30 @@ void clickTreeItem(Line& line)
         const std::string label = path.substr(start, end - start);
         HTREEITEM child = item ? treeItem(tree, TVGN_CHILD, item) : treeItem(tree, TVGN_ROOT, nullptr);
         while (child && !sameLabel(treeText(tree, child), label)) child = treeItem(tree, TVGN_NEXT, child);
-        if (!child) line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(tree)));
+        if (!child)
+            line.fail("an item \"" + label + "\" on the path " + path + " of tree " + std::to_string(::GetDlgCtrlID(tree)),
+                      there(labelsUnder(tree, item)));
         item = child;
         start = end + 1;
     }
-    // A person opens the branches on the way first.
+    // A person opens the branches on the way first, then scrolls the item
+    // into view with the scroll bar.
     for (HTREEITEM p = treeItem(tree, TVGN_PARENT, item); p; p = treeItem(tree, TVGN_PARENT, p))
         ::SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(p));
+    const int row = shownRow(tree, item);
+    const int top = shownRow(tree, treeItem(tree, TVGN_FIRSTVISIBLE, nullptr));
+    const int rows = static_cast<int>(::SendMessage(tree, TVM_GETVISIBLECOUNT, 0, 0));
+    if (row < top || row >= top + rows) {
+        const int wanted = row < top ? row : row - rows + 1;
+        ::SendMessage(tree, WM_VSCROLL, MAKELONG(SB_THUMBPOSITION, static_cast<WORD>(wanted)), 0);
+    }
     RECT text{};
     std::memcpy(&text, &item, sizeof item); // the item goes in, its rectangle comes out
     ::SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text));
+    // A long text runs past the tree's edge: the click lands on what shows.
+    RECT client;
+    ::GetClientRect(tree, &client);
+    text.right = std::min<LONG>(text.right, client.right - 2);
     Input(line.dialog.m_hWnd).click(toScreen(tree, text));
 }
 
@@ -361,6 +447,31 @@ HWND tabsWithCaption(HWND parent, const std::string& caption)
     return nullptr;
 }
 
+std::vector<std::string> tabCaptions(HWND tabs)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < tabCount(tabs); ++i) captions.push_back("\"" + tabCaption(tabs, i) + "\"");
+    return captions;
+}
+
+// The captions of the tabs of every visible tab control.
+void collectTabs(HWND parent, std::vector<std::string>& captions)
+{
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child) || !middleShows(child)) continue;
+        if (classOf(child) == WC_TABCONTROL)
+            for (const std::string& caption : tabCaptions(child)) captions.push_back(caption);
+        collectTabs(child, captions);
+    }
+}
+
+std::vector<std::string> visibleTabs(HWND dialog)
+{
+    std::vector<std::string> captions;
+    collectTabs(dialog, captions);
+    return captions;
+}
+
 void clickTabAt(Line& line, HWND tabs, int index)
 {
     RECT r{};
@@ -374,7 +485,7 @@ void clickTab(Line& line)
                                                   all.find('"', 1) == all.size() - 1) {
         const std::string caption = all.substr(1, all.size() - 2);
         HWND tabs = tabsWithCaption(line.dialog.m_hWnd, caption);
-        if (!tabs) line.fail("a tab \"" + caption + "\" of a visible tab control");
+        if (!tabs) line.fail("a tab \"" + caption + "\" of a visible tab control", there(visibleTabs(line.dialog.m_hWnd)));
         clickTabAt(line, tabs, tabIndex(tabs, caption));
         return;
     }
@@ -392,7 +503,8 @@ void clickTab(Line& line)
     }
     if (index < 0 || index >= count)
         line.fail("a tab (its index from 0 or its caption in quotes) of tab control " + std::to_string(::GetDlgCtrlID(tabs)) +
-                  ", not " + (wanted.empty() ? std::string("nothing") : wanted));
+                  ", not " + (wanted.empty() ? std::string("nothing") : wanted),
+                  there(tabCaptions(tabs)));
     clickTabAt(line, tabs, index);
 }
 
@@ -451,7 +563,7 @@ const std::map<std::string, Handler>& handlers()
          [](Line& l) {
              std::string file = l.remainder();
              if (file.empty()) l.fail("a file name after @snapshot");
-             std::string problem = mfc::writeSnapshot(l.dialog.m_hWnd, file);
+             std::string problem = win::writeSnapshot(l.dialog.m_hWnd, file);
              if (!problem.empty()) l.fail("a snapshot file that can be written (" + problem + ")");
          }},
     };

@@ -120,6 +120,11 @@ void DxfWriter::survey()
                 polylines += static_cast<int>(attributed->attributes().size());
                 for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
             }
+            if (kept_ != nullptr && kept_->entityExtras.count(id) != 0) {
+                const auto& attributes = kept_->entityExtras.at(id).attributes;
+                polylines += static_cast<int>(attributes.size());
+                for (const KeptEntity::Follower& f : attributes) setAsideFollower(f.handle);
+            }
             if (kept_ != nullptr && ZcDb3dPolyline::cast(entity) != nullptr && kept_->seqends.count(id.handle().value()) != 0)
                 setAsideFollower(kept_->seqends.at(id.handle().value()));
             if (auto* hatch = ZcDbHatch::cast(entity)) {

@@ -8,6 +8,7 @@
 
 #include "GroupWriter.h"
 #include "KeptGroup.h"
+#include "kinds/KeptEntity.h"
 #include "Record.h"
 
 #include <bitset>
@@ -33,8 +34,11 @@ struct EntityExtras {
     // 41, scale 40): each a 1070 with the variable's group code and its
     // value.
     std::vector<KeptGroup> styleOverrides;
+    // The attributes that follow a reference the drawing holds without
+    // them (a reference in rows and columns), with their SEQEND.
+    std::vector<KeptEntity::Follower> attributes;
 
-    bool empty() const { return braces.empty() && groups.empty() && styleOverrides.empty(); }
+    bool empty() const { return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty(); }
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
     bool keeps(int code) const;

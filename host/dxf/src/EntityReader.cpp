@@ -254,7 +254,8 @@ void EntityReader::read(ZcDbObjectId blockId)
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
     if (!attributes.empty()) {
         if (auto* attributed = AttributedReference::cast(e)) attributed->setAttributes(std::move(attributes));
-        else skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
+        else if (e == nullptr || KeptEntity::cast(e) != nullptr)
+            skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
     }
     std::string why = reading.why.empty() ? type : reading.why;
     // Kinds drawn from their groups keep them, extended data included.
@@ -274,6 +275,8 @@ void EntityReader::read(ZcDbObjectId blockId)
     if (unmodelled) ++kept_[type];
     else if (!kept) {
         EntityExtras extras = entityExtras(type, record_, xdataStart, [this](std::string_view v) { return text(v); });
+        // A reference in rows and columns keeps its attributes here.
+        extras.attributes = std::move(attributes);
         if (!extras.empty()) extras_.emplace(e->objectId(), std::move(extras));
     }
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});

@@ -1,31 +1,13 @@
 #include "FontCaches.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
-#include <cstdlib>
+#include "win/Painting.h"
 
 namespace render {
 
-namespace {
+// The window system gives the caches back for every painter of text, the
+// window system's own painting included.
+void releaseFontCachesAtExit() { win::releaseFontCachesAtExit(); }
 
-bool shared = false;
-
-void releaseStaticData()
-{
-    if (shared) return;
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-} // namespace
-
-void releaseFontCachesAtExit()
-{
-    static const bool registered = std::atexit(releaseStaticData) == 0;
-    (void)registered;
-}
-
-void keepFontCachesForToolkit() { shared = true; }
+void keepFontCachesForToolkit() { win::keepFontCachesForToolkit(); }
 
 } // namespace render

@@ -6,6 +6,7 @@
 #include "winbase.h"
 #include "winreg.h"
 #include "winuser.h"
+#include "wingdi.h"
 
 // The reasons the system gives a module's entry (DllMain).
 #define DLL_PROCESS_DETACH 0u

@@ -8,11 +8,11 @@
 UINT RegisterWindowMessage(LPCTSTR name);
 
 // ---------------------------------------------------------------------------
-// Windows. Headless: a window is a record with a parent, children, a class,
-// a text, a style, a rectangle in pixels (relative to its parent's client
-// area, which is the whole parent), visibility, an enabled state and a
-// window procedure. Nothing is drawn; everything a person does arrives as
-// the messages that action produces.
+// Windows. A window is a record with a parent, children, a class, a text,
+// a style, a rectangle in pixels (relative to its parent's client area,
+// which is the whole parent), visibility, an enabled state and a window
+// procedure. Each window paints itself on WM_PAINT; everything a person
+// does arrives as the messages that action produces.
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
@@ -78,6 +78,7 @@ struct CREATESTRUCT {
 #define WM_CTLCOLORBTN 0x0135u
 #define WM_CTLCOLORSTATIC 0x0138u
 #define WM_MOUSEMOVE 0x0200u
+#define WM_MOUSEWHEEL 0x020Au
 #define WM_LBUTTONDOWN 0x0201u
 #define WM_LBUTTONUP 0x0202u
 #define WM_LBUTTONDBLCLK 0x0203u
@@ -89,6 +90,21 @@ struct CREATESTRUCT {
 #define WM_USER 0x0400u
 
 #define SC_CLOSE 0xF060u
+
+// The wheel's turn in the high word of WM_MOUSEWHEEL's first parameter:
+// one notch is WHEEL_DELTA, away from the user positive.
+#define WHEEL_DELTA 120
+constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM value) { return static_cast<short>((value >> 16) & 0xFFFF); }
+
+// Scroll bar requests (low word of WM_VSCROLL's first parameter; with
+// SB_THUMBPOSITION the high word is the position).
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_TOP 6
+#define SB_BOTTOM 7
 
 // Mouse key flags of the first parameter of mouse messages.
 #define MK_LBUTTON 0x0001u
@@ -210,15 +226,15 @@ BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL ScreenToClient(HWND window, POINT* point);
 BOOL ClientToScreen(HWND window, POINT* point);
 
-// Painting is counted, not drawn: an invalid window gets WM_ERASEBKGND (when
-// asked to erase) and WM_PAINT on UpdateWindow.
+// An invalid window gets WM_ERASEBKGND (when asked to erase, with a device
+// context) and WM_PAINT on UpdateWindow; what it paints shows where the
+// window system paints its picture (wingdi.h, win/Painting.h).
 BOOL InvalidateRect(HWND window, LPCRECT rect, BOOL erase);
 BOOL ValidateRect(HWND window, LPCRECT rect);
 BOOL UpdateWindow(HWND window);
 
-// A device context of a window's client area, valid until ReleaseDC; the
-// stand-in draws no pixels, so a context is a handle that leads back to its
-// window.
+// A device context of a window's client area, valid until ReleaseDC
+// (drawing: wingdi.h).
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HWND WindowFromDC(HDC dc); // nullptr once released

@@ -35,7 +35,8 @@ protected:
         GroupWriter& out = w.out;
         out.text(100, "AcDbBlockReference");
         auto* attributed = AttributedReference::cast(&reference);
-        if (attributed != nullptr && !attributed->attributes().empty()) out.integer(66, 1);
+        if ((attributed != nullptr && !attributed->attributes().empty()) || (w.extras != nullptr && !w.extras->attributes.empty()))
+            out.integer(66, 1);
         out.text(2, encodeText(writing::recordName(reference.blockTableRecord(), "")));
         Ocs ocs(reference.normal());
         out.point(10, ocs.toOcs(reference.position()));
@@ -72,8 +73,12 @@ public:
     {
         EntityKind::writeTail(entity, w);
         auto* attributed = AttributedReference::cast(&entity);
-        if (attributed == nullptr) return;
-        for (const KeptEntity::Follower& f : attributed->attributes()) {
+        // A reference in rows and columns keeps its attributes beside it.
+        const std::vector<KeptEntity::Follower>* attributes = nullptr;
+        if (attributed != nullptr) attributes = &attributed->attributes();
+        else if (w.extras != nullptr) attributes = &w.extras->attributes;
+        if (attributes == nullptr) return;
+        for (const KeptEntity::Follower& f : *attributes) {
             w.out.text(0, f.type);
             w.out.handle(5, w.nextSeqendHandle(f.handle));
             w.out.handle(330, w.handle);

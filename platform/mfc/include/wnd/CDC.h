@@ -1,8 +1,7 @@
 #pragma once
 
-// A device context of a window, and a solid brush. Headless: what a
-// window paints is kept as a record that the snapshot and the tests read
-// (the last solid fill, the text and background colours and mode).
+// A device context of a window, and a solid brush, over the system's
+// (wingdi.h).
 
 #include "windows.h"
 

@@ -80,11 +80,11 @@ protected:                                                 \
 #define ON_WM_KILLFOCUS() PV_MSG_ENTRY(WM_KILLFOCUS, 0, 0, 0, nullptr, \
     self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam_))); return true;)
 #define ON_WM_ERASEBKGND() PV_MSG_ENTRY(WM_ERASEBKGND, 0, 0, 0, nullptr, \
-    { CDC dc_(self->GetSafeHwnd()); *result_ = self->OnEraseBkgnd(&dc_); } return true;)
+    *result_ = self->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam_))); return true;)
 #define ON_WM_PAINT() PV_MSG_ENTRY(WM_PAINT, 0, 0, 0, nullptr, self->OnPaint(); return true;)
 #define ON_WM_CTLCOLOR_REFLECT() PV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, 0, 0, nullptr, \
-    { CDC dc_(self->GetSafeHwnd()); \
-      *result_ = reinterpret_cast<LRESULT>(self->CtlColor(&dc_, static_cast<UINT>(wParam_))); } return true;)
+    *result_ = reinterpret_cast<LRESULT>(self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam_)), \
+                                                        static_cast<UINT>(lParam_))); return true;)
 
 // A message of the program's own (WM_USER + n) or a registered one.
 #define ON_MESSAGE(message, memberFxn) PV_MSG_ENTRY(message, 0, 0, 0, nullptr, \

@@ -2,7 +2,6 @@
 #include "win/Session.h"
 #include "win/Windows.h"
 #include "WindowMaps.h"
-#include "mfc/PaintRecord.h"
 
 #include <utility>
 #include <vector>
@@ -21,7 +20,6 @@ LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     CWnd* object = CWnd::FromHandlePermanent(window);
     if (!object) return ::CallWindowProc(win::classProcedure(window), window, message, wParam, lParam);
     LRESULT result = object->WindowProc(message, wParam, lParam);
-    if (message == WM_NCDESTROY) mfc::forgetPaintRecord(window);
     if (message == WM_NCDESTROY && object->m_hWnd == window) {
         object->Detach();
         object->superProc_ = nullptr;
@@ -257,7 +255,12 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     UINT code = 0;
     if (message == WM_COMMAND) code = HIWORD(wParam);
     else if (message == WM_NOTIFY) code = reinterpret_cast<NMHDR*>(lParam)->code;
-    else if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) message = WM_CTLCOLOREDIT;
+    else if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+        // One reflected colour message, with the context and which control
+        // kind asks (CTLCOLOR_EDIT, ...) as the control's handler takes them.
+        const UINT kind = message == WM_CTLCOLOREDIT ? CTLCOLOR_EDIT : message == WM_CTLCOLORSTATIC ? CTLCOLOR_STATIC : CTLCOLOR_BTN;
+        return reflect(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, wParam, static_cast<LPARAM>(kind), result);
+    }
     return reflect(WM_REFLECT_BASE + message, code, wParam, lParam, result);
 }
 

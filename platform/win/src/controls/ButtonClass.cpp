@@ -4,7 +4,11 @@
 // WM_DRAWITEM.
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -45,6 +49,49 @@ void setPressed(HWND button, bool pressed)
     if (s.pressed == pressed) return;
     s.pressed = pressed;
     if (ownerDrawn(button)) drawItem(button, ODA_SELECT);
+    else ::InvalidateRect(button, nullptr, TRUE);
+}
+
+// A group frame, a check box with its text, or a push button: the system's
+// classic look.
+void paint(HWND button)
+{
+    win::ControlPaint p(button);
+    const RECT r = p.client;
+    const auto style = static_cast<DWORD>(::GetWindowLongPtr(button, GWL_STYLE));
+    const UINT k = style & BS_TYPEMASK;
+    const std::string caption = win::windowText(button);
+    const bool enabled = ::IsWindowEnabled(button) != FALSE;
+    const COLORREF ink = ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    if (k == BS_GROUPBOX) {
+        p.frame(RECT{r.left, r.top + 6, r.right, r.bottom}, ::GetSysColor(COLOR_BTNSHADOW));
+        const int width = static_cast<int>(caption.size()) * PV_CHAR_WIDTH + 4;
+        p.fill(RECT{r.left + 6, r.top, r.left + 6 + width, r.top + 13}, ::GetSysColor(COLOR_BTNFACE));
+        p.text(RECT{r.left + 8, r.top, r.left + 8 + width, r.top + 13}, caption, ink);
+        return;
+    }
+    if (k == BS_AUTOCHECKBOX || k == BS_CHECKBOX) {
+        const bool left = (style & BS_LEFTTEXT) != 0;
+        const int boxX = left ? r.right - 13 : r.left;
+        const int top = (r.top + r.bottom) / 2 - 6;
+        RECT box{boxX, top, boxX + 13, top + 13};
+        ::DrawFrameControl(p.dc, &box, DFC_BUTTON,
+                           DFCS_BUTTONCHECK | (states().of(button).check == BST_CHECKED ? DFCS_CHECKED : 0u) | (enabled ? 0u : DFCS_INACTIVE));
+        const RECT label = left ? RECT{r.left, r.top, r.right - 17, r.bottom} : RECT{r.left + 17, r.top, r.right, r.bottom};
+        p.text(label, caption, ink);
+        if (::GetFocus() == button) {
+            RECT focus{label.left - 1, r.top, std::min<LONG>(label.right, label.left + static_cast<LONG>(caption.size()) * PV_CHAR_WIDTH + 3), r.bottom};
+            ::DrawFocusRect(p.dc, &focus);
+        }
+        return;
+    }
+    p.fill(r, states().of(button).pressed ? RGB(204, 228, 247) : ::GetSysColor(COLOR_3DLIGHT));
+    p.frame(r, k == BS_DEFPUSHBUTTON ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNSHADOW));
+    p.text(r, caption, ink, DT_CENTER);
+    if (::GetFocus() == button) {
+        RECT focus{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+        ::DrawFocusRect(p.dc, &focus);
+    }
 }
 
 void clicked(HWND button)
@@ -95,9 +142,13 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         if (ownerDrawn(button)) drawItem(button, ODA_FOCUS);
+        else ::InvalidateRect(button, nullptr, TRUE);
         return 0;
     case WM_PAINT:
-        if (!ownerDrawn(button)) break;
+        if (!ownerDrawn(button)) {
+            paint(button);
+            return 0;
+        }
         drawItem(button, ODA_DRAWENTIRE);
         ::ValidateRect(button, nullptr);
         return 0;

@@ -1,6 +1,7 @@
 // The behaviour of the system's "ComboBox" class.
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 #include "ui/CaselessText.h"
 #include "win/ControlExtras.h"
@@ -77,6 +78,23 @@ LRESULT editKey(HWND combo, UINT message, WPARAM wParam)
     return 0;
 }
 
+// The selection field with its text and the button that drops the list.
+void paint(HWND combo)
+{
+    win::ControlPaint p(combo);
+    const RECT r = p.client;
+    p.fill(r, ::GetSysColor(COLOR_WINDOW));
+    p.frame(r, ::GetSysColor(COLOR_BTNSHADOW));
+    const bool enabled = ::IsWindowEnabled(combo) != FALSE;
+    const bool focused = ::GetFocus() == combo;
+    const RECT field{r.left + 3, r.top, r.right - 18, r.bottom};
+    if (focused && isList(combo)) p.fill(RECT{r.left + 2, r.top + 2, r.right - 18, r.bottom - 2}, ::GetSysColor(COLOR_HIGHLIGHT));
+    p.text(field, win::windowText(combo), ::GetSysColor(!enabled ? COLOR_GRAYTEXT : focused && isList(combo) ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
+           DT_NOPREFIX);
+    RECT button{r.right - 17, r.top + 1, r.right - 1, r.bottom - 1};
+    ::DrawFrameControl(p.dc, &button, DFC_SCROLL, DFCS_SCROLLDOWN | (enabled ? 0u : DFCS_INACTIVE));
+}
+
 } // namespace
 
 namespace win {
@@ -97,8 +115,15 @@ LRESULT comboProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY: states().forget(combo); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
     case WM_LBUTTONDOWN: ::SetFocus(combo); return 0;
-    case WM_SETFOCUS: notifyParent(combo, CBN_SETFOCUS); return 0;
-    case WM_KILLFOCUS: notifyParent(combo, CBN_KILLFOCUS); return 0;
+    case WM_SETFOCUS:
+        ::InvalidateRect(combo, nullptr, TRUE);
+        notifyParent(combo, CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        ::InvalidateRect(combo, nullptr, TRUE);
+        notifyParent(combo, CBN_KILLFOCUS);
+        return 0;
+    case WM_PAINT: paint(combo); return 0;
     case WM_CHAR: return isList(combo) ? 0 : editKey(combo, message, wParam);
     case WM_SETTEXT:
         if (isList(combo)) return CB_ERR;

@@ -15,6 +15,12 @@ LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
         return 0;
     case WM_INITDIALOG: return TRUE;
+    case WM_ERASEBKGND: {
+        RECT client;
+        ::GetClientRect(dialog, &client);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &client, ::GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
+    }
     default: break;
     }
     return ::DefWindowProc(dialog, message, wParam, lParam);

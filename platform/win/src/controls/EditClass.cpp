@@ -3,6 +3,7 @@
 // length limit and horizontal scrolling to keep the caret in view.
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 #include "win/ControlExtras.h"
 
@@ -35,6 +36,8 @@ int visibleChars(HWND edit)
 
 void scrollToCaret(HWND edit, EditState& s)
 {
+    // Whatever moves the caret changes what the field shows.
+    ::InvalidateRect(edit, nullptr, FALSE);
     if (s.caret < s.firstVisible) s.firstVisible = s.caret;
     const int shown = visibleChars(edit);
     if (s.caret > s.firstVisible + shown) s.firstVisible = s.caret - shown;
@@ -64,6 +67,56 @@ void moveCaret(HWND edit, EditState& s, int to)
     const int length = static_cast<int>(textOf(edit).size());
     s.anchor = s.caret = std::clamp(to, 0, length);
     scrollToCaret(edit, s);
+}
+
+int widthOf(HDC dc, const std::string& text)
+{
+    SIZE size{};
+    ::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// The field (in the colours the parent gives: a brush, or none for a
+// transparent one), its frame, the text from the first character shown,
+// and with the focus the selection or the caret.
+void paint(HWND edit, const EditState& s)
+{
+    win::ControlPaint p(edit);
+    ::SetBkMode(p.dc, OPAQUE);
+    ::SetBkColor(p.dc, ::GetSysColor(COLOR_WINDOW));
+    ::SetTextColor(p.dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    HWND parent = ::GetParent(edit);
+    auto brush = parent ? reinterpret_cast<HBRUSH>(::SendMessage(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(p.dc),
+                                                                 reinterpret_cast<LPARAM>(edit)))
+                        : nullptr;
+    if (brush) ::FillRect(p.dc, &p.client, brush);
+    else if (::GetBkMode(p.dc) != TRANSPARENT) ::FillRect(p.dc, &p.client, ::GetSysColorBrush(COLOR_WINDOW));
+    p.frame(p.client, ::GetSysColor(COLOR_BTNSHADOW));
+    const std::string text = textOf(edit);
+    const auto first = static_cast<std::size_t>(std::min<int>(s.firstVisible, static_cast<int>(text.size())));
+    const std::string shown = text.substr(first);
+    const COLORREF ink = ::GetTextColor(p.dc);
+    ::SetBkMode(p.dc, TRANSPARENT);
+    RECT area{p.client.left + 3, p.client.top, p.client.right - 2, p.client.bottom};
+    ::IntersectClipRect(p.dc, area.left, area.top, area.right, area.bottom);
+    const int start = std::max(std::min(s.anchor, s.caret) - static_cast<int>(first), 0);
+    const int end = std::max(std::max(s.anchor, s.caret) - static_cast<int>(first), 0);
+    auto xAt = [&](int i) { return area.left + widthOf(p.dc, shown.substr(0, static_cast<std::size_t>(std::min<int>(i, static_cast<int>(shown.size()))))); };
+    const bool focused = ::GetFocus() == edit;
+    if (focused && start < end) p.fill(RECT{xAt(start), area.top + 3, xAt(end), area.bottom - 3}, ::GetSysColor(COLOR_HIGHLIGHT));
+    ::SetTextColor(p.dc, ink);
+    ::DrawText(p.dc, shown.c_str(), static_cast<int>(shown.size()), &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (focused && start < end) {
+        // The selected characters in the highlight's text colour.
+        RECT selected{xAt(start), area.top, xAt(end), area.bottom};
+        const int saved = ::SaveDC(p.dc);
+        ::IntersectClipRect(p.dc, selected.left, selected.top, selected.right, selected.bottom);
+        p.text(area, shown, ::GetSysColor(COLOR_HIGHLIGHTTEXT), DT_NOPREFIX);
+        ::RestoreDC(p.dc, saved);
+    } else if (focused) {
+        const int x = xAt(s.caret - static_cast<int>(first));
+        p.line(x, area.top + 3, x, area.bottom - 3, ::GetSysColor(COLOR_WINDOWTEXT));
+    }
 }
 
 LRESULT keyDown(HWND edit, EditState& s, UINT key)
@@ -117,8 +170,14 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         ::SetFocus(edit);
         moveCaret(edit, s, s.firstVisible + (GET_X_LPARAM(lParam) - 2 + PV_CHAR_WIDTH / 2) / PV_CHAR_WIDTH);
         return 0;
-    case WM_SETFOCUS: notifyParent(edit, EN_SETFOCUS); return 0;
-    case WM_KILLFOCUS: notifyParent(edit, EN_KILLFOCUS); return 0;
+    case WM_SETFOCUS:
+        ::InvalidateRect(edit, nullptr, FALSE);
+        notifyParent(edit, EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        ::InvalidateRect(edit, nullptr, FALSE);
+        notifyParent(edit, EN_KILLFOCUS);
+        return 0;
     case WM_KEYDOWN: return keyDown(edit, s, static_cast<UINT>(wParam));
     case WM_CHAR: return character(edit, s, static_cast<UINT>(wParam));
     case EM_GETSEL: {
@@ -135,11 +194,13 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
             s.anchor = std::min(start, length);
             s.caret = end < 0 ? length : std::min(end, length);
         }
+        ::InvalidateRect(edit, nullptr, FALSE);
         return 0;
     }
     case WM_PV_DESCRIBE:
         *reinterpret_cast<win::Description*>(lParam) = win::Description{"edit", {}, "\"" + textOf(edit) + "\""};
         return TRUE;
+    case WM_PAINT: paint(edit, s); return 0;
     case EM_SCROLLCARET: scrollToCaret(edit, s); return TRUE;
     case EM_LIMITTEXT: s.limit = wParam == 0 ? 30000 : static_cast<int>(wParam); return 0;
     case EM_PV_GETFIRSTVISIBLE: return s.firstVisible;

@@ -11,6 +11,7 @@
 // LVN_GETDISPINFO, so a list of a million rows costs what is asked of it.
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 #include "ListRows.h"
 
@@ -281,6 +282,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         if (ListState* again = states().find(list)) setItemCount(list, *again, 0);
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_PAINT: win::paintListView(list); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(list, s, message, lParam);
     case WM_KEYDOWN: {

@@ -4,6 +4,7 @@
 // TCN_SELCHANGING and TCN_SELCHANGE to the parent.
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -53,6 +54,26 @@ LRESULT notify(HWND tabs, UINT code)
     return parent ? ::SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(nm.idFrom), reinterpret_cast<LPARAM>(&nm)) : 0;
 }
 
+// The row of tabs, the selected one raised and white, and the frame of the
+// page area below them.
+void paint(HWND tabs, const TabState& s)
+{
+    win::ControlPaint p(tabs);
+    const RECT r = p.client;
+    p.frame(RECT{r.left, r.top + PV_TAB_HEIGHT + 2, r.right, r.bottom}, ::GetSysColor(COLOR_BTNSHADOW));
+    for (int i = 0; i < static_cast<int>(s.tabs.size()); ++i) {
+        RECT tab = tabRect(s, i);
+        if (i == s.selected) tab.top -= 2;
+        p.fill(tab, i == s.selected ? ::GetSysColor(COLOR_WINDOW) : ::GetSysColor(COLOR_3DLIGHT));
+        p.frame(tab, ::GetSysColor(COLOR_BTNSHADOW));
+        p.text(tab, s.tabs[static_cast<std::size_t>(i)].caption, ::GetSysColor(COLOR_BTNTEXT), DT_CENTER);
+        if (i == s.focus && ::GetFocus() == tabs) {
+            RECT focus{tab.left + 2, tab.top + 2, tab.right - 2, tab.bottom - 2};
+            ::DrawFocusRect(p.dc, &focus);
+        }
+    }
+}
+
 } // namespace
 
 namespace win {
@@ -81,6 +102,9 @@ LRESULT tabProc(HWND tabs, UINT message, WPARAM wParam, LPARAM lParam)
         d.value = s.selected >= 0 ? "\"" + s.tabs[static_cast<std::size_t>(s.selected)].caption + "\"" : "\"\"";
         return TRUE;
     }
+    case WM_PAINT: paint(tabs, s); return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: ::InvalidateRect(tabs, nullptr, TRUE); return 0;
     case TCM_GETITEMCOUNT: return static_cast<LRESULT>(s.tabs.size());
     case TCM_INSERTITEM: {
         const int at = std::clamp(index, 0, static_cast<int>(s.tabs.size()));

@@ -4,6 +4,7 @@
 // indented 19 pixels a level (one more with lines at the root).
 
 #include "ControlClasses.h"
+#include "ControlPaint.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -123,11 +124,31 @@ HTREEITEM insert(TreeState& s, const TVINSERTSTRUCT& in)
     return handleOf(raw);
 }
 
+int rowsPerPage(HWND tree)
+{
+    RECT client;
+    ::GetClientRect(tree, &client);
+    return std::max(1, static_cast<int>(client.bottom - client.top) / PV_TREE_ROW_HEIGHT);
+}
+
+// The first row shown, kept so that the rows below it fill the tree when
+// there are enough of them.
+void scrollTo(HWND tree, TreeState& s, int top)
+{
+    std::vector<Node*> rows;
+    visibleRows(s.root, rows);
+    const int most = std::max(0, static_cast<int>(rows.size()) - rowsPerPage(tree));
+    const int clamped = std::clamp(top, 0, most);
+    if (clamped != s.top) ::InvalidateRect(tree, nullptr, TRUE);
+    s.top = clamped;
+}
+
 void select(HWND tree, TreeState& s, Node* n)
 {
     if (s.selected == n) return;
     Node* old = s.selected;
     s.selected = n;
+    ::InvalidateRect(tree, nullptr, TRUE);
     notify(tree, TVN_SELCHANGED, old, n);
 }
 
@@ -136,6 +157,9 @@ void expand(HWND tree, Node* n, UINT action)
     const bool wanted = action == TVE_TOGGLE ? !n->expanded : action == TVE_EXPAND;
     if (wanted == n->expanded) return;
     n->expanded = wanted;
+    ::InvalidateRect(tree, nullptr, TRUE);
+    // A closed branch may leave room below the last row.
+    if (TreeState* s = states().find(tree)) scrollTo(tree, *s, s->top);
     notify(tree, TVN_ITEMEXPANDED, nullptr, n);
 }
 
@@ -158,6 +182,75 @@ HTREEITEM hitTest(HWND tree, TreeState& s, TVHITTESTINFO& info)
     return info.hItem;
 }
 
+void ensureVisible(HWND tree, TreeState& s, Node* n)
+{
+    for (Node* p = n->parent; p && p != &s.root; p = p->parent) p->expanded = true;
+    const int row = rowOf(s, n);
+    if (row < s.top) scrollTo(tree, s, row);
+    else if (row >= s.top + rowsPerPage(tree)) scrollTo(tree, s, row - rowsPerPage(tree) + 1);
+    else scrollTo(tree, s, s.top);
+}
+
+LRESULT verticalScroll(HWND tree, TreeState& s, WPARAM request)
+{
+    const int page = rowsPerPage(tree);
+    switch (LOWORD(request)) {
+    case SB_LINEUP: scrollTo(tree, s, s.top - 1); break;
+    case SB_LINEDOWN: scrollTo(tree, s, s.top + 1); break;
+    case SB_PAGEUP: scrollTo(tree, s, s.top - page); break;
+    case SB_PAGEDOWN: scrollTo(tree, s, s.top + page); break;
+    case SB_THUMBPOSITION: scrollTo(tree, s, HIWORD(request)); break;
+    case SB_TOP: scrollTo(tree, s, 0); break;
+    case SB_BOTTOM: scrollTo(tree, s, 1 << 30); break;
+    default: break;
+    }
+    return 0;
+}
+
+// The keys of a tree: Up and Down move the selection a row, Home and End
+// to the first and the last row, Page Up and Page Down a page; Right opens
+// a closed branch or goes to its first child, Left closes an open one or
+// goes to the parent. The selected row is scrolled into view.
+LRESULT keyDown(HWND tree, TreeState& s, UINT key)
+{
+    std::vector<Node*> rows;
+    visibleRows(s.root, rows);
+    if (rows.empty()) return 0;
+    Node* n = s.selected ? s.selected : rows.front();
+    const int at = std::max(0, rowOf(s, n));
+    const int last = static_cast<int>(rows.size()) - 1;
+    auto row = [&rows](int i) { return rows[static_cast<std::size_t>(i)]; };
+    Node* to = n;
+    switch (key) {
+    case VK_UP: to = row(std::max(at - 1, 0)); break;
+    case VK_DOWN: to = row(std::min(at + 1, last)); break;
+    case VK_HOME: to = row(0); break;
+    case VK_END: to = row(last); break;
+    case VK_PRIOR: to = row(std::max(at - rowsPerPage(tree) + 1, 0)); break;
+    case VK_NEXT: to = row(std::min(at + rowsPerPage(tree) - 1, last)); break;
+    case VK_RIGHT:
+        if (n->children.empty()) return 0;
+        if (!n->expanded) {
+            expand(tree, n, TVE_EXPAND);
+            return 0;
+        }
+        to = n->children.front().get();
+        break;
+    case VK_LEFT:
+        if (n->expanded && !n->children.empty()) {
+            expand(tree, n, TVE_COLLAPSE);
+            return 0;
+        }
+        if (n->parent == &s.root) return 0;
+        to = n->parent;
+        break;
+    default: return 0;
+    }
+    select(tree, s, to);
+    if (TreeState* again = states().find(tree); again && nodeOf(*again, handleOf(to))) ensureVisible(tree, *again, to);
+    return 0;
+}
+
 LRESULT mouse(HWND tree, TreeState& s, UINT message, LPARAM lParam)
 {
     ::SetFocus(tree);
@@ -178,6 +271,11 @@ LRESULT nextItem(TreeState& s, UINT code, Node* n)
     switch (code) {
     case TVGN_ROOT: return reinterpret_cast<LRESULT>(s.root.children.empty() ? nullptr : s.root.children.front().get());
     case TVGN_CARET: return reinterpret_cast<LRESULT>(s.selected);
+    case TVGN_FIRSTVISIBLE: {
+        std::vector<Node*> rows;
+        visibleRows(s.root, rows);
+        return reinterpret_cast<LRESULT>(s.top < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(s.top)] : nullptr);
+    }
     case TVGN_CHILD: return reinterpret_cast<LRESULT>(n && !n->children.empty() ? n->children.front().get() : nullptr);
     case TVGN_PARENT: return reinterpret_cast<LRESULT>(n && n->parent != &s.root ? n->parent : nullptr);
     case TVGN_NEXT:
@@ -212,6 +310,14 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
         while (!s.root.children.empty()) remove(tree, s, s.root.children.back().get());
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_PAINT: win::paintTreeView(tree); return 0;
+    case WM_KEYDOWN: return keyDown(tree, s, static_cast<UINT>(wParam));
+    case WM_VSCROLL: return verticalScroll(tree, s, wParam);
+    case WM_MOUSEWHEEL:
+        // Three rows a notch.
+        scrollTo(tree, s, s.top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
+        return 0;
+    case TVM_GETVISIBLECOUNT: return rowsPerPage(tree);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(tree, s, message, lParam);
     case WM_PV_DESCRIBE:
@@ -221,10 +327,12 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     case TVM_DELETEITEM:
         if (item == TVI_ROOT || !item) {
             while (!s.root.children.empty()) remove(tree, s, s.root.children.back().get());
+            s.top = 0;
             return TRUE;
         }
         if (Node* n = nodeOf(s, item)) {
             remove(tree, s, n);
+            scrollTo(tree, s, s.top);
             return TRUE;
         }
         return FALSE;
@@ -261,7 +369,7 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case TVM_ENSUREVISIBLE:
         if (Node* n = nodeOf(s, item)) {
-            for (Node* p = n->parent; p && p != &s.root; p = p->parent) p->expanded = true;
+            ensureVisible(tree, s, n);
             return TRUE;
         }
         return FALSE;

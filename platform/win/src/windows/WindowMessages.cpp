@@ -67,7 +67,12 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         if ((wParam & 0xFFF0u) == SC_CLOSE) SendMessage(handle, WM_CLOSE, 0, 0);
         return 0;
     case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: w->invalid = false; return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        ::BeginPaint(handle, &paint);
+        ::EndPaint(handle, &paint);
+        return 0;
+    }
     case WM_PV_DESCRIBE:
         if (auto* d = reinterpret_cast<win::Description*>(lParam)) *d = win::Description{w->className, w->text, {}};
         return TRUE;
@@ -142,7 +147,9 @@ BOOL UpdateWindow(HWND handle)
     if (!w->invalid) return TRUE;
     if (w->eraseNeeded) {
         w->eraseNeeded = false;
-        SendMessage(handle, WM_ERASEBKGND, 0, 0);
+        HDC dc = GetDC(handle);
+        SendMessage(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ReleaseDC(handle, dc);
     }
     if (IsWindow(handle)) SendMessage(handle, WM_PAINT, 0, 0);
     return TRUE;

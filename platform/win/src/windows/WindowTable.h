@@ -33,8 +33,7 @@ struct Window {
 };
 
 // Every window of the session by its handle, the class table, the focus,
-// the capture, the posted-message queue, the device contexts handed out
-// and the creation hook. One thread, so no locks.
+// the capture, the posted-message queue and the creation hook. One thread, so no locks.
 class WindowTable {
 public:
     WindowTable();
@@ -54,7 +53,6 @@ public:
     std::deque<MSG> queue;
     HWND focus = nullptr;
     HWND capture = nullptr;
-    std::unordered_map<HDC, HWND> contexts; // between GetDC and ReleaseDC
     CreationHook creationHook = nullptr;
     void* creationContext = nullptr;
 
