@@ -134,7 +134,7 @@ int Host::run(const std::vector<std::string>& arguments)
         auto& actions = ui::UserActions::instance();
         if (options.gui) {
             std::string error = "this cadhost has no window";
-            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(error) : nullptr;
+            std::unique_ptr<ui::LineSource> window = openWindow_ ? openWindow_(options, error) : nullptr;
             if (!window) {
                 transcript.writeError("cadhost: " + error);
                 return 2;

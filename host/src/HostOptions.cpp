@@ -26,6 +26,7 @@ void setSize(HostOptions& options, const std::string& value)
     };
     if (x == std::string::npos || !number(0, x, options.width) || !number(x + 1, value.size(), options.height))
         throw std::invalid_argument("--size needs WIDTHxHEIGHT, each from 16 to 20000 (800x600), not \"" + value + "\"");
+    options.sized = true;
 }
 
 const std::map<std::string, Setter>& valueOptions()
@@ -125,7 +126,7 @@ std::string usageText()
            "                   when the commands have run; with --save or --render and\n"
            "                   no --script the terminal is not read\n"
            "  --size WxH       the picture's size in pixels (points for SVG and PDF);\n"
-           "                   1600x1200 by default\n"
+           "                   1600x1200 by default; with --gui the size of the view\n"
            "  --timing FILE    write, for every script line, the seconds since the start\n"
            "                   when it was taken, then when saving and rendering ended\n"
            "                   (tab-separated: seconds, line, text)\n"

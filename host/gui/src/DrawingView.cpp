@@ -11,6 +11,7 @@
 #include "zrx/SystemVariables.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -112,6 +113,10 @@ DrawingView::DrawingView()
 
 DrawingView::~DrawingView()
 {
+    if (frameClock_ != nullptr) {
+        g_signal_handlers_disconnect_by_data(frameClock_, this);
+        g_object_unref(frameClock_);
+    }
     if (snapMenu_ != nullptr) gtk_widget_unparent(snapMenu_);
     if (restTimer_ != 0) g_source_remove(restTimer_);
     if (picture_ != nullptr) cairo_surface_destroy(picture_);
@@ -283,11 +288,16 @@ void DrawingView::paintPicture(int width, int height)
 void DrawingView::onDraw(GtkDrawingArea*, cairo_t* cr, int width, int height, gpointer data)
 {
     auto* self = static_cast<DrawingView*>(data);
+    const auto start = std::chrono::steady_clock::now();
+    self->watchFrames();
     self->view_.width = width;
     self->view_.height = height;
     const bool moving = self->restTimer_ != 0;
-    if (self->picture_ == nullptr || self->pictureStale_ || (!moving && !self->pictureView_.sameAs(self->view_)))
+    std::optional<double> painted;
+    if (self->picture_ == nullptr || self->pictureStale_ || (!moving && !self->pictureView_.sameAs(self->view_))) {
         self->paintPicture(width, height);
+        painted = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     // While the view moves the picture is moved (and scaled) with it.
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -300,7 +310,33 @@ void DrawingView::onDraw(GtkDrawingArea*, cairo_t* cr, int width, int height, gp
     cairo_paint(cr);
     cairo_restore(cr);
     self->paintOverlay(cr);
-    ViewState::instance().frameDrawn();
+    // The frame is complete when the frame clock has put it on the screen.
+    self->drewInFrame_ = true;
+    if (painted) self->paintedInFrame_ = painted;
+}
+
+void DrawingView::watchFrames()
+{
+    if (frameClock_ != nullptr) return;
+    frameClock_ = gtk_widget_get_frame_clock(area_);
+    if (frameClock_ == nullptr) return;
+    // The first frame began before its start could be seen: it counts from its drawing.
+    frameStart_ = std::chrono::steady_clock::now();
+    g_object_ref(frameClock_);
+    g_signal_connect(frameClock_, "before-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
+                         static_cast<DrawingView*>(data)->frameStart_ = std::chrono::steady_clock::now();
+                     }),
+                     this);
+    g_signal_connect(frameClock_, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer data) {
+                         auto* self = static_cast<DrawingView*>(data);
+                         if (!self->drewInFrame_) return;
+                         self->drewInFrame_ = false;
+                         const auto took = std::chrono::steady_clock::now() - self->frameStart_;
+                         ViewState::instance().frameDrawn(std::chrono::duration<double, std::milli>(took).count(),
+                                                          self->paintedInFrame_);
+                         self->paintedInFrame_.reset();
+                     }),
+                     this);
 }
 
 void DrawingView::paintHighlight(cairo_t* cr, const std::vector<ZcDbObjectId>& ids)

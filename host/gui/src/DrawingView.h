@@ -23,6 +23,7 @@
 
 #include <gtk/gtk.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,6 +77,8 @@ private:
     static gboolean onRest(gpointer self);
 
     void paintPicture(int width, int height);
+    // Times each frame from the frame clock's painting to the screen.
+    void watchFrames();
     void paintOverlay(cairo_t* cr);
     void paintHighlight(cairo_t* cr, const std::vector<ZcDbObjectId>& ids);
     void paintUcsIcon(cairo_t* cr);
@@ -118,6 +121,10 @@ private:
     GtkWidget* snapMenu_ = nullptr;
     std::vector<ZcDbObjectId> selected_;
     bool dragging_ = false;
+    GdkFrameClock* frameClock_ = nullptr;
+    std::chrono::steady_clock::time_point frameStart_;
+    bool drewInFrame_ = false;
+    std::optional<double> paintedInFrame_;
     double panFromX_ = 0.0, panFromY_ = 0.0;
 };
 

@@ -10,10 +10,11 @@
 
 namespace gui {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(int viewWidth, int viewHeight)
 {
     window_ = GTK_WINDOW(gtk_window_new());
-    gtk_window_set_default_size(window_, 1000, 760);
+    if (viewWidth > 0 && viewHeight > 0) gtk_widget_set_size_request(view_.widget(), viewWidth, viewHeight);
+    else gtk_window_set_default_size(window_, 1000, 760);
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     GMenu* none = g_menu_new();
     menuBar_ = gtk_popover_menu_bar_new_from_model(G_MENU_MODEL(none));

@@ -19,7 +19,8 @@ namespace gui {
 
 class MainWindow {
 public:
-    MainWindow();
+    // A view of that size in pixels; the window's own size when 0.
+    MainWindow(int viewWidth, int viewHeight);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

@@ -39,8 +39,15 @@ void ViewState::viewChanged(GtkWidget* area, const ViewTransform& view)
     dirty_ = true;
 }
 
-void ViewState::frameDrawn()
+void ViewState::frameDrawn(double milliseconds, std::optional<double> painted)
 {
+    ++frames_;
+    lastFrame_ = milliseconds;
+    if (painted) {
+        ++paintings_;
+        lastPainting_ = *painted;
+        dirty_ = true;
+    }
     if (!path_ || !dirty_ || area_ == nullptr) return;
     dirty_ = false;
     // Where the view's corner lies in the X window: through the window's
@@ -54,9 +61,11 @@ void ViewState::frameDrawn()
     while (!prompt.empty() && (prompt.front() == '\n')) prompt.erase(0, 1);
     for (char& c : prompt)
         if (c == '\n') c = ' ';
-    char text[512];
-    std::snprintf(text, sizeof text, "prompt %d %s %s\narea %g %g %d %d\nworld %.17g %.17g %.17g\n", prompts_, kind_.c_str(),
-                  prompt.c_str(), x + sx, y + sy, view_.width, view_.height, view_.centerX, view_.centerY, view_.scale);
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "prompt %d %s %s\narea %g %g %d %d\nworld %.17g %.17g %.17g\nframes %ld %.3f\npaintings %ld %.3f\n",
+                  prompts_, kind_.c_str(), prompt.c_str(), x + sx, y + sy, view_.width, view_.height, view_.centerX,
+                  view_.centerY, view_.scale, frames_, lastFrame_, paintings_, lastPainting_);
     try {
         ui::FileReplacement file(*path_);
         file.write(std::string(text));

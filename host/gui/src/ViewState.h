@@ -4,8 +4,9 @@
 // with CADHOST_GUI_STATE naming a file, each frame drawn after a prompt
 // began or the view moved replaces that file with the prompt's number,
 // kind and text, where the view lies in the X window and the world point
-// at its centre with the pixels per unit. A driver waits for the prompt it
-// expects and places its clicks by it.
+// at its centre with the pixels per unit, and how long the frames took (the
+// last frame, and the last full painting of the drawing). A driver waits
+// for the prompt it expects and places its clicks by it.
 
 #include "ViewTransform.h"
 
@@ -24,7 +25,9 @@ public:
 
     void promptBegan(const std::string& prompt, const ui::PromptExpectation& expected, bool atCommandPrompt);
     void viewChanged(GtkWidget* area, const ViewTransform& view);
-    void frameDrawn();
+    // A frame took `milliseconds`; `painted` when the drawing was painted
+    // whole in it, that long.
+    void frameDrawn(double milliseconds, std::optional<double> painted);
 
 private:
     ViewState();
@@ -35,6 +38,8 @@ private:
     std::string prompt_;
     GtkWidget* area_ = nullptr;
     ViewTransform view_;
+    long frames_ = 0, paintings_ = 0;
+    double lastFrame_ = 0.0, lastPainting_ = 0.0;
 };
 
 } // namespace gui

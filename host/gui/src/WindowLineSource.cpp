@@ -29,7 +29,8 @@ void GuiSession::runUntil(const std::function<bool()>& done)
     while (window_ != nullptr && !done()) g_main_context_iteration(nullptr, TRUE);
 }
 
-WindowLineSource::WindowLineSource() : window_(std::make_unique<MainWindow>()), session_(new GuiSession(window_.get())) {}
+WindowLineSource::WindowLineSource(int viewWidth, int viewHeight)
+    : window_(std::make_unique<MainWindow>(viewWidth, viewHeight)), session_(new GuiSession(window_.get())) {}
 
 WindowLineSource::~WindowLineSource()
 {
@@ -45,7 +46,7 @@ ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool 
     return window_->takeLine();
 }
 
-std::unique_ptr<ui::LineSource> openWindow(std::string& error)
+std::unique_ptr<ui::LineSource> openWindow(const host::HostOptions& options, std::string& error)
 {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
@@ -59,7 +60,8 @@ std::unique_ptr<ui::LineSource> openWindow(std::string& error)
         return nullptr;
     }
     render::keepFontCachesForToolkit();
-    return std::make_unique<WindowLineSource>();
+    return options.sized ? std::make_unique<WindowLineSource>(options.width, options.height)
+                         : std::make_unique<WindowLineSource>(0, 0);
 }
 
 } // namespace gui

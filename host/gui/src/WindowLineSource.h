@@ -13,7 +13,8 @@ namespace gui {
 // toolkit's events run until the user has given the line.
 class WindowLineSource : public ui::LineSource {
 public:
-    WindowLineSource();
+    // A view of that size in pixels; the window's own size when 0.
+    WindowLineSource(int viewWidth, int viewHeight);
     ~WindowLineSource() override;
     Line readLine(const std::string& prompt, bool atCommandPrompt) override;
 

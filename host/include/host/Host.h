@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostOptions.h"
 #include "ui/LineSource.h"
 
 namespace host {
@@ -26,7 +27,7 @@ public:
     // gives nothing, with the reason in `error`, when the display cannot
     // be opened. The window lives outside the host's core, so that only
     // the program links the toolkit.
-    using WindowOpener = std::function<std::unique_ptr<ui::LineSource>(std::string& error)>;
+    using WindowOpener = std::function<std::unique_ptr<ui::LineSource>(const HostOptions& options, std::string& error)>;
     void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
 
     int run(int argc, char** argv);

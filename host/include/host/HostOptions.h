@@ -18,7 +18,8 @@ struct HostOptions {
     std::optional<std::string> open;      // --open FILE: the drawing to start with (DXF)
     std::optional<std::string> save;      // --save FILE: save the drawing as DXF at the end
     std::optional<std::string> render;    // --render FILE: a picture of it at the end (.png, .svg, .pdf)
-    int width = 1600, height = 1200;      // --size WxH of that picture
+    int width = 1600, height = 1200;      // --size WxH of that picture (with --gui: of the view)
+    bool sized = false;                   // --size was given
     std::optional<std::string> timing;    // --timing FILE: when each script line was taken, for benchmarks
     bool gui = false;                     // --gui: the drawing in a window, with a command line under it
     std::optional<std::string> record;    // --record FILE: the session written as a script

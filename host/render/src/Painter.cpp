@@ -145,10 +145,47 @@ void Painter::stroke(const Stroke& s)
 void Painter::polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s)
 {
     if (points.empty()) return;
+    // A dense solid line on pixels (a graph of a million points) is drawn
+    // at the screen's resolution: what falls in one pixel column is the one
+    // vertical span it covers there. A dashed line keeps every vertex, for
+    // its dashes follow the length of the path.
+    if (snap_ && s.dashes.empty() && points.size() > kDenseVertices) {
+        screenPolyline(points, closed);
+        stroke(s);
+        return;
+    }
     moveTo(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i]);
     if (closed) cairo_close_path(cr_);
     stroke(s);
+}
+
+void Painter::screenPolyline(const std::vector<ZcGePoint3d>& points, bool closed)
+{
+    // Points on pixels share their x within a column; a column's run goes
+    // from where it enters to its lowest and highest point and on to where
+    // it leaves.
+    double x = px(points.front().x), first = py(points.front().y), low = first, high = first, last = first;
+    cairo_move_to(cr_, x, first);
+    auto endRun = [&] {
+        for (double y : {low, high, last})
+            if (y != first) cairo_line_to(cr_, x, y);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double nx = px(points[i].x), ny = py(points[i].y);
+        if (nx == x) {
+            low = std::min(low, ny);
+            high = std::max(high, ny);
+            last = ny;
+            continue;
+        }
+        endRun();
+        cairo_line_to(cr_, nx, ny);
+        x = nx;
+        first = low = high = last = ny;
+    }
+    endRun();
+    if (closed) cairo_close_path(cr_);
 }
 
 void Painter::widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s)

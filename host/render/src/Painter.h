@@ -75,6 +75,10 @@ private:
     void lineTo(const ZcGePoint3d& p);
     void stroke(const Stroke& s);
     void polyline(const std::vector<ZcGePoint3d>& points, bool closed, const Stroke& s);
+    // Above this many vertices a solid line on pixels is drawn a pixel
+    // column at a time.
+    static constexpr std::size_t kDenseVertices = 4096;
+    void screenPolyline(const std::vector<ZcGePoint3d>& points, bool closed);
     void widePolyline(const std::vector<ZcGePoint3d>& points, double width, const Stroke& s);
     void dot(const ZcGePoint3d& at, const Stroke& s);
     void fill(const std::vector<ZcGePoint3d>& points, const Stroke& s);

@@ -13,6 +13,7 @@
 
 typedef struct _GtkWindow GtkWindow;
 
+#include "host/HostOptions.h"
 #include "ui/LineSource.h"
 
 namespace gui {
@@ -41,6 +42,7 @@ private:
 // Opens the display and the main window and gives the window's line source
 // for the user-action stream; nothing, with the reason, when there is no
 // display (DISPLAY unset, or the display cannot be opened).
-std::unique_ptr<ui::LineSource> openWindow(std::string& error);
+// With --size the view has that size.
+std::unique_ptr<ui::LineSource> openWindow(const host::HostOptions& options, std::string& error);
 
 } // namespace gui

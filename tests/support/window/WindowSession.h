@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
         double areaX = 0, areaY = 0;
         int width = 0, height = 0;
         double centerX = 0, centerY = 0, scale = 1;
+        long frames = 0;       // frames drawn so far
+        double frameMs = 0;    // how long the last one took
+        long paintings = 0;    // full paintings of the drawing so far
+        double paintingMs = 0; // how long the last one took
     };
 
     WindowSession(const VirtualDisplay& display, const std::filesystem::path& folder, std::vector<std::string> arguments);
@@ -34,6 +39,11 @@ public:
     // `part`; false when none came in time.
     bool waitForPrompt(const std::string& part, std::chrono::milliseconds within = std::chrono::seconds(20));
     const State& state() const { return state_; }
+    // Waits for a state the test wants (a frame drawn, a painting done).
+    bool waitForFrame(const std::function<bool(const State&)>& wanted, std::chrono::milliseconds within = std::chrono::seconds(20));
+    pid_t pid() const { return pid_; }
+    // Any other xdotool command ("mousedown 2").
+    void xdotoolDo(const std::string& arguments) const;
 
     // Text typed into the window, then Enter.
     void enter(const std::string& line);

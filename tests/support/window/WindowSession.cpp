@@ -51,7 +51,7 @@ WindowSession::WindowSession(const VirtualDisplay& display, const fs::path& fold
         ::setenv("CADHOST_GUI_STATE", stateFile_.c_str(), 1);
         // The toolkit keeps what it made for the process's life; under the
         // sanitizer build that is not counted against the program.
-        const std::string lsan = std::string("suppressions=") + PLOTVIK_GUI_TESTS_DIR + "/lsan.supp:print_suppressions=0";
+        const std::string lsan = std::string("suppressions=") + PLOTVIK_GUI_LSAN_SUPPRESSIONS + ":print_suppressions=0";
         ::setenv("LSAN_OPTIONS", lsan.c_str(), 1);
         std::freopen("/dev/null", "r", stdin);
         std::freopen(out.c_str(), "w", stdout);
@@ -81,7 +81,8 @@ bool WindowSession::readState(State& state) const
     std::getline(in, state.text);
     if (!state.text.empty() && state.text.front() == ' ') state.text.erase(0, 1);
     return static_cast<bool>(in >> word >> state.areaX >> state.areaY >> state.width >> state.height >> word >>
-                             state.centerX >> state.centerY >> state.scale);
+                             state.centerX >> state.centerY >> state.scale >> word >> state.frames >> state.frameMs >>
+                             word >> state.paintings >> state.paintingMs);
 }
 
 bool WindowSession::waitForPrompt(const std::string& part, std::chrono::milliseconds within)
@@ -92,9 +93,14 @@ bool WindowSession::waitForPrompt(const std::string& part, std::chrono::millisec
         if (readState(now) && now.prompt > state_.prompt && now.text.find(part) != std::string::npos) {
             state_ = now;
             if (window_.empty()) {
-                window_ = xdotool("search --sync --name '^cadhost'");
+                window_ = xdotool("search --sync --onlyvisible --name '^cadhost'");
                 if (auto br = window_.find('\n'); br != std::string::npos) window_.resize(br);
                 xdotool("windowfocus --sync " + window_);
+                // The pointer leaves for a corner of the screen the window
+                // does not cover, so that it enters the window with the
+                // first move: a window mapped under a resting pointer may
+                // not learn that the pointer is in it.
+                xdotool("mousemove 1915 1395");
             }
             return true;
         }
@@ -168,6 +174,22 @@ void WindowSession::capture(const std::string& path) const
     const std::string command = "DISPLAY=" + display_ + " import -window root " + quoted(path) + " >/dev/null 2>&1";
     (void)!std::system(command.c_str());
 }
+
+bool WindowSession::waitForFrame(const std::function<bool(const State&)>& wanted, std::chrono::milliseconds within)
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < deadline) {
+        State now;
+        if (readState(now) && wanted(now)) {
+            state_ = now;
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+void WindowSession::xdotoolDo(const std::string& arguments) const { xdotool(arguments); }
 
 int WindowSession::waitForExit(std::chrono::milliseconds within)
 {

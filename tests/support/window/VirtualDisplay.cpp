@@ -23,7 +23,7 @@ VirtualDisplay::VirtualDisplay()
         // and says so; that is no news to the test.
         std::freopen("/dev/null", "w", stderr);
         // The server says its display number on the pipe once it listens.
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1400x24", "-nolisten", "tcp", "-noreset",
                  static_cast<char*>(nullptr));
         ::_exit(127);
     }
