@@ -1,4 +1,5 @@
 #include "DxfTest.h"
+#include "SmallDrawing.h"
 #include "IndependentReader.h"
 
 #include "dxf/EntityKind.h"
@@ -159,6 +160,42 @@ TEST_F(KeptEntityTest, ALayerWhoseNameTheDrawingCannotHoldKeepsItsEntitiesUnderA
     EXPECT_EQ("LINE ____ ESK 3\nLINE __ not listed 7\n",
               commandOutput("/usr/bin/python3 -c \"import ezdxf\ndoc = ezdxf.readfile('" + out +
                   "')\nfor e in doc.modelspace(): print(e.dxftype(), e.dxf.layer, doc.layers.get(e.dxf.layer).color)\""));
+}
+
+TEST_F(KeptEntityTest, RecordsOfRelease12GetTheSubclassMarkersOfTheReleaseWritten)
+{
+    // Without markers another reader of a release-2000 file found no
+    // dimension block, no text alignment, no face corners.
+    auto g = [](int code, const char* value) { return small::group(code, value); };
+    struct Case {
+        const char* what;
+        std::string record;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a face", g(0, "3DFACE") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(11, "1") + g(21, "0") + g(31, "0") +
+                       g(12, "1") + g(22, "1") + g(32, "0") + g(13, "0") + g(23, "1") + g(33, "0"),
+         g(100, "AcDbEntity") + g(8, "0") + g(100, "AcDbFace") + g(10, "0")},
+        {"a text with a vertical alignment", g(0, "TEXT") + g(8, "0") + g(10, "0") + g(20, "0") + g(30, "0") + g(40, "2") +
+                                                g(1, "A") + g(72, "1") + g(11, "1") + g(21, "0") + g(31, "0") + g(73, "2"),
+         g(100, "AcDbText") + g(10, "0") + g(20, "0") + g(30, "0") + g(40, "2") + g(1, "A") + g(72, "1") + g(11, "1") +
+             g(21, "0") + g(31, "0") + g(100, "AcDbText") + g(73, "2")},
+        {"an aligned dimension", g(0, "DIMENSION") + g(8, "0") + g(2, "*D1") + g(10, "5") + g(20, "2") + g(30, "0") + g(11, "2") +
+                                     g(21, "1") + g(31, "0") + g(70, "1") + g(13, "0") + g(23, "0") + g(33, "0") + g(14, "4") +
+                                     g(24, "0") + g(34, "0"),
+         g(100, "AcDbDimension") + g(2, "*D1") + g(10, "5") + g(20, "2") + g(30, "0") + g(11, "2") + g(21, "1") + g(31, "0") +
+             g(70, "1") + g(100, "AcDbAlignedDimension") + g(13, "0")},
+    };
+    const std::string block = small::block("*D1", g(0, "LINE") + g(8, "0") + g(10, "0") + g(20, "0") + g(11, "4") + g(21, "0"));
+    for (const Case& c : cases) {
+        dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(c.record, block, "", g(9, "$ACADVER") + g(1, "AC1009")), "r12.dxf");
+        std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.what;
+        std::string path = (testOutput("dxf") / (std::string("release-12-") + std::to_string(&c - cases) + ".dxf")).string();
+        dxf::saveDxf(*drawing.database, drawing.view, path, drawing.kept.get());
+        IndependentReaderRun check = checkWithIndependentReader({path});
+        EXPECT_EQ(0, check.status) << c.what << "\n" << check.output;
+    }
 }
 
 } // namespace

@@ -84,7 +84,11 @@ TEST_F(HostileInput, DrawingsThatOnceHungOrBrokeTheHostAreOpenedSavedAndDrawnOrR
 // Both fit in a fraction of the memory the array would take.
 TEST_F(HostileInput, AnArrayOfAThousandMillionCopiesIsDrawnAsFarAsItCanBeSeen)
 {
+    // A limit of 2 GB of address space holds the host; the address
+    // sanitizer's shadow memory alone is larger.
+#if !defined(__SANITIZE_ADDRESS__)
     prefix_ = "ulimit -v 2000000;";
+#endif
     const std::string all = (folder_ / "all.png").string(), corner = (folder_ / "corner.png").string();
     Run run = runScript("ZOOM\nE\nRENDER\n" + all + "\nZOOM\nW\n327600,327600\n327700,327700\nRENDER\n" + corner +
                             "\nERASE\n327660,327664\n\n",

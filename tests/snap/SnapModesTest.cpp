@@ -87,6 +87,9 @@ TEST_F(SnapModesTest, PerpendicularIsTheFootFromTheBasePoint)
         {"to a circle, near side", 50, 0, 43.1, 0.2, 43, 0, "circle"},
         {"to a circle, far side", 50, 0, 37.1, 0.2, 37, 0, "circle"},
         {"to a polyline's half circle", 30, 25, 15.2, 25.1, 15, 25, "polyline"},
+        // Where a chord's vertex is the foot, no chord has a foot of its own.
+        {"to an ellipse, at the end of its minor axis", 50, 30, 50.2, 22.9, 50, 23, "ellipse"},
+        {"to an ellipse, at the end of its major axis", 65, 20, 55.9, 20.2, 56, 20, "ellipse"},
     };
     for (const Perpendicular& c : cases) {
         std::optional<snap::Hit> hit = snap::find(*db, {c.x, c.y, 0}, kAperture, snap::Perpendicular, ZcGePoint3d(c.bx, c.by, 0));

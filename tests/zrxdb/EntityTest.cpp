@@ -131,6 +131,18 @@ TEST(EntityGeometry, ExtentsOfEachKind)
     zcutDelString(plain);
     text.setContents("{\\fArial;x}{\\H0.7x;\\S2^;}");
     EXPECT_DOUBLE_EQ(text.actualWidth(), 2 * 0.6 * 2.0) << "formatting codes take no room";
+    // A text with a width wraps its words there: "aaa bb cccc" 1.2 wide a
+    // character at a width of 5 (four characters) is three lines, the
+    // longest 4 characters; a word longer than the width keeps its line.
+    text.setContents("aaa bb cccc");
+    text.setWidth(5.0);
+    EXPECT_DOUBLE_EQ(text.actualWidth(), 4 * 1.2);
+    EXPECT_DOUBLE_EQ(text.actualHeight(), 2 + 2 * 10.0 / 3);
+    text.setContents("aaaaaaa b");
+    EXPECT_DOUBLE_EQ(text.actualWidth(), 7 * 1.2);
+    EXPECT_DOUBLE_EQ(text.actualHeight(), 2 + 10.0 / 3);
+    text.setWidth(0.0);
+    EXPECT_DOUBLE_EQ(text.actualHeight(), 2.0) << "no width, no wrap";
 
     ZcDbLeader leader;
     leader.appendVertex({0, 0, 0});

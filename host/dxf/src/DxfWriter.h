@@ -89,6 +89,8 @@ private:
     void objects();
     void layout(std::uint64_t handle, const char* name, int tabOrder, std::uint64_t block);
     void layouts();
+    using DictionaryEntries = std::vector<std::pair<std::string, std::uint64_t>>;
+    void writeDictionary(std::uint64_t handle, std::uint64_t owner, const DictionaryEntries& entries);
     void mlineStyle();
     // The kept parts: handles that collide with the drawing's are given
     // anew, and references follow.

@@ -131,20 +131,11 @@ void DxfWriter::objects()
     GroupWriter& o = *out_;
     o.text(0, "SECTION");
     o.text(2, "OBJECTS");
-    using Entries = std::vector<std::pair<std::string, std::uint64_t>>;
-    auto dictionary = [&](std::uint64_t handle, std::uint64_t owner, const Entries& entries) {
-        o.text(0, "DICTIONARY");
-        o.handle(5, handle);
-        o.handle(330, owner);
-        o.text(100, "AcDbDictionary");
-        o.integer(281, 1);
-        for (auto& [name, value] : entries) {
-            o.text(3, name);
-            o.handle(350, value);
-        }
+    auto dictionary = [&](std::uint64_t handle, std::uint64_t owner, const DictionaryEntries& entries) {
+        writeDictionary(handle, owner, entries);
     };
     // The drawing's own dictionaries come from the file where it had them.
-    Entries own;
+    DictionaryEntries own;
     if (keptGroups_ == 0) own.push_back({"ACAD_GROUP", h_.groupDict});
     if (keptLayouts_ == 0) own.push_back({"ACAD_LAYOUT", h_.layoutDict});
     if (keptMlineStyles_ == 0) own.push_back({"ACAD_MLINESTYLE", h_.mlineDict});
@@ -187,25 +178,28 @@ void DxfWriter::objects()
     o.text(0, "ENDSEC");
 }
 
-void DxfWriter::layouts()
+void DxfWriter::writeDictionary(std::uint64_t handle, std::uint64_t owner, const DictionaryEntries& entries)
 {
     GroupWriter& o = *out_;
+    o.text(0, "DICTIONARY");
+    o.handle(5, handle);
+    o.handle(330, owner);
+    o.text(100, "AcDbDictionary");
+    o.integer(281, 1);
+    for (auto& [name, value] : entries) {
+        o.text(3, name);
+        o.handle(350, value);
+    }
+}
+
+void DxfWriter::layouts()
+{
     std::uint64_t paperBlock = 0;
     for (const Block& block : blocks_)
         if (block.layout == h_.paperLayout) paperBlock = block.handle;
-    o.text(0, "DICTIONARY");
-    o.handle(5, h_.layoutDict);
-    o.handle(330, h_.rootDict);
-    o.text(100, "AcDbDictionary");
-    o.integer(281, 1);
-    o.text(3, "Model");
-    o.handle(350, h_.modelLayout);
-    o.text(3, "Layout1");
-    o.handle(350, h_.paperLayout);
-    for (std::size_t i = 0; i < otherLayouts_.size(); ++i) {
-        o.text(3, "Layout" + std::to_string(i + 2));
-        o.handle(350, otherLayouts_[i]);
-    }
+    DictionaryEntries entries = {{"Model", h_.modelLayout}, {"Layout1", h_.paperLayout}};
+    for (std::size_t i = 0; i < otherLayouts_.size(); ++i) entries.push_back({"Layout" + std::to_string(i + 2), otherLayouts_[i]});
+    writeDictionary(h_.layoutDict, h_.rootDict, entries);
     layout(h_.modelLayout, "Model", 0, db_.modelSpaceId().handle().value());
     layout(h_.paperLayout, "Layout1", 1, paperBlock);
     int tab = 2;

@@ -30,10 +30,15 @@ void GuiSession::runUntil(const std::function<bool()>& done)
 }
 
 WindowLineSource::WindowLineSource(int viewWidth, int viewHeight)
-    : window_(std::make_unique<MainWindow>(viewWidth, viewHeight)), session_(new GuiSession(window_.get())) {}
+    : window_(std::make_unique<MainWindow>(viewWidth, viewHeight)),
+      dialogs_(std::make_unique<DialogWindows>(window_->window(), [this](const std::string& line) { window_->giveText(line); })),
+      session_(new GuiSession(window_.get()))
+{
+}
 
 WindowLineSource::~WindowLineSource()
 {
+    dialogs_.reset();
     session_->window_ = nullptr;
     delete session_;
     window_.reset();
@@ -42,6 +47,8 @@ WindowLineSource::~WindowLineSource()
 ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool atCommandPrompt)
 {
     window_->beginPrompt(prompt, atCommandPrompt, ui::PromptExpectationScope::current());
+    // The dialogs open now show as they are, before the person goes on.
+    dialogs_->sync();
     session_->runUntil([this] { return window_->hasLine(); });
     return window_->takeLine();
 }

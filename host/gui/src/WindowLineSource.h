@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/GuiSession.h"
+#include "DialogWindows.h"
 #include "MainWindow.h"
 
 #include "ui/LineSource.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<DialogWindows> dialogs_;
     GuiSession* session_ = nullptr;
 };
 

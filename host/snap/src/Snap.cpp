@@ -198,6 +198,29 @@ ZcGePoint3d ontoTheEllipse(const EllipseShape& e, const zrxdb::Segment& chord, s
     return {p.x, p.y, e.center.z};
 }
 
+// The foot of the perpendicular from `base` on an ellipse near one of its
+// chords: Newton's steps on the parameter, from the chord's middle, to where
+// the line from the base meets the ellipse at a right angle. The chords
+// themselves would miss a foot at one of their vertices.
+void offerEllipseFoot(const Source& source, std::size_t chord, const ZcGePoint3d& base, Candidates& out)
+{
+    const EllipseShape& e = *source.ellipse;
+    const double start = e.paramOf(chord, 0.5), step = (e.to - e.from) / e.chords;
+    const ZcGePoint3d from(base.x, base.y, e.center.z);
+    double t = start;
+    for (int i = 0; i < 8; ++i) {
+        ZcGeVector3d offset = e.at(t) - from, d = e.tangent(t);
+        offset.z = d.z = 0.0;
+        ZcGeVector3d d2 = (e.major * -std::cos(t)) - e.minor * std::sin(t);
+        d2.z = 0.0;
+        double slope = d.dotProduct(d) + offset.dotProduct(d2);
+        if (slope == 0.0) break;
+        t -= offset.dotProduct(d) / slope;
+    }
+    if (!(std::fabs(t - start) <= step) || t < e.from || t > e.to) return;
+    out.offer(e.at(t), Perpendicular, source.id);
+}
+
 // Neighbouring pieces of one chain meet at their common vertex, which is
 // an endpoint, not an intersection.
 bool neighbours(const Source& source, const PieceRef& a, const PieceRef& b)
@@ -303,6 +326,8 @@ std::optional<Hit> search(const SnapIndex& index, const ZcGePoint3d& cursorWorld
         if (!source.vertices.empty()) {
             distance = offerStraight(source, source.vertices[ref.index], source.vertices[ref.index + 1], cursor, apertureWorld,
                                      basePoint, candidates);
+            if (source.ellipse && basePoint && distance <= apertureWorld && candidates.wants(Perpendicular))
+                offerEllipseFoot(source, ref.index, *basePoint, candidates);
         } else {
             const zrxdb::Segment& piece = source.segments[ref.index];
             zrxdb::Segment flatPiece = seenFromAbove(piece);

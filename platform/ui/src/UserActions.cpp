@@ -118,6 +118,11 @@ int UserActions::addTakenHook(std::function<void(const Action&)> hook)
     return lastHook_;
 }
 
+void UserActions::noteTaken(const Action& action)
+{
+    for (const auto& [number, hook] : takenHooks_) hook(action);
+}
+
 void UserActions::removeTakenHook(int number)
 {
     std::erase_if(takenHooks_, [number](const auto& hook) { return hook.first == number; });

@@ -8,8 +8,9 @@
 // estimates it. Formatting codes ({, }, \f..; \H..; \A..; \S and the like)
 // are left out, "\P" and a line feed break lines, every remaining character
 // is 0.6 * height * the style's width factor wide, and lines follow each
-// other at 5/3 * height; there is no word wrap. The box so found is placed
-// by the attachment point at the location and turned by the rotation.
+// other at 5/3 * height; a text with a width wraps its words there. The
+// box so found is placed by the attachment point at the location and
+// turned by the rotation.
 class ZcDbMText : public ZcDbEntity {
 public:
     ZCRX_DECLARE_MEMBERS(ZcDbMText)

@@ -134,6 +134,16 @@ void WindowSession::enter(const std::string& line)
 
 void WindowSession::key(const std::string& name) { xdotool("key " + name); }
 
+void WindowSession::clickInWindow(const std::string& title, std::pair<int, int> pixel)
+{
+    std::string window = xdotool("search --sync --onlyvisible --name " + quoted("^" + title + "$"));
+    window = window.substr(0, window.find('\n'));
+    xdotool("mousemove --window " + window + " " + std::to_string(pixel.first) + " " + std::to_string(pixel.second));
+    xdotool("click 1");
+}
+
+void WindowSession::type(const std::string& text) { xdotool("type --delay 2 " + quoted(text)); }
+
 std::pair<int, int> WindowSession::pixelOf(double x, double y) const
 {
     const State& s = state_;

@@ -52,6 +52,10 @@ public:
     // point the view makes of that pixel.
     std::pair<int, int> pixelOf(double x, double y) const;
     std::pair<double, double> worldOf(std::pair<int, int> pixel) const;
+    // A left click at a pixel of the shown window of that title (a dialog).
+    void clickInWindow(const std::string& title, std::pair<int, int> pixel);
+    // Text typed into the window that has the keyboard, without Enter.
+    void type(const std::string& text);
     // Moves the pointer there and clicks (1 left, 2 middle, 3 right).
     void clickAt(std::pair<int, int> pixel, int button = 1);
     void moveTo(std::pair<int, int> pixel);

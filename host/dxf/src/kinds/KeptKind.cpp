@@ -2,6 +2,7 @@
 // written back as they came; LIST names them by their type and the
 // corners of their points.
 #include "KeptDrawn.h"
+#include "Release12Markers.h"
 #include "KeptEntity.h"
 #include "Kinds.h"
 #include "KindIo.h"
@@ -102,7 +103,14 @@ void writeKeptGroups(const KeptEntity& kept, KindWriting& w)
     auto write = [&](const KeptEntity::Group& g) {
         w.out.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
     };
-    for (const KeptEntity::Group& g : kept.groups()) write(g);
+    // A record of release 12 gets the subclass markers of the release
+    // written.
+    std::vector<std::vector<const char*>> markers = release12Markers(kept.type(), kept.groups());
+    for (std::size_t i = 0; i < kept.groups().size(); ++i) {
+        if (i < markers.size())
+            for (const char* marker : markers[i]) w.out.text(100, marker);
+        write(kept.groups()[i]);
+    }
     for (const KeptEntity::Follower& f : kept.followers()) {
         w.out.text(0, f.type);
         w.out.handle(5, w.nextSeqendHandle(f.handle));

@@ -71,7 +71,10 @@ const DialogLines* dialogLines() { return programLines; }
 
 void expectDialog(UINT templateId)
 {
-    auto named = ui::UserActions::instance().answerFor("dialog", "dialog " + std::to_string(templateId));
+    auto& actions = ui::UserActions::instance();
+    auto named = actions.answerFor("dialog", "dialog " + std::to_string(templateId));
+    // A person sees the dialog open; the record names it as a script does.
+    if (!named && actions.interactive()) actions.noteTaken(ui::Action{"@dialog " + std::to_string(templateId), "the window"});
     if (!named) return;
     const std::string id = named->payload();
     unsigned expected = 0;

@@ -106,6 +106,10 @@ public:
     // Called with every action as it is taken (the host's timing log, the
     // record of a session); the number given back removes the hook again.
     int addTakenHook(std::function<void(const Action&)> hook);
+    // An action the person's window took for granted (the dialog that
+    // opened, as a script names it), told to the taken hooks so that a
+    // record of the session holds it.
+    void noteTaken(const Action& action);
     void removeTakenHook(int number);
     // "demo.scr:12" of the next line, or "the end of the script".
     std::string whereNext();

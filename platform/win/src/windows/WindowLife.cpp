@@ -24,6 +24,17 @@ WNDPROC win::classProcedure(HWND window)
     return w ? w->classProc : nullptr;
 }
 
+std::vector<HWND> win::topLevelWindows()
+{
+    std::vector<HWND> tops;
+    WindowTable::instance().forEach([&tops](const Window& w) {
+        if (!w.parent) tops.push_back(w.handle);
+    });
+    // Handles count up: their order is the order of creation.
+    std::sort(tops.begin(), tops.end(), [](HWND a, HWND b) { return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b); });
+    return tops;
+}
+
 BOOL RegisterClass(const WNDCLASS* windowClass)
 {
     if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName || !windowClass->lpfnWndProc) {

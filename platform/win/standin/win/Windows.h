@@ -5,6 +5,8 @@
 
 #include "windows.h"
 
+#include <vector>
+
 namespace win {
 
 // Called once, by the next CreateWindowEx, with the new handle before the
@@ -15,6 +17,10 @@ void hookNextCreation(CreationHook hook, void* context);
 
 // The procedure of the window's class, below any subclass.
 WNDPROC classProcedure(HWND window);
+
+// The windows without a parent, oldest first: what a screen shows as
+// windows of their own.
+std::vector<HWND> topLevelWindows();
 
 
 } // namespace win

@@ -54,6 +54,36 @@ std::vector<std::string> plainLines(const std::string& contents)
     return lines;
 }
 
+// The lines as a text of that width wraps them: a line's words go on to
+// the next line where they would pass the width (a word wider than it
+// keeps a line of its own), each character counted `charWidth` wide.
+std::vector<std::string> wrappedLines(const std::vector<std::string>& lines, double width, double charWidth)
+{
+    if (!(width > 0.0) || !(charWidth > 0.0)) return lines;
+    const double fits = width / charWidth; // characters to a line
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::string current;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            std::size_t end = line.find(' ', line.find_first_not_of(' ', at));
+            end = end == std::string::npos ? line.size() : end;
+            const std::string word = line.substr(at, end - at);
+            const std::size_t kept = word.find_last_not_of(' ');
+            const std::string shown = current + word.substr(0, kept == std::string::npos ? 0 : kept + 1);
+            if (!current.empty() && static_cast<double>(shown.size()) > fits) {
+                out.push_back(current.substr(0, current.find_last_not_of(' ') + 1));
+                current = word.substr(word.find_first_not_of(' ') == std::string::npos ? word.size() : word.find_first_not_of(' '));
+            } else {
+                current += word;
+            }
+            at = end;
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
 } // namespace
 
 ZcDbMText::ZcDbMText()
@@ -163,14 +193,15 @@ double ZcDbMText::widthFactor() const
 
 double ZcDbMText::actualHeight() const
 {
-    auto lines = plainLines(contents_);
+    auto lines = wrappedLines(plainLines(contents_), width_, kCharWidthFactor * height_ * widthFactor());
     return height_ + static_cast<double>(lines.size() - 1) * kLinePitchFactor * height_;
 }
 
 double ZcDbMText::actualWidth() const
 {
     size_t longest = 0;
-    for (const std::string& line : plainLines(contents_)) longest = std::max(longest, line.size());
+    for (const std::string& line : wrappedLines(plainLines(contents_), width_, kCharWidthFactor * height_ * widthFactor()))
+        longest = std::max(longest, line.size());
     return static_cast<double>(longest) * kCharWidthFactor * height_ * widthFactor();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// The other way round: what a person did with the mouse or the keyboard in
+// an open dialog, as the dialog line that does the same. A window of the
+// screen hands its clicks and keys to the dialog as these lines, so that
+// the session's record replays them to the same result.
+
+#include "windows.h"
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// The line for a left click at a point of the dialog's client area: the
+// control under it clicked (@click), a list cell (@cell), a tree item by
+// its path (@tree), a tab (@tab); nothing where a click does nothing.
+std::optional<std::string> lineForClick(HWND dialog, POINT client);
+
+// The line for a key: a character typed (@type), or a key by its name
+// (@key Enter, @key Escape, @key Tab, ...); nothing for a key no line
+// names.
+std::optional<std::string> lineForKey(UINT virtualKey, char character);
+
+} // namespace host

@@ -1,0 +1,149 @@
+#include "DialogWindows.h"
+
+#include "host/DialogLinesOf.h"
+#include "win/Painting.h"
+#include "win/Windows.h"
+
+#include <vector>
+
+namespace gui {
+
+namespace {
+
+std::string textOf(HWND window)
+{
+    const int length = ::GetWindowTextLength(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    ::GetWindowText(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+bool isDialogWindow(HWND window)
+{
+    return ::IsWindowVisible(window) && (static_cast<DWORD>(::GetWindowLongPtr(window, GWL_STYLE)) & WS_CAPTION) != 0;
+}
+
+// The key code of the stand-in keyboard for a key of the toolkit.
+UINT virtualKeyOf(guint key)
+{
+    switch (key) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return VK_RETURN;
+    case GDK_KEY_Escape: return VK_ESCAPE;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: return VK_TAB;
+    case GDK_KEY_BackSpace: return VK_BACK;
+    case GDK_KEY_Delete: return VK_DELETE;
+    case GDK_KEY_Left: return VK_LEFT;
+    case GDK_KEY_Right: return VK_RIGHT;
+    case GDK_KEY_Up: return VK_UP;
+    case GDK_KEY_Down: return VK_DOWN;
+    case GDK_KEY_Home: return VK_HOME;
+    case GDK_KEY_End: return VK_END;
+    case GDK_KEY_F2: return VK_F2;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+DialogWindows::~DialogWindows()
+{
+    for (auto& [dialog, shown] : shown_) gtk_window_destroy(shown.window);
+}
+
+void DialogWindows::sync()
+{
+    std::vector<HWND> gone;
+    for (auto& [dialog, shown] : shown_)
+        if (!::IsWindow(dialog)) gone.push_back(dialog);
+    for (HWND dialog : gone) {
+        gtk_window_destroy(shown_[dialog].window);
+        shown_.erase(dialog);
+    }
+    for (HWND dialog : win::topLevelWindows()) {
+        auto found = shown_.find(dialog);
+        const bool wanted = isDialogWindow(dialog);
+        if (found == shown_.end()) {
+            if (!wanted) continue;
+            found = shown_.emplace(dialog, open(dialog)).first;
+        }
+        Shown& shown = found->second;
+        gtk_window_set_title(shown.window, textOf(dialog).c_str());
+        // Hidden for a pick, it comes back where it was.
+        gtk_widget_set_visible(GTK_WIDGET(shown.window), wanted);
+        if (wanted) gtk_widget_queue_draw(shown.area);
+    }
+}
+
+DialogWindows::Shown DialogWindows::open(HWND dialog)
+{
+    Shown shown;
+    shown.window = GTK_WINDOW(gtk_window_new());
+    gtk_window_set_transient_for(shown.window, owner_);
+    gtk_window_set_modal(shown.window, TRUE);
+    gtk_window_set_resizable(shown.window, FALSE);
+    shown.area = gtk_drawing_area_new();
+    RECT r{};
+    ::GetWindowRect(dialog, &r);
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(shown.area), r.right - r.left);
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(shown.area), r.bottom - r.top);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(shown.area), &DialogWindows::draw, dialog, nullptr);
+    gtk_widget_set_focusable(shown.area, TRUE);
+    g_object_set_data(G_OBJECT(shown.area), "pv-dialog", dialog);
+    g_object_set_data(G_OBJECT(shown.window), "pv-dialog", dialog);
+    GtkGesture* click = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(click), GDK_BUTTON_PRIMARY);
+    g_signal_connect(click, "pressed", G_CALLBACK(&DialogWindows::onPress), this);
+    gtk_widget_add_controller(shown.area, GTK_EVENT_CONTROLLER(click));
+    GtkEventController* keys = gtk_event_controller_key_new();
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(&DialogWindows::onKey), this);
+    gtk_widget_add_controller(GTK_WIDGET(shown.window), keys);
+    g_signal_connect(shown.window, "close-request", G_CALLBACK(&DialogWindows::onCloseRequest), this);
+    gtk_window_set_child(shown.window, shown.area);
+    gtk_window_present(shown.window);
+    gtk_widget_grab_focus(shown.area);
+    return shown;
+}
+
+void DialogWindows::draw(GtkDrawingArea*, cairo_t* cr, int, int, gpointer dialog)
+{
+    if (::IsWindow(static_cast<HWND>(dialog))) win::paintWindow(static_cast<HWND>(dialog), cr, win::Frame::None);
+}
+
+HWND DialogWindows::dialogOf(GtkWidget* widget) const
+{
+    auto dialog = static_cast<HWND>(g_object_get_data(G_OBJECT(widget), "pv-dialog"));
+    return dialog && ::IsWindow(dialog) ? dialog : nullptr;
+}
+
+void DialogWindows::onPress(GtkGestureClick* gesture, int, double x, double y, gpointer data)
+{
+    auto* self = static_cast<DialogWindows*>(data);
+    HWND dialog = self->dialogOf(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture)));
+    if (!dialog) return;
+    if (auto line = host::lineForClick(dialog, POINT{static_cast<LONG>(x), static_cast<LONG>(y)})) self->give_(*line);
+}
+
+gboolean DialogWindows::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType, gpointer data)
+{
+    auto* self = static_cast<DialogWindows*>(data);
+    if (!self->dialogOf(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(controller)))) return FALSE;
+    const gunichar c = gdk_keyval_to_unicode(key);
+    auto line = host::lineForKey(virtualKeyOf(key), c > 0 && c < 0x80 ? static_cast<char>(c) : '\0');
+    if (!line) return FALSE;
+    self->give_(*line);
+    return TRUE;
+}
+
+// The close box is the dialog's own: "@close", which the dialog answers
+// as it answers its close box.
+gboolean DialogWindows::onCloseRequest(GtkWindow* window, gpointer data)
+{
+    auto* self = static_cast<DialogWindows*>(data);
+    if (self->dialogOf(GTK_WIDGET(window))) self->give_("@close");
+    return TRUE;
+}
+
+} // namespace gui

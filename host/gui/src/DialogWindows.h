@@ -1,0 +1,49 @@
+#pragma once
+
+// The top-level windows of the stand-in window system (the plug-in's
+// dialogs) as windows of the screen over the main window, modal as the
+// dialogs are: each shows its window's painting, and what the person
+// clicks and types in it becomes the dialog line that does the same, given
+// to the prompt that waits, so that the record of the session replays it.
+
+#include "windows.h"
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace gui {
+
+class DialogWindows {
+public:
+    using LineHandler = std::function<void(const std::string& line)>;
+    DialogWindows(GtkWindow* owner, LineHandler give) : owner_(owner), give_(std::move(give)) {}
+    ~DialogWindows();
+    DialogWindows(const DialogWindows&) = delete;
+    DialogWindows& operator=(const DialogWindows&) = delete;
+
+    // A window of the screen for every shown top-level window with a
+    // caption, hidden while its window hides (a pick in the drawing), gone
+    // with it; each painted again, as it is now.
+    void sync();
+
+private:
+    struct Shown {
+        GtkWindow* window = nullptr;
+        GtkWidget* area = nullptr;
+    };
+    Shown open(HWND dialog);
+    static void draw(GtkDrawingArea* area, cairo_t* cr, int width, int height, gpointer dialog);
+    static void onPress(GtkGestureClick* gesture, int presses, double x, double y, gpointer self);
+    static gboolean onKey(GtkEventControllerKey* controller, guint key, guint code, GdkModifierType state, gpointer self);
+    static gboolean onCloseRequest(GtkWindow* window, gpointer self);
+    HWND dialogOf(GtkWidget* widget) const;
+
+    GtkWindow* owner_;
+    LineHandler give_;
+    std::map<HWND, Shown> shown_;
+};
+
+} // namespace gui

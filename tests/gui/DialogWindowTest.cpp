@@ -1,0 +1,86 @@
+// The plug-in's dialogs as windows of the screen over the drawing window:
+// clicked and typed into as a person works them, hidden for a pick in the
+// drawing and shown again, and recorded as the dialog lines that replay
+// the session headless to the same drawing.
+
+#include "CadHostTest.h"
+#include "WindowSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A control's middle in the dialog window, from its place in the template
+// (dialog units: 4 across are 6 pixels, 8 down 13).
+std::pair<int, int> middleOf(int x, int y, int width, int height)
+{
+    return {(x + width / 2) * 6 / 4, (y + height / 2) * 13 / 8};
+}
+
+class DialogWindowTest : public CadHostTest {
+protected:
+    void SetUp() override
+    {
+        CadHostTest::SetUp();
+        if (display_.name().empty()) GTEST_SKIP() << display_.why();
+    }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    VirtualDisplay display_;
+};
+
+// Oznacz by clicks and keys: the prefix typed into its edit, "Mark", a
+// point clicked in the drawing while the dialog is hidden, Escape, and
+// "Close" in the dialog shown again.
+TEST_F(DialogWindowTest, TheMarkingDialogIsWorkedByClicksAndItsRecordReplaysToTheSameDrawing)
+{
+    const std::string saved = path("marked.dxf"), record = path("marked.scr");
+    WindowSession window(display_, folder_, {"--strict", "--record", record});
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+    window.enter("Oznacz");
+    ASSERT_TRUE(window.waitForPrompt("Dialog 25007")) << window.output();
+    window.clickInWindow("Mark", middleOf(92, 8, 62, 14)); // the prefix edit
+    ASSERT_TRUE(window.waitForPrompt("Dialog 25007"));
+    window.type("P");
+    ASSERT_TRUE(window.waitForPrompt("Dialog 25007"));
+    window.clickInWindow("Mark", middleOf(8, 92, 50, 14)); // "Mark"
+    ASSERT_TRUE(window.waitForPrompt("Pick point")) << window.output();
+    window.clickAt(window.pixelOf(10, 20));
+    ASSERT_TRUE(window.waitForPrompt("Pick point"));
+    window.key("Escape");
+    ASSERT_TRUE(window.waitForPrompt("Dialog 25007")) << window.output();
+    window.capture(path("marking-dialog-window.png"));
+    window.clickInWindow("Mark", middleOf(92, 92, 62, 14)); // "Close"
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    window.enter("SAVEAS");
+    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
+    window.enter(saved);
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    window.enter("QUIT");
+    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+
+    const std::string script = fileText(record);
+    for (const char* line : {"Oznacz\n@dialog 25007\n@click 25058\n@type P\n@click 1\n", "*cancel*\n@click 2\n"})
+        EXPECT_THAT(script, testing::HasSubstr(line)) << script;
+    const std::string drawn = fileText(saved);
+    EXPECT_THAT(drawn, testing::HasSubstr("P1 \\Px = ")) << "the label has the prefix typed";
+
+    // Replayed headless and strict, it saves the same drawing byte for byte.
+    fs::rename(saved, path("window.dxf"));
+    Run replay = runScript(script);
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(fileText(saved), drawn);
+}
+
+} // namespace
