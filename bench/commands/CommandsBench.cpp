@@ -186,10 +186,15 @@ int main()
     print(pFull);
     Row pFew = area(100000, 10, 3);
     print(pFew);
+    Row pThousand = area(1000, 10, 5);
+    print(pThousand);
+    Row pMillion = area(1000000, 10000, 3);
+    print(pMillion);
 
     std::printf("\nGrowth (a cost of n log n stays well under the limits; n squared would show 4x):\n");
     bool ok = linear(aQuarter, aFull, 1.6);
     ok = linear(pQuarter, pFull, 1.6) && ok;
+    ok = linear(pThousand, pMillion, 2.0) && ok;
     double product = pFull.command / pFew.command;
     bool notProduct = product < 3.0;
     std::printf("  Powierzchnia on 100,000 vertices: 1,000 crossings take %.2fx the time of 10 (limit 3x): %s\n",

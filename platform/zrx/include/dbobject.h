@@ -88,6 +88,7 @@ private:
     bool writer_ = false;
     bool erased_ = false;
     std::uint32_t openCheck_ = 0; // the database's open check it was last listed for
+    std::uint32_t writes_ = 0;    // how often it was opened for write (what it derived may be kept meanwhile)
     std::unique_ptr<ZcDbXData> xdata_;
 };
 

@@ -3,7 +3,13 @@
 #include "dbcurve.h"
 #include "gept2d.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace zrxdb {
+struct Path;
+}
 
 // A lightweight polyline: 2D vertices in the plane of its normal at its
 // elevation, each starting a segment that is straight (bulge 0) or a
@@ -48,6 +54,7 @@ public:
     resbuf* entGetGroups() const override;
 
 private:
+    friend class ZcDbInternals;
     struct Vertex {
         ZcGePoint2d point;
         double bulge = 0.0;
@@ -58,4 +65,12 @@ private:
     bool closed_ = false;
     double elevation_ = 0.0;
     ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
+    // The segment chain of the curve queries, kept while the polyline is
+    // not written (see ZcDbInternals::keptChain).
+    struct KeptChain {
+        std::shared_ptr<const zrxdb::Path> path;
+        const ZcDbPolyline* of = nullptr;
+        std::uint32_t writes = 0;
+    };
+    mutable KeptChain chain_;
 };

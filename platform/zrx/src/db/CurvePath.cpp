@@ -255,6 +255,14 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
     }
 }
 
+std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
+{
+    if (auto* pline = ZcDbPolyline::cast(curve)) return ZcDbInternals::keptChain(*pline);
+    auto path = std::make_shared<Path>();
+    if (!pathOf(curve, *path)) return nullptr;
+    return path;
+}
+
 bool pathOf(const ZcDbCurve* curve, Path& path)
 {
     path = Path{};
@@ -310,3 +318,15 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
 }
 
 } // namespace zrxdb
+
+std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDbPolyline& pline)
+{
+    ZcDbPolyline::KeptChain& kept = pline.chain_;
+    const bool keepable = pline.database_ != nullptr && !pline.writer_;
+    if (keepable && kept.path && kept.of == &pline && kept.writes == pline.writes_) return kept.path;
+    auto path = std::make_shared<zrxdb::Path>();
+    zrxdb::pathOf(&pline, *path);
+    if (keepable) kept = ZcDbPolyline::KeptChain{path, &pline, pline.writes_};
+    else kept = ZcDbPolyline::KeptChain{};
+    return path;
+}

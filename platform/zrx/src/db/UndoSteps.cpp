@@ -62,6 +62,7 @@ void ZcDbInternals::noteAppend(ZcDbDatabase* db)
 
 void ZcDbInternals::noteWrite(ZcDbObject* object)
 {
+    ++object->writes_;
     ZcDbDatabase* db = object->database_;
     if (db == nullptr) return;
     auto& d = *db->impl_;

@@ -4,6 +4,7 @@
 #include "dbcurve.h"
 
 #include <cmath>
+#include <memory>
 
 ZCRX_DEFINE_MEMBERS(ZcDbCurve, ZcDbEntity, "")
 
@@ -11,10 +12,11 @@ using zrxdb::Path;
 
 namespace {
 
-Zcad::ErrorStatus pathFor(const ZcDbCurve* curve, Path& path)
+Zcad::ErrorStatus pathFor(const ZcDbCurve* curve, std::shared_ptr<const Path>& path)
 {
-    if (!zrxdb::pathOf(curve, path)) return Zcad::eNotApplicable;
-    return path.empty() ? Zcad::eDegenerateGeometry : Zcad::eOk;
+    path = zrxdb::sharedPathOf(curve);
+    if (!path) return Zcad::eNotApplicable;
+    return path->empty() ? Zcad::eDegenerateGeometry : Zcad::eOk;
 }
 
 // The ends and parameter range of a 3D polyline come from its vertices as
@@ -56,8 +58,9 @@ Zcad::ErrorStatus ZcDbCurve::getStartParam(double& param) const
         if (polylineStatus == Zcad::eOk) param = 0.0;
         return polylineStatus;
     }
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     param = path.startParam();
     return Zcad::eOk;
 }
@@ -70,8 +73,9 @@ Zcad::ErrorStatus ZcDbCurve::getEndParam(double& param) const
         if (polylineStatus == Zcad::eOk) param = ends.endParam;
         return polylineStatus;
     }
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     param = path.endParam();
     return Zcad::eOk;
 }
@@ -84,8 +88,9 @@ Zcad::ErrorStatus ZcDbCurve::getStartPoint(ZcGePoint3d& point) const
         if (polylineStatus == Zcad::eOk) point = ends.start;
         return polylineStatus;
     }
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     point = path.segments.empty() ? path.singlePoint : path.segments.front().start;
     return Zcad::eOk;
 }
@@ -98,16 +103,18 @@ Zcad::ErrorStatus ZcDbCurve::getEndPoint(ZcGePoint3d& point) const
         if (polylineStatus == Zcad::eOk) point = ends.end;
         return polylineStatus;
     }
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     point = path.segments.empty() ? path.singlePoint : path.segments.back().end;
     return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDbCurve::getPointAtParam(double param, ZcGePoint3d& point) const
 {
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     if (path.segments.empty()) {
         if (param != 0.0) return Zcad::eInvalidInput;
         point = path.singlePoint;
@@ -122,8 +129,9 @@ Zcad::ErrorStatus ZcDbCurve::getPointAtParam(double param, ZcGePoint3d& point) c
 
 Zcad::ErrorStatus ZcDbCurve::getParamAtPoint(const ZcGePoint3d& point, double& param) const
 {
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     size_t segment = 0;
     double u = 0.0;
     ZcGePoint3d nearest = path.closest(point, false, &segment, &u);
@@ -135,8 +143,9 @@ Zcad::ErrorStatus ZcDbCurve::getParamAtPoint(const ZcGePoint3d& point, double& p
 
 Zcad::ErrorStatus ZcDbCurve::getDistAtParam(double param, double& dist) const
 {
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     if (path.segments.empty()) {
         dist = 0.0;
         return param == 0.0 ? Zcad::eOk : Zcad::eInvalidInput;
@@ -150,8 +159,9 @@ Zcad::ErrorStatus ZcDbCurve::getDistAtParam(double param, double& dist) const
 
 Zcad::ErrorStatus ZcDbCurve::getParamAtDist(double dist, double& param) const
 {
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     double total = path.totalLength();
     double tol = zrxdb::tolerance(total);
     if (dist < -tol || dist > total + tol) return Zcad::eInvalidInput;
@@ -201,16 +211,18 @@ Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoi
         }
         return Zcad::eOk;
     }
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     closest = path.closest(given, extend);
     return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDbCurve::getArea(double& area) const
 {
-    Path path;
-    if (Zcad::ErrorStatus es = pathFor(this, path); es != Zcad::eOk) return es;
+    std::shared_ptr<const Path> held;
+    if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
+    const Path& path = *held;
     area = path.area();
     return Zcad::eOk;
 }
@@ -221,11 +233,11 @@ Zcad::ErrorStatus ZcDbEntity::intersectWith(const ZcDbEntity* other, ZcDb::Inter
     if (other == nullptr) return Zcad::eNullEntityPointer;
     auto* thisCurve = ZcDbCurve::cast(this);
     auto* otherCurve = ZcDbCurve::cast(other);
-    Path a, b;
-    if (thisCurve == nullptr || otherCurve == nullptr || !zrxdb::pathOf(thisCurve, a) || !zrxdb::pathOf(otherCurve, b))
-        return Zcad::eNotApplicable;
+    if (thisCurve == nullptr || otherCurve == nullptr) return Zcad::eNotApplicable;
+    const std::shared_ptr<const Path> a = zrxdb::sharedPathOf(thisCurve), b = zrxdb::sharedPathOf(otherCurve);
+    if (!a || !b) return Zcad::eNotApplicable;
     bool extendThis = mode == ZcDb::kExtendThis || mode == ZcDb::kExtendBoth;
     bool extendArg = mode == ZcDb::kExtendArg || mode == ZcDb::kExtendBoth;
-    zrxdb::intersectPaths(a, extendThis, b, extendArg, points);
+    zrxdb::intersectPaths(*a, extendThis, *b, extendArg, points);
     return Zcad::eOk;
 }

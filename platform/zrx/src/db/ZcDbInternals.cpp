@@ -76,6 +76,7 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     object->handle_ = handle;
     object->writer_ = true;
     object->readers_ = 0;
+    ++object->writes_;
     ++changes;
     noteOpened(object);
     return id;

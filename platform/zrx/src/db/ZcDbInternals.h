@@ -8,6 +8,7 @@
 #include "dbobject.h"
 #include "dbsymbase.h"
 #include "db3dpoly.h"
+#include "dbpl.h"
 #include "UndoRecord.h"
 
 class ZcDbBlockTableRecord;
@@ -102,6 +103,12 @@ public:
     // keeps its state. A change outside any step ends the drawing's record
     // (its steps could no longer be undone over it).
     static void noteWrite(ZcDbObject* object);
+    // The segment chain of a lightweight polyline's curve queries: built once
+    // and kept for as long as the polyline lies in a drawing and is not
+    // opened for write again (a Powierzchnia asks one line some twenty
+    // questions); built anew, and not kept, for one open for write or in no
+    // drawing. Null for a polyline without segments or a single point.
+    static std::shared_ptr<const zrxdb::Path> keptChain(const ZcDbPolyline& pline);
     static void noteAppend(ZcDbDatabase* db);
     // The steps of undo of a drawing (UndoSteps.cpp).
     static void undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);

@@ -11,6 +11,7 @@
 #include "gept3d.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zrxdb {
@@ -71,6 +72,10 @@ struct Path {
 // The chain of a curve of the kinds with straight and circular pieces;
 // false for other kinds (ellipses).
 bool pathOf(const ZcDbCurve* curve, Path& path);
+// The same chain held, for the curve queries: a lightweight polyline's is
+// kept while it is not written (ZcDbInternals::keptChain); null for other
+// kinds.
+std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve);
 
 // The segments of a lightweight polyline, one at a time and in order, as
 // pathOf would chain them: for a walk that needs no chain of them all.
