@@ -4,6 +4,7 @@
 #include "TestDialogs.h"
 #include "WindowFixture.h"
 #include "afxcmn.h"
+#include "host/DialogLinesOf.h"
 #include "win/ControlExtras.h"
 
 namespace {
@@ -402,6 +403,45 @@ TEST_F(ControlsTest, ATreeScrollsWithTheWheelTheScrollBarAndTheKeysAndStaysFille
     EXPECT_EQ(firstShown(), "Item 25");
     tree.Expand(branch, TVE_COLLAPSE);
     EXPECT_EQ(firstShown(), "Item 20") << "a closed branch leaves no room below the last row";
+}
+
+// "@expand" clicks the box that opens and closes a branch; a click or a
+// key of a person in the dialog's window becomes the line that does the
+// same.
+TEST_F(ControlsTest, ClicksAndKeysInTheWindowBecomeTheLinesThatDoTheSame)
+{
+    script("@dialog 300\n@expand 302 Settings/X Axis\n@show\n@expand 302 Settings/X Axis\n@expand 302 Settings/X Axis/Unit\n@close\n");
+    ControlsDialog modal;
+    modal.DoModal();
+    EXPECT_THAT(transcript(), HasSubstr("  [-] X Axis\n")) << "the first @expand opened the branch";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("test.scr:5: expected a branch (an item with items under it) at Settings/X Axis/Unit")))
+        << transcript();
+
+    ControlsDialog open;
+    open.Create(IDD_CONTROLS);
+    open.ShowWindow(SW_SHOW);
+    HTREEITEM settings = open.tree.GetRootItem();
+    open.tree.Expand(settings, TVE_EXPAND);
+    CRect text;
+    open.tree.GetItemRect(open.tree.GetChildItem(settings), text, TRUE);
+    CRect cell;
+    open.list.GetSubItemRect(2, 1, LVIR_BOUNDS, cell);
+    RECT tab{};
+    open.tabs.SendMessage(TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+    auto lineAt = [&open](HWND control, RECT r) {
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(control, &p);
+        ::ScreenToClient(open.m_hWnd, &p);
+        return host::lineForClick(open.m_hWnd, p).value_or("(nothing)");
+    };
+    EXPECT_EQ(lineAt(open.tree.m_hWnd, text), "@tree 302 Settings/X Axis");
+    EXPECT_EQ(lineAt(open.tree.m_hWnd, RECT{text.left - 12, text.top, text.left - 8, text.bottom}), "@expand 302 Settings/X Axis");
+    EXPECT_EQ(lineAt(open.list.m_hWnd, cell), "@cell 301 2 1");
+    EXPECT_EQ(lineAt(open.tabs.m_hWnd, tab), "@tab 303 1");
+    EXPECT_EQ(host::lineForKey(VK_RETURN, '\r'), "@key Enter");
+    EXPECT_EQ(host::lineForKey(mfc::keyOfCharacter('a'), 'a'), "@type a");
+    EXPECT_EQ(host::lineForKey(0, '\0'), std::nullopt) << "a key no line names";
+    open.DestroyWindow();
 }
 
 TEST_F(ControlsTest, ATabIsClickedByIndexOrCaptionAndTellsItsParent)

@@ -9,6 +9,7 @@
 //   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
 //   (ROW a number from 0, or the text of the row's first column in quotes)
 //   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
+//   @expand CONTROL A/B     (the box that opens or closes the branch)
 //   @close                  @snapshot FILE          @show
 //
 // CONTROL is a control id (25022) or the control's text in quotes ("Draw
@@ -374,11 +375,10 @@ int shownRow(HWND tree, HTREEITEM item)
     return -1;
 }
 
-void clickTreeItem(Line& line)
+// The item at the end of the path of labels, its branches opened and the
+// item scrolled into view with the scroll bar, as a person does first.
+HTREEITEM itemInView(Line& line, HWND tree, const std::string& path)
 {
-    HWND tree = line.control();
-    requireClass(line, tree, WC_TREEVIEW, "a tree");
-    const std::string path = line.remainder();
     if (path.empty()) line.fail("a path of item labels (Settings/X Axis/Unit)");
     HTREEITEM item = nullptr;
     std::size_t start = 0;
@@ -394,8 +394,6 @@ void clickTreeItem(Line& line)
         item = child;
         start = end + 1;
     }
-    // A person opens the branches on the way first, then scrolls the item
-    // into view with the scroll bar.
     for (HTREEITEM p = treeItem(tree, TVGN_PARENT, item); p; p = treeItem(tree, TVGN_PARENT, p))
         ::SendMessage(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(p));
     const int row = shownRow(tree, item);
@@ -405,14 +403,39 @@ void clickTreeItem(Line& line)
         const int wanted = row < top ? row : row - rows + 1;
         ::SendMessage(tree, WM_VSCROLL, MAKELONG(SB_THUMBPOSITION, static_cast<WORD>(wanted)), 0);
     }
+    return item;
+}
+
+RECT textRect(HWND tree, HTREEITEM item)
+{
     RECT text{};
     std::memcpy(&text, &item, sizeof item); // the item goes in, its rectangle comes out
     ::SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+void clickTreeItem(Line& line)
+{
+    HWND tree = line.control();
+    requireClass(line, tree, WC_TREEVIEW, "a tree");
+    RECT text = textRect(tree, itemInView(line, tree, line.remainder()));
     // A long text runs past the tree's edge: the click lands on what shows.
     RECT client;
     ::GetClientRect(tree, &client);
     text.right = std::min<LONG>(text.right, client.right - 2);
     Input(line.dialog.m_hWnd).click(toScreen(tree, text));
+}
+
+// The box left of a branch's text that opens and closes it.
+void clickExpandBox(Line& line)
+{
+    HWND tree = line.control();
+    requireClass(line, tree, WC_TREEVIEW, "a tree");
+    const std::string path = line.remainder();
+    HTREEITEM item = itemInView(line, tree, path);
+    if (!treeItem(tree, TVGN_CHILD, item)) line.fail("a branch (an item with items under it) at " + path);
+    const RECT text = textRect(tree, item);
+    Input(line.dialog.m_hWnd).click(toScreen(tree, RECT{text.left - 12, text.top, text.left - 8, text.bottom}));
 }
 
 std::string tabCaption(HWND tabs, int index)
@@ -552,6 +575,7 @@ const std::map<std::string, Handler>& handlers()
         {"UNTICK", [](Line& l) { tick(l, BST_UNCHECKED); }},
         {"CELL", &clickListCell},
         {"TREE", &clickTreeItem},
+        {"EXPAND", &clickExpandBox},
         {"TAB", &clickTab},
         {"CLOSE",
          [](Line& l) {
@@ -595,7 +619,7 @@ public:
 
     std::string known() const override
     {
-        return "@click, @type, @text, @key, @select, @tick, @cell, @tree, @tab, @show, @close, ...";
+        return "@click, @type, @text, @key, @select, @tick, @cell, @tree, @expand, @tab, @show, @close, ...";
     }
 };
 

@@ -71,6 +71,7 @@ std::optional<std::string> lineForClick(HWND dialog, POINT client)
     if (c == WC_TREEVIEW) {
         TVHITTESTINFO info{at, 0, nullptr};
         auto item = reinterpret_cast<HTREEITEM>(::SendMessage(control, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+        if (item && info.flags == TVHT_ONITEMBUTTON) return "@expand " + id(control) + " " + treePath(control, item);
         if (!item || !(info.flags & (TVHT_ONITEMLABEL | TVHT_ONITEMRIGHT))) return std::nullopt;
         return "@tree " + id(control) + " " + treePath(control, item);
     }

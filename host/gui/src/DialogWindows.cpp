@@ -1,6 +1,7 @@
 #include "DialogWindows.h"
 
 #include "host/DialogLinesOf.h"
+#include "mfc/MessagePump.h"
 #include "win/Painting.h"
 #include "win/Windows.h"
 
@@ -123,7 +124,54 @@ void DialogWindows::onPress(GtkGestureClick* gesture, int, double x, double y, g
     auto* self = static_cast<DialogWindows*>(data);
     HWND dialog = self->dialogOf(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture)));
     if (!dialog) return;
-    if (auto line = host::lineForClick(dialog, POINT{static_cast<LONG>(x), static_cast<LONG>(y)})) self->give_(*line);
+    auto line = host::lineForClick(dialog, POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
+    if (!line) return;
+    self->give_(*line);
+    POINT screen{static_cast<LONG>(x), static_cast<LONG>(y)};
+    ::ClientToScreen(dialog, &screen);
+    HWND hit = mfc::windowAt(dialog, screen);
+    char name[32] = {};
+    ::GetClassName(hit, name, sizeof name);
+    if (std::string(name) == "ComboBox" && ::SendMessage(hit, CB_GETCOUNT, 0, 0) > 0)
+        self->dropDown(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(gesture)), hit, x, y);
+}
+
+void DialogWindows::dropDown(GtkWidget* area, HWND combo, double x, double y)
+{
+    GtkWidget* popover = gtk_popover_new();
+    GtkWidget* box = gtk_list_box_new();
+    const int count = static_cast<int>(::SendMessage(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::string text(static_cast<std::size_t>(::SendMessage(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
+        ::SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        GtkWidget* label = gtk_label_new(text.c_str());
+        gtk_label_set_xalign(GTK_LABEL(label), 0);
+        gtk_list_box_append(GTK_LIST_BOX(box), label);
+    }
+    g_object_set_data_full(G_OBJECT(box), "pv-combo-line", g_strdup(("@select " + std::to_string(::GetDlgCtrlID(combo))).c_str()), g_free);
+    g_signal_connect(box, "row-activated", G_CALLBACK(&DialogWindows::onPicked), this);
+    // At most ten items high, the rest scrolled, as the system's list is.
+    GtkWidget* scrolled = gtk_scrolled_window_new();
+    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scrolled), box);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled), 10 * 24);
+    gtk_popover_set_child(GTK_POPOVER(popover), scrolled);
+    gtk_widget_set_parent(popover, area);
+    const GdkRectangle at{static_cast<int>(x), static_cast<int>(y), 1, 1};
+    gtk_popover_set_pointing_to(GTK_POPOVER(popover), &at);
+    gtk_popover_set_position(GTK_POPOVER(popover), GTK_POS_BOTTOM);
+    g_signal_connect(popover, "closed", G_CALLBACK(+[](GtkPopover* p, gpointer) { gtk_widget_unparent(GTK_WIDGET(p)); }), nullptr);
+    gtk_popover_popup(GTK_POPOVER(popover));
+}
+
+void DialogWindows::onPicked(GtkListBox* box, GtkListBoxRow* row, gpointer data)
+{
+    auto* self = static_cast<DialogWindows*>(data);
+    const char* line = static_cast<const char*>(g_object_get_data(G_OBJECT(box), "pv-combo-line"));
+    GtkWidget* label = gtk_list_box_row_get_child(row);
+    if (line && label) self->give_(std::string(line) + " \"" + gtk_label_get_text(GTK_LABEL(label)) + "\"");
+    GtkWidget* popover = gtk_widget_get_ancestor(GTK_WIDGET(box), GTK_TYPE_POPOVER);
+    if (popover) gtk_popover_popdown(GTK_POPOVER(popover));
 }
 
 gboolean DialogWindows::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType, gpointer data)

@@ -40,6 +40,9 @@ private:
     static gboolean onKey(GtkEventControllerKey* controller, guint key, guint code, GdkModifierType state, gpointer self);
     static gboolean onCloseRequest(GtkWindow* window, gpointer self);
     HWND dialogOf(GtkWidget* widget) const;
+    // A combo box's list, dropped down as a pop-up under the point.
+    void dropDown(GtkWidget* area, HWND combo, double x, double y);
+    static void onPicked(GtkListBox* box, GtkListBoxRow* row, gpointer self);
 
     GtkWindow* owner_;
     LineHandler give_;

@@ -14,7 +14,8 @@ namespace host {
 
 // The line for a left click at a point of the dialog's client area: the
 // control under it clicked (@click), a list cell (@cell), a tree item by
-// its path (@tree), a tab (@tab); nothing where a click does nothing.
+// its path (@tree) or the box that opens and closes it (@expand), a tab
+// (@tab); nothing where a click does nothing.
 std::optional<std::string> lineForClick(HWND dialog, POINT client);
 
 // The line for a key: a character typed (@type), or a key by its name
