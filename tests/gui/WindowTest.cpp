@@ -174,6 +174,25 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     EXPECT_THAT(window.output(), testing::HasSubstr("1 found"));
 }
 
+TEST_F(WindowTest, ThePluginsMenuIsAMenuOfTheWindowAndItsToggleHidesAndShowsIt)
+{
+    // The menu bar stands above the view: the view's top is below it while
+    // the menu is there and at the window's top when it is gone.
+    WindowSession window(display_, folder_, {"--strict"});
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+    const double withMenu = window.state().areaY;
+    EXPECT_GT(withMenu, 0.0);
+    // The Plotvik menu opened by a click on its title, "Hide menu" by its
+    // mnemonic: the item runs PlotvikMenu.
+    window.clickAt({static_cast<int>(window.state().areaX) + 20, static_cast<int>(withMenu / 2)});
+    window.key("h");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    EXPECT_EQ(window.state().areaY, 0.0);
+    window.enter("PlotvikMenu");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    EXPECT_EQ(window.state().areaY, withMenu);
+}
+
 } // namespace
 
 // Ctrl+Z undoes the last command and Ctrl+Y redoes it, as U and REDO typed
@@ -207,7 +226,8 @@ TEST_F(WindowTest, CtrlZUndoesAndCtrlYRedoes)
     ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
     EXPECT_TRUE(entityKinds(fileText(undone)).empty());
     EXPECT_EQ(entityKinds(fileText(redone)), (std::vector<std::string>{"LINE"}));
-    // Each names the step it undid or redid before the save that follows.
-    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + undone));
-    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + redone));
+    // Each names the step it undid or redid; the window's transcript shows
+    // the keys' commands as typed ones.
+    EXPECT_THAT(window.output(), testing::HasSubstr("Command: U\nLINE\nCommand: SAVEAS"));
+    EXPECT_THAT(window.output(), testing::HasSubstr("Command: REDO\nLINE\nCommand: SAVEAS"));
 }
