@@ -142,8 +142,9 @@ TEST_F(WindowTest, EscapeInTheMiddleOfAPickEndsTheCommandAndDrawsNothing)
 
 TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
 {
-    // Three lines side by side; the window holds the first wholly and the
-    // second in part, the crossing then touches the second only.
+    // Three lines: two side by side and one above them. The window holds
+    // the first wholly and the second in part; the line above, picked and
+    // removed again, stays; the crossing then touches the second only.
     const std::string start = path("three.dxf"), saved = path("erased.dxf");
     runScript("LINE\n10,10\n30,10\n\nLINE\n50,10\n90,10\n\nLINE\n10,60\n90,60\n\nZOOM\n0,0\n100,70\nSAVEAS\n" + start + "\n", {"--no-plugin"});
     WindowSession window(display_, folder_, {"--no-plugin", "--strict", "--open", start});
@@ -151,6 +152,13 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     window.enter("ERASE");
     ASSERT_TRUE(window.waitForPrompt("Select objects"));
     window.dragFrom(window.pixelOf(5, 5), window.pixelOf(60, 20));
+    ASSERT_TRUE(window.waitForPrompt("Select objects"));
+    // The top line, picked and taken out again with Shift and a click.
+    window.clickAt(window.pixelOf(50, 60));
+    ASSERT_TRUE(window.waitForPrompt("Select objects"));
+    window.xdotoolDo("keydown shift");
+    window.clickAt(window.pixelOf(50, 60));
+    window.xdotoolDo("keyup shift");
     ASSERT_TRUE(window.waitForPrompt("Select objects"));
     window.key("Return");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
@@ -171,7 +179,7 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output();
     EXPECT_EQ(entityKinds(fileText(saved)), (std::vector<std::string>{"LINE"}));
-    EXPECT_THAT(window.output(), testing::HasSubstr("1 found"));
+    EXPECT_THAT(window.output(), testing::HasSubstr("1 found, 1 removed"));
 }
 
 TEST_F(WindowTest, ThePluginsMenuIsAMenuOfTheWindowAndItsToggleHidesAndShowsIt)
