@@ -225,6 +225,36 @@ TEST_F(SeriesFileButtonsTest, ANumericFileLoadsSilentlyAndSavesBackTheSame)
     EXPECT_EQ(text.str(), "1.0000;2.0000;0.0000;\r\n3.0000;4.0000;0.0000;peak\r\n");
 }
 
+TEST_F(SeriesFileButtonsTest, APointKeepsItsDigitsUntilItsCellIsEditedAndThenTakesTheTypedValue)
+{
+    // The list shows "%.4f" of a coordinate but holds the value itself; an
+    // edited cell gives its point the typed value; a "*" row is the point
+    // (0, 0, 0). What the dialog stores on closing shows the points.
+    const std::string path = folder + "small.csv";
+    std::ofstream(path) << "0.00001;1.23456789;0;a\n0.00002;5;0;\n";
+    const struct {
+        const char* actions;
+        int count;
+        double x0, y0, x1;
+    } cases[] = {
+        {"", 2, 1e-5, 1.23456789, 2e-5},
+        {"@cell 25009 0 2\n@type 2,25\n@key Enter\n", 2, 1e-5, 2.25, 2e-5},
+        {"@cell 25009 1 1\n@type 12abc\n@key Enter\n", 2, 1e-5, 1.23456789, 12.0},
+        {"@cell 25009 2 2\n@click 99\n", 3, 1e-5, 1.23456789, 2e-5},
+    };
+    for (const auto& c : cases) {
+        run("@click \"Clear list\"\n@click \"Load from file\"\n@file " + path + "\n" + c.actions + "@close\n");
+        ASSERT_EQ(count(0), c.count) << c.actions << transcript();
+        EXPECT_EQ(point(0, 0).x, c.x0) << c.actions;
+        EXPECT_EQ(point(0, 0).y, c.y0) << c.actions;
+        EXPECT_EQ(point(0, 1).x, c.x1) << c.actions;
+        if (c.count == 3) {
+            EXPECT_EQ(point(0, 2).x, 0.0) << "the \"*\" row";
+            EXPECT_EQ(point(0, 2).label, "");
+        }
+    }
+}
+
 TEST_F(SeriesFileButtonsTest, ALongFileComesBackWholeAlsoWithALabelLongerThanManyRows)
 {
     // Thousands of rows are read back in batches; a label of 70,000

@@ -56,6 +56,19 @@ TEST_F(SSGetTest, EachLineAddsToTheSetUntilEnter)
     selectFrom("5,0", nullptr, RTCAN); // the end of the input is Escape
 }
 
+TEST_F(SSGetTest, RRemovesFromTheSetAndAAddsAgain)
+{
+    // The crossing takes the line and the circle; the pick after R takes
+    // the line out, the one after A puts it back at the end.
+    EXPECT_EQ(selectFrom("C 9,-1 19,1\nR\n5,0\n\n"), (Ids{circleId}));
+    EXPECT_NE(transcript().find("Remove objects: "), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find("1 found, 1 removed"), std::string::npos) << transcript();
+    EXPECT_EQ(selectFrom("C 9,-1 19,1\nR\n5,0\nA\n5,0\n\n"), (Ids{circleId, lineId}));
+    // Removing what is not in the set removes nothing; a set left empty selects nothing.
+    EXPECT_EQ(selectFrom("5,0\nR\n" + handleText(circleId) + "\n\n"), (Ids{lineId}));
+    selectFrom("5,0\nR\n5,0\n\n", nullptr, RTERROR);
+}
+
 TEST_F(SSGetTest, FiltersByTypeAndLayer)
 {
     resbuf* points = zcutBuildList(RTDXF0, "POINT", RTNONE);

@@ -142,8 +142,9 @@ TEST_F(WindowTest, EscapeInTheMiddleOfAPickEndsTheCommandAndDrawsNothing)
 
 TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
 {
-    // Three lines side by side; the window holds the first wholly and the
-    // second in part, the crossing then touches the second only.
+    // Three lines: two side by side and one above them. The window holds
+    // the first wholly and the second in part; the line above, picked and
+    // removed again, stays; the crossing then touches the second only.
     const std::string start = path("three.dxf"), saved = path("erased.dxf");
     runScript("LINE\n10,10\n30,10\n\nLINE\n50,10\n90,10\n\nLINE\n10,60\n90,60\n\nZOOM\n0,0\n100,70\nSAVEAS\n" + start + "\n", {"--no-plugin"});
     WindowSession window(display_, folder_, {"--no-plugin", "--strict", "--open", start});
@@ -151,6 +152,13 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     window.enter("ERASE");
     ASSERT_TRUE(window.waitForPrompt("Select objects"));
     window.dragFrom(window.pixelOf(5, 5), window.pixelOf(60, 20));
+    ASSERT_TRUE(window.waitForPrompt("Select objects"));
+    // The top line, picked and taken out again with Shift and a click.
+    window.clickAt(window.pixelOf(50, 60));
+    ASSERT_TRUE(window.waitForPrompt("Select objects"));
+    window.xdotoolDo("keydown shift");
+    window.clickAt(window.pixelOf(50, 60));
+    window.xdotoolDo("keyup shift");
     ASSERT_TRUE(window.waitForPrompt("Select objects"));
     window.key("Return");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
@@ -171,7 +179,26 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output();
     EXPECT_EQ(entityKinds(fileText(saved)), (std::vector<std::string>{"LINE"}));
-    EXPECT_THAT(window.output(), testing::HasSubstr("1 found"));
+    EXPECT_THAT(window.output(), testing::HasSubstr("1 found, 1 removed"));
+}
+
+TEST_F(WindowTest, ThePluginsMenuIsAMenuOfTheWindowAndItsToggleHidesAndShowsIt)
+{
+    // The menu bar stands above the view: the view's top is below it while
+    // the menu is there and at the window's top when it is gone.
+    WindowSession window(display_, folder_, {"--strict"});
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+    const double withMenu = window.state().areaY;
+    EXPECT_GT(withMenu, 0.0);
+    // The Plotvik menu opened by a click on its title, "Hide menu" by its
+    // mnemonic: the item runs PlotvikMenu.
+    window.clickAt({static_cast<int>(window.state().areaX) + 20, static_cast<int>(withMenu / 2)});
+    window.key("h");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    EXPECT_EQ(window.state().areaY, 0.0);
+    window.enter("PlotvikMenu");
+    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    EXPECT_EQ(window.state().areaY, withMenu);
 }
 
 } // namespace
@@ -207,7 +234,8 @@ TEST_F(WindowTest, CtrlZUndoesAndCtrlYRedoes)
     ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
     EXPECT_TRUE(entityKinds(fileText(undone)).empty());
     EXPECT_EQ(entityKinds(fileText(redone)), (std::vector<std::string>{"LINE"}));
-    // Each names the step it undid or redid before the save that follows.
-    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + undone));
-    EXPECT_THAT(window.output(), testing::HasSubstr("LINE\nSaved " + redone));
+    // Each names the step it undid or redid; the window's transcript shows
+    // the keys' commands as typed ones.
+    EXPECT_THAT(window.output(), testing::HasSubstr("Command: U\nLINE\nCommand: SAVEAS"));
+    EXPECT_THAT(window.output(), testing::HasSubstr("Command: REDO\nLINE\nCommand: SAVEAS"));
 }

@@ -553,7 +553,7 @@ void DrawingView::onDragEnd(GtkGestureDrag* drag, double dx, double dy, gpointer
     self->selectionCorner(x + dx, y + dy);
 }
 
-void DrawingView::leftClick(double x, double y, bool)
+void DrawingView::leftClick(double x, double y, bool shift)
 {
     using Kind = ui::PromptExpectation::Kind;
     if (!onAnswer_) return;
@@ -579,7 +579,14 @@ void DrawingView::leftClick(double x, double y, bool)
         ZcDbObjectId id;
         if (drawing() != nullptr)
             id = snap::entityAt(*drawing(), ZcGePoint3d(view_.worldX(x), view_.worldY(y), 0.0), zrx::pickBoxSize());
-        if (!id.isNull()) {
+        if (!id.isNull() && shift) {
+            // Shift and a click takes the entity out of the selection: the
+            // editor's "R" (remove), the pick, "A" (add again).
+            std::erase(selected_, id);
+            onAnswer_("R");
+            onAnswer_(pointText(x, y));
+            onAnswer_("A");
+        } else if (!id.isNull()) {
             selected_.push_back(id);
             onAnswer_(pointText(x, y));
         } else {

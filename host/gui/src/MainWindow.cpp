@@ -66,6 +66,7 @@ MainWindow::~MainWindow()
 void MainWindow::beginPrompt(const std::string& prompt, bool atCommandPrompt, const ui::PromptExpectation& expected)
 {
     atCommandPrompt_ = atCommandPrompt;
+    prompt_ = prompt;
     commandLine_.syncTranscript();
     commandLine_.showPrompt(prompt, atCommandPrompt);
     updateTitle();
@@ -78,7 +79,13 @@ void MainWindow::beginPrompt(const std::string& prompt, bool atCommandPrompt, co
 ui::LineSource::Line MainWindow::takeLine()
 {
     using Line = ui::LineSource::Line;
-    if (closing_) return {atCommandPrompt_ ? Line::End : Line::Cancel, {}};
+    if (closing_) {
+        // The window asked about unsaved changes when it was closed; the
+        // host's own question at the end of the session gets that answer.
+        if (prompt_.find("Save changes to ") != std::string::npos && prompt_.find("[Yes/No/Cancel]") != std::string::npos)
+            return {Line::Text, "No"};
+        return {atCommandPrompt_ ? Line::End : Line::Cancel, {}};
+    }
     if (lines_.empty()) {
         // A menu item's command waits until the command running is cancelled.
         if (!atCommandPrompt_) return {Line::Cancel, {}};

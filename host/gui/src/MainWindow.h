@@ -57,6 +57,7 @@ private:
     // runs is cancelled first, as the item's ^C^C says.
     std::deque<std::string> macroLines_;
     bool atCommandPrompt_ = false;
+    std::string prompt_;
     bool closing_ = false;
     std::string menuSignature_;
     std::string lastCommand_;

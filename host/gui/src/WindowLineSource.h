@@ -18,6 +18,8 @@ public:
     WindowLineSource(int viewWidth, int viewHeight);
     ~WindowLineSource() override;
     Line readLine(const std::string& prompt, bool atCommandPrompt) override;
+    // The window shows the prompt; standard output gets the whole transcript.
+    bool showsOnTerminal() const override { return false; }
 
 private:
     std::unique_ptr<MainWindow> window_;

@@ -79,6 +79,12 @@ std::string Transcript::takeOpenLine()
     return line;
 }
 
+std::string Transcript::openLine() const
+{
+    const std::size_t lineEnd = kept_.rfind('\n');
+    return lineEnd == std::string::npos ? kept_ : kept_.substr(lineEnd + 1);
+}
+
 void Transcript::flush()
 {
     if (held_.empty()) return;

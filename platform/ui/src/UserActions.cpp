@@ -102,14 +102,14 @@ void UserActions::useLineSource(std::unique_ptr<LineSource> source)
 {
     clear();
     lineSource_ = std::move(source);
-    Transcript::instance().setHoldOpenLine(true);
+    Transcript::instance().setHoldOpenLine(lineSource_->showsOnTerminal());
 }
 
 void UserActions::continueWithLineSource(std::unique_ptr<LineSource> source)
 {
     terminal_ = nullptr;
     lineSource_ = std::move(source);
-    Transcript::instance().setHoldOpenLine(true);
+    Transcript::instance().setHoldOpenLine(lineSource_->showsOnTerminal());
 }
 
 int UserActions::addTakenHook(std::function<void(const Action&)> hook)
@@ -141,12 +141,14 @@ void UserActions::clear()
 bool UserActions::fill()
 {
     while (pending_.empty() && lineSource_ != nullptr) {
-        LineSource::Line line = lineSource_->readLine(Transcript::instance().takeOpenLine(), atCommandPrompt_);
+        auto& transcript = Transcript::instance();
+        const bool onTerminal = lineSource_->showsOnTerminal();
+        LineSource::Line line = lineSource_->readLine(onTerminal ? transcript.takeOpenLine() : transcript.openLine(), atCommandPrompt_);
         ++terminalLine_;
         std::string where = "terminal:" + std::to_string(terminalLine_);
         if (line.kind == LineSource::Line::End) {
             // The editor ended the line on the screen.
-            Transcript::instance().recordInput("", true);
+            Transcript::instance().recordInput("", onTerminal);
             endedAtTerminal_ = true;
             // Ctrl-D at the command prompt asks to end the session, which a
             // question about unsaved changes may still keep going; the end
@@ -184,7 +186,7 @@ std::optional<Action> UserActions::next()
     if (!fill()) return std::nullopt;
     Action action = std::move(pending_.front());
     pending_.pop_front();
-    Transcript::instance().recordInput(action.text, interactive());
+    Transcript::instance().recordInput(action.text, terminal_ != nullptr || (lineSource_ != nullptr && lineSource_->showsOnTerminal()));
     if (!action.putBack)
         for (const auto& [number, hook] : takenHooks_) hook(action);
     return action;

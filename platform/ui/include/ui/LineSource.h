@@ -17,6 +17,10 @@ public:
     virtual ~LineSource() = default;
     // `atCommandPrompt`: Ctrl-D there ends the session, elsewhere it cancels.
     virtual Line readLine(const std::string& prompt, bool atCommandPrompt) = 0;
+    // Whether the prompt and the line typed are on the terminal already (a
+    // line editor shows them); otherwise (a window of its own) the
+    // transcript is copied to standard output whole, as for a script.
+    virtual bool showsOnTerminal() const { return true; }
 };
 
 } // namespace ui

@@ -41,6 +41,8 @@ public:
     void setHoldOpenLine(bool hold);
     // The open line not yet written out; it counts as shown from then on.
     std::string takeOpenLine();
+    // The text after the last line break: the open line (a prompt).
+    std::string openLine() const;
     // Writes out what is held.
     void flush();
 

@@ -23,7 +23,7 @@ using namespace zrx::editor;
 
 namespace {
 
-const char* const kSelectionExpected = "a selection (a point, handle H, W p1 p2, C p1 p2 or ALL) or Enter";
+const char* const kSelectionExpected = "a selection (a point, handle H, W p1 p2, C p1 p2, ALL, R or A) or Enter";
 
 // The set being built: each entity once, in the order it was first selected.
 // The ids already taken are also kept hashed, so that selecting ALL of a
@@ -32,9 +32,11 @@ class Selection {
 public:
     explicit Selection(const SelectionFilter& filter) : filter_(filter) {}
 
-    // Adds what one selection step found and says so, as the host does.
+    // Adds what one selection step found and says so, as the host does;
+    // while removing, takes it out of the set instead.
     void add(const std::vector<ZcDbObjectId>& found, int filteredOut = 0)
     {
+        if (removing_) return remove(found, filteredOut);
         int duplicates = 0;
         for (ZcDbObjectId id : found) {
             if (!taken_.insert(id).second) {
@@ -58,11 +60,25 @@ public:
         add({}, 1);
     }
 
+    // "R" and "A": the steps that follow remove from the set, or add again.
+    void setRemoving(bool removing) { removing_ = removing; }
+    bool removing() const { return removing_; }
+
     const SelectionFilter& filter() const { return filter_; }
     std::vector<ZcDbObjectId>& ids() { return ids_; }
 
 private:
+    void remove(const std::vector<ZcDbObjectId>& found, int filteredOut)
+    {
+        std::unordered_set<ZcDbObjectId> gone;
+        for (ZcDbObjectId id : found)
+            if (taken_.erase(id) > 0) gone.insert(id);
+        std::erase_if(ids_, [&gone](ZcDbObjectId id) { return gone.count(id) > 0; });
+        zrx::printLine(std::to_string(found.size() + filteredOut) + " found, " + std::to_string(gone.size()) + " removed");
+    }
+
     const SelectionFilter& filter_;
+    bool removing_ = false;
     std::vector<ZcDbObjectId> ids_;
     std::unordered_set<ZcDbObjectId> taken_;
 };
@@ -102,7 +118,9 @@ Verdict selectionStep(const Answer& answer, Selection& selection)
     const std::string& text = answer.text;
     EditorState& state = EditorState::instance();
     if (text.empty()) return Verdict::accept(RTNONE);
-    if (sameWord(text, "ALL")) {
+    if (sameWord(text, "R") || sameWord(text, "A")) {
+        selection.setRemoving(sameWord(text, "R"));
+    } else if (sameWord(text, "ALL")) {
         selection.add(EntityFinder::all(selection.filter()));
     } else if (auto handle = readHandle(text)) {
         ZcDbObjectId id = EntityFinder::byHandle(*handle);
@@ -122,7 +140,8 @@ int interactiveSelection(Selection& selection)
 {
     ui::PromptExpectationScope expecting(ui::PromptExpectation::selection());
     for (;;) {
-        int rc = runPrompt("Select objects: ", [&](const Answer& answer) { return selectionStep(answer, selection); });
+        const char* prompt = selection.removing() ? "Remove objects: " : "Select objects: ";
+        int rc = runPrompt(prompt, [&](const Answer& answer) { return selectionStep(answer, selection); });
         if (rc == RTNONE) return RTNORM;
         if (rc != RTNORM) return rc;
     }
