@@ -97,9 +97,11 @@ void runModalLoop(CDialog& dialog)
         if (actions.interactive()) {
             if (!shown && programLines) say(programLines->describe(dialog));
             shown = true;
+            // The prompt only when the person is asked: a line already
+            // there is taken without one.
             const std::string& kept = ui::Transcript::instance().text();
-            if (!kept.empty() && kept.back() != '\n') say("\n");
-            say("Dialog " + idAndCaption(dialog) + "> ");
+            if (!actions.hasLineWaiting() && !kept.empty() && kept.back() != '\n') say("\n");
+            if (!actions.hasLineWaiting()) say("Dialog " + idAndCaption(dialog) + "> ");
         }
         if (!actions.peek()) {
             closeAtEnd(dialog);

@@ -72,6 +72,9 @@ public:
     void clear();
 
     bool interactive() const { return terminal_ != nullptr || lineSource_ != nullptr; }
+    // Whether a line is there to be taken without asking for one (the rest
+    // of a script the window goes on from, an answer put back).
+    bool hasLineWaiting() const { return !pending_.empty(); }
     // The command loop says when it waits for a command name: Ctrl-D ends
     // the session there only.
     void setAtCommandPrompt(bool atCommandPrompt) { atCommandPrompt_ = atCommandPrompt; }
