@@ -1,24 +1,13 @@
 // Points picked in the window with object snaps: the point a command gets
 // is the snap point of the drawing exactly, not the pixel under the cursor.
 
-#include "CadHostTest.h"
-#include "WindowSession.h"
+#include "WindowFixture.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // The answers that followed each POINT command in a recorded session.
 std::vector<std::pair<double, double>> pointsOfRecord(const std::string& record)
@@ -44,16 +33,7 @@ std::vector<std::string> lines(const std::string& text, const std::string& start
     return found;
 }
 
-class SnapTest : public CadHostTest {
-protected:
-    void SetUp() override
-    {
-        CadHostTest::SetUp();
-        if (display_.name().empty()) GTEST_SKIP() << display_.why();
-    }
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    VirtualDisplay display_;
-};
+class SnapTest : public WindowFixture {};
 
 struct SnapCase {
     int osmode;
@@ -89,10 +69,7 @@ TEST_F(SnapTest, EachSnapKindGivesItsPointOfTheDrawing)
         window.clickAt(window.pixelOf(c.nearX, c.nearY));
         ASSERT_TRUE(window.waitForPrompt("Command:")) << c.mode;
     }
-    window.enter("QUIT");
-    ASSERT_TRUE(window.waitForPrompt("Save changes"));
-    window.enter("No");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output();
+    quitWithoutSaving(window);
 
     const auto points = pointsOfRecord(fileText(record));
     ASSERT_EQ(points.size(), std::size(cases));
@@ -125,10 +102,7 @@ TEST_F(SnapTest, PowierzchniaByClicksGivesTheAreasOfTheScriptedRun)
     ASSERT_TRUE(window.waitForPrompt("second point"));
     window.clickAt(window.pixelOf(191.7, 23.9));
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("QUIT");
-    ASSERT_TRUE(window.waitForPrompt("Save changes"));
-    window.enter("No");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output();
+    quitWithoutSaving(window);
     EXPECT_EQ(lines(window.output(), "Part area"), areas);
     EXPECT_EQ(lines(window.output(), "Sum of area"), lines(scripted.output, "Sum of area"));
 }

@@ -3,24 +3,13 @@
 // by window and crossing, and the record of the session replayed headless
 // to the same drawing.
 
-#include "CadHostTest.h"
-#include "WindowSession.h"
+#include "WindowFixture.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // The entities of a DXF file's ENTITIES section by kind, in order.
 std::vector<std::string> entityKinds(const std::string& dxf)
@@ -43,16 +32,8 @@ std::vector<std::string> entityKinds(const std::string& dxf)
     return kinds;
 }
 
-class WindowTest : public CadHostTest {
+class WindowTest : public WindowFixture {
 protected:
-    void SetUp() override
-    {
-        CadHostTest::SetUp();
-        if (display_.name().empty()) GTEST_SKIP() << display_.why();
-    }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
     // The window's answer to a point: the UCS point of the pixel, exact.
     static std::string pointLine(std::pair<double, double> p)
     {
@@ -60,8 +41,6 @@ protected:
         std::snprintf(text, sizeof text, "%.17g,%.17g", p.first, p.second);
         return text;
     }
-
-    VirtualDisplay display_;
 };
 
 TEST_F(WindowTest, WithoutADisplayTheWindowSaysSoAndEnds)
@@ -99,10 +78,7 @@ TEST_F(WindowTest, LineAndCircleByClicksReplayToTheSameDrawing)
     window.capture(path("rubber.png"));
     window.clickAt(rim);
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(saved);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    saveAs(window, saved);
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
 
@@ -130,10 +106,7 @@ TEST_F(WindowTest, EscapeInTheMiddleOfAPickEndsTheCommandAndDrawsNothing)
     ASSERT_TRUE(window.waitForPrompt("next point"));
     window.key("Escape");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(saved);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    saveAs(window, saved);
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output();
     EXPECT_TRUE(entityKinds(fileText(saved)).empty());
@@ -172,10 +145,7 @@ TEST_F(WindowTest, AWindowErasesWhatItHoldsWhollyAndACrossingWhatItTouches)
     ASSERT_TRUE(window.waitForPrompt("Select objects"));
     window.key("Return");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(saved);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    saveAs(window, saved);
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output();
     EXPECT_EQ(entityKinds(fileText(saved)), (std::vector<std::string>{"LINE"}));
@@ -220,16 +190,10 @@ TEST_F(WindowTest, CtrlZUndoesAndCtrlYRedoes)
     ASSERT_TRUE(window.waitForPrompt("Command:"));
     window.key("ctrl+z");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(undone);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    saveAs(window, undone);
     window.key("ctrl+y");
     ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(redone);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    saveAs(window, redone);
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
     EXPECT_TRUE(entityKinds(fileText(undone)).empty());
