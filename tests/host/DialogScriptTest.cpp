@@ -138,3 +138,37 @@ TEST_F(DialogScriptTest, AMistakeInADialogLineNamesWhatIsThere)
 }
 
 } // namespace
+
+namespace {
+
+// The control that has the focus in each "@show" of a run, by its id.
+std::vector<std::string> focusedIds(const std::string& output)
+{
+    std::vector<std::string> ids;
+    for (std::size_t at = output.find("@show\n"); at != std::string::npos; at = output.find("@show\n", at + 1)) {
+        const std::size_t end = output.find("\n@", at + 1);
+        const std::string table = output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        std::string id = "none";
+        for (std::size_t line = table.find("\n  "); line != std::string::npos; line = table.find("\n  ", line + 1)) {
+            const std::size_t lineEnd = table.find('\n', line + 1);
+            const std::string row = table.substr(line + 3, lineEnd == std::string::npos ? std::string::npos : lineEnd - line - 3);
+            if (row.size() > 5 && row.compare(row.size() - 5, 5, "focus") == 0) id = row.substr(0, row.find(' '));
+        }
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+// The dialog opens with the focus on its first tab stop, and Tab moves it
+// through the tab stops in the template's order and round again.
+TEST_F(DialogScriptTest, TabMovesTheFocusThroughTheMarkingDialogInTheTemplatesOrder)
+{
+    std::string script = "Oznacz\n@dialog 25007\n@show\n";
+    for (int i = 0; i < 7; ++i) script += "@key Tab\n@show\n";
+    Run run = runScript(script + "@close\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(focusedIds(run.output), (std::vector<std::string>{"1", "2", "25058", "25059", "25060", "25062", "25064", "1"}))
+        << run.output;
+}
+
+} // namespace
