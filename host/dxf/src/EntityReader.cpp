@@ -384,7 +384,7 @@ ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
     auto attachment = static_cast<int>(s.integer(71, 1));
     m->setAttachment(static_cast<ZcDbMText::AttachmentPoint>(attachment >= 1 && attachment <= 9 ? attachment : 1));
     m->setTextStyle(names_.textStyle(text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
-    m->setContents(text(chunks + last).c_str());
+    m->setContentsText(text(chunks + last));
     if (s.has(11)) m->setDirection(s.vector(11, ZcGeVector3d::kXAxis));
     else m->setRotation(s.real(50) * kRadians);
     return m;

@@ -14,6 +14,8 @@ namespace {
 // The transcript keeps this many lines on the screen; older ones scroll away
 // for good, so that a long session costs no more.
 constexpr int kTranscriptLines = 3000;
+// The mark the transcript scrolls to: its end.
+constexpr const char* kEndMark = "transcript-end";
 
 std::string commonPrefix(const std::vector<std::string>& words)
 {
@@ -94,10 +96,34 @@ void CommandLine::append(const std::string& text)
         gtk_text_buffer_get_iter_at_line(buffer, &cut, excess);
         gtk_text_buffer_delete(buffer, &start, &cut);
     }
+    // The view scrolls to a mark only once it has laid out the new lines,
+    // which may be after this returns; so the mark stays, at the end, where
+    // text inserted later pushes it (a mark deleted at once would take the
+    // waiting scroll with it, and a long script's last lines stayed hidden).
+    GtkTextMark* mark = gtk_text_buffer_get_mark(buffer, kEndMark);
     gtk_text_buffer_get_end_iter(buffer, &end);
-    GtkTextMark* mark = gtk_text_buffer_create_mark(buffer, nullptr, &end, FALSE);
-    gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(transcriptView_), mark, 0.0, FALSE, 0.0, 1.0);
-    gtk_text_buffer_delete_mark(buffer, mark);
+    if (mark == nullptr) gtk_text_buffer_create_mark(buffer, kEndMark, &end, FALSE);
+    else gtk_text_buffer_move_mark(buffer, mark, &end);
+    scrollToEnd();
+}
+
+void CommandLine::scrollToEnd()
+{
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(transcriptView_));
+    if (GtkTextMark* mark = gtk_text_buffer_get_mark(buffer, kEndMark))
+        gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(transcriptView_), mark, 0.0, FALSE, 0.0, 1.0);
+    // The view lays out many new lines a part at a time, when the loop is
+    // idle; once it has, the end is where the scroll must go again.
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    g_idle_add_full(G_PRIORITY_LOW, [](gpointer self) -> gboolean {
+        auto* line = static_cast<CommandLine*>(self);
+        line->scrollPending_ = false;
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(line->transcriptView_));
+        if (GtkTextMark* mark = gtk_text_buffer_get_mark(buffer, kEndMark))
+            gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(line->transcriptView_), mark, 0.0, FALSE, 0.0, 1.0);
+        return G_SOURCE_REMOVE;
+    }, this, nullptr);
 }
 
 void CommandLine::syncTranscript()
@@ -105,7 +131,12 @@ void CommandLine::syncTranscript()
     const std::string& kept = ui::Transcript::instance().text();
     if (kept.size() < shown_) shown_ = 0; // the transcript was cleared
     const std::size_t lineEnd = kept.rfind('\n');
-    if (lineEnd == std::string::npos || lineEnd + 1 <= shown_) return;
+    if (lineEnd == std::string::npos || lineEnd + 1 <= shown_) {
+        // A script run before the window was first shown scrolled a view
+        // that had no size yet; the prompt shows the last lines again.
+        scrollToEnd();
+        return;
+    }
     append(kept.substr(shown_, lineEnd + 1 - shown_));
     shown_ = lineEnd + 1;
 }

@@ -41,8 +41,10 @@ private:
     void recall(int step);
     void complete();
     void append(const std::string& text);
+    void scrollToEnd();
 
     GtkWidget* box_ = nullptr;
+    bool scrollPending_ = false;
     GtkWidget* transcriptView_ = nullptr;
     GtkWidget* scroller_ = nullptr;
     GtkWidget* promptLabel_ = nullptr;

@@ -38,28 +38,18 @@ private:
     double distance_ = 0.0;
 };
 
-// Distance from p to the segment a-b seen from above, computed as the
-// prompt's pick computes it (halves of the sides, so that no coordinate
-// overflows), so that both decide alike at the pick box's edge.
-double segmentDistance(const ZcGePoint3d& p, const ZcGePoint3d& a, const ZcGePoint3d& b)
-{
-    double hx = b.x / 2 - a.x / 2, hy = b.y / 2 - a.y / 2;
-    double scale = std::max(std::fabs(hx), std::fabs(hy));
-    double t = 0.0;
-    if (scale > 0.0) {
-        double ux = hx / scale, uy = hy / scale;
-        double along = (p.x / 2 - a.x / 2) / scale * ux + (p.y / 2 - a.y / 2) / scale * uy;
-        t = along / (ux * ux + uy * uy);
-    }
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * hx + t * hx), p.y - (a.y + t * hy + t * hy));
-}
-
 double boxDistance(const Area& box, const ZcGePoint3d& p)
 {
     double dx = std::max({box.minX - p.x, 0.0, p.x - box.maxX});
     double dy = std::max({box.minY - p.y, 0.0, p.y - box.maxY});
     return std::hypot(dx, dy);
+}
+
+// Distance from p to a piece seen from above, as the prompt's pick
+// computes it, so that both decide alike at the pick box's edge.
+double pieceDistance(const ZcGePoint3d& p, const ZcGePoint3d& a, const ZcGePoint3d& b)
+{
+    return zrx::pickSegmentDistance({p.x, p.y}, {a.x, a.y}, {b.x, b.y});
 }
 
 } // namespace
@@ -77,7 +67,7 @@ ZcDbObjectId entityAt(ZcDbDatabase& db, const ZcGePoint3d& cursorWorld, double p
     for (const PieceRef& ref : pieces) {
         const Source& source = index.sources()[ref.source];
         if (!source.pickedAsIs) continue;
-        nearest.consider(source.id, source.order, segmentDistance(p, source.vertices[ref.index], source.vertices[ref.index + 1]));
+        nearest.consider(source.id, source.order, pieceDistance(p, source.vertices[ref.index], source.vertices[ref.index + 1]));
     }
     std::vector<std::uint32_t> points;
     index.keyPointsIn(area, points);

@@ -59,6 +59,9 @@ public:
     // as a new text.
     ZTCHAR* text() const;
     const std::string& contentsText() const { return contents_; }
+    // The contents whole, a null character (a file's ^@) included, which
+    // setContents would end at.
+    Zcad::ErrorStatus setContentsText(std::string text);
 
     // Size of the estimated box (see the class comment).
     double actualHeight() const;

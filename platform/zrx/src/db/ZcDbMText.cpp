@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 ZCRX_DEFINE_MEMBERS(ZcDbMText, ZcDbEntity, "MTEXT")
@@ -174,6 +175,13 @@ Zcad::ErrorStatus ZcDbMText::setContents(const ZTCHAR* text)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     contents_ = text != nullptr ? text : "";
+    return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbMText::setContentsText(std::string text)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    contents_ = std::move(text);
     return Zcad::eOk;
 }
 

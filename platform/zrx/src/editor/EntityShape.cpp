@@ -1,6 +1,7 @@
 #include "EntityShape.h"
 
 #include "zrx/CurvePath.h"
+#include "zrx/Selection.h"
 
 #include "db3dpoly.h"
 #include "dbents.h"
@@ -25,21 +26,6 @@ constexpr int kChordsPerCurve = 128;
 
 ZcGePoint2d flat(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
-double segmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b)
-{
-    // Halves of the sides, divided by the larger: a segment of 1e300, or
-    // from -1e308 to 1e308, neither overflows nor squares to infinity.
-    double hx = b.x / 2 - a.x / 2, hy = b.y / 2 - a.y / 2;
-    double scale = std::max(std::fabs(hx), std::fabs(hy));
-    double t = 0.0;
-    if (scale > 0.0) {
-        double ux = hx / scale, uy = hy / scale;
-        double along = (p.x / 2 - a.x / 2) / scale * ux + (p.y / 2 - a.y / 2) / scale * uy;
-        t = along / (ux * ux + uy * uy);
-    }
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * hx + t * hx), p.y - (a.y + t * hy + t * hy));
-}
 
 // Whether the segment a-b meets the box (Liang-Barsky clipping).
 bool segmentMeetsBox(const ZcGePoint2d& a, const ZcGePoint2d& b, const Box2d& box)
@@ -146,7 +132,7 @@ double EntityShape::distanceTo(const ZcGePoint2d& p) const
     double best = std::numeric_limits<double>::infinity();
     for (const auto& path : paths_) {
         if (path.size() == 1) best = std::min(best, p.distanceTo(path.front()));
-        for (std::size_t i = 1; i < path.size(); ++i) best = std::min(best, segmentDistance(p, path[i - 1], path[i]));
+        for (std::size_t i = 1; i < path.size(); ++i) best = std::min(best, zrx::pickSegmentDistance(p, path[i - 1], path[i]));
     }
     return best;
 }
@@ -170,3 +156,23 @@ ZcGePoint2d EntityShape::somePoint() const
 }
 
 } // namespace zrx::editor
+
+namespace zrx {
+
+double pickSegmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b)
+{
+    // Halves of the sides, divided by the larger: a segment of 1e300, or
+    // from -1e308 to 1e308, neither overflows nor squares to infinity.
+    double hx = b.x / 2 - a.x / 2, hy = b.y / 2 - a.y / 2;
+    double scale = std::max(std::fabs(hx), std::fabs(hy));
+    double t = 0.0;
+    if (scale > 0.0) {
+        double ux = hx / scale, uy = hy / scale;
+        double along = (p.x / 2 - a.x / 2) / scale * ux + (p.y / 2 - a.y / 2) / scale * uy;
+        t = along / (ux * ux + uy * uy);
+    }
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * hx + t * hx), p.y - (a.y + t * hy + t * hy));
+}
+
+} // namespace zrx

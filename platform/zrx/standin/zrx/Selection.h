@@ -31,6 +31,12 @@ ZcDbObjectId pickAt(ZcDbDatabase& db, const ZcGePoint2d& p, double pickBox);
 // without extents. A pick takes the nearest entity by this distance.
 double pickDistance(const ZcDbEntity& entity, const ZcGePoint2d& p);
 
+// The distance seen from above from p to the segment a-b, as a pick
+// measures it: halves of the sides, divided by the larger, so that a
+// segment of 1e300, or from -1e308 to 1e308, neither overflows nor
+// squares to infinity.
+double pickSegmentDistance(const ZcGePoint2d& p, const ZcGePoint2d& a, const ZcGePoint2d& b);
+
 // Calls visit for each entity of model space of `db` that the editor sees
 // (visible, on a layer that is on and thawed), open for read, in drawing
 // order.
