@@ -110,7 +110,7 @@ Zcad::ErrorStatus ZcDbPolyline::getGeomExtents(ZcDbExtents& extents) const
         extents.addPoint(single);
         return Zcad::eOk;
     }
-    zrxdb::forEachSegment(*this, [&extents](const zrxdb::Segment& s) {
+    auto add = [&extents](const zrxdb::Segment& s) {
         extents.addPoint(s.start);
         extents.addPoint(s.end);
         if (!s.arc) return;
@@ -124,7 +124,14 @@ Zcad::ErrorStatus ZcDbPolyline::getGeomExtents(ZcDbExtents& extents) const
                 if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
             }
         }
-    });
+    };
+    // The chain the curve queries keep, when there is one for the geometry
+    // as it stands; segment by segment from the vertices otherwise.
+    if (chain_.path && chain_.of == this && chain_.edits == edits_) {
+        for (const zrxdb::Segment& s : chain_.path->segments) add(s);
+        return Zcad::eOk;
+    }
+    zrxdb::forEachSegment(*this, add);
     return Zcad::eOk;
 }
 
