@@ -188,6 +188,8 @@ int main()
     print(pFew);
     Row pThousand = area(1000, 10, 5);
     print(pThousand);
+    Row pTenThousand = area(10000, 100, 5);
+    print(pTenThousand);
     Row pMillion = area(1000000, 10000, 3);
     print(pMillion);
 

@@ -48,6 +48,13 @@ bool EntityExtras::keeps(int code) const
     return std::any_of(groups.begin(), groups.end(), [code](const Extra& e) { return e.group.code == code; });
 }
 
+const std::string* EntityExtras::text(int code) const
+{
+    for (const Extra& e : groups)
+        if (e.group.code == code) return &e.group.value;
+    return nullptr;
+}
+
 bool EntityExtras::hasBraces(const char* name) const
 {
     return std::any_of(braces.begin(), braces.end(), [name](const KeptGroup& g) { return g.code == 102 && g.value == name; });

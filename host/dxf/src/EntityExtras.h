@@ -42,6 +42,8 @@ struct EntityExtras {
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
     bool keeps(int code) const;
+    // The value of the first kept group of this code; none when none is.
+    const std::string* text(int code) const;
     // Whether the braces hold this application's group ("{ACAD_REACTORS").
     bool hasBraces(const char* name) const;
 };
@@ -85,6 +87,11 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
     for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
     int subclass = 0;
     bool inBraces = false, ownerSeen = false;
+    // A text turned by its rotation (50) rather than a direction (11)
+    // keeps the rotation as read: under a turned normal another reader
+    // takes the two differently.
+    bool keepsRotation = type == "MTEXT";
+    for (std::size_t i = 0; keepsRotation && i < xdataStart && r.groups[i].code != 101; ++i) keepsRotation = r.groups[i].code != 11;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         // An embedded object (release 2018's text columns) is not kept.
@@ -107,7 +114,8 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
             ownerSeen = true;
             continue;
         }
-        if (g.code < 0 || g.code > kLastGroupCode || modelHolds(type, g.code, listed)) continue;
+        bool rotation = keepsRotation && g.code == 50;
+        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && modelHolds(type, g.code, listed))) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

@@ -4,7 +4,12 @@
 #include "dbobjiter.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace zrxdb {
+struct Path;
+}
 
 class ZcDb3dPolyline;
 
@@ -93,4 +98,16 @@ private:
     // before.
     mutable std::vector<ZcDb3dPolylineVertex*> made_;
     bool closed_ = false;
+    // Counts the changes of what the segment chain is made of: vertices
+    // appended, moved, erased or brought back, the polyline closed or
+    // transformed, its vertex objects exchanged by an undo step.
+    std::uint32_t edits_ = 0;
+    // The segment chain of the curve queries, kept while edits_ stays
+    // (see ZcDbInternals::keptChain); a copy of the polyline does not take it.
+    struct KeptChain {
+        std::shared_ptr<const zrxdb::Path> path;
+        const ZcDb3dPolyline* of = nullptr;
+        std::uint32_t edits = 0;
+    };
+    mutable KeptChain chain_;
 };

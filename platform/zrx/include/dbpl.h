@@ -65,12 +65,14 @@ private:
     bool closed_ = false;
     double elevation_ = 0.0;
     ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
-    // The segment chain of the curve queries, kept while the polyline is
-    // not written (see ZcDbInternals::keptChain).
+    // Counts the changes of its vertices, closure, elevation or place.
+    std::uint32_t edits_ = 0;
+    // The segment chain of the curve queries, kept while edits_ stays (see
+    // ZcDbInternals::keptChain); a copy of the polyline does not take it.
     struct KeptChain {
         std::shared_ptr<const zrxdb::Path> path;
         const ZcDbPolyline* of = nullptr;
-        std::uint32_t writes = 0;
+        std::uint32_t edits = 0;
     };
     mutable KeptChain chain_;
 };

@@ -5,6 +5,10 @@
 
 #include "dbmtext.h"
 #include "../WriterHelpers.h"
+#include "../RecordSpan.h"
+#include "KeptEntity.h"
+
+#include <cmath>
 
 namespace dxf {
 
@@ -30,8 +34,19 @@ protected:
         out.text(1, chunks.back());
         out.text(7, encodeText(writing::recordName(mtext.textStyle(), "Standard")));
         w.normal(mtext.normal());
-        ZcGeVector3d direction = mtext.direction();
-        out.point(11, {direction.x, direction.y, direction.z});
+        if (w.keeps(50)) {
+            // Turned by its rotation in the file: the rotation read is
+            // written back (after the subclass) while the text keeps it,
+            // the model's own once a command turned the text.
+            const std::string* read = w.extras->text(50);
+            double degrees = 0.0;
+            bool same = read != nullptr && KeptEntity::number(*read, degrees) &&
+                        std::abs(std::remainder(degrees * reading::kRadians - mtext.rotation(), 2.0 * reading::kPi)) < 1e-12;
+            if (!same) out.real(50, mtext.rotation() / reading::kRadians);
+        } else {
+            ZcGeVector3d direction = mtext.direction();
+            out.point(11, {direction.x, direction.y, direction.z});
+        }
         if (!w.keeps(73)) out.integer(73, 1);
         if (!w.keeps(44)) out.real(44, 1.0);
     }

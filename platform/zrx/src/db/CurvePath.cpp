@@ -258,6 +258,7 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
 {
     if (auto* pline = ZcDbPolyline::cast(curve)) return ZcDbInternals::keptChain(*pline);
+    if (auto* poly = ZcDb3dPolyline::cast(curve)) return ZcDbInternals::keptChain(*poly);
     auto path = std::make_shared<Path>();
     if (!pathOf(curve, *path)) return nullptr;
     return path;
@@ -322,11 +323,25 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
 std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDbPolyline& pline)
 {
     ZcDbPolyline::KeptChain& kept = pline.chain_;
-    const bool keepable = pline.database_ != nullptr && !pline.writer_;
-    if (keepable && kept.path && kept.of == &pline && kept.writes == pline.writes_) return kept.path;
+    if (kept.path && kept.of == &pline && kept.edits == pline.edits_) return kept.path;
     auto path = std::make_shared<zrxdb::Path>();
     zrxdb::pathOf(&pline, *path);
-    if (keepable) kept = ZcDbPolyline::KeptChain{path, &pline, pline.writes_};
-    else kept = ZcDbPolyline::KeptChain{};
+    kept = ZcDbPolyline::KeptChain{path, &pline, pline.edits_};
     return path;
+}
+
+std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDb3dPolyline& poly)
+{
+    ZcDb3dPolyline::KeptChain& kept = poly.chain_;
+    if (kept.path && kept.of == &poly && kept.edits == poly.edits_) return kept.path;
+    auto path = std::make_shared<zrxdb::Path>();
+    zrxdb::pathOf(&poly, *path);
+    kept = ZcDb3dPolyline::KeptChain{path, &poly, poly.edits_};
+    return path;
+}
+
+void ZcDbInternals::noteErased(const ZcDbObject* object)
+{
+    auto* vertex = ZcDb3dPolylineVertex::cast(object);
+    if (vertex != nullptr && vertex->polyline_ != nullptr) ++vertex->polyline_->edits_;
 }

@@ -125,6 +125,9 @@ void ZcDbInternals::moveIdentity(ZcDbObject* from, ZcDbObject* to)
     auto* fromPoly = ZcDb3dPolyline::cast(from);
     auto* toPoly = ZcDb3dPolyline::cast(to);
     if (fromPoly != nullptr && toPoly != nullptr) {
+        // The vertex objects change hands, and with them which are erased.
+        ++fromPoly->edits_;
+        ++toPoly->edits_;
         toPoly->runs_.swap(fromPoly->runs_);
         toPoly->made_.swap(fromPoly->made_);
         for (ZcDb3dPolylineVertex* vertex : toPoly->made_)

@@ -26,6 +26,7 @@ ZcGePoint3d& ZcDb3dPolylineVertex::place() { return polyline_ != nullptr ? polyl
 Zcad::ErrorStatus ZcDb3dPolylineVertex::setPosition(const ZcGePoint3d& position)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (polyline_ != nullptr) ++polyline_->edits_;
     place() = position;
     return Zcad::eOk;
 }
@@ -40,6 +41,7 @@ Zcad::ErrorStatus ZcDb3dPolylineVertex::getGeomExtents(ZcDbExtents& extents) con
 Zcad::ErrorStatus ZcDb3dPolylineVertex::transformBy(const ZcGeMatrix3d& m)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (polyline_ != nullptr) ++polyline_->edits_;
     place().transformBy(m);
     return Zcad::eOk;
 }
@@ -132,6 +134,7 @@ Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDbObjectId& id, ZcDb3dPolylineV
     if (!vertex->objectId().isNull() || vertex->polyline_ != nullptr) return Zcad::eAlreadyInDb;
     auto index = static_cast<std::uint32_t>(points_.size());
     points_.push_back(vertex->position_);
+    ++edits_;
     if (database() != nullptr) ZcDbInternals::addVertices(database(), this, index, 1);
     attach(vertex, index);
     id = vertexId(index);
@@ -160,6 +163,7 @@ Zcad::ErrorStatus ZcDb3dPolyline::makeClosed()
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     closed_ = true;
+    ++edits_;
     return Zcad::eOk;
 }
 
@@ -186,6 +190,7 @@ Zcad::ErrorStatus ZcDb3dPolyline::transformBy(const ZcGeMatrix3d& m)
     // The vertices move with their polyline whether or not they are open:
     // they are parts of it.
     for (ZcGePoint3d& p : points_) p.transformBy(m);
+    ++edits_;
     return Zcad::eOk;
 }
 

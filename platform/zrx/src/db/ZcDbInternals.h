@@ -104,11 +104,16 @@ public:
     // (its steps could no longer be undone over it).
     static void noteWrite(ZcDbObject* object);
     // The segment chain of a lightweight polyline's curve queries: built once
-    // and kept for as long as the polyline lies in a drawing and is not
-    // opened for write again (a Powierzchnia asks one line some twenty
-    // questions); built anew, and not kept, for one open for write or in no
-    // drawing. Null for a polyline without segments or a single point.
+    // and kept until the polyline's geometry changes (a Powierzchnia asks
+    // one line some twenty questions), open for write or not, in a drawing
+    // or not, whatever else the drawing gains meanwhile.
     static std::shared_ptr<const zrxdb::Path> keptChain(const ZcDbPolyline& pline);
+    // The same for a 3D polyline: kept until its vertices change (appended,
+    // moved, erased, brought back) or it is closed or transformed.
+    static std::shared_ptr<const zrxdb::Path> keptChain(const ZcDb3dPolyline& poly);
+    // An object was erased or brought back: a 3D polyline's vertex changes
+    // its polyline's chain.
+    static void noteErased(const ZcDbObject* object);
     static void noteAppend(ZcDbDatabase* db);
     // The steps of undo of a drawing (UndoSteps.cpp).
     static void undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step);

@@ -54,6 +54,7 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing)
     if (!writer_) return Zcad::eNotOpenForWrite;
     if (erasing == erased_) return erasing ? Zcad::eWasErased : Zcad::eWasNotErased;
     erased_ = erasing;
+    ZcDbInternals::noteErased(this);
     return Zcad::eOk;
 }
 

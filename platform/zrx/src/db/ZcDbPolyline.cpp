@@ -15,6 +15,7 @@ Zcad::ErrorStatus ZcDbPolyline::addVertexAt(unsigned int index, const ZcGePoint2
     auto width = [](double w) { return w == -1.0 ? 0.0 : w; };
     if (width(startWidth) < 0.0 || width(endWidth) < 0.0 || !std::isfinite(bulge)) return Zcad::eInvalidInput;
     Vertex v{point, bulge, width(startWidth), width(endWidth)};
+    ++edits_;
     if (index >= vertices_.size()) vertices_.push_back(v);
     else vertices_.insert(vertices_.begin() + index, v);
     return Zcad::eOk;
@@ -24,6 +25,7 @@ Zcad::ErrorStatus ZcDbPolyline::removeVertexAt(unsigned int index)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (index >= vertices_.size()) return Zcad::eInvalidIndex;
+    ++edits_;
     vertices_.erase(vertices_.begin() + index);
     return Zcad::eOk;
 }
@@ -58,6 +60,7 @@ Zcad::ErrorStatus ZcDbPolyline::setBulgeAt(unsigned int index, double bulge)
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (index >= vertices_.size()) return Zcad::eInvalidIndex;
     if (!std::isfinite(bulge)) return Zcad::eInvalidInput;
+    ++edits_;
     vertices_[index].bulge = bulge;
     return Zcad::eOk;
 }
@@ -82,12 +85,15 @@ Zcad::ErrorStatus ZcDbPolyline::setWidthsAt(unsigned int index, double startWidt
 
 void ZcDbPolyline::setClosed(bool closed)
 {
-    if (isWriteEnabled()) closed_ = closed;
+    if (!isWriteEnabled()) return;
+    ++edits_;
+    closed_ = closed;
 }
 
 Zcad::ErrorStatus ZcDbPolyline::setElevation(double elevation)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    ++edits_;
     elevation_ = elevation;
     return Zcad::eOk;
 }
@@ -104,7 +110,7 @@ Zcad::ErrorStatus ZcDbPolyline::getGeomExtents(ZcDbExtents& extents) const
         extents.addPoint(single);
         return Zcad::eOk;
     }
-    zrxdb::forEachSegment(*this, [&extents](const zrxdb::Segment& s) {
+    auto add = [&extents](const zrxdb::Segment& s) {
         extents.addPoint(s.start);
         extents.addPoint(s.end);
         if (!s.arc) return;
@@ -118,7 +124,14 @@ Zcad::ErrorStatus ZcDbPolyline::getGeomExtents(ZcDbExtents& extents) const
                 if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
             }
         }
-    });
+    };
+    // The chain the curve queries keep, when there is one for the geometry
+    // as it stands; segment by segment from the vertices otherwise.
+    if (chain_.path && chain_.of == this && chain_.edits == edits_) {
+        for (const zrxdb::Segment& s : chain_.path->segments) add(s);
+        return Zcad::eOk;
+    }
+    zrxdb::forEachSegment(*this, add);
     return Zcad::eOk;
 }
 
@@ -143,6 +156,7 @@ Zcad::ErrorStatus ZcDbPolyline::transformBy(const ZcGeMatrix3d& m)
     if (hasArcs && !uniform) return Zcad::eCannotScaleNonUniformly;
     // Mirrored in the plane: arcs turn the other way.
     bool mirrored = mx.crossProduct(my).dotProduct(n) < 0.0;
+    ++edits_;
     for (Vertex& v : vertices_) {
         ZcGePoint3d world = ZcGePoint3d::kOrigin + x * v.point.x + y * v.point.y + n * elevation_;
         world.transformBy(m);
