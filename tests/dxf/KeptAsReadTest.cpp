@@ -31,11 +31,30 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
         std::string expected; // in the saved file, in this order
     };
     const std::string head = group(5, "2A") + group(330, "1F") + group(100, "AcDbEntity") + group(8, "0");
+    // A boundary of eight corners around the square the hatch's own path
+    // of four goes round.
+    std::string boundary = group(0, "LWPOLYLINE") + group(5, "2B") + group(330, "1F") + group(100, "AcDbEntity") +
+                           group(8, "0") + group(100, "AcDbPolyline") + group(90, "8") + group(70, "1");
+    for (const char* corner : {"0,0", "5,0", "10,0", "10,5", "10,10", "5,10", "0,10", "0,5"}) {
+        std::string xy = corner;
+        boundary += group(10, xy.substr(0, xy.find(','))) + group(20, xy.substr(xy.find(',') + 1));
+    }
+    std::string hatch = group(0, "HATCH") + group(5, "2C") + group(330, "1F") + group(100, "AcDbEntity") + group(8, "0") +
+                        group(100, "AcDbHatch") + group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") +
+                        group(220, "0") + group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "1") +
+                        group(91, "1") + group(92, "3") + group(72, "0") + group(73, "1") + group(93, "4") + group(10, "0") +
+                        group(20, "0") + group(10, "10") + group(20, "0") + group(10, "10") + group(20, "10") +
+                        group(10, "0") + group(20, "10") + group(97, "1") + group(330, "2B") + group(75, "0") +
+                        group(76, "1") + group(98, "0");
     const Case cases[] = {
         {"a text's null character (^@) and what follows it",
          group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") + group(30, "0") +
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "before^@after"),
          group(1, "before^@after")},
+        {"a hatch's own path beside the boundary it follows",
+         boundary + hatch,
+         group(93, "4") + group(10, "0") + group(20, "0") + group(10, "10") + group(20, "0") + group(10, "10") +
+             group(20, "10") + group(10, "0") + group(20, "10") + group(97, "1") + group(330, "2B")},
         {"a text turned by its rotation under a turned normal, with no direction in its place",
          group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "1") + group(20, "2") + group(30, "0") +
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "turned") + group(210, "0") + group(220, "0") +
@@ -44,7 +63,7 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
     };
     for (const Case& c : cases) {
         std::string text = saved(c.entity);
-        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.what << "\n" << text.substr(0, 900);
+        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.what << "\n" << text.substr(0, 1600);
     }
 }
 

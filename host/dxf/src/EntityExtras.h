@@ -90,9 +90,8 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
     // A text turned by its rotation (50) rather than a direction (11)
     // keeps the rotation as read: under a turned normal another reader
     // takes the two differently.
-    bool direction = false;
-    for (std::size_t i = 0; i < xdataStart && r.groups[i].code != 101; ++i) direction = direction || r.groups[i].code == 11;
-    const bool keepsRotation = type == "MTEXT" && !direction;
+    bool keepsRotation = type == "MTEXT";
+    for (std::size_t i = 0; keepsRotation && i < xdataStart && r.groups[i].code != 101; ++i) keepsRotation = r.groups[i].code != 11;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         // An embedded object (release 2018's text columns) is not kept.

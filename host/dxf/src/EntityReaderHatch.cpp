@@ -236,25 +236,26 @@ bool EntityReader::setLoops(ZcDbEntity* entity, const std::vector<HatchLoop>& lo
     bool complete = true;
     for (const HatchLoop& loop : loops) {
         int type = loop.type & ~2;
-        if (useSources && !loop.sources.empty()) {
-            ZcDbObjectIdArray ids;
-            bool found = true;
+        ZcDbObjectIdArray ids;
+        bool found = true;
+        if (useSources) {
             for (std::uint64_t handle : loop.sources) {
                 ZcDbObjectId id;
                 if (db_.getZcDbObjectId(id, false, ZcDbHandle(handle)) != Zcad::eOk) found = false;
                 else ids.append(id);
             }
-            if (found && h->appendLoop(type, ids) == Zcad::eOk) {
-                h->setLoopEdgesAt(h->numLoops() - 1, loop.edges);
-                continue;
-            }
             complete = complete && found;
         }
+        // The path is kept as the file has it; the entities it follows
+        // only give it where it has none of its own.
         ZcGePoint2dArray vertices;
         ZcGeDoubleArray bulges;
         for (const ZcGePoint2d& p : loop.vertices) vertices.append(p);
         for (double b : loop.bulges) bulges.append(b);
-        if (h->appendLoop(type, vertices, bulges) == Zcad::eOk) h->setLoopEdgesAt(h->numLoops() - 1, loop.edges);
+        bool appended = h->appendLoop(type, vertices, bulges) == Zcad::eOk;
+        if (!appended && found && !ids.isEmpty()) appended = h->appendLoop(type, ids) == Zcad::eOk;
+        else if (appended && found && !ids.isEmpty()) h->setAssocObjIdsAt(h->numLoops() - 1, ids);
+        if (appended) h->setLoopEdgesAt(h->numLoops() - 1, loop.edges);
     }
     return complete;
 }

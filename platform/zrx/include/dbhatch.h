@@ -72,6 +72,9 @@ public:
     int numLoops() const { return static_cast<int>(loops_.size()); }
     Zcad::ErrorStatus getLoopAt(int index, int& loopType, ZcGePoint2dArray& vertices, ZcGeDoubleArray& bulges) const;
     Zcad::ErrorStatus getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids) const;
+    // The entities a loop follows, its outline left as it is (until
+    // evaluateHatch takes it from them).
+    Zcad::ErrorStatus setAssocObjIdsAt(int index, const ZcDbObjectIdArray& ids);
     // The edges a loop is drawn as in a drawing file, when it is one of
     // edges rather than a polyline: its outline (area, extents, painting)
     // stays the vertices and bulges it has. A loop given edges loses its

@@ -266,6 +266,14 @@ Zcad::ErrorStatus ZcDbHatch::getAssocObjIdsAt(int index, ZcDbObjectIdArray& ids)
     return Zcad::eOk;
 }
 
+Zcad::ErrorStatus ZcDbHatch::setAssocObjIdsAt(int index, const ZcDbObjectIdArray& ids)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    if (index < 0 || index >= numLoops()) return Zcad::eInvalidIndex;
+    loops_[static_cast<size_t>(index)].ids.assign(ids.asArrayPtr(), ids.asArrayPtr() + ids.length());
+    return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbHatch::setLoopEdgesAt(int index, const std::vector<Edge>& edges)
 {
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
