@@ -1,6 +1,9 @@
 #include "WindowLineSource.h"
 
+#include "HostWindows.h"
+
 #include "render/PaintView.h"
+#include "ui/HostWindow.h"
 #include "ui/PromptExpectation.h"
 
 #include <cstdlib>
@@ -49,7 +52,12 @@ ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool 
     window_->beginPrompt(prompt, atCommandPrompt, ui::PromptExpectationScope::current());
     // The dialogs open now show as they are, before the person goes on.
     dialogs_->sync();
+    // The host's own window that asks (a message box, the file chooser,
+    // the colour dialog) gives its line as the person answers it.
+    GtkWindow* asking = openHostWindow(window_->window(), ui::HostWindowScope::current(),
+        [this](const std::string& line) { window_->giveText(line); });
     session_->runUntil([this] { return window_->hasLine(); });
+    if (asking) gtk_window_destroy(asking);
     return window_->takeLine();
 }
 

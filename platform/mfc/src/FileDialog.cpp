@@ -2,10 +2,13 @@
 
 #include "NativePath.h"
 
+#include "ui/HostWindow.h"
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 using mfc_detail::nativePath;
@@ -48,6 +51,24 @@ CString filterDescriptions(const CString& filter)
     return shown;
 }
 
+// The pairs of a filter list "Text (*.txt)|*.txt|...||": a description and
+// its patterns, for a file chooser on the screen.
+std::vector<std::pair<std::string, std::string>> filterPairs(const CString& filter)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::string& all = filter.str();
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t bar = all.find('|', at);
+        if (bar == std::string::npos || bar == at) break;
+        std::size_t end = all.find('|', bar + 1);
+        if (end == std::string::npos) end = all.size();
+        pairs.emplace_back(all.substr(at, bar - at), all.substr(bar + 1, end - bar - 1));
+        at = end + 1;
+    }
+    return pairs;
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
@@ -88,6 +109,14 @@ INT_PTR CFileDialog::DoModal()
 
 BOOL CFileDialog::takeAnswer(CString& path)
 {
+    ui::HostWindow chooser;
+    chooser.kind = ui::HostWindow::Kind::FileChooser;
+    if (m_ofn.lpstrTitle != nullptr) chooser.caption = m_ofn.lpstrTitle;
+    chooser.opening = open_ != FALSE;
+    chooser.filters = filterPairs(filter_);
+    if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0') chooser.folder = nativePath(m_ofn.lpstrInitialDir);
+    chooser.name = fileName_.str();
+    ui::HostWindowScope asking(std::move(chooser));
     auto answer = ui::UserActions::instance().answerFor("file", open_ ? "file dialog \"Open\"" : "file dialog \"Save As\"");
     if (!answer) {
         ui::Transcript::instance().write("  -> Cancel (no answer)\n");

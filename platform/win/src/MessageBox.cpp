@@ -1,6 +1,7 @@
 #include "windows.h"
 #include "ui/CaselessText.h"
 
+#include "ui/HostWindow.h"
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
@@ -60,6 +61,14 @@ int MessageBox(HWND, LPCTSTR text, LPCTSTR caption, UINT type)
 
     auto& actions = ui::UserActions::instance();
     const std::string window = std::string("message box \"") + (caption ? caption : "") + "\"";
+    ui::HostWindow shownBox;
+    shownBox.kind = ui::HostWindow::Kind::MessageBox;
+    shownBox.caption = caption ? caption : "";
+    shownBox.text = text ? text : "";
+    if (const char* icon = iconOf(type)) shownBox.icon = icon;
+    for (const auto& b : buttons) shownBox.buttons.emplace_back(b.name);
+    shownBox.defaultButton = defaultIndex;
+    ui::HostWindowScope asking(std::move(shownBox));
     while (auto answer = actions.answerFor("msgbox", window)) {
         std::string wanted = answer->payload();
         for (const auto& b : buttons) {

@@ -4,6 +4,7 @@
 #include "ui/CaselessText.h"
 #include "zrx/CommandLine.h"
 
+#include "ui/HostWindow.h"
 #include "ui/Transcript.h"
 #include "ui/UserActions.h"
 
@@ -35,7 +36,16 @@ bool zcedSetColorDialog(int& nColor, bool bAllowMetaColor, int nCurLayerColor)
                                      (bAllowMetaColor ? ", ByLayer and ByBlock offered\n" : "\n"));
     const char* expected = bAllowMetaColor ? "a colour dialog answer \"@color 0..256\", ByLayer, ByBlock or \"@color *cancel*\""
                                            : "a colour dialog answer \"@color 1..255\" or \"@color *cancel*\"";
-    std::optional<ui::Action> answer = ui::UserActions::instance().answerFor("color", "colour dialog");
+    ui::HostWindow dialog;
+    dialog.kind = ui::HostWindow::Kind::Color;
+    dialog.caption = "Select Color";
+    dialog.color = nColor;
+    dialog.allowMeta = bAllowMetaColor;
+    std::optional<ui::Action> answer;
+    {
+        ui::HostWindowScope asking(std::move(dialog));
+        answer = ui::UserActions::instance().answerFor("color", "colour dialog");
+    }
     if (!answer) {
         ui::Transcript::instance().write("  -> Cancel (no answer)\n");
         return false;

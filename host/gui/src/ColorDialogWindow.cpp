@@ -1,0 +1,170 @@
+// The colour-index dialog of the screen: the 240 colours 10..249 in rows,
+// the standard 1..9 and the greys 250..255 under them, ByLayer and ByBlock
+// where offered, the chosen colour's number; OK gives "@color N", Cancel
+// and the close box "@color *cancel*".
+
+#include "HostWindows.h"
+
+#include "dbcolor.h"
+
+#include <optional>
+
+namespace gui {
+
+namespace {
+
+constexpr int cell = 16, gap = 2, margin = 8;
+constexpr int paletteWidth = 24 * cell + 2 * margin;
+constexpr int paletteHeight = 10 * cell + 2 * margin + 2 * (cell + 3 * gap) + 2 * gap;
+
+struct Cell {
+    int x, y, size;
+};
+
+// Where a colour sits: a column for every ten (10..249), the even shades
+// above and the odd ones below; then the row of 1..9 and the greys.
+std::optional<Cell> cellOf(int index)
+{
+    if (index >= 10 && index <= 249) {
+        const int column = index / 10 - 1, shade = index % 10;
+        const int row = shade % 2 == 0 ? shade / 2 : 9 - shade / 2;
+        return Cell{margin + column * cell, margin + row * cell, cell - 1};
+    }
+    const int below = margin + 10 * cell + 3 * gap;
+    const int big = cell + 2 * gap;
+    if (index >= 1 && index <= 9) return Cell{margin + (index - 1) * (big + gap), below, big};
+    if (index >= 250 && index <= 255) return Cell{margin + (index - 250) * (big + gap), below + big + 2 * gap, big};
+    return std::nullopt;
+}
+
+struct State {
+    int chosen = 7;
+    GtkWidget* label = nullptr;
+    GtkWidget* area = nullptr;
+};
+
+void showChosen(State* state)
+{
+    const std::string text = state->chosen == 256 ? "Color: ByLayer (256)"
+                             : state->chosen == 0  ? "Color: ByBlock (0)"
+                                                   : "Color: " + std::to_string(state->chosen);
+    gtk_label_set_text(GTK_LABEL(state->label), text.c_str());
+    gtk_widget_queue_draw(state->area);
+}
+
+void drawPalette(GtkDrawingArea*, cairo_t* cr, int, int, gpointer data)
+{
+    auto* state = static_cast<State*>(data);
+    for (int index = 1; index <= 255; ++index) {
+        auto at = cellOf(index);
+        std::uint8_t r = 0, g = 0, b = 0;
+        ZcCmEntityColor::lookUpRGB(static_cast<std::uint16_t>(index), r, g, b);
+        cairo_rectangle(cr, at->x, at->y, at->size, at->size);
+        cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    if (auto at = cellOf(state->chosen)) {
+        cairo_set_line_width(cr, 2);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, at->x - 1.5, at->y - 1.5, at->size + 3, at->size + 3);
+        cairo_stroke(cr);
+    }
+}
+
+void onPress(GtkGestureClick* gesture, int, double x, double y, gpointer data)
+{
+    auto* state = static_cast<State*>(data);
+    for (int index = 1; index <= 255; ++index) {
+        auto at = cellOf(index);
+        if (x >= at->x && x < at->x + at->size && y >= at->y && y < at->y + at->size) {
+            state->chosen = index;
+            showChosen(state);
+            return;
+        }
+    }
+    (void)gesture;
+}
+
+GtkWidget* button(const char* label, GCallback clicked, gpointer data)
+{
+    GtkWidget* b = gtk_button_new_with_label(label);
+    gtk_widget_set_size_request(b, 80, -1);
+    g_signal_connect(b, "clicked", clicked, data);
+    return b;
+}
+
+void giveFrom(GtkWidget* widget, const std::string& line)
+{
+    if (GivenOnce* give = GivenOnce::of(widget)) (*give)(line);
+}
+
+} // namespace
+
+GtkWindow* openColorDialog(GtkWindow* owner, const ui::HostWindow& dialog, LineGiver give)
+{
+    GtkWindow* window = GTK_WINDOW(gtk_window_new());
+    GivenOnce::attach(GTK_WIDGET(window), std::move(give));
+    auto* state = new State{dialog.color};
+    g_object_set_data_full(G_OBJECT(window), "pv-color-state", state, [](gpointer p) { delete static_cast<State*>(p); });
+    gtk_window_set_title(window, dialog.caption.empty() ? "Select Color" : dialog.caption.c_str());
+    gtk_window_set_transient_for(window, owner);
+    gtk_window_set_modal(window, TRUE);
+    gtk_window_set_resizable(window, FALSE);
+    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
+    for (auto side : {&gtk_widget_set_margin_start, &gtk_widget_set_margin_end, &gtk_widget_set_margin_top, &gtk_widget_set_margin_bottom})
+        side(column, 8);
+    state->area = gtk_drawing_area_new();
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(state->area), paletteWidth);
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(state->area), paletteHeight);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(state->area), drawPalette, state, nullptr);
+    GtkGesture* click = gtk_gesture_click_new();
+    g_signal_connect(click, "pressed", G_CALLBACK(onPress), state);
+    gtk_widget_add_controller(state->area, GTK_EVENT_CONTROLLER(click));
+    gtk_box_append(GTK_BOX(column), state->area);
+    GtkWidget* metas = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
+    state->label = gtk_label_new("");
+    gtk_widget_set_hexpand(state->label, TRUE);
+    gtk_label_set_xalign(GTK_LABEL(state->label), 0);
+    gtk_box_append(GTK_BOX(metas), state->label);
+    if (dialog.allowMeta) {
+        gtk_box_append(GTK_BOX(metas), button("ByLayer", G_CALLBACK(+[](GtkButton*, gpointer s) {
+            static_cast<State*>(s)->chosen = 256;
+            showChosen(static_cast<State*>(s));
+        }), state));
+        gtk_box_append(GTK_BOX(metas), button("ByBlock", G_CALLBACK(+[](GtkButton*, gpointer s) {
+            static_cast<State*>(s)->chosen = 0;
+            showChosen(static_cast<State*>(s));
+        }), state));
+    }
+    gtk_box_append(GTK_BOX(column), metas);
+    GtkWidget* answers = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
+    gtk_widget_set_halign(answers, GTK_ALIGN_END);
+    GtkWidget* ok = button("OK", G_CALLBACK(+[](GtkButton* b, gpointer s) {
+        giveFrom(GTK_WIDGET(b), "@color " + std::to_string(static_cast<State*>(s)->chosen));
+    }), state);
+    gtk_box_append(GTK_BOX(answers), ok);
+    gtk_box_append(GTK_BOX(answers), button("Cancel", G_CALLBACK(+[](GtkButton* b, gpointer) { giveFrom(GTK_WIDGET(b), "@color *cancel*"); }), nullptr));
+    gtk_box_append(GTK_BOX(column), answers);
+    gtk_window_set_child(window, column);
+    GtkEventController* keys = gtk_event_controller_key_new();
+    g_signal_connect(keys, "key-pressed", G_CALLBACK(+[](GtkEventControllerKey* c, guint key, guint, GdkModifierType, gpointer) -> gboolean {
+        if (key != GDK_KEY_Escape) return FALSE;
+        giveFrom(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(c)), "@color *cancel*");
+        return TRUE;
+    }), nullptr);
+    gtk_widget_add_controller(GTK_WIDGET(window), keys);
+    g_signal_connect(window, "close-request", G_CALLBACK(+[](GtkWindow* w, gpointer) -> gboolean {
+        giveFrom(GTK_WIDGET(w), "@color *cancel*");
+        return TRUE;
+    }), nullptr);
+    showChosen(state);
+    gtk_window_set_default_widget(window, ok);
+    gtk_window_present(window);
+    gtk_widget_grab_focus(ok);
+    return window;
+}
+
+} // namespace gui
