@@ -67,6 +67,14 @@ private:
     ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
     // Counts the changes of its vertices, closure, elevation or place.
     std::uint32_t edits_ = 0;
+    // The plane's axes and unit normal of normal_ as it was when they were
+    // found: getPointAt is asked vertex by vertex.
+    struct PlaneAxes {
+        ZcGeVector3d of, x, y, unit;
+        bool found = false;
+    };
+    mutable PlaneAxes axes_;
+    const PlaneAxes& planeAxes() const;
     // The segment chain of the curve queries, kept while edits_ stays (see
     // ZcDbInternals::keptChain); a copy of the polyline does not take it.
     struct KeptChain {

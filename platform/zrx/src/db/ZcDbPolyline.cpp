@@ -34,11 +34,22 @@ Zcad::ErrorStatus ZcDbPolyline::getPointAt(unsigned int index, ZcGePoint3d& poin
 {
     if (index >= vertices_.size()) return Zcad::eInvalidIndex;
     // The plane's own coordinates, placed in the world by the normal.
-    ZcGeVector3d x, y;
-    ge::planeAxes(normal_, x, y);
+    const PlaneAxes& axes = planeAxes();
     const ZcGePoint2d& p = vertices_[index].point;
-    point = ZcGePoint3d::kOrigin + x * p.x + y * p.y + normal_.normal() * elevation_;
+    point = ZcGePoint3d::kOrigin + axes.x * p.x + axes.y * p.y + axes.unit * elevation_;
     return Zcad::eOk;
+}
+
+const ZcDbPolyline::PlaneAxes& ZcDbPolyline::planeAxes() const
+{
+    PlaneAxes& a = axes_;
+    const bool same = a.found && a.of.x == normal_.x && a.of.y == normal_.y && a.of.z == normal_.z;
+    if (same) return a;
+    a.of = normal_;
+    ge::planeAxes(normal_, a.x, a.y);
+    a.unit = normal_.normal();
+    a.found = true;
+    return a;
 }
 
 Zcad::ErrorStatus ZcDbPolyline::getPointAt(unsigned int index, ZcGePoint2d& point) const
