@@ -74,7 +74,7 @@ void drawPalette(GtkDrawingArea*, cairo_t* cr, int, int, gpointer data)
     }
 }
 
-void onPress(GtkGestureClick* gesture, int, double x, double y, gpointer data)
+void onPress(GtkGestureClick*, int, double x, double y, gpointer data)
 {
     auto* state = static_cast<State*>(data);
     for (int index = 1; index <= 255; ++index) {
@@ -85,7 +85,6 @@ void onPress(GtkGestureClick* gesture, int, double x, double y, gpointer data)
             return;
         }
     }
-    (void)gesture;
 }
 
 GtkWidget* button(const char* label, GCallback clicked, gpointer data)
@@ -105,17 +104,10 @@ void giveFrom(GtkWidget* widget, const std::string& line)
 
 GtkWindow* openColorDialog(GtkWindow* owner, const ui::HostWindow& dialog, LineGiver give)
 {
-    GtkWindow* window = GTK_WINDOW(gtk_window_new());
-    GivenOnce::attach(GTK_WIDGET(window), std::move(give));
+    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
+    GtkWindow* window = modalWindow(owner, dialog.caption.empty() ? "Select Color" : dialog.caption, std::move(give), column, 8);
     auto* state = new State{dialog.color};
     g_object_set_data_full(G_OBJECT(window), "pv-color-state", state, [](gpointer p) { delete static_cast<State*>(p); });
-    gtk_window_set_title(window, dialog.caption.empty() ? "Select Color" : dialog.caption.c_str());
-    gtk_window_set_transient_for(window, owner);
-    gtk_window_set_modal(window, TRUE);
-    gtk_window_set_resizable(window, FALSE);
-    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
-    for (auto side : {&gtk_widget_set_margin_start, &gtk_widget_set_margin_end, &gtk_widget_set_margin_top, &gtk_widget_set_margin_bottom})
-        side(column, 8);
     state->area = gtk_drawing_area_new();
     gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(state->area), paletteWidth);
     gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(state->area), paletteHeight);
@@ -148,18 +140,7 @@ GtkWindow* openColorDialog(GtkWindow* owner, const ui::HostWindow& dialog, LineG
     gtk_box_append(GTK_BOX(answers), ok);
     gtk_box_append(GTK_BOX(answers), button("Cancel", G_CALLBACK(+[](GtkButton* b, gpointer) { giveFrom(GTK_WIDGET(b), "@color *cancel*"); }), nullptr));
     gtk_box_append(GTK_BOX(column), answers);
-    gtk_window_set_child(window, column);
-    GtkEventController* keys = gtk_event_controller_key_new();
-    g_signal_connect(keys, "key-pressed", G_CALLBACK(+[](GtkEventControllerKey* c, guint key, guint, GdkModifierType, gpointer) -> gboolean {
-        if (key != GDK_KEY_Escape) return FALSE;
-        giveFrom(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(c)), "@color *cancel*");
-        return TRUE;
-    }), nullptr);
-    gtk_widget_add_controller(GTK_WIDGET(window), keys);
-    g_signal_connect(window, "close-request", G_CALLBACK(+[](GtkWindow* w, gpointer) -> gboolean {
-        giveFrom(GTK_WIDGET(w), "@color *cancel*");
-        return TRUE;
-    }), nullptr);
+    cancelWith(window, "@color *cancel*");
     showChosen(state);
     gtk_window_set_default_widget(window, ok);
     gtk_window_present(window);

@@ -26,6 +26,13 @@ GtkWindow* openMessageBox(GtkWindow* owner, const ui::HostWindow& box, LineGiver
 GtkWindow* openFileChooser(GtkWindow* owner, const ui::HostWindow& chooser, LineGiver give);
 GtkWindow* openColorDialog(GtkWindow* owner, const ui::HostWindow& dialog, LineGiver give);
 
+// A modal window over owner with that caption, not resizable, giving its
+// lines through give; its child a column with that margin all round.
+GtkWindow* modalWindow(GtkWindow* owner, const std::string& caption, LineGiver give, GtkWidget* column, int margin);
+// Escape and the close box give that line; with none they do nothing and
+// the window stays.
+void cancelWith(GtkWindow* window, const std::string& line);
+
 // Gives the line once and only once; held by the window it belongs to.
 struct GivenOnce {
     LineGiver give;

@@ -58,15 +58,8 @@ bool takesEscape(const ui::HostWindow& box)
 
 GtkWindow* openMessageBox(GtkWindow* owner, const ui::HostWindow& box, LineGiver give)
 {
-    GtkWindow* window = GTK_WINDOW(gtk_window_new());
-    GivenOnce::attach(GTK_WIDGET(window), std::move(give));
-    gtk_window_set_title(window, box.caption.c_str());
-    gtk_window_set_transient_for(window, owner);
-    gtk_window_set_modal(window, TRUE);
-    gtk_window_set_resizable(window, FALSE);
     GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 12);
-    for (auto side : {&gtk_widget_set_margin_start, &gtk_widget_set_margin_end, &gtk_widget_set_margin_top, &gtk_widget_set_margin_bottom})
-        side(column, 14);
+    GtkWindow* window = modalWindow(owner, box.caption, std::move(give), column, 14);
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 14);
     if (!box.icon.empty()) {
         GtkWidget* icon = gtk_drawing_area_new();
@@ -96,24 +89,7 @@ GtkWindow* openMessageBox(GtkWindow* owner, const ui::HostWindow& box, LineGiver
         if (i == box.defaultButton) preferred = button;
     }
     gtk_box_append(GTK_BOX(column), buttons);
-    gtk_window_set_child(window, column);
-    const bool escape = takesEscape(box);
-    GtkEventController* keys = gtk_event_controller_key_new();
-    g_signal_connect(keys, "key-pressed",
-        G_CALLBACK(+[](GtkEventControllerKey* c, guint key, guint, GdkModifierType, gpointer takes) -> gboolean {
-            if (key != GDK_KEY_Escape) return FALSE;
-            if (takes != nullptr)
-                if (GivenOnce* give = GivenOnce::of(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(c))))
-                    (*give)("@msgbox *cancel*");
-            return TRUE;
-        }),
-        escape ? window : nullptr);
-    gtk_widget_add_controller(GTK_WIDGET(window), keys);
-    g_signal_connect(window, "close-request", G_CALLBACK(+[](GtkWindow* w, gpointer takes) -> gboolean {
-        if (takes != nullptr)
-            if (GivenOnce* give = GivenOnce::of(GTK_WIDGET(w))) (*give)("@msgbox *cancel*");
-        return TRUE;
-    }), escape ? window : nullptr);
+    cancelWith(window, takesEscape(box) ? "@msgbox *cancel*" : "");
     if (preferred) gtk_window_set_default_widget(window, preferred);
     gtk_window_present(window);
     if (preferred) gtk_widget_grab_focus(preferred);
