@@ -83,4 +83,30 @@ move 170 -30
 shot window-selection.png
 xdotool key Escape; xdotool key Escape; prompt "Command:"
 quit
-echo "Pictures in $out: window-graph.png window-snap.png window-selection.png"
+# The host's own windows over the graph dialog: the file chooser of "Load
+# from file" with a path typed after Ctrl+L, the box it shows for a file
+# that is not there, and the colour dialog of the series' colour button
+# with 5 clicked. They are windows of their own: the screen is taken.
+screen() { sleep 0.3; import -window root -crop 1000x770+0+0 +repage "$out/$1"; }
+start
+line Wykres; prompt "Dialog 25000"
+xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 461 311 click 1
+prompt "file dialog"
+xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
+xdotool key ctrl+l; xdotool type --delay 2 "$PWD/examples/first-graph/temperatures.csv"
+screen window-file-chooser.png
+xdotool key ctrl+a; xdotool type --delay 2 "$work/missing.csv"; xdotool key Return
+prompt "message box"
+screen window-message-box.png
+xdotool key Return; prompt "file dialog"
+xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
+xdotool key Escape; prompt "Dialog 25000"
+xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 500 91 click 1
+prompt "colour dialog"
+xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Select Color$' | head -1)" 114 192 click 1
+screen window-colour-dialog.png
+xdotool key Escape; prompt "Dialog 25000"
+xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 512 517 click 1
+prompt "Command:"
+quit
+echo "Pictures in $out: window-graph.png window-snap.png window-selection.png window-file-chooser.png window-message-box.png window-colour-dialog.png"
