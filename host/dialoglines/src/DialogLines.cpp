@@ -267,17 +267,6 @@ void requireClass(Line& line, HWND control, const char* className, const char* w
     if (classOf(control) != className) line.fail(std::string(what) + ", not control " + std::to_string(::GetDlgCtrlID(control)));
 }
 
-std::string listText(HWND list, int row, int column)
-{
-    char text[512] = {};
-    LVITEM item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
-
 // A row named by the text of its first column in quotes ("Print" in the
 // profile list), the first that has it.
 int listRow(Line& line, HWND list, int rows)

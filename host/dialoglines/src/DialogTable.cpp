@@ -62,17 +62,6 @@ void treeItems(HWND tree, HTREEITEM first, int level, std::vector<std::string>& 
     }
 }
 
-std::string listText(HWND list, int row, int column)
-{
-    char text[512] = {};
-    LVITEM item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
-}
-
 // The headings and the rows in view of a list, each row its number and its
 // cells, the selected ones marked; the empty cells at a row's end left out.
 void listRows(HWND list, std::vector<std::string>& out)
@@ -146,6 +135,17 @@ std::string cut(std::string text, std::size_t width)
 }
 
 } // namespace
+
+std::string listText(HWND list, int row, int column)
+{
+    char text[512] = {};
+    LVITEM item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
 
 std::string dialogTable(HWND dialog, const std::string& name)
 {

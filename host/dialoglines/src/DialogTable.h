@@ -11,4 +11,7 @@ namespace host {
 // value and state (checked, selected, focus, disabled).
 std::string dialogTable(HWND dialog, const std::string& name);
 
+// The text of a list's cell (row, column) as the list gives it.
+std::string listText(HWND list, int row, int column);
+
 } // namespace host
