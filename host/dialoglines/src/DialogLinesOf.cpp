@@ -119,4 +119,6 @@ std::optional<std::string> lineForKey(UINT virtualKey, char character, bool shif
     return std::nullopt;
 }
 
+std::string treePathOf(HWND tree, HTREEITEM item) { return treePath(tree, item); }
+
 } // namespace host
