@@ -95,8 +95,11 @@ Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double
 
 Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal)
 {
+    // A straight segment needs no chord length: most segments of a long
+    // graph line are straight.
+    if (bulge == 0.0) return lineSegment(a, b);
     double chord = a.distanceTo(b);
-    if (bulge == 0.0 || chord == 0.0) return lineSegment(a, b);
+    if (chord == 0.0) return lineSegment(a, b);
     // The centre lies on the chord's perpendicular bisector, at
     // chord * (1 - b^2) / (4 b) to the left of the chord.
     ZcGeVector3d n = normal.normal();
