@@ -242,19 +242,25 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
     // plane's axes found once for the whole polyline.
     ZcGeVector3d x, y;
     ge::planeAxes(pline.normal(), x, y);
-    const ZcGeVector3d up = pline.normal().normal() * pline.elevation();
+    const ZcGeVector3d normal = pline.normal();
+    const ZcGeVector3d up = normal.normal() * pline.elevation();
     auto placed = [&](unsigned i) {
-        ZcGePoint2d p;
-        pline.getPointAt(i, p);
+        const ZcGePoint2d& p = ZcDbInternals::pointOf(pline, i);
         return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
     };
-    ZcGePoint3d a = placed(0);
+    // One straight segment given again with new ends: all else of a
+    // straight segment stays as lineSegment leaves it.
+    Segment straight = lineSegment(placed(0), placed(0));
     for (unsigned i = 0; i < count; ++i) {
-        const ZcGePoint3d b = placed((i + 1) % n);
-        double bulge = 0.0;
-        pline.getBulgeAt(i, bulge);
-        visit(bulgeSegment(a, b, bulge, pline.normal()));
-        a = b;
+        const ZcGePoint3d b = placed(i + 1 == n ? 0 : i + 1);
+        const double bulge = ZcDbInternals::bulgeOf(pline, i);
+        if (bulge == 0.0) {
+            straight.end = b;
+            visit(straight);
+        } else {
+            visit(bulgeSegment(straight.start, b, bulge, normal));
+        }
+        straight.start = b;
     }
 }
 
@@ -323,10 +329,16 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
 
 } // namespace zrxdb
 
+bool ZcDbInternals::keepsChain(const ZcDbPolyline& pline)
+{
+    const ZcDbPolyline::KeptChain& kept = pline.chain_;
+    return kept.path && kept.of == &pline && kept.edits == pline.edits_;
+}
+
 std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDbPolyline& pline)
 {
     ZcDbPolyline::KeptChain& kept = pline.chain_;
-    if (kept.path && kept.of == &pline && kept.edits == pline.edits_) return kept.path;
+    if (keepsChain(pline)) return kept.path;
     auto path = std::make_shared<zrxdb::Path>();
     zrxdb::pathOf(&pline, *path);
     kept = ZcDbPolyline::KeptChain{path, &pline, pline.edits_};
