@@ -22,6 +22,10 @@ void DialogWindows::addScrolling(GtkWidget* area)
                                                                                     GTK_EVENT_CONTROLLER_SCROLL_DISCRETE));
     g_signal_connect(wheel, "scroll", G_CALLBACK(&DialogWindows::onWheel), this);
     gtk_widget_add_controller(area, wheel);
+    GtkEventController* motion = gtk_event_controller_motion_new();
+    g_signal_connect(motion, "enter", G_CALLBACK(&DialogWindows::onPointer), this);
+    g_signal_connect(motion, "motion", G_CALLBACK(&DialogWindows::onPointer), this);
+    gtk_widget_add_controller(area, motion);
     GtkGesture* drag = gtk_gesture_drag_new();
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(drag), GDK_BUTTON_PRIMARY);
     g_signal_connect(drag, "drag-begin", G_CALLBACK(&DialogWindows::onDragBegin), this);
@@ -34,14 +38,17 @@ gboolean DialogWindows::onWheel(GtkEventControllerScroll* controller, double, do
 {
     auto* self = static_cast<DialogWindows*>(data);
     HWND dialog = self->dialogOf(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(controller)));
-    GdkEvent* event = gtk_event_controller_get_current_event(GTK_EVENT_CONTROLLER(controller));
-    double x = 0, y = 0;
-    if (!dialog || !event || !gdk_event_get_position(event, &x, &y)) return FALSE;
-    // The event's place is the surface's; the area fills the window.
-    auto line = host::lineForWheel(dialog, pointOf(x, y), static_cast<int>(dy));
+    if (!dialog) return FALSE;
+    // A wheel's event need not say where the pointer is: the last move does.
+    auto line = host::lineForWheel(dialog, pointOf(self->pointer_.x, self->pointer_.y), static_cast<int>(dy));
     if (!line) return FALSE;
     self->give_(*line);
     return TRUE;
+}
+
+void DialogWindows::onPointer(GtkEventControllerMotion*, double x, double y, gpointer data)
+{
+    static_cast<DialogWindows*>(data)->pointer_ = graphene_point_t{static_cast<float>(x), static_cast<float>(y)};
 }
 
 void DialogWindows::onDragBegin(GtkGestureDrag* gesture, double x, double y, gpointer data)

@@ -45,6 +45,7 @@ private:
     // dragged (DialogScrolling.cpp).
     void addScrolling(GtkWidget* area);
     static gboolean onWheel(GtkEventControllerScroll* controller, double dx, double dy, gpointer self);
+    static void onPointer(GtkEventControllerMotion* controller, double x, double y, gpointer self);
     static void onDragBegin(GtkGestureDrag* gesture, double x, double y, gpointer self);
     static void onDragUpdate(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
     static void onDragEnd(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
@@ -57,6 +58,7 @@ private:
     LineHandler give_;
     std::map<HWND, Shown> shown_;
     std::optional<host::ThumbDrag> thumb_; // the thumb being dragged
+    graphene_point_t pointer_{};           // where the pointer last was in a dialog
 };
 
 } // namespace gui
