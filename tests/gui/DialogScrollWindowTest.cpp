@@ -3,10 +3,10 @@
 // each recorded as the dialog line that does the same (@wheel, @scroll),
 // and the record replayed headless scrolls the rows to the same place.
 
+#include "RowsShown.h"
 #include "WindowFixture.h"
 
 #include <fstream>
-#include <regex>
 
 namespace {
 
@@ -22,17 +22,6 @@ protected:
         return {part.x + part.width / 2, part.y + part.height / 2};
     }
 };
-
-// The first rows in view, in the order @show listed them ("rows 26 to 44
-// in view").
-std::vector<int> firstRowsShown(const std::string& output)
-{
-    std::vector<int> firsts;
-    static const std::regex rows("rows ([0-9]+) to [0-9]+ in view");
-    for (auto at = std::sregex_iterator(output.begin(), output.end(), rows); at != std::sregex_iterator(); ++at)
-        firsts.push_back(std::stoi((*at)[1]));
-    return firsts;
-}
 
 TEST_F(DialogScrollWindowTest, TheWheelAndTheScrollBarsMoveTheRowsAndTheirRecordReplaysToTheSamePlace)
 {

@@ -3,8 +3,8 @@
 // wheel over it; a mistake names what the line takes.
 
 #include "CadHostTest.h"
+#include "RowsShown.h"
 
-#include <regex>
 
 namespace {
 
@@ -24,15 +24,6 @@ protected:
         return strict ? runScript(script) : runScriptWithErrors(script);
     }
 };
-
-std::vector<int> firstRowsShown(const std::string& output)
-{
-    std::vector<int> firsts;
-    static const std::regex rows("rows ([0-9]+) to [0-9]+ in view");
-    for (auto at = std::sregex_iterator(output.begin(), output.end(), rows); at != std::sregex_iterator(); ++at)
-        firsts.push_back(std::stoi((*at)[1]));
-    return firsts;
-}
 
 TEST_F(DialogScrollTest, ScrollAndWheelLinesMoveTheListAsItsBarAndTheWheelDo)
 {
