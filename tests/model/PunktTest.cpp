@@ -70,12 +70,12 @@ TEST(PunktVector, LengthAndNormalise)
     EXPECT_DOUBLE_EQ(v.x, 0.6);
     EXPECT_DOUBLE_EQ(v.y, 0.8);
     EXPECT_DOUBLE_EQ(v.z, 0.0);
-    EXPECT_EQ(v.label, "kept");
+    EXPECT_EQ(v.label(), "kept");
     EXPECT_EQ(v.getBreakAfter(), 1);
 
     v.set(7, 8, 9);
-    EXPECT_EQ(v.label, "kept") << "set moves the point only";
-    EXPECT_EQ(v.breakAfter, 1);
+    EXPECT_EQ(v.label(), "kept") << "set moves the point only";
+    EXPECT_EQ(v.getBreakAfter(), 1);
 }
 
 Punkty pointsOf(std::initializer_list<Punkt> points)
@@ -143,7 +143,7 @@ TEST(PunktyIndexes, OutsideTheArrayIsTheFrameworksInvalidArgument)
     points.SetAtGrow(3, Punkt(4, 4, 4, "last"));
     ASSERT_EQ(points.GetSize(), 4);
     EXPECT_EQ(points[2].toText(";", "."), "0.0000;0.0000;0.0000;") << "growing fills with default points";
-    EXPECT_EQ(points[3].label, "last");
+    EXPECT_EQ(points[3].label(), "last");
 }
 
 class SeriaPoints : public Seria {
@@ -169,7 +169,7 @@ TEST(SeriaValues, CopyTakesAllSixFieldsAndSetPointsSurvivesItsOwnPoints)
     EXPECT_EQ(copy.getScale(), 0.5);
     EXPECT_EQ(copy.getDraw(), 0);
     ASSERT_EQ(copy.pointsHeld().GetSize(), 2);
-    EXPECT_EQ(copy.pointsHeld()[0].label, "A");
+    EXPECT_EQ(copy.pointsHeld()[0].label(), "A");
 
     series.setPoints(series.pointsHeld());
     EXPECT_EQ(series.pointsHeld().GetSize(), 2) << "the source is copied before the series is cleared";
