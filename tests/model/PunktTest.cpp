@@ -85,6 +85,34 @@ Punkty pointsOf(std::initializer_list<Punkt> points)
     return array;
 }
 
+TEST(PunktValue, ACopyTakesAllFiveFieldsAndKeepsThemApart)
+{
+    // A million points of a series take 32 MB: a label and the flag are
+    // held only by the points that have them.
+    static_assert(sizeof(Punkt) <= 32);
+    Punkt labelled(1, 2, 3, "A");
+    labelled.setBreakAfter(1);
+    Punkt copy = labelled;
+    Punkt assigned(9, 9, 9, "old");
+    assigned = labelled;
+    Punkt plain;
+    plain = labelled;
+    labelled.setLabel("");
+    labelled.setBreakAfter(0);
+    for (const Punkt* p : {&copy, &assigned, &plain}) {
+        EXPECT_EQ(p->x, 1.0);
+        EXPECT_EQ(p->z, 3.0);
+        EXPECT_EQ(p->label(), "A");
+        EXPECT_EQ(p->getBreakAfter(), 1);
+    }
+    EXPECT_EQ(labelled.label(), "");
+    EXPECT_EQ(labelled.getBreakAfter(), 0);
+    assigned = Punkt(4, 5, 6);
+    EXPECT_EQ(assigned.label(), "") << "a plain point assigned leaves no label behind";
+    EXPECT_EQ(assigned.getBreakAfter(), 0);
+    EXPECT_EQ(Punkt(0, 0, 0, nullptr).label(), "");
+}
+
 TEST(PunktyExtents, BoxCornersCoordinateByCoordinate)
 {
     Punkt min(-9, -9, -9), max(9, 9, 9);
