@@ -462,8 +462,9 @@ TEST_F(ControlsTest, EveryPlaceTheLayoutNamesIsClickedAsItIsNamed)
     for (const host::DialogPlace& place : host::placesOf(open.m_hWnd)) {
         names.insert(place.name);
         const std::string kind = place.name.substr(0, place.name.find(' ')), rest = place.name.substr(kind.size() + 1);
-        // A list, a tree and a tab control are clicked by their items.
-        if (kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) continue;
+        // A list, a tree and a tab control are clicked by their items; the
+        // focus is a control named twice.
+        if ((kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) || kind == "focus") continue;
         // A scroll bar's arrows are clicked, its thumb is dragged; its
         // track is clicked above or below the thumb.
         if (kind == "scroll" && rest.ends_with(" bar")) continue;
