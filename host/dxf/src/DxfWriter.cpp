@@ -120,8 +120,8 @@ void DxfWriter::survey()
                 polylines += static_cast<int>(attributed->attributes().size());
                 for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
             }
-            if (kept_ != nullptr && kept_->entityExtras.count(id) != 0) {
-                const auto& attributes = kept_->entityExtras.at(id).attributes;
+            if (const EntityExtras* extras = kept_ != nullptr ? kept_->entityExtras.find(id) : nullptr) {
+                const auto& attributes = extras->attributes;
                 polylines += static_cast<int>(attributes.size());
                 for (const KeptEntity::Follower& f : attributes) setAsideFollower(f.handle);
             }

@@ -277,7 +277,7 @@ void EntityReader::read(ZcDbObjectId blockId)
         EntityExtras extras = entityExtras(type, record_, xdataStart, [this](std::string_view v) { return text(v); });
         // A reference in rows and columns keeps its attributes here.
         extras.attributes = std::move(attributes);
-        if (!extras.empty()) extras_.emplace(e->objectId(), std::move(extras));
+        extras_.add(e->objectId(), std::move(extras));
     }
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();

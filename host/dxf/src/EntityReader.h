@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
-#include "EntityExtras.h"
+#include "EntityExtrasTable.h"
 #include "kinds/KeptEntity.h"
 #include "Record.h"
 #include "dbhatch.h"
@@ -74,7 +74,11 @@ public:
     int entities() const { return entities_; }
     std::uint64_t highestHandle() const { return highestHandle_; }
     const std::map<std::uint64_t, std::uint64_t>& seqendHandles() const { return seqends_; }
-    std::unordered_map<ZcDbObjectId, EntityExtras>& takeEntityExtras() { return extras_; }
+    EntityExtrasTable& takeEntityExtras()
+    {
+        extras_.seal();
+        return extras_;
+    }
 
     // Readers of the kinds whose records need more than their fields
     // (see kinds/); each gives a new entity, or null.
@@ -145,7 +149,7 @@ private:
     std::map<std::string, int> kept_;
     int entities_ = 0;
     std::uint64_t highestHandle_ = 0;
-    std::unordered_map<ZcDbObjectId, EntityExtras> extras_;
+    EntityExtrasTable extras_;
     // The handles of the SEQEND records of 3D polylines, by polyline.
     std::map<std::uint64_t, std::uint64_t> seqends_;
     std::vector<PendingHatch> pending_;
