@@ -107,4 +107,6 @@ std::optional<std::string> lineForKey(UINT virtualKey, char character)
     return std::nullopt;
 }
 
+std::string treePathOf(HWND tree, HTREEITEM item) { return treePath(tree, item); }
+
 } // namespace host

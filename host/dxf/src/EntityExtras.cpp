@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 
@@ -16,32 +15,9 @@ namespace {
 // linetype scale, visibility, paper space, line weight.
 const std::set<int> kCommon = {5, 8, 6, 62, 48, 60, 67, 370};
 
-// The groups each listed kind's model holds (its reader's fields).
-const std::map<std::string, std::set<int>>& heldByKind()
-{
-    static const std::map<std::string, std::set<int>> held = {
-        {"LINE", {10, 20, 30, 11, 21, 31}},
-        {"POINT", {10, 20, 30}},
-        {"CIRCLE", {10, 20, 30, 40, 210, 220, 230}},
-        {"ARC", {10, 20, 30, 40, 50, 51, 210, 220, 230}},
-        {"ELLIPSE", {10, 20, 30, 11, 21, 31, 40, 41, 42, 210, 220, 230}},
-        // Vertex identifiers (91) belong to their vertices, which the
-        // model holds.
-        {"LWPOLYLINE", {90, 70, 38, 43, 10, 20, 40, 41, 42, 91, 210, 220, 230}},
-        {"MTEXT", {10, 20, 30, 40, 41, 71, 1, 3, 7, 11, 21, 31, 50, 210, 220, 230}},
-        {"LEADER", {10, 20, 30, 71, 76, 210, 220, 230}},
-    };
-    return held;
-}
-
 } // namespace
 
-bool modelHolds(const std::string& type, int code, bool& listed)
-{
-    auto found = heldByKind().find(type);
-    listed = found != heldByKind().end();
-    return listed && (kCommon.count(code) != 0 || found->second.count(code) != 0);
-}
+bool commonGroup(int code) { return kCommon.count(code) != 0; }
 
 bool EntityExtras::keeps(int code) const
 {

@@ -12,6 +12,7 @@
 #include "Record.h"
 
 #include <bitset>
+#include <set>
 #include <cstdint>
 #include <vector>
 
@@ -48,14 +49,15 @@ struct EntityExtras {
     bool hasBraces(const char* name) const;
 };
 
-// The extras of a record of a modelled kind (`type`: "LINE"), none for
-// kinds whose groups are not listed here; texts decoded by `decode`.
+// The extras of a record of a modelled kind whose model holds the groups
+// `held` gives (its field table's, EntityKind::heldGroups) besides those
+// of every entity; none when `held` is null. Texts decoded by `decode`.
 template <class Decode>
-EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode);
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode);
 
-// Whether the model of this kind holds groups of this code, for the kinds
-// listed; false for kinds not listed (`listed` says which).
-bool modelHolds(const std::string& type, int code, bool& listed);
+// Whether every entity's model holds groups of this code (handle, layer,
+// colour, ...).
+bool commonGroup(int code);
 
 // Writes the extras of one entity as its kind writes it: watches the codes
 // written and, before each subclass marker, writes the kept groups of the
@@ -77,21 +79,15 @@ private:
 };
 
 template <class Decode>
-EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode)
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode)
 {
     EntityExtras extras;
-    bool listed = false;
-    modelHolds(type, 0, listed);
-    if (!listed) return extras;
+    if (held == nullptr) return extras;
+    auto holds = [held](int code) { return commonGroup(code) || held->count(code) != 0; };
     bool markers = false;
     for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
     int subclass = 0;
     bool inBraces = false, ownerSeen = false;
-    // A text turned by its rotation (50) rather than a direction (11)
-    // keeps the rotation as read: under a turned normal another reader
-    // takes the two differently.
-    bool keepsRotation = type == "MTEXT";
-    for (std::size_t i = 0; keepsRotation && i < xdataStart && r.groups[i].code != 101; ++i) keepsRotation = r.groups[i].code != 11;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         // An embedded object (release 2018's text columns) is not kept.
@@ -114,8 +110,7 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
             ownerSeen = true;
             continue;
         }
-        bool rotation = keepsRotation && g.code == 50;
-        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && modelHolds(type, g.code, listed))) continue;
+        if (g.code < 0 || g.code > kLastGroupCode || holds(g.code)) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

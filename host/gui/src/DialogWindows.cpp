@@ -1,6 +1,9 @@
 #include "DialogWindows.h"
 
+#include "WindowLayout.h"
+
 #include "host/DialogLinesOf.h"
+#include "host/DialogPlaces.h"
 #include "mfc/MessagePump.h"
 #include "win/Painting.h"
 #include "win/Windows.h"
@@ -103,6 +106,15 @@ DialogWindows::Shown DialogWindows::open(HWND dialog)
     gtk_widget_add_controller(GTK_WIDGET(shown.window), keys);
     g_signal_connect(shown.window, "close-request", G_CALLBACK(&DialogWindows::onCloseRequest), this);
     gtk_window_set_child(shown.window, shown.area);
+    // The area shows the dialog's client area pixel for pixel.
+    GtkWidget* area = shown.area;
+    trackLayout(shown.window, [area, dialog](std::vector<std::pair<GtkWidget*, LayoutPart>>& parts) {
+        if (!::IsWindow(dialog)) return;
+        for (const host::DialogPlace& place : host::placesOf(dialog))
+            parts.push_back({area, LayoutPart{place.name, static_cast<double>(place.rect.left), static_cast<double>(place.rect.top),
+                                              static_cast<double>(place.rect.right - place.rect.left),
+                                              static_cast<double>(place.rect.bottom - place.rect.top)}});
+    });
     gtk_window_present(shown.window);
     gtk_widget_grab_focus(shown.area);
     return shown;

@@ -5,6 +5,7 @@
 // screen hands its clicks and keys to the dialog as these lines, so that
 // the session's record replays them to the same result.
 
+#include "commctrl.h"
 #include "windows.h"
 
 #include <optional>
@@ -22,5 +23,9 @@ std::optional<std::string> lineForClick(HWND dialog, POINT client);
 // (@key Enter, @key Escape, @key Tab, ...); nothing for a key no line
 // names.
 std::optional<std::string> lineForKey(UINT virtualKey, char character);
+
+// A tree item's path as @tree names it: the labels from the top item
+// down, each up to its first ':'.
+std::string treePathOf(HWND tree, HTREEITEM item);
 
 } // namespace host

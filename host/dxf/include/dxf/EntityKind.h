@@ -10,6 +10,7 @@
 #include "gept3d.h"
 #include "gevec3d.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace dxf {
 
 class KindReading;
 class KindWriting;
+struct Record;
 
 // Where LIST puts the lines of one entity; points are given in the world.
 class Listing {
@@ -96,6 +98,11 @@ public:
     // marker on), and then its extended data.
     virtual void write(const ZcDbEntity& entity, KindWriting& writing) const = 0;
     virtual void writeTail(const ZcDbEntity& entity, KindWriting& writing) const;
+    // The group codes of this record (before its extended data at
+    // `xdataStart`) that the model holds, besides those every entity
+    // holds; the others are kept and written back in their place. Null for
+    // a kind that keeps none of its groups that way.
+    virtual const std::set<int>* heldGroups(const Record& record, std::size_t xdataStart) const;
 
     // Lines of LIST after the entity's type, layer, handle and colour;
     // by default the corners of its extents.

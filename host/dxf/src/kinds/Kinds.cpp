@@ -63,6 +63,8 @@ std::string EntityKind::typeName(const ZcDbEntity&) const { return dxfName(); }
 
 std::string EntityKind::whyNot(const ZcDbEntity&) const { return ""; }
 
+const std::set<int>* EntityKind::heldGroups(const Record&, std::size_t) const { return nullptr; }
+
 void EntityKind::writeTail(const ZcDbEntity& entity, KindWriting& w) const { w.xdata(entity, false); }
 
 void EntityKind::list(const ZcDbEntity& entity, Listing& out) const
