@@ -79,6 +79,9 @@ OpenedDrawing DxfReader::read()
     names.layer = [this](const std::string& n) { return layerNamed(n); };
     names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
     names.textStyle = [this](const std::string& n) { return styleNamed(n); };
+    names.hasTextStyle = [this](const std::string& n) {
+        return !lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), n).isNull();
+    };
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };

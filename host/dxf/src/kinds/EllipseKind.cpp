@@ -24,11 +24,14 @@ double startParam(const E& e)
     return start;
 }
 
+// The drawing holds an arc across the zero angle with its end a turn
+// past its start's; files write it from 0 to a turn, the end below the
+// start (5.6 to 0.69, not to 6.97).
 double endParam(const E& e)
 {
     double end = 0.0;
     e.getEndParam(end);
-    return end;
+    return end > 2.0 * kPi * (1.0 + 1e-15) ? end - 2.0 * kPi : end;
 }
 
 // Written field by field; read at once (ZcDbEllipse::set), since each of
