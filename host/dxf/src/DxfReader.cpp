@@ -125,6 +125,7 @@ OpenedDrawing DxfReader::read()
     kept_->seqends = entities_->seqendHandles();
     kept_->entityExtras = std::move(entities_->takeEntityExtras());
     if (!kept_->empty()) result_.kept = kept_;
+    result_.codePage = header_.codePage;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities() - undefinedReferences_;
     std::uint64_t highest = std::max(highestHandle_, entities_->highestHandle());
