@@ -20,9 +20,10 @@ namespace host {
 std::optional<std::string> lineForClick(HWND dialog, POINT client);
 
 // The line for a key: a character typed (@type), or a key by its name
-// (@key Enter, @key Escape, @key Tab, ...); nothing for a key no line
-// names.
-std::optional<std::string> lineForKey(UINT virtualKey, char character);
+// (@key Enter, @key Escape, @key Tab, ...), with Shift held before it
+// (@key Shift+Tab); with Alt held, a letter or a digit (@key Alt+D);
+// nothing for a key no line names.
+std::optional<std::string> lineForKey(UINT virtualKey, char character, bool shift = false, bool alt = false);
 
 // A tree item's path as @tree names it: the labels from the top item
 // down, each up to its first ':'.

@@ -4,8 +4,8 @@
 // drawing files, the class of the database it fills, how it is read from
 // its groups and written back, how LIST shows it, what it draws and where
 // it lies. Reading, writing, LIST and the painter all go through these
-// descriptions; a new kind is one new file in src/kinds and one line in
-// the list of kinds (src/kinds/Kinds.cpp).
+// descriptions; a new kind is one new file in src/kinds, which registers
+// its kind (src/kinds/Kinds.h).
 
 #include "gept3d.h"
 #include "gevec3d.h"
@@ -119,5 +119,7 @@ const EntityKind* kindOf(const ZcDbEntity& entity);
 const EntityKind* kindReading(const std::string& dxfName);
 // The type of an entity as LIST names it.
 std::string entityTypeName(const ZcDbEntity& entity);
+// Every kind registered, in no particular order.
+const std::vector<const EntityKind*>& allKinds();
 
 } // namespace dxf

@@ -52,12 +52,9 @@ protected:
     }
 };
 
-} // namespace
+const ArcKind arcKind;
+const KindRegistration arcKindRegistered(arcKind);
 
-const EntityKind& arcKind()
-{
-    static const ArcKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

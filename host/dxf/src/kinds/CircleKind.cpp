@@ -43,12 +43,9 @@ protected:
     }
 };
 
-} // namespace
+const CircleKind circleKind;
+const KindRegistration circleKindRegistered(circleKind);
 
-const EntityKind& circleKind()
-{
-    static const CircleKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

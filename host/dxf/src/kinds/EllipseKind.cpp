@@ -89,12 +89,9 @@ protected:
     }
 };
 
-} // namespace
+const EllipseKind ellipseKind;
+const KindRegistration ellipseKindRegistered(ellipseKind);
 
-const EntityKind& ellipseKind()
-{
-    static const EllipseKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

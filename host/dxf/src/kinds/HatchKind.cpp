@@ -109,12 +109,9 @@ private:
     }
 };
 
-} // namespace
+const HatchKind hatchKind;
+const KindRegistration hatchKindRegistered(hatchKind);
 
-const EntityKind& hatchKind()
-{
-    static const HatchKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

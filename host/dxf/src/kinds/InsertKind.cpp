@@ -88,12 +88,9 @@ public:
     }
 };
 
-} // namespace
+const InsertKind insertKind;
+const KindRegistration insertKindRegistered(insertKind);
 
-const EntityKind& insertKind()
-{
-    static const InsertKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -1,4 +1,4 @@
-// The list of kinds, the look-ups by class and by record type, and what
+// The kinds registered, the look-ups by class and by record type, and what
 // every kind does unless it says otherwise.
 #include "Kinds.h"
 #include "KindIo.h"
@@ -15,16 +15,19 @@
 
 namespace dxf {
 
-const std::vector<const EntityKind*>& allKinds()
+namespace {
+
+std::vector<const EntityKind*>& registered()
 {
-    static const std::vector<const EntityKind*> kinds = {
-        &lineKind(),     &pointKind(),    &circleKind(), &arcKind(),   &ellipseKind(), &lwpolylineKind(),
-        &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(),
-        &solidKind(),    &traceKind(),    &faceKind(),   &splineKind(), &dimensionKind(), &curvedHatchKind(),
-        &attributeDefinitionKind(), &keptKind(),
-    };
+    static std::vector<const EntityKind*> kinds;
     return kinds;
 }
+
+} // namespace
+
+KindRegistration::KindRegistration(const EntityKind& kind) { registered().push_back(&kind); }
+
+const std::vector<const EntityKind*>& allKinds() { return registered(); }
 
 const EntityKind* kindOf(const ZcDbEntity& entity)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The kinds of entity of drawing files, one file each.
+// The kinds of entity of drawing files, one file each, and what they share.
 
 #include "KeptEntity.h"
 #include "dxf/EntityKind.h"
@@ -11,26 +11,13 @@ class ZcDbHatch;
 
 namespace dxf {
 
-const EntityKind& lineKind();
-const EntityKind& pointKind();
-const EntityKind& circleKind();
-const EntityKind& arcKind();
-const EntityKind& ellipseKind();
-const EntityKind& lwpolylineKind();
-const EntityKind& polylineKind();
-const EntityKind& leaderKind();
-const EntityKind& mtextKind();
-const EntityKind& textKind();
-const EntityKind& hatchKind();
-const EntityKind& insertKind();
-// Kinds kept as their groups and drawn from them (KeptDrawn.h).
-const EntityKind& solidKind();
-const EntityKind& traceKind();
-const EntityKind& faceKind();
-const EntityKind& splineKind();
-const EntityKind& dimensionKind();
-const EntityKind& curvedHatchKind();
-const EntityKind& attributeDefinitionKind();
+// Adds a kind to those the look-ups by class and by record type take: each
+// kind's file registers its kind as the program starts.
+class KindRegistration {
+public:
+    explicit KindRegistration(const EntityKind& kind);
+};
+
 class KindReading;
 // An attribute's text (the groups of an ATTRIB record) as the drawing's
 // text styles make it.
@@ -40,10 +27,5 @@ SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& grou
 // A hatch of elliptic or spline edges kept as its record's groups and
 // drawn as `picture`, which it takes (with the reading's loops as points).
 ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);
-// Entities of kinds the drawing does not model (KeptEntity).
-const EntityKind& keptKind();
-
-// Every kind, in the order they are looked up.
-const std::vector<const EntityKind*>& allKinds();
 
 } // namespace dxf

@@ -129,12 +129,9 @@ protected:
     }
 };
 
-} // namespace
+const LeaderKind leaderKind;
+const KindRegistration leaderKindRegistered(leaderKind);
 
-const EntityKind& leaderKind()
-{
-    static const LeaderKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

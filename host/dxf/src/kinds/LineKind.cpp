@@ -32,12 +32,9 @@ protected:
     void drawAs(const ZcDbLine& line, Sketch& sketch) const override { sketch.polyline({line.startPoint(), line.endPoint()}, false); }
 };
 
-} // namespace
+const LineKind lineKind;
+const KindRegistration lineKindRegistered(lineKind);
 
-const EntityKind& lineKind()
-{
-    static const LineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -130,12 +130,9 @@ protected:
     }
 };
 
-} // namespace
+const LwpolylineKind lwpolylineKind;
+const KindRegistration lwpolylineKindRegistered(lwpolylineKind);
 
-const EntityKind& lwpolylineKind()
-{
-    static const LwpolylineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

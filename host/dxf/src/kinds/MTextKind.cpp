@@ -139,12 +139,9 @@ protected:
     void drawAs(const M& text, Sketch& sketch) const override { sketch.text(text); }
 };
 
-} // namespace
+const MTextKind mtextKind;
+const KindRegistration mtextKindRegistered(mtextKind);
 
-const EntityKind& mtextKind()
-{
-    static const MTextKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -26,12 +26,9 @@ protected:
     void drawAs(const ZcDbPoint& point, Sketch& sketch) const override { sketch.dot(point.position()); }
 };
 
-} // namespace
+const PointKind pointKind;
+const KindRegistration pointKindRegistered(pointKind);
 
-const EntityKind& pointKind()
-{
-    static const PointKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

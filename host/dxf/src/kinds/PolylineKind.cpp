@@ -96,12 +96,9 @@ protected:
     }
 };
 
-} // namespace
+const PolylineKind polylineKind;
+const KindRegistration polylineKindRegistered(polylineKind);
 
-const EntityKind& polylineKind()
-{
-    static const PolylineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -95,8 +95,11 @@ Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double
 
 Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal)
 {
+    // A straight segment needs no chord length: most segments of a long
+    // graph line are straight.
+    if (bulge == 0.0) return lineSegment(a, b);
     double chord = a.distanceTo(b);
-    if (bulge == 0.0 || chord == 0.0) return lineSegment(a, b);
+    if (chord == 0.0) return lineSegment(a, b);
     // The centre lies on the chord's perpendicular bisector, at
     // chord * (1 - b^2) / (4 b) to the left of the chord.
     ZcGeVector3d n = normal.normal();
@@ -239,19 +242,25 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
     // plane's axes found once for the whole polyline.
     ZcGeVector3d x, y;
     ge::planeAxes(pline.normal(), x, y);
-    const ZcGeVector3d up = pline.normal().normal() * pline.elevation();
+    const ZcGeVector3d normal = pline.normal();
+    const ZcGeVector3d up = normal.normal() * pline.elevation();
     auto placed = [&](unsigned i) {
-        ZcGePoint2d p;
-        pline.getPointAt(i, p);
+        const ZcGePoint2d& p = ZcDbInternals::pointOf(pline, i);
         return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
     };
-    ZcGePoint3d a = placed(0);
+    // One straight segment given again with new ends: all else of a
+    // straight segment stays as lineSegment leaves it.
+    Segment straight = lineSegment(placed(0), placed(0));
     for (unsigned i = 0; i < count; ++i) {
-        const ZcGePoint3d b = placed((i + 1) % n);
-        double bulge = 0.0;
-        pline.getBulgeAt(i, bulge);
-        visit(bulgeSegment(a, b, bulge, pline.normal()));
-        a = b;
+        const ZcGePoint3d b = placed(i + 1 == n ? 0 : i + 1);
+        const double bulge = ZcDbInternals::bulgeOf(pline, i);
+        if (bulge == 0.0) {
+            straight.end = b;
+            visit(straight);
+        } else {
+            visit(bulgeSegment(straight.start, b, bulge, normal));
+        }
+        straight.start = b;
     }
 }
 
@@ -320,10 +329,16 @@ bool pathOf(const ZcDbCurve* curve, Path& path)
 
 } // namespace zrxdb
 
+bool ZcDbInternals::keepsChain(const ZcDbPolyline& pline)
+{
+    const ZcDbPolyline::KeptChain& kept = pline.chain_;
+    return kept.path && kept.of == &pline && kept.edits == pline.edits_;
+}
+
 std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDbPolyline& pline)
 {
     ZcDbPolyline::KeptChain& kept = pline.chain_;
-    if (kept.path && kept.of == &pline && kept.edits == pline.edits_) return kept.path;
+    if (keepsChain(pline)) return kept.path;
     auto path = std::make_shared<zrxdb::Path>();
     zrxdb::pathOf(&pline, *path);
     kept = ZcDbPolyline::KeptChain{path, &pline, pline.edits_};

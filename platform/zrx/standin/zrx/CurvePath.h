@@ -93,5 +93,8 @@ void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segmen
 // Intersections of two chains with extension of either; duplicates are
 // merged.
 void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points);
+// The same points for a lightweight polyline's segments taken one at a time
+// from its vertices (forEachSegment), as its chain would give them.
+void intersectPolyline(const ZcDbPolyline& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points);
 
 } // namespace zrxdb
