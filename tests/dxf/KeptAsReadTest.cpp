@@ -68,6 +68,10 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
          group(0, "ELLIPSE") + head + group(100, "AcDbEllipse") + group(10, "0") + group(20, "0") + group(30, "0") +
              group(11, "2") + group(21, "0") + group(31, "0") + group(40, "0.5") + group(41, "5.5") + group(42, "0.5"),
          group(41, "5.5") + group(42, "0.5")},
+        {"a whole ellipse from its start a turn round",
+         group(0, "ELLIPSE") + head + group(100, "AcDbEllipse") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(11, "2") + group(21, "0") + group(31, "0") + group(40, "0.5") + group(41, "1") + group(42, "7.283185307179586"),
+         group(41, "1") + group(42, "7.283185307179586")},
     };
     for (const Case& c : cases) {
         std::string text = saved(c.entity);
