@@ -275,6 +275,12 @@ TEST(CurveGeometry, IntersectionsHonourTheExtendModes)
          {{0, 0, 0}, {4, 0, 0}}},
         {"a line crossing an outline at a vertex counts once", polyline({{0, 0, 0}, {2, 2, 0}, {4, 0, 0}}),
          line(2, 0, 2, 5), ZcDb::kOnBothOperands, {{2, 2, 0}}},
+        // Both segments lie wholly above the axis, one end within the
+        // tolerance of it: they touch it there.
+        {"a vertex a rounding error above the axis touches it", polyline({{0, 1, 0}, {1, 1e-12, 0}, {2, 1, 0}}),
+         line(0, 0, 1, 0), ZcDb::kExtendArg, {{1, 0, 0}}},
+        {"a line wholly above the axis meets it nowhere", polyline({{0, 1, 0}, {1, 1e-3, 0}, {2, 1, 0}}),
+         line(0, 0, 1, 0), ZcDb::kExtendArg, {}},
     };
     for (Case& c : cases) {
         ZcGePoint3dArray points;
