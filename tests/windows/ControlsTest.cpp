@@ -461,8 +461,9 @@ TEST_F(ControlsTest, EveryPlaceTheLayoutNamesIsClickedAsItIsNamed)
     for (const host::DialogPlace& place : host::placesOf(open.m_hWnd)) {
         names.insert(place.name);
         const std::string kind = place.name.substr(0, place.name.find(' ')), rest = place.name.substr(kind.size() + 1);
-        // A list, a tree and a tab control are clicked by their items.
-        if (kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) continue;
+        // A list, a tree and a tab control are clicked by their items; the
+        // focus is a control named twice.
+        if ((kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) || kind == "focus") continue;
         const std::string line = kind == "item" ? "@tree " + rest : kind == "cell" ? "@cell " + rest : kind == "tab" ? "@tab " + rest : "@click " + rest;
         const POINT middle{(place.rect.left + place.rect.right) / 2, (place.rect.top + place.rect.bottom) / 2};
         EXPECT_EQ(host::lineForClick(open.m_hWnd, middle).value_or("(nothing)"), line) << place.name;

@@ -102,6 +102,16 @@ std::vector<DialogPlace> placesOf(HWND dialog)
 {
     std::vector<DialogPlace> places;
     addChildren(dialog, dialog, places);
+    // The control with the keyboard once more, under a name of its own.
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(dialog, focus) && ::IsWindowVisible(focus)) {
+        const std::string name = "control " + std::to_string(::GetDlgCtrlID(focus));
+        for (const DialogPlace& place : places)
+            if (place.name == name) {
+                places.push_back({"focus " + name, place.rect});
+                break;
+            }
+    }
     return places;
 }
 

@@ -12,17 +12,23 @@
 namespace {
 
 // The controls Tab moves through: shown, enabled, with WS_TABSTOP, in
-// creation order, including those of child pages (DS_CONTROL dialogs).
-// Shown is the control's own state: while a dialog initialises it is not
-// on screen yet, and its first tab stop still takes the focus.
-void collectTabStops(HWND parent, std::vector<HWND>& out)
+// creation order, including those of child pages (DS_CONTROL dialogs),
+// also where a control holds the page (the page shown by a tab control
+// follows the tab control). Shown is the control's own state: while a
+// dialog initialises it is not on screen yet, and its first tab stop still
+// takes the focus.
+void collectTabStops(HWND parent, std::vector<HWND>& out, bool pagesOnly = false)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const bool shown = (::GetWindowLongPtr(child, GWL_STYLE) & WS_VISIBLE) != 0;
         if (!shown || !::IsWindowEnabled(child)) continue;
         const auto style = static_cast<DWORD>(::GetWindowLongPtr(child, GWL_STYLE));
-        if (style & DS_CONTROL) collectTabStops(child, out);
-        else if (style & WS_TABSTOP) out.push_back(child);
+        if (style & DS_CONTROL) {
+            collectTabStops(child, out);
+        } else {
+            if (!pagesOnly && (style & WS_TABSTOP)) out.push_back(child);
+            collectTabStops(child, out, true);
+        }
     }
 }
 

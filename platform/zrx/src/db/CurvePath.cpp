@@ -2,14 +2,11 @@
 #include "ZcDbInternals.h"
 
 #include "db3dpoly.h"
-#include "dbarc.h"
-#include "dbcircle.h"
-#include "dblead.h"
-#include "dbline.h"
 #include "dbpl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace zrxdb {
 
@@ -348,6 +345,30 @@ std::size_t segmentCount(const ZcDbPolyline& pline)
     return n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
 }
 
+struct PathMakers {
+    PathMaker make;
+    SharedPathMaker shared;
+};
+
+std::unordered_map<const ZcRxClass*, PathMakers>& pathMakers()
+{
+    static std::unordered_map<const ZcRxClass*, PathMakers> makers;
+    return makers;
+}
+
+// The makers of the curve's class or of the nearest class it derives from
+// that has them; null for a curve of no such class.
+const PathMakers* makersOf(const ZcDbCurve* curve)
+{
+    if (curve == nullptr) return nullptr;
+    const auto& makers = pathMakers();
+    for (const ZcRxClass* c = curve->isA(); c != nullptr; c = c->myParent()) {
+        auto found = makers.find(c);
+        if (found != makers.end()) return &found->second;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ZcGePoint3d closestOnPolyline(const ZcDbPolyline& pline, const ZcGePoint3d& p, bool extend, size_t* segment, double* u)
@@ -369,67 +390,40 @@ double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u
 
 double areaOfPolyline(const ZcDbPolyline& pline) { return areaAlong(walkOf(pline)); }
 
+PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
+{
+    pathMakers()[curveClass] = {make, shared};
+}
+
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
 {
-    if (auto* pline = ZcDbPolyline::cast(curve)) return ZcDbInternals::keptChain(*pline);
-    if (auto* poly = ZcDb3dPolyline::cast(curve)) return ZcDbInternals::keptChain(*poly);
+    const PathMakers* makers = makersOf(curve);
+    if (makers == nullptr) return nullptr;
+    if (makers->shared != nullptr) return makers->shared(*curve);
     auto path = std::make_shared<Path>();
-    if (!pathOf(curve, *path)) return nullptr;
+    makers->make(*curve, *path);
     return path;
 }
 
 bool pathOf(const ZcDbCurve* curve, Path& path)
 {
     path = Path{};
-    if (auto* line = ZcDbLine::cast(curve)) {
-        path.kind = ParamKind::Distance;
-        path.segments.push_back(lineSegment(line->startPoint(), line->endPoint()));
-        return true;
-    }
-    if (auto* arc = ZcDbArc::cast(curve)) {
-        path.kind = ParamKind::Angle;
-        double sweep = wrapAngle(arc->endAngle() - arc->startAngle());
-        if (sweep == 0.0) sweep = kTwoPi;
-        path.segments.push_back(arcSegment(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), sweep));
-        return true;
-    }
-    if (auto* circle = ZcDbCircle::cast(curve)) {
-        path.kind = ParamKind::Angle;
-        path.closed = true;
-        path.segments.push_back(arcSegment(circle->center(), circle->normal(), circle->radius(), 0.0, kTwoPi));
-        return true;
-    }
-    if (auto* pline = ZcDbPolyline::cast(curve)) {
-        unsigned n = pline->numVerts();
-        path.closed = pline->isClosed();
-        if (n == 1) {
-            path.single = true;
-            pline->getPointAt(0u, path.singlePoint);
-        }
-        path.segments.reserve(n < 2 ? 0 : (path.closed ? n : n - 1));
-        forEachSegment(*pline, [&path](const Segment& segment) { path.segments.push_back(segment); });
-        return true;
-    }
-    std::vector<ZcGePoint3d> points;
-    if (auto* poly = ZcDb3dPolyline::cast(curve)) {
-        ZcArray<ZcGePoint3d> copy;
-        std::size_t n = 0;
-        const ZcGePoint3d* at = ZcDbInternals::vertexPoints(poly, n, copy);
-        points.assign(at, at + n);
-        path.closed = poly->isClosed();
-    } else if (auto* leader = ZcDbLeader::cast(curve)) {
-        for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));
-    } else {
-        return false;
-    }
+    const PathMakers* makers = makersOf(curve);
+    if (makers == nullptr) return false;
+    makers->make(*curve, path);
+    return true;
+}
+
+void chainPoints(const std::vector<ZcGePoint3d>& points, bool closed, Path& path)
+{
+    path.closed = closed;
     if (points.size() == 1) {
         path.single = true;
         path.singlePoint = points[0];
     }
     size_t n = points.size();
-    size_t count = n < 2 ? 0 : (path.closed ? n : n - 1);
+    size_t count = n < 2 ? 0 : (closed ? n : n - 1);
     for (size_t i = 0; i < count; ++i) path.segments.push_back(lineSegment(points[i], points[(i + 1) % n]));
-    return true;
 }
 
 } // namespace zrxdb
