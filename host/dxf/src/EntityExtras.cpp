@@ -30,6 +30,20 @@ const std::map<std::string, std::set<int>>& heldByKind()
         {"LWPOLYLINE", {90, 70, 38, 43, 10, 20, 40, 41, 42, 91, 210, 220, 230}},
         {"MTEXT", {10, 20, 30, 40, 41, 71, 1, 3, 7, 11, 21, 31, 50, 210, 220, 230}},
         {"LEADER", {10, 20, 30, 71, 76, 210, 220, 230}},
+        // The boundary loops with their boundary entities, style and
+        // pattern; not the seed points, the pattern's double flag (77),
+        // pixel size (47) or gradient (450..470).
+        {"HATCH", {10, 20, 30, 210, 220, 230, 2, 70, 71, 91, 92, 72, 73, 93, 42, 11, 21, 40, 50, 51, 97, 330, 75, 76, 52, 41,
+                   78, 53, 43, 44, 45, 46, 79, 49}},
+        {"INSERT", {66, 2, 10, 20, 30, 41, 42, 43, 50, 70, 71, 44, 45, 210, 220, 230}},
+        // Of the flags (70) the model holds only "closed", of the plane
+        // only the elevation: the flags and the normal are kept, and the
+        // kind writes them from what it holds and what was kept.
+        {"POLYLINE", {66, 10, 20, 30}},
+        // A 2D vertex's elevation (30) is the polyline's; the vertex's
+        // own is kept.
+        {"VERTEX", {10, 20, 40, 41, 42}},
+        {"frame VERTEX", {}},
     };
     return held;
 }
@@ -42,6 +56,8 @@ bool modelHolds(const std::string& type, int code, bool& listed)
     listed = found != heldByKind().end();
     return listed && (kCommon.count(code) != 0 || found->second.count(code) != 0);
 }
+
+int pointsOutsideModelAfter(const std::string& type) { return type == "HATCH" ? 98 : 0; }
 
 bool EntityExtras::keeps(int code) const
 {
@@ -62,7 +78,7 @@ bool EntityExtras::hasBraces(const char* name) const
 
 void ExtrasWriter::flush(int subclass, int last)
 {
-    for (const EntityExtras::Extra& e : extras_.groups) {
+    for (const EntityExtras::Extra& e : groups_) {
         if (e.subclass < subclass || e.subclass > last || written_.test(static_cast<std::size_t>(e.group.code))) continue;
         out_.text(e.group.code, groupType(e.group.code) == GroupType::Text ? encodeText(e.group.value) : e.group.value);
     }

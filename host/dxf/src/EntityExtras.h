@@ -13,6 +13,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dxf {
@@ -37,8 +38,27 @@ struct EntityExtras {
     // The attributes that follow a reference the drawing holds without
     // them (a reference in rows and columns), with their SEQEND.
     std::vector<KeptEntity::Follower> attributes;
+    // The record type the entity came as where its kind writes another
+    // ("POLYLINE" for a lightweight polyline read from an old-style 2D
+    // polyline), to be written back as that; empty for its kind's own.
+    std::string recordType;
+    // The VERTEX records of an old-style 2D polyline, in the file's order,
+    // and its SEQEND: each with the groups the polyline's model does not
+    // hold (all of them for a frame point of a spline-fit polyline, which
+    // the model leaves out).
+    struct Vertex {
+        std::uint64_t handle = 0; // of the file; 0 for none
+        std::vector<Extra> groups;
+        bool frame = false;
+        bool widths = false; // it gave widths (40, 41) of its own
+    };
+    std::vector<Vertex> vertices;
+    std::uint64_t seqend = 0;
 
-    bool empty() const { return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty(); }
+    bool empty() const
+    {
+        return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty() && recordType.empty();
+    }
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
     bool keeps(int code) const;
@@ -54,15 +74,21 @@ template <class Decode>
 EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode);
 
 // Whether the model of this kind holds groups of this code, for the kinds
-// listed; false for kinds not listed (`listed` says which).
+// listed; false for kinds not listed (`listed` says which). "VERTEX" is
+// a vertex of an old-style 2D polyline, "frame VERTEX" a frame point of
+// a spline-fit one, whose groups the model holds none of.
 bool modelHolds(const std::string& type, int code, bool& listed);
+// The code after which points (10, 20) are not the model's though points
+// elsewhere in the record are (a hatch's seed points follow their count,
+// 98); 0 for none.
+int pointsOutsideModelAfter(const std::string& type);
 
 // Writes the extras of one entity as its kind writes it: watches the codes
 // written and, before each subclass marker, writes the kept groups of the
 // subclass that ends there whose codes were not written in it.
 class ExtrasWriter : public GroupWriter::Watcher {
 public:
-    ExtrasWriter(GroupWriter& out, const EntityExtras& extras) : out_(out), extras_(extras) {}
+    ExtrasWriter(GroupWriter& out, const std::vector<EntityExtras::Extra>& groups) : out_(out), groups_(groups) {}
     void before(int code) override;
     // The kept groups of the last subclass and of none.
     void finish();
@@ -71,7 +97,7 @@ private:
     void flush(int subclass, int last);
 
     GroupWriter& out_;
-    const EntityExtras& extras_;
+    const std::vector<EntityExtras::Extra>& groups_;
     int subclass_ = 0;
     std::bitset<kLastGroupCode + 1> written_;
 };
@@ -92,8 +118,11 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
     // takes the two differently.
     bool keepsRotation = type == "MTEXT";
     for (std::size_t i = 0; keepsRotation && i < xdataStart && r.groups[i].code != 101; ++i) keepsRotation = r.groups[i].code != 11;
+    const int pointsAfter = pointsOutsideModelAfter(type);
+    bool outsidePoints = false;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
+        if (pointsAfter != 0) outsidePoints = g.code == pointsAfter || (outsidePoints && (g.code == 10 || g.code == 20));
         // An embedded object (release 2018's text columns) is not kept.
         if (g.code == 101) break;
         if (g.code == 102) {
@@ -115,7 +144,7 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
             continue;
         }
         bool rotation = keepsRotation && g.code == 50;
-        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && modelHolds(type, g.code, listed))) continue;
+        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && !outsidePoints && modelHolds(type, g.code, listed))) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

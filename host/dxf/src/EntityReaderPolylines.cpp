@@ -1,6 +1,7 @@
 // The old-style POLYLINE records of drawing files with their VERTEX
-// records (2D as lightweight polylines, 3D as 3D polylines whose vertices
-// keep their handles).
+// records: 2D as lightweight polylines noted to go back as the records
+// they came as (each vertex's handle and the groups the model does not
+// hold), 3D as 3D polylines whose vertices keep their handles.
 #include "EntityReader.h"
 
 #include "DxfText.h"
@@ -53,6 +54,8 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         double x, y, bulge, start, end;
     };
     std::vector<V> vertices2d;
+    std::vector<EntityExtras::Vertex> notes;
+    auto decode = [this](std::string_view v) { return text(v); };
     while (in_.is(0, "VERTEX")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
@@ -60,7 +63,18 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         Span v{vertex_, 0, vertex_.groups.size()};
         auto vertexFlags = static_cast<int>(v.integer(70));
         // Frame control points of a spline-fit polyline are not on it.
-        if ((vertexFlags & 16) != 0) continue;
+        bool frame = (vertexFlags & 16) != 0;
+        if (poly3d == nullptr && !outOfPlane) {
+            EntityExtras::Vertex note;
+            note.handle = keptFollower(vertex_).handle;
+            note.frame = frame;
+            note.widths = v.has(40) || v.has(41);
+            std::size_t end = 0;
+            while (end < vertex_.groups.size() && vertex_.groups[end].code != 1001) ++end;
+            note.groups = entityExtras(frame ? "frame VERTEX" : "VERTEX", vertex_, end, decode).groups;
+            notes.push_back(std::move(note));
+        }
+        if (frame) continue;
         if (poly3d != nullptr) {
             bool ok = false;
             const Group* handle = v.find(5);
@@ -79,7 +93,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     if (in_.is(0, "SEQEND")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
-        else if (poly3d != nullptr) seqendHandle = keptFollower(vertex_).handle;
+        else seqendHandle = keptFollower(vertex_).handle;
     }
     auto kept = [&] {
         ZcDbEntity* k = keep("POLYLINE", record_);
@@ -95,8 +109,11 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         if (!(keepIt && kept())) ++skipped_[why];
         return;
     }
+    // What the model does not hold of the polyline record.
+    EntityExtras extras = entityExtras("POLYLINE", record_, xdataStart, decode);
     if (poly3d != nullptr) {
         if (seqendHandle != 0) seqends_[poly3d->handle().value()] = seqendHandle;
+        if (!extras.empty()) extras_.emplace(poly3d->objectId(), std::move(extras));
         poly3d->close();
         return;
     }
@@ -113,8 +130,15 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     }
     p->setClosed((flags & 1) != 0);
     p->setElevation(sign * s.real(30));
-    if (append(blockId, p, c, record_, xdataStart)) p->close();
-    else ++skipped_["POLYLINE"];
+    if (!append(blockId, p, c, record_, xdataStart)) {
+        ++skipped_["POLYLINE"];
+        return;
+    }
+    extras.recordType = "POLYLINE";
+    extras.vertices = std::move(notes);
+    extras.seqend = seqendHandle;
+    extras_.emplace(p->objectId(), std::move(extras));
+    p->close();
 }
 
 } // namespace dxf

@@ -47,10 +47,20 @@ public:
         p->setElevation(sign * s.real(38));
         return p;
     }
+    void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
+    {
+        EntityKind::writeTail(entity, w);
+        if (cameAsOldPolyline(w)) writeOldPolylineVertices(*ZcDbPolyline::cast(&entity), w);
+    }
 
 protected:
+    static bool cameAsOldPolyline(const KindWriting& w) { return w.extras != nullptr && w.extras->recordType == "POLYLINE"; }
     void writeAs(const ZcDbPolyline& pline, KindWriting& w) const override
     {
+        if (cameAsOldPolyline(w)) {
+            writeOldPolyline(pline, w);
+            return;
+        }
         GroupWriter& out = w.out;
         out.text(100, "AcDbPolyline");
         out.integer(90, pline.numVerts());
