@@ -78,12 +78,12 @@ TEST_F(KeptFieldsTest, GroupsTheModelDoesNotHoldComeBackInTheirSubclass)
              group(100, "AcDbBlockReference") + group(2, "B") + group(10, "0") + group(20, "0") + group(30, "0"),
          group(8, "0") + group(420, "255") + group(100, "AcDbBlockReference"),
          small::block("B", group(0, "POINT") + group(8, "0") + group(10, "0") + group(20, "0"))},
-        {"a 3D polyline's flags other than closed",
-         group(0, "POLYLINE") + head + group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "0") + group(20, "0") +
+        {"a 3D polyline's flags other than closed, and the point of its record",
+         group(0, "POLYLINE") + head + group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "3.5") + group(20, "4") +
              group(30, "0") + group(70, "136") + group(0, "VERTEX") + group(8, "0") + group(10, "0") + group(20, "0") +
              group(30, "0") + group(70, "32") + group(0, "VERTEX") + group(8, "0") + group(10, "1") + group(20, "0") +
              group(30, "0") + group(70, "32") + group(0, "SEQEND") + group(8, "0"),
-         group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "0") + group(20, "0") + group(30, "0") + group(70, "136")},
+         group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "3.5") + group(20, "4") + group(30, "0") + group(70, "136")},
     };
     for (const Case& c : cases) {
         dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(c.entity, c.blocks), "fields.dxf");

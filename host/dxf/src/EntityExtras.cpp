@@ -36,10 +36,11 @@ const std::map<std::string, std::set<int>>& heldByKind()
         {"HATCH", {10, 20, 30, 210, 220, 230, 2, 70, 71, 91, 92, 72, 73, 93, 42, 11, 21, 40, 50, 51, 97, 330, 75, 76, 52, 41,
                    78, 53, 43, 44, 45, 46, 79, 49}},
         {"INSERT", {66, 2, 10, 20, 30, 41, 42, 43, 50, 70, 71, 44, 45, 210, 220, 230}},
-        // Of the flags (70) the model holds only "closed", of the plane
-        // only the elevation: the flags and the normal are kept, and the
-        // kind writes them from what it holds and what was kept.
-        {"POLYLINE", {66, 10, 20, 30}},
+        // Of the flags (70) the model holds only "closed", of the record's
+        // point (10) only a 2D polyline's elevation: the flags, the point
+        // and the normal are kept, and the kind writes them from what it
+        // holds and what was kept.
+        {"POLYLINE", {66}},
         // A 2D vertex's elevation (30) is the polyline's; the vertex's
         // own is kept.
         {"VERTEX", {10, 20, 40, 41, 42}},
@@ -50,11 +51,19 @@ const std::map<std::string, std::set<int>>& heldByKind()
 
 } // namespace
 
-bool modelHolds(const std::string& type, int code, bool& listed)
+const HeldGroups* heldGroups(const std::string& type)
 {
-    auto found = heldByKind().find(type);
-    listed = found != heldByKind().end();
-    return listed && (kCommon.count(code) != 0 || found->second.count(code) != 0);
+    static const std::map<std::string, HeldGroups, std::less<>> byKind = [] {
+        std::map<std::string, HeldGroups, std::less<>> map;
+        for (const auto& [kind, codes] : heldByKind()) {
+            HeldGroups& held = map[kind];
+            for (int code : kCommon) held.set(static_cast<std::size_t>(code));
+            for (int code : codes) held.set(static_cast<std::size_t>(code));
+        }
+        return map;
+    }();
+    auto found = byKind.find(type);
+    return found != byKind.end() ? &found->second : nullptr;
 }
 
 int pointsOutsideModelAfter(const std::string& type) { return type == "HATCH" ? 98 : 0; }

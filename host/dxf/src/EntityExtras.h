@@ -45,14 +45,16 @@ struct EntityExtras {
     // The VERTEX records of an old-style 2D polyline, in the file's order,
     // and its SEQEND: each with the groups the polyline's model does not
     // hold (all of them for a frame point of a spline-fit polyline, which
-    // the model leaves out).
+    // the model leaves out). Vertices mostly keep the same groups (their
+    // flags, their elevation), so each names its list among `vertexGroups`.
     struct Vertex {
         std::uint64_t handle = 0; // of the file; 0 for none
-        std::vector<Extra> groups;
+        std::uint32_t groups = 0; // in vertexGroups
         bool frame = false;
         bool widths = false; // it gave widths (40, 41) of its own
     };
     std::vector<Vertex> vertices;
+    std::vector<std::vector<Extra>> vertexGroups;
     std::uint64_t seqend = 0;
 
     bool empty() const
@@ -73,11 +75,12 @@ struct EntityExtras {
 template <class Decode>
 EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode);
 
-// Whether the model of this kind holds groups of this code, for the kinds
-// listed; false for kinds not listed (`listed` says which). "VERTEX" is
-// a vertex of an old-style 2D polyline, "frame VERTEX" a frame point of
-// a spline-fit one, whose groups the model holds none of.
-bool modelHolds(const std::string& type, int code, bool& listed);
+// The groups the model of a listed kind holds, one bit a code; none for
+// a kind not listed. "VERTEX" is a vertex of an old-style 2D polyline,
+// "frame VERTEX" a frame point of a spline-fit one, of whose groups the
+// model holds none but the common ones.
+using HeldGroups = std::bitset<kLastGroupCode + 1>;
+const HeldGroups* heldGroups(const std::string& type);
 // The code after which points (10, 20) are not the model's though points
 // elsewhere in the record are (a hatch's seed points follow their count,
 // 98); 0 for none.
@@ -106,9 +109,8 @@ template <class Decode>
 EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode)
 {
     EntityExtras extras;
-    bool listed = false;
-    modelHolds(type, 0, listed);
-    if (!listed) return extras;
+    const HeldGroups* held = heldGroups(type);
+    if (held == nullptr) return extras;
     bool markers = false;
     for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
     int subclass = 0;
@@ -144,7 +146,7 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
             continue;
         }
         bool rotation = keepsRotation && g.code == 50;
-        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && !outsidePoints && modelHolds(type, g.code, listed))) continue;
+        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && !outsidePoints && held->test(static_cast<std::size_t>(g.code)))) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

@@ -10,11 +10,36 @@
 #include "dbents.h"
 #include "dbmain.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dxf {
 
 using namespace reading;
+
+namespace {
+
+bool sameExtras(const std::vector<EntityExtras::Extra>& a, const std::vector<EntityExtras::Extra>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const EntityExtras::Extra& x, const EntityExtras::Extra& y) {
+               return x.subclass == y.subclass && x.group.code == y.group.code && x.group.value == y.group.value;
+           });
+}
+
+} // namespace
+
+std::uint64_t EntityReader::followerHandle(const Record& r)
+{
+    for (const Group& g : r.groups) {
+        if (g.code != 5) continue;
+        bool ok = false;
+        std::uint64_t handle = parseHandle(g.value, ok);
+        if (!ok) return 0;
+        highestHandle_ = std::max(highestHandle_, handle);
+        return handle;
+    }
+    return 0;
+}
 
 void EntityReader::polyline(ZcDbObjectId blockId)
 {
@@ -55,6 +80,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     };
     std::vector<V> vertices2d;
     std::vector<EntityExtras::Vertex> notes;
+    std::vector<std::vector<EntityExtras::Extra>> vertexGroups;
     auto decode = [this](std::string_view v) { return text(v); };
     while (in_.is(0, "VERTEX")) {
         readRecord(in_, vertex_);
@@ -66,13 +92,15 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         bool frame = (vertexFlags & 16) != 0;
         if (poly3d == nullptr && !outOfPlane) {
             EntityExtras::Vertex note;
-            note.handle = keptFollower(vertex_).handle;
+            note.handle = followerHandle(vertex_);
             note.frame = frame;
             note.widths = v.has(40) || v.has(41);
             std::size_t end = 0;
             while (end < vertex_.groups.size() && vertex_.groups[end].code != 1001) ++end;
-            note.groups = entityExtras(frame ? "frame VERTEX" : "VERTEX", vertex_, end, decode).groups;
-            notes.push_back(std::move(note));
+            std::vector<EntityExtras::Extra> groups = entityExtras(frame ? "frame VERTEX" : "VERTEX", vertex_, end, decode).groups;
+            if (vertexGroups.empty() || !sameExtras(vertexGroups.back(), groups)) vertexGroups.push_back(std::move(groups));
+            note.groups = static_cast<std::uint32_t>(vertexGroups.size() - 1);
+            notes.push_back(note);
         }
         if (frame) continue;
         if (poly3d != nullptr) {
@@ -93,7 +121,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     if (in_.is(0, "SEQEND")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
-        else seqendHandle = keptFollower(vertex_).handle;
+        else seqendHandle = followerHandle(vertex_);
     }
     auto kept = [&] {
         ZcDbEntity* k = keep("POLYLINE", record_);
@@ -136,6 +164,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     }
     extras.recordType = "POLYLINE";
     extras.vertices = std::move(notes);
+    extras.vertexGroups = std::move(vertexGroups);
     extras.seqend = seqendHandle;
     extras_.emplace(p->objectId(), std::move(extras));
     p->close();

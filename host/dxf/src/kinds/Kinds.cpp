@@ -87,6 +87,13 @@ void listCurveLength(const ZcDbEntity& entity, Listing& out)
         out.number("Length:", length);
 }
 
+double KindWriting::keptNumber(int code, double fallback) const
+{
+    const std::string* text = extras != nullptr ? extras->text(code) : nullptr;
+    double value = 0.0;
+    return text != nullptr && KeptEntity::number(*text, value) ? value : fallback;
+}
+
 void KindWriting::xdata(const ZcDbEntity& entity, bool skipAcad) { writer.xdata(entity, skipAcad); }
 
 std::uint64_t KindWriting::nextSeqendHandle(std::uint64_t file) { return writer.nextSeqendHandle(file); }

@@ -20,20 +20,11 @@ namespace {
 // The polyline's normal as the file gave it when the model, which holds
 // its points in the world, keeps the world Z axis: -1 for a polyline seen
 // from below, whose points the file gives mirrored in X.
-double fileSign(const ZcDbPolyline& pline, const EntityExtras& extras)
+double fileSign(const ZcDbPolyline& pline, const KindWriting& w)
 {
     ZcGeVector3d n = pline.normal();
     if (n.x != 0.0 || n.y != 0.0 || n.z != 1.0) return 1.0;
-    const std::string* z = extras.text(230);
-    double value = 0.0;
-    return z != nullptr && KeptEntity::number(*z, value) && value < 0.0 ? -1.0 : 1.0;
-}
-
-double keptReal(const EntityExtras& extras, int code)
-{
-    const std::string* text = extras.text(code);
-    double value = 0.0;
-    return text != nullptr && KeptEntity::number(*text, value) ? value : 0.0;
+    return w.keptNumber(230, 1.0) < 0.0 ? -1.0 : 1.0;
 }
 
 // Whether the vertices noted when it was read are still the model's (none
@@ -45,9 +36,9 @@ bool notesMatch(const ZcDbPolyline& pline, const EntityExtras& extras)
     return onIt == pline.numVerts();
 }
 
-const KeptGroup* keptOf(const EntityExtras::Vertex& vertex, int code)
+const KeptGroup* keptOf(const std::vector<EntityExtras::Extra>& groups, int code)
 {
-    for (const EntityExtras::Extra& e : vertex.groups)
+    for (const EntityExtras::Extra& e : groups)
         if (e.group.code == code) return &e.group;
     return nullptr;
 }
@@ -64,11 +55,12 @@ void writeVertex(const ZcDbPolyline& pline, unsigned index, const EntityExtras::
                  double defaultEnd, const std::string& layer, KindWriting& w)
 {
     static const std::vector<EntityExtras::Extra> none;
+    const std::vector<EntityExtras::Extra>& kept = note != nullptr ? w.extras->vertexGroups.at(note->groups) : none;
     GroupWriter& out = w.out;
     out.text(0, "VERTEX");
     out.handle(5, w.nextSeqendHandle(note != nullptr ? note->handle : 0));
     out.handle(330, w.handle);
-    ExtrasWriter placing(out, note != nullptr ? note->groups : none);
+    ExtrasWriter placing(out, kept);
     out.setWatcher(&placing);
     out.text(100, "AcDbEntity");
     out.text(8, layer);
@@ -81,7 +73,7 @@ void writeVertex(const ZcDbPolyline& pline, unsigned index, const EntityExtras::
         pline.getBulgeAt(index, bulge);
         pline.getWidthsAt(index, start, end);
         out.point2d(10, sign * p.x, p.y);
-        if (const KeptGroup* z = note != nullptr ? keptOf(*note, 30) : nullptr) out.text(30, z->value);
+        if (const KeptGroup* z = keptOf(kept, 30)) out.text(30, z->value);
         if ((note != nullptr && note->widths) || start != defaultStart || end != defaultEnd) {
             out.real(40, start);
             out.real(41, end);
@@ -100,9 +92,10 @@ void writeOldPolyline(const ZcDbPolyline& pline, KindWriting& w)
     GroupWriter& out = w.out;
     out.text(100, "AcDb2dPolyline");
     out.integer(66, 1);
-    out.point(10, {0.0, 0.0, fileSign(pline, extras) * pline.elevation()});
+    // Of the record's point only the elevation means anything.
+    out.point(10, {w.keptNumber(10), w.keptNumber(20), fileSign(pline, w) * pline.elevation()});
     if (const std::string* thickness = extras.text(39)) out.text(39, *thickness);
-    auto flags = static_cast<long long>(keptReal(extras, 70)) & ~1LL;
+    auto flags = static_cast<long long>(w.keptNumber(70)) & ~1LL;
     // Curve and spline fitting no longer match vertices added or taken away.
     if (!notesMatch(pline, extras)) flags &= ~6LL;
     out.integer(70, flags | (pline.isClosed() ? 1 : 0));
@@ -114,8 +107,8 @@ void writeOldPolylineVertices(const ZcDbPolyline& pline, KindWriting& w)
 {
     const EntityExtras& extras = *w.extras;
     const std::string layer = layerOf(pline);
-    const double sign = fileSign(pline, extras);
-    const double defaultStart = keptReal(extras, 40), defaultEnd = keptReal(extras, 41);
+    const double sign = fileSign(pline, w);
+    const double defaultStart = w.keptNumber(40), defaultEnd = w.keptNumber(41);
     if (notesMatch(pline, extras)) {
         unsigned index = 0;
         for (const EntityExtras::Vertex& note : extras.vertices) {

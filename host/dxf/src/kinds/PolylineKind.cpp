@@ -79,12 +79,11 @@ protected:
     {
         w.out.text(100, "AcDb3dPolyline");
         w.out.integer(66, 1);
-        w.out.point(10, ZcGePoint3d::kOrigin);
-        // Of the flags the model holds "closed"; the others are the file's.
-        const std::string* kept = w.extras != nullptr ? w.extras->text(70) : nullptr;
-        double flags = 0.0;
-        if (kept == nullptr || !KeptEntity::number(*kept, flags)) flags = 0.0;
-        w.out.integer(70, (static_cast<long long>(flags) & ~1LL) | 8 | (poly.isClosed() ? 1 : 0));
+        // The record's point means nothing for a 3D polyline; it is the
+        // file's, as are the flags but "closed".
+        w.out.point(10, {w.keptNumber(10), w.keptNumber(20), w.keptNumber(30)});
+        auto flags = static_cast<long long>(w.keptNumber(70));
+        w.out.integer(70, (flags & ~1LL) | 8 | (poly.isClosed() ? 1 : 0));
     }
     void listAs(const ZcDb3dPolyline& poly, Listing& out) const override
     {
