@@ -1,10 +1,9 @@
 #include "host/Host.h"
-
-#include "gui/GuiSession.h"
+#include "host/WindowModule.h"
 
 int main(int argc, char** argv)
 {
     host::Host host;
-    host.setWindowOpener(&gui::openWindow);
+    host.setWindowOpener(&host::openWindowFromModule);
     return host.run(argc, argv);
 }

@@ -83,30 +83,69 @@ move 170 -30
 shot window-selection.png
 xdotool key Escape; xdotool key Escape; prompt "Command:"
 quit
-# The host's own windows over the graph dialog: the file chooser of "Load
-# from file" with a path typed after Ctrl+L, the box it shows for a file
-# that is not there, and the colour dialog of the series' colour button
-# with 5 clicked. They are windows of their own: the screen is taken.
-screen() { sleep 0.3; import -window root -crop 1000x770+0+0 +repage "$out/$1"; }
+# The graph dialog worked by clicks as the README's first graph is, with
+# the host's own windows on the way: the file chooser of "Load from file"
+# with a path typed after Ctrl+L, the box it shows for a file that is not
+# there, the colour dialog of the series' colour button with 5 clicked, and
+# the settings tree with Print loaded and the X axis' Unit being typed.
+# Every click lands where the window's layout says the part lies. The
+# dialogs are windows of their own: the screen is taken.
+screen() {
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1"
+}
+# The X window and rectangle of a part of a window shown ($1 as the layout
+# names it, in the window titled $2 when given), once it shows.
+part() {
+  for _ in $(seq 400); do
+    found=$(awk -v want="$1" -v title="${2:-}" '
+      $1 == "window" { xid = $2; t = $3; for (i = 4; i <= NF; ++i) t = t " " $i; next }
+      { name = $1; for (i = 6; i <= NF; ++i) name = name " " $i
+        if (name == want && (title == "" || t == title)) { print xid, $2, $3, $4, $5; exit } }' \
+      "$CADHOST_GUI_STATE.windows" 2>/dev/null || true)
+    if [ -n "$found" ]; then echo "$found"; return; fi
+    sleep 0.05
+  done
+  echo "no part \"$1\"" >&2; exit 1
+}
+# A click in the middle of that part.
+click() {
+  local xid x y w h
+  read -r xid x y w h < <(part "$@")
+  xdotool mousemove --window "$xid" $((x + w / 2)) $((y + h / 2)) click 1
+}
+dialog() { prompt "Dialog 25000"; }
 start
-line Wykres; prompt "Dialog 25000"
-xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 461 311 click 1
-prompt "file dialog"
-xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
+line Wykres; dialog
+click "control 25054"; dialog                  # the Column box: ';' becomes ','
+xdotool key End; dialog; xdotool key BackSpace; dialog; xdotool type ","; dialog
+click "control 25017"; prompt "file dialog"    # "Load from file"
+part "button Open" Open >/dev/null
+xdotool key ctrl+l; xdotool type --delay 2 "$work/missing.csv"; xdotool key Return
+prompt "message box"; part "button OK" Open >/dev/null
+screen window-message-box.png
+click "button OK" Open; prompt "file dialog"
+part "button Open" Open >/dev/null
 xdotool key ctrl+l; xdotool type --delay 2 "$PWD/examples/first-graph/temperatures.csv"
 screen window-file-chooser.png
-xdotool key ctrl+a; xdotool type --delay 2 "$work/missing.csv"; xdotool key Return
-prompt "message box"
-screen window-message-box.png
-xdotool key Return; prompt "file dialog"
-xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
-xdotool key Escape; prompt "Dialog 25000"
-xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 500 91 click 1
-prompt "colour dialog"
-xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Select Color$' | head -1)" 114 192 click 1
+xdotool key Return; dialog
+click "cell 25009 0 0"; dialog                 # the header's row, removed
+click "control 25019"; dialog
+click "control 25012"; prompt "colour dialog"  # the series' colour
+click "color 5" "Select Color"
 screen window-colour-dialog.png
-xdotool key Escape; prompt "Dialog 25000"
-xdotool mousemove --window "$(xdotool search --sync --onlyvisible --name '^Plotvik$' | head -1)" 512 517 click 1
-prompt "Command:"
+click "button OK" "Select Color"; dialog
+click "cell 25009 2 2"; dialog                 # a cell's editor open
+screen window-graph-dialog.png
+xdotool key Return; dialog
+click "tab 25000 1"; dialog                    # "Settings": Print loaded
+click "cell 25003 1 0"; dialog; click "control 25028"; dialog
+click "control 25026"; dialog                  # "Axpand all"
+click "item 25002 Settings/X Axis/Unit"; dialog
+xdotool type "2"; dialog; xdotool type "5"; dialog
+screen window-settings-tree.png
+xdotool key Return; dialog
+click "control 2"; prompt "Command:"
 quit
-echo "Pictures in $out: window-graph.png window-snap.png window-selection.png window-file-chooser.png window-message-box.png window-colour-dialog.png"
+echo "Pictures in $out: window-graph.png window-snap.png window-selection.png window-message-box.png window-file-chooser.png window-colour-dialog.png window-graph-dialog.png window-settings-tree.png"

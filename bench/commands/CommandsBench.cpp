@@ -9,6 +9,8 @@
 // same 100,000 vertices with ten and with 1,000 crossings: a cost that grew
 // with vertices times crossings would show a hundredfold difference there.
 // The program prints its table and exits with 1 when a growth check fails.
+// `bench_commands Powierzchnia` runs the area command's rows alone (for a
+// profile of it).
 
 #include "PlotvikCommands.h"
 #include "BenchTiming.h"
@@ -166,17 +168,24 @@ bool linear(const Row& small, const Row& large, double limit)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     resetProcessState();
+    const bool areaOnly = argc > 1 && std::string(argv[1]) == "Powierzchnia";
     std::printf("%-44s %9s %13s %13s %8s %15s\n", "command", "size", "median", "baseline", "ratio", "per item");
 
-    Row aQuarter = approximation(250000, 5);
-    print(aQuarter);
-    Row aHalf = approximation(500000, 5);
-    print(aHalf);
-    Row aFull = approximation(1000000, 3);
-    print(aFull);
+    bool ok = true;
+    if (!areaOnly) {
+        Row aQuarter = approximation(250000, 5);
+        print(aQuarter);
+        Row aHalf = approximation(500000, 5);
+        print(aHalf);
+        Row aFull = approximation(1000000, 3);
+        print(aFull);
+        std::printf("\nGrowth (a cost of n log n stays well under the limits; n squared would show 4x):\n");
+        ok = linear(aQuarter, aFull, 1.6);
+        std::printf("\n");
+    }
 
     Row pQuarter = area(25000, 250, 5);
     print(pQuarter);
@@ -194,7 +203,6 @@ int main()
     print(pMillion);
 
     std::printf("\nGrowth (a cost of n log n stays well under the limits; n squared would show 4x):\n");
-    bool ok = linear(aQuarter, aFull, 1.6);
     ok = linear(pQuarter, pFull, 1.6) && ok;
     ok = linear(pThousand, pMillion, 2.0) && ok;
     double product = pFull.command / pFew.command;

@@ -1,5 +1,7 @@
 #include "Wykres_dlg_Lines.h"
 
+#include "DataOffset.h"
+
 #include "UI_CommandLine.h"
 #include "UI_Curve.h"
 #include "UI_HostCommands.h"
@@ -84,7 +86,8 @@ bool loadPointsFromGraphLine(Punkty& points)
     // of a series file that is not finite does, and the load says so once.
     int beyond = 0, first = 0;
     for (int i = 0; i < samples.length(); ++i) {
-        Punkt point(samples[i].x - origin.x, samples[i].y - origin.y, samples[i].z - origin.z);
+        Punkt point(dataCoordinate(samples[i].x, origin.x), dataCoordinate(samples[i].y, origin.y),
+                    dataCoordinate(samples[i].z, origin.z));
         bool finite = true;
         for (double* c : {&point.x, &point.y, &point.z}) {
             if (std::isfinite(*c)) continue;

@@ -205,8 +205,9 @@ TEST_F(GraphDialogHostTest, DrawGraphWithOnlyAnUntickedSeriesAsksForThePointAndD
 // then lies at the data origin, so the pick is typed in data units) and
 // saved from Seria2 as the file's points again. The line's vertices hold
 // the data plus the origin, each rounded to a double once; the origin taken
-// off again leaves some of them a last bit away from the file's number, and
-// the file says so with all their digits.
+// off again by plain subtraction left some of them a last bit away from the
+// file's number (11.200000000000003), where the file's own number lands on
+// the very vertex.
 TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
 {
     const std::string saved = folder_.string() + "/loaded.csv";
@@ -224,9 +225,9 @@ TEST_F(GraphDialogHostTest, LoadFromGraphGivesBackTheDataOfADrawnLine)
                                "@close\n";
     Run run = draw(script, "load-from-graph");
     ASSERT_THAT(run, IsClean());
-    EXPECT_EQ(readText(saved), "1.0000;9.5000;0.0000;\r\n2.0000;11.200000000000003;0.0000;\r\n"
-                               "3.0000;14.799999999999997;0.0000;\r\n4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n"
-                               "6.0000;16.1000;0.0000;\r\n7.0000;12.299999999999997;0.0000;\r\n");
+    EXPECT_EQ(readText(saved), "1.0000;9.5000;0.0000;\r\n2.0000;11.2000;0.0000;\r\n3.0000;14.8000;0.0000;\r\n"
+                               "4.0000;17.6000;0.0000;\r\n5.0000;19.4000;0.0000;\r\n6.0000;16.1000;0.0000;\r\n"
+                               "7.0000;12.3000;0.0000;\r\n");
 }
 
 } // namespace

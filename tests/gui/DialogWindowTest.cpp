@@ -22,13 +22,6 @@ std::string fileText(const fs::path& path)
     return all.str();
 }
 
-// A control's middle in the dialog window, from its place in the template
-// (dialog units: 4 across are 6 pixels, 8 down 13).
-std::pair<int, int> middleOf(int x, int y, int width, int height)
-{
-    return {(x + width / 2) * 6 / 4, (y + height / 2) * 13 / 8};
-}
-
 class DialogWindowTest : public CadHostTest {
 protected:
     void SetUp() override
@@ -50,18 +43,18 @@ TEST_F(DialogWindowTest, TheMarkingDialogIsWorkedByClicksAndItsRecordReplaysToTh
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
     window.enter("Oznacz");
     ASSERT_TRUE(window.waitForPrompt("Dialog 25007")) << window.output();
-    window.clickInWindow("Mark", middleOf(92, 8, 62, 14)); // the prefix edit
+    ASSERT_TRUE(window.click("control 25058")); // the prefix edit
     ASSERT_TRUE(window.waitForPrompt("Dialog 25007"));
     window.type("P");
     ASSERT_TRUE(window.waitForPrompt("Dialog 25007"));
-    window.clickInWindow("Mark", middleOf(8, 92, 50, 14)); // "Mark"
+    ASSERT_TRUE(window.click("control 1")); // "Mark"
     ASSERT_TRUE(window.waitForPrompt("Pick point")) << window.output();
     window.clickAt(window.pixelOf(10, 20));
     ASSERT_TRUE(window.waitForPrompt("Pick point"));
     window.key("Escape");
     ASSERT_TRUE(window.waitForPrompt("Dialog 25007")) << window.output();
     window.capture(path("marking-dialog-window.png"));
-    window.clickInWindow("Mark", middleOf(92, 92, 62, 14)); // "Close"
+    ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     window.enter("SAVEAS");
     ASSERT_TRUE(window.waitForPrompt("save the drawing as"));

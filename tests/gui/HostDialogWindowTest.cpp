@@ -8,19 +8,18 @@ namespace {
 
 class HostDialogWindowTest : public WindowFixture {
 protected:
-    // The graph dialog open; its buttons' middles in its window.
+    // The graph dialog open.
     static void openGraphDialog(WindowSession& window)
     {
         ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
         window.enter("Wykres");
         ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
     }
-    static constexpr std::pair<int, int> loadFromFile{461, 311}, colourButton{500, 91}, drawGraph{196, 469}, closeButton{512, 517};
     // A path typed into the location entry of the chooser once it shows,
     // a picture taken where one is asked for, then Enter.
     static void choose(WindowSession& window, const std::string& file, const std::string& picture = "")
     {
-        (void)window.windowSize("Open");
+        ASSERT_TRUE(window.waitForPart("button Open", "Open")) << "the file chooser shows";
         window.key("ctrl+l");
         window.type(file);
         if (!picture.empty()) window.capture(picture);
@@ -35,18 +34,18 @@ TEST_F(HostDialogWindowTest, AMessageBoxIsAnsweredByAClickOnItsButton)
     const std::string record = path("box.scr"), missing = path("missing.csv");
     WindowSession window(display_, folder_, {"--strict", "--record", record});
     openGraphDialog(window);
-    window.clickInWindow("Plotvik", loadFromFile);
+    ASSERT_TRUE(window.click("control 25017")); // "Load from file"
     ASSERT_TRUE(window.waitForPrompt("file dialog")) << window.output();
     choose(window, missing);
     ASSERT_TRUE(window.waitForPrompt("message box")) << window.output();
-    const auto [width, height] = window.windowSize("Open");
+    ASSERT_TRUE(window.waitForPart("button OK", "Open")) << "the box shows";
     window.capture(path("window-message-box.png"));
-    window.clickInWindow("Open", {width - 14 - 40, height - 14 - 12}); // "OK", the last button
+    ASSERT_TRUE(window.click("button OK", "Open"));
     ASSERT_TRUE(window.waitForPrompt("file dialog")) << window.output();
-    (void)window.windowSize("Open");
+    ASSERT_TRUE(window.waitForPart("button Open", "Open")) << "the file chooser shows again";
     window.key("Escape");
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
-    window.clickInWindow("Plotvik", closeButton);
+    ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     window.enter("QUIT");
     ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
@@ -65,24 +64,21 @@ TEST_F(HostDialogWindowTest, AFileChosenAndAColourPickedDrawTheirGraph)
     std::ofstream(data) << "1;2\n3;5\n6;4\n";
     WindowSession window(display_, folder_, {"--strict", "--record", record});
     openGraphDialog(window);
-    window.clickInWindow("Plotvik", loadFromFile);
+    ASSERT_TRUE(window.click("control 25017")); // "Load from file"
     ASSERT_TRUE(window.waitForPrompt("file dialog")) << window.output();
     choose(window, data, path("window-file-chooser.png"));
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
-    window.clickInWindow("Plotvik", colourButton); // the series' colour
+    ASSERT_TRUE(window.click("control 25012")); // the series' colour
     ASSERT_TRUE(window.waitForPrompt("colour dialog")) << window.output();
-    // Colour 5 in the row of 1..9 under the 240 (cells 20 wide, 2 apart,
-    // the palette 16 in from the window's edge and 184 down).
-    window.clickInWindow("Select Color", {16 + 4 * 22 + 10, 16 + 166 + 10});
-    const auto [width, height] = window.windowSize("Select Color");
+    ASSERT_TRUE(window.click("color 5", "Select Color"));
     window.capture(path("window-colour-dialog.png"));
-    window.clickInWindow("Select Color", {width - 8 - 80 - 8 - 40, height - 8 - 12}); // "OK"
+    ASSERT_TRUE(window.click("button OK", "Select Color"));
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
-    window.clickInWindow("Plotvik", drawGraph);
+    ASSERT_TRUE(window.click("control 25022")); // "Draw graph"
     ASSERT_TRUE(window.waitForPrompt("insertion point")) << window.output();
     window.enter("0,0");
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
-    window.clickInWindow("Plotvik", closeButton);
+    ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     saveAs(window, saved);
     window.enter("QUIT");

@@ -7,6 +7,7 @@
 #include "CadHostTest.h"
 #include "WindowSession.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,14 @@ protected:
         std::stringstream all;
         all << in.rdbuf();
         return all.str();
+    }
+
+    // The window's answer to a point: the UCS point of the pixel, exact.
+    static std::string pointLine(std::pair<double, double> p)
+    {
+        char text[80];
+        std::snprintf(text, sizeof text, "%.17g,%.17g", p.first, p.second);
+        return text;
     }
 
     // SAVEAS typed in the window, up to the next command prompt.

@@ -32,16 +32,7 @@ std::vector<std::string> entityKinds(const std::string& dxf)
     return kinds;
 }
 
-class WindowTest : public WindowFixture {
-protected:
-    // The window's answer to a point: the UCS point of the pixel, exact.
-    static std::string pointLine(std::pair<double, double> p)
-    {
-        char text[80];
-        std::snprintf(text, sizeof text, "%.17g,%.17g", p.first, p.second);
-        return text;
-    }
-};
+class WindowTest : public WindowFixture {};
 
 TEST_F(WindowTest, WithoutADisplayTheWindowSaysSoAndEnds)
 {

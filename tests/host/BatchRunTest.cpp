@@ -6,6 +6,7 @@
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -81,6 +82,26 @@ TEST_F(BatchRunTest, ASizeTheRendererCannotDrawIsAnOptionError)
         EXPECT_NE(run.output.find("--size needs WIDTHxHEIGHT, each from 16 to 20000"), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(path("bad.png"))) << size;
     }
+}
+
+// The window's toolkit is a module of its own that only --gui loads: a
+// script's run with the plug-in, saving and rendering its drawing, loads
+// no library of the toolkit (the dynamic loader's list of the files it
+// maps shows it).
+TEST_F(BatchRunTest, ARunWithoutTheWindowLoadsNoToolkit)
+{
+    prefix_ = "env LD_DEBUG=files";
+    Run run = cadhost({"--strict", "--script", write("batch.scr", "CIRCLE\n0,0\n5\n"), "--save", path("batch.dxf"),
+                       "--render", path("batch.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto loaded = [&run](const std::string& library) {
+        return std::any_of(run.errors.begin(), run.errors.end(), [&library](const std::string& line) {
+            return line.find("file=") != std::string::npos && line.find(library) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(loaded("Plotvik.zrx")) << "the loader's list of files is not there";
+    for (const char* toolkit : {"cadhost-window.so", "libgtk-4.so", "libgdk_pixbuf", "libepoxy", "libgraphene"})
+        EXPECT_FALSE(loaded(toolkit)) << toolkit;
 }
 
 TEST_F(BatchRunTest, VersionSaysWhichHostAndApiAndEnds)

@@ -5,7 +5,10 @@
 #include "WindowFixture.h"
 #include "afxcmn.h"
 #include "host/DialogLinesOf.h"
+#include "host/DialogPlaces.h"
 #include "win/ControlExtras.h"
+
+#include <set>
 
 namespace {
 
@@ -441,6 +444,35 @@ TEST_F(ControlsTest, ClicksAndKeysInTheWindowBecomeTheLinesThatDoTheSame)
     EXPECT_EQ(host::lineForKey(VK_RETURN, '\r'), "@key Enter");
     EXPECT_EQ(host::lineForKey(mfc::keyOfCharacter('a'), 'a'), "@type a");
     EXPECT_EQ(host::lineForKey(0, '\0'), std::nullopt) << "a key no line names";
+    open.DestroyWindow();
+}
+
+// What the window's layout tells a driver of the open dialog: the middle
+// of every place it names gives the line that names the same thing, and
+// what is out of view (a closed branch's items, rows below the page, a
+// column scrolled off to the right) is not among them.
+TEST_F(ControlsTest, EveryPlaceTheLayoutNamesIsClickedAsItIsNamed)
+{
+    ControlsDialog open;
+    open.Create(IDD_CONTROLS);
+    open.ShowWindow(SW_SHOW);
+    open.tree.Expand(open.tree.GetRootItem(), TVE_EXPAND);
+    std::set<std::string> names;
+    for (const host::DialogPlace& place : host::placesOf(open.m_hWnd)) {
+        names.insert(place.name);
+        const std::string kind = place.name.substr(0, place.name.find(' ')), rest = place.name.substr(kind.size() + 1);
+        // A list, a tree and a tab control are clicked by their items; the
+        // focus is a control named twice.
+        if ((kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) || kind == "focus") continue;
+        const std::string line = kind == "item" ? "@tree " + rest : kind == "cell" ? "@cell " + rest : kind == "tab" ? "@tab " + rest : "@click " + rest;
+        const POINT middle{(place.rect.left + place.rect.right) / 2, (place.rect.top + place.rect.bottom) / 2};
+        EXPECT_EQ(host::lineForClick(open.m_hWnd, middle).value_or("(nothing)"), line) << place.name;
+    }
+    for (const char* shown : {"control 301", "cell 301 0 0", "cell 301 0 2", "item 302 Settings", "item 302 Settings/X Axis", "tab 303 2"})
+        EXPECT_TRUE(names.count(shown)) << shown;
+    const int rows = open.list.GetCountPerPage();
+    for (const std::string& hidden : {std::string("cell 301 0 3"), "cell 301 " + std::to_string(rows + 1) + " 0", std::string("item 302 Settings/X Axis/Unit")})
+        EXPECT_FALSE(names.count(hidden)) << hidden;
     open.DestroyWindow();
 }
 

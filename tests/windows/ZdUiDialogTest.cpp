@@ -26,7 +26,10 @@ protected:
         char text[133] = {};
         if (zcedGetString(0, "\nName: ", text) == RTNORM) answers.push_back(text);
         CompleteEditorCommand();
-        shownAfter = IsWindowVisible() && CWnd::GetFocus() == this;
+        // Shown again, it has the keyboard again: a dialog given the focus
+        // hands it to its first tab stop.
+        CWnd* focus = CWnd::GetFocus();
+        shownAfter = IsWindowVisible() && focus && (focus == this || ::IsChild(m_hWnd, focus->m_hWnd));
     }
 };
 

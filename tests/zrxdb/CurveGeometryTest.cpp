@@ -250,6 +250,41 @@ TEST(CurveGeometry, IntersectionsHonourTheExtendModes)
     EXPECT_EQ(l.intersectWith(nullptr, ZcDb::kOnBothOperands, points), Zcad::eNullEntityPointer);
 }
 
+// A line crossing its axis at thousands of vertices: each crossing is found
+// on both segments that meet there and counted once, and a polyline walked
+// segment by segment (no chain kept) gives the very points, in the same
+// order, that its kept chain gives.
+TEST(CurveGeometry, CrossingsAtManyVerticesCountOnceWithOrWithoutAKeptChain)
+{
+    struct Case {
+        const char* what;
+        double offset; // added to every x: large coordinates, a larger tolerance
+        double bulge;  // of the segments that leave the axis
+    };
+    const Case cases[] = {{"straight zigzag", 0.0, 0.0}, {"far from the origin", 1e6, 0.0}, {"arcs", 0.0, 0.3}};
+    for (const Case& c : cases) {
+        ZcDbPolyline pline;
+        const int crossings = 2001; // every even vertex lies on the axis
+        for (int i = 0; i < 2 * crossings - 1; ++i) {
+            double y = i % 2 == 0 ? 0.0 : (i % 4 == 1 ? 1.0 : -1.0);
+            pline.addVertexAt(pline.numVerts(), ZcGePoint2d(c.offset + i, y), i % 2 == 0 ? c.bulge : 0.0);
+        }
+        ZcDbLine axis({c.offset, 0, 0}, {c.offset + 1, 0, 0});
+        ZcGePoint3dArray walked, chained;
+        ASSERT_EQ(pline.intersectWith(&axis, ZcDb::kExtendArg, walked), Zcad::eOk) << c.what;
+        ZcGePoint3d near;
+        ASSERT_EQ(pline.getClosestPointTo({c.offset, 5, 0}, near), Zcad::eOk); // now it keeps a chain
+        ASSERT_EQ(pline.intersectWith(&axis, ZcDb::kExtendArg, chained), Zcad::eOk) << c.what;
+        EXPECT_EQ(walked.length(), crossings) << c.what;
+        ASSERT_EQ(chained.length(), walked.length()) << c.what;
+        for (int i = 0; i < walked.length(); ++i) {
+            EXPECT_EQ(walked[i].x, chained[i].x) << c.what << ": crossing " << i;
+            EXPECT_EQ(walked[i].y, chained[i].y) << c.what << ": crossing " << i;
+            EXPECT_NEAR(walked[i].x, c.offset + 2 * i, 1e-6) << c.what << ": crossing " << i;
+        }
+    }
+}
+
 TEST(CurveGeometry, PolylineVertexAccessChecksIndicesAndWidths)
 {
     ZcDbPolyline pline;

@@ -6,6 +6,7 @@
 //
 //   @click CONTROL          @dblclick CONTROL       @type TEXT
 //   @text CONTROL TEXT      @key NAME               @select CONTROL ITEM
+//   (NAME a key's name, Shift+NAME, or Alt+ and a letter: @key Alt+D)
 //   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
 //   (ROW a number from 0, or the text of the row's first column in quotes)
 //   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
@@ -122,12 +123,6 @@ std::string there(const std::vector<std::string>& names, std::size_t total = 0)
     return joined;
 }
 
-std::string withoutAccelerator(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
 POINT centre(HWND window)
 {
     RECT r;
@@ -221,6 +216,31 @@ const std::map<std::string, Key>& keys()
         {"HOME", {VK_HOME, 0}},       {"END", {VK_END, 0}},         {"SPACE", {VK_SPACE, ' '}},
         {"F2", {VK_F2, 0}},           {"LCONTROL", {VK_LCONTROL, 0}}};
     return all;
+}
+
+// A key by its name, or with Shift or Alt held ("Shift+Tab", "Alt+D": Alt
+// goes with a letter or a digit, as a caption marks it).
+void pressKey(Line& line)
+{
+    std::string name = ui::upperCase(line.remainder());
+    UINT held = 0;
+    for (const auto& [prefix, key] : {std::pair<std::string, UINT>{"SHIFT+", VK_SHIFT}, {"ALT+", VK_MENU}})
+        if (name.rfind(prefix, 0) == 0) {
+            held = key;
+            name = name.substr(prefix.size());
+        }
+    Input input(line.dialog.m_hWnd);
+    if (held == VK_MENU && name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        input.keyWith(VK_MENU, static_cast<UINT>(name[0]), static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
+        return;
+    }
+    auto key = keys().find(name);
+    if (key == keys().end() || held == VK_MENU)
+        line.fail("a key name (Enter, Escape, Tab, Back, Delete, Left, Right, Up, Down, Home, End, Space, F2, "
+                  "LControl), Shift+ and a key name, or Alt+ and a letter or a digit",
+                  "not " + line.remainder());
+    if (held) input.keyWith(held, key->second.code, key->second.character);
+    else input.key(key->second.code, key->second.character);
 }
 
 void tick(Line& line, int wanted)
@@ -550,15 +570,7 @@ const std::map<std::string, Handler>& handlers()
         {"DBLCLICK", [](Line& l) { Input(l.dialog.m_hWnd).doubleClick(centre(l.control())); }},
         {"TYPE", [](Line& l) { Input(l.dialog.m_hWnd).type(l.text()); }},
         {"TEXT", &replaceText},
-        {"KEY",
-         [](Line& l) {
-             std::string name = ui::upperCase(l.remainder());
-             auto key = keys().find(name);
-             if (key == keys().end())
-                 l.fail("a key name (Enter, Escape, Tab, Back, Delete, Left, Right, Up, Down, Home, End, Space, F2, "
-                        "LControl)");
-             Input(l.dialog.m_hWnd).key(key->second.code, key->second.character);
-         }},
+        {"KEY", &pressKey},
         {"SELECT", &select},
         {"TICK", [](Line& l) { tick(l, BST_CHECKED); }},
         {"UNTICK", [](Line& l) { tick(l, BST_UNCHECKED); }},

@@ -4,6 +4,7 @@
 #include "mfc/MessagePump.h"
 #include "win/ControlExtras.h"
 
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -85,7 +86,9 @@ std::optional<std::string> lineForClick(HWND dialog, POINT client)
     return "@click " + id(control);
 }
 
-std::optional<std::string> lineForKey(UINT virtualKey, char character)
+namespace {
+
+std::optional<std::string> keyName(UINT virtualKey)
 {
     switch (virtualKey) {
     case VK_RETURN: return "@key Enter";
@@ -100,11 +103,22 @@ std::optional<std::string> lineForKey(UINT virtualKey, char character)
     case VK_HOME: return "@key Home";
     case VK_END: return "@key End";
     case VK_F2: return "@key F2";
-    default: break;
+    default: return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<std::string> lineForKey(UINT virtualKey, char character, bool shift, bool alt)
+{
+    const auto u = static_cast<unsigned char>(character);
+    if (alt) return std::isalnum(u) ? std::optional<std::string>("@key Alt+" + std::string(1, static_cast<char>(std::toupper(u)))) : std::nullopt;
+    if (auto named = keyName(virtualKey)) return shift ? "@key Shift+" + named->substr(5) : *named;
     if (character == ' ') return "@key Space";
     if (static_cast<unsigned char>(character) > ' ') return "@type " + std::string(1, character);
     return std::nullopt;
 }
+
+std::string treePathOf(HWND tree, HTREEITEM item) { return treePath(tree, item); }
 
 } // namespace host

@@ -32,12 +32,7 @@ std::string oneLine(std::string text)
     return text;
 }
 
-// A caption as a person reads it: without the "&" that marks its mnemonic.
-std::string caption(std::string text)
-{
-    std::erase(text, '&');
-    return oneLine(text);
-}
+std::string caption(const std::string& text) { return oneLine(withoutAccelerator(text)); }
 
 std::string textOf(HWND window) { return caption(CWnd::FromHandle(window)->windowText().str()); }
 
@@ -135,6 +130,16 @@ std::string cut(std::string text, std::size_t width)
 }
 
 } // namespace
+
+std::string withoutAccelerator(const std::string& caption)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') shown += caption[i];
+        else if (i + 1 < caption.size()) shown += caption[++i];
+    }
+    return shown;
+}
 
 std::string listText(HWND list, int row, int column)
 {

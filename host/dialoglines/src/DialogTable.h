@@ -11,6 +11,10 @@ namespace host {
 // value and state (checked, selected, focus, disabled).
 std::string dialogTable(HWND dialog, const std::string& name);
 
+// A caption as a person reads it: the "&" that marks its mnemonic gone,
+// "&&" an "&".
+std::string withoutAccelerator(const std::string& caption);
+
 // The text of a list's cell (row, column) as the list gives it.
 std::string listText(HWND list, int row, int column);
 

@@ -12,6 +12,7 @@
 #include "Record.h"
 
 #include <bitset>
+#include <set>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct EntityExtras {
     // The attributes that follow a reference the drawing holds without
     // them (a reference in rows and columns), with their SEQEND.
     std::vector<KeptEntity::Follower> attributes;
+
     // The record type the entity came as where its kind writes another
     // ("POLYLINE" for a lightweight polyline read from an old-style 2D
     // polyline), to be written back as that; empty for its kind's own.
@@ -70,21 +72,17 @@ struct EntityExtras {
     bool hasBraces(const char* name) const;
 };
 
-// The extras of a record of a modelled kind (`type`: "LINE"), none for
-// kinds whose groups are not listed here; texts decoded by `decode`.
+// The extras of a record of a modelled kind whose model holds the groups
+// `held` gives (its field table's, EntityKind::heldGroups) besides those
+// of every entity; none when `held` is null. Texts decoded by `decode`.
+// Points (10, 20) that follow a group of the code `pointsAfter` are kept
+// though the model holds points elsewhere (EntityKind::keptPointsAfter).
 template <class Decode>
-EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode);
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode, int pointsAfter = 0);
 
-// The groups the model of a listed kind holds, one bit a code; none for
-// a kind not listed. "VERTEX" is a vertex of an old-style 2D polyline,
-// "frame VERTEX" a frame point of a spline-fit one, of whose groups the
-// model holds none but the common ones.
-using HeldGroups = std::bitset<kLastGroupCode + 1>;
-const HeldGroups* heldGroups(const std::string& type);
-// The code after which points (10, 20) are not the model's though points
-// elsewhere in the record are (a hatch's seed points follow their count,
-// 98); 0 for none.
-int pointsOutsideModelAfter(const std::string& type);
+// Whether every entity's model holds groups of this code (handle, layer,
+// colour, ...).
+bool commonGroup(int code);
 
 // Writes the extras of one entity as its kind writes it: watches the codes
 // written and, before each subclass marker, writes the kept groups of the
@@ -106,21 +104,15 @@ private:
 };
 
 template <class Decode>
-EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t xdataStart, Decode decode)
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode, int pointsAfter)
 {
     EntityExtras extras;
-    const HeldGroups* held = heldGroups(type);
     if (held == nullptr) return extras;
+    auto holds = [held](int code) { return commonGroup(code) || held->count(code) != 0; };
     bool markers = false;
     for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
     int subclass = 0;
     bool inBraces = false, ownerSeen = false;
-    // A text turned by its rotation (50) rather than a direction (11)
-    // keeps the rotation as read: under a turned normal another reader
-    // takes the two differently.
-    bool keepsRotation = type == "MTEXT";
-    for (std::size_t i = 0; keepsRotation && i < xdataStart && r.groups[i].code != 101; ++i) keepsRotation = r.groups[i].code != 11;
-    const int pointsAfter = pointsOutsideModelAfter(type);
     bool outsidePoints = false;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
@@ -145,8 +137,7 @@ EntityExtras entityExtras(const std::string& type, const Record& r, std::size_t 
             ownerSeen = true;
             continue;
         }
-        bool rotation = keepsRotation && g.code == 50;
-        if (g.code < 0 || g.code > kLastGroupCode || (!rotation && !outsidePoints && held->test(static_cast<std::size_t>(g.code)))) continue;
+        if (g.code < 0 || g.code > kLastGroupCode || (!outsidePoints && holds(g.code))) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

@@ -129,7 +129,7 @@ void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
     e->setLineWeight(reading::lineWeight(c.lineWeight, ZcDb::kLnWtByLayer));
 }
 
-resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double* dimasz, double* dimscale)
+resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
 {
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
@@ -146,7 +146,8 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double*
         if (code == 1001) {
             std::string name = text(g.value);
             // ACAD is the file format's own application: its data (the
-            // dimension-style overrides of leaders) is read, not kept.
+            // dimension-style overrides of leaders) is read by the kinds,
+            // not kept.
             acad = ui::upperCase(name) == "ACAD";
             if (!acad) {
                 resbuf* rb = zcutNewRb(1001);
@@ -155,13 +156,7 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, double*
             }
             continue;
         }
-        if (acad) {
-            if (code == 1070 && i + 1 < r.groups.size() && r.groups[i + 1].code == 1040) {
-                if (g.integer == 41 && dimasz != nullptr) *dimasz = r.groups[i + 1].real;
-                if (g.integer == 40 && dimscale != nullptr) *dimscale = r.groups[i + 1].real;
-            }
-            continue;
-        }
+        if (acad) continue;
         if (tail == nullptr) continue; // data before any application name
         if (code == 1000 || code == 1002 || code == 1003 || code == 1005) {
             resbuf* rb = zcutNewRb(code);
@@ -220,7 +215,7 @@ bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, 
     }
     if (e->handle().value() > highestHandle_) highestHandle_ = e->handle().value();
     applyProperties(e, c);
-    if (resbuf* list = xdataList(r, xdataStart, nullptr, nullptr)) {
+    if (resbuf* list = xdataList(r, xdataStart)) {
         e->setXData(list);
         zcutRelRb(list);
     }
@@ -274,7 +269,9 @@ void EntityReader::read(ZcDbObjectId blockId)
     }
     if (unmodelled) ++kept_[type];
     else if (!kept) {
-        EntityExtras extras = entityExtras(type, record_, xdataStart, [this](std::string_view v) { return text(v); });
+        const std::set<int>* held = kind != nullptr ? kind->heldGroups(record_, xdataStart) : nullptr;
+        EntityExtras extras = entityExtras(
+            held, record_, xdataStart, [this](std::string_view v) { return text(v); }, kind != nullptr ? kind->keptPointsAfter() : 0);
         // A reference in rows and columns keeps its attributes here.
         extras.attributes = std::move(attributes);
         if (!extras.empty()) extras_.emplace(e->objectId(), std::move(extras));
@@ -361,56 +358,6 @@ std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type,
         groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }
     return groups;
-}
-
-ZcDbEntity* EntityReader::mtext(const Record& r, std::size_t body)
-{
-    // Release 2018 follows the text's groups with an embedded object (its
-    // columns, after group 101) whose points are not the text's.
-    std::size_t end = body;
-    while (end < r.groups.size() && r.groups[end].code != 101 && r.groups[end].code != 1001) ++end;
-    Span s{r, body, end};
-    std::string chunks, last;
-    for (std::size_t i = body; i < end; ++i) {
-        if (r.groups[i].code == 3) chunks.append(r.groups[i].value);
-        else if (r.groups[i].code == 1) last.append(r.groups[i].value);
-    }
-    auto* m = new ZcDbMText;
-    m->setNormal(s.vector(210, ZcGeVector3d::kZAxis));
-    m->setLocation(s.point(10));
-    double height = s.real(40);
-    m->setTextHeight(height > 0.0 ? height : db_.textsize());
-    m->setWidth(std::max(0.0, s.real(41)));
-    auto attachment = static_cast<int>(s.integer(71, 1));
-    m->setAttachment(static_cast<ZcDbMText::AttachmentPoint>(attachment >= 1 && attachment <= 9 ? attachment : 1));
-    m->setTextStyle(names_.textStyle(text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
-    m->setContentsText(text(chunks + last));
-    if (s.has(11)) m->setDirection(s.vector(11, ZcGeVector3d::kXAxis));
-    else m->setRotation(s.real(50) * kRadians);
-    return m;
-}
-
-
-ZcDbEntity* EntityReader::leader(const Record& r, std::size_t body, std::size_t xdataStart)
-{
-    auto* l = new ZcDbLeader;
-    for (std::size_t i = body; i < xdataStart; ++i) {
-        const Group& g = r.groups[i];
-        if (g.code != 10) continue;
-        ZcGePoint3d p(g.real, 0.0, 0.0);
-        if (i + 1 < xdataStart && r.groups[i + 1].code == 20) p.y = r.groups[i + 1].real;
-        if (i + 2 < xdataStart && r.groups[i + 2].code == 30) p.z = r.groups[i + 2].real;
-        l->appendVertex(p);
-    }
-    Span s{r, body, xdataStart};
-    if (s.integer(71, 1) == 0) l->disableArrowHead();
-    else l->enableArrowHead();
-    double dimasz = db_.dimasz(), dimscale = db_.dimscale();
-    resbuf* ignored = xdataList(r, xdataStart, &dimasz, &dimscale);
-    zcutRelRb(ignored);
-    l->setDimasz(dimasz >= 0.0 ? dimasz : db_.dimasz());
-    l->setDimscale(dimscale >= 0.0 ? dimscale : db_.dimscale());
-    return l;
 }
 
 } // namespace dxf

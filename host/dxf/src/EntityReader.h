@@ -86,8 +86,6 @@ public:
         // The edges of a loop drawn as lines and arcs, as the file has them.
         std::vector<ZcDbHatch::Edge> edges;
     };
-    ZcDbEntity* mtext(const Record& r, std::size_t body);
-    ZcDbEntity* leader(const Record& r, std::size_t body, std::size_t xdataStart);
     // `curved`: set when a boundary has elliptic or spline edges, which
     // the loops then hold as points along them.
     ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why,
@@ -98,6 +96,9 @@ public:
     // deep, and is not kept either.
     ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
     std::string text(std::string_view value) const;
+    // The drawing being read, and its text style of this name.
+    ZcDbDatabase& database() const { return db_; }
+    ZcDbObjectId textStyle(const std::string& name) const { return names_.textStyle(name); }
     // The groups of a record as a kept entity holds them (after the common
     // properties the drawing keeps itself, extended data included).
     std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;
@@ -123,7 +124,7 @@ private:
     bool append(ZcDbObjectId blockId, ZcDbEntity* entity, const Common& c, const Record& record, std::size_t xdataStart);
     void applyProperties(ZcDbEntity* entity, const Common& c);
     bool setLoops(ZcDbEntity* hatch, const std::vector<HatchLoop>& loops, bool useSources);
-    resbuf* xdataList(const Record& record, std::size_t xdataStart, double* dimasz, double* dimscale);
+    resbuf* xdataList(const Record& record, std::size_t xdataStart);
     void polyline(ZcDbObjectId blockId);
     ZcDbEntity* keep(const std::string& type, const Record& record);
     // The records of this type under the cursor and the SEQEND after

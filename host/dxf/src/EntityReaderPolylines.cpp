@@ -7,17 +7,26 @@
 #include "DxfText.h"
 #include "RecordSpan.h"
 #include "kinds/KeptEntity.h"
+#include "dxf/EntityKind.h"
 #include "dbents.h"
 #include "dbmain.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace dxf {
 
 using namespace reading;
 
 namespace {
+
+// What the model holds of a 2D polyline's vertex: its point, widths and
+// bulge; the elevation (30) is the polyline's, and the vertex's own is
+// kept. Of a frame point of a spline-fit polyline, which the model leaves
+// out, it holds nothing but the common groups.
+const std::set<int> kVertexHeld = {10, 20, 40, 41, 42};
+const std::set<int> kNone;
 
 bool sameExtras(const std::vector<EntityExtras::Extra>& a, const std::vector<EntityExtras::Extra>& b)
 {
@@ -47,6 +56,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     std::size_t body = 0, xdataStart = 0;
     Common c = common(record_, body, xdataStart);
     Span s{record_, body, xdataStart};
+    static const EntityKind* polylineKind = kindReading("POLYLINE");
     auto flags = static_cast<int>(s.integer(70));
     std::string why;
     if (c.paperSpace) {
@@ -97,7 +107,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
             note.widths = v.has(40) || v.has(41);
             std::size_t end = 0;
             while (end < vertex_.groups.size() && vertex_.groups[end].code != 1001) ++end;
-            std::vector<EntityExtras::Extra> groups = entityExtras(frame ? "frame VERTEX" : "VERTEX", vertex_, end, decode).groups;
+            std::vector<EntityExtras::Extra> groups = entityExtras(frame ? &kNone : &kVertexHeld, vertex_, end, decode).groups;
             if (vertexGroups.empty() || !sameExtras(vertexGroups.back(), groups)) vertexGroups.push_back(std::move(groups));
             note.groups = static_cast<std::uint32_t>(vertexGroups.size() - 1);
             notes.push_back(note);
@@ -138,7 +148,8 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         return;
     }
     // What the model does not hold of the polyline record.
-    EntityExtras extras = entityExtras("POLYLINE", record_, xdataStart, decode);
+    EntityExtras extras =
+        entityExtras(polylineKind != nullptr ? polylineKind->heldGroups(record_, xdataStart) : nullptr, record_, xdataStart, decode);
     if (poly3d != nullptr) {
         if (seqendHandle != 0) seqends_[poly3d->handle().value()] = seqendHandle;
         if (!extras.empty()) extras_.emplace(poly3d->objectId(), std::move(extras));

@@ -4,6 +4,7 @@
 // and the close box "@color *cancel*".
 
 #include "HostWindows.h"
+#include "WindowLayout.h"
 
 #include "dbcolor.h"
 
@@ -143,6 +144,14 @@ GtkWindow* openColorDialog(GtkWindow* owner, const ui::HostWindow& dialog, LineG
     cancelWith(window, "@color *cancel*");
     showChosen(state);
     gtk_window_set_default_widget(window, ok);
+    GtkWidget* palette = state->area;
+    trackLayout(window, [palette](std::vector<std::pair<GtkWidget*, LayoutPart>>& parts) {
+        for (int index = 1; index <= 255; ++index)
+            if (auto at = cellOf(index))
+                parts.push_back({palette, LayoutPart{"color " + std::to_string(index), static_cast<double>(at->x),
+                                                     static_cast<double>(at->y), static_cast<double>(at->size),
+                                                     static_cast<double>(at->size)}});
+    });
     gtk_window_present(window);
     gtk_widget_grab_focus(ok);
     return window;

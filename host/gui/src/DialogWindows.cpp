@@ -1,6 +1,9 @@
 #include "DialogWindows.h"
 
+#include "WindowLayout.h"
+
 #include "host/DialogLinesOf.h"
+#include "host/DialogPlaces.h"
 #include "mfc/MessagePump.h"
 #include "win/Painting.h"
 #include "win/Windows.h"
@@ -63,6 +66,9 @@ void DialogWindows::sync()
         gtk_window_destroy(shown_[dialog].window);
         shown_.erase(dialog);
     }
+    // The keyboard goes back to the main window, as a window manager gives
+    // it back (and where there is none, as under a virtual display).
+    if (!gone.empty() && shown_.empty()) gtk_window_present(owner_);
     for (HWND dialog : win::topLevelWindows()) {
         auto found = shown_.find(dialog);
         const bool wanted = isDialogWindow(dialog);
@@ -103,6 +109,15 @@ DialogWindows::Shown DialogWindows::open(HWND dialog)
     gtk_widget_add_controller(GTK_WIDGET(shown.window), keys);
     g_signal_connect(shown.window, "close-request", G_CALLBACK(&DialogWindows::onCloseRequest), this);
     gtk_window_set_child(shown.window, shown.area);
+    // The area shows the dialog's client area pixel for pixel.
+    GtkWidget* area = shown.area;
+    trackLayout(shown.window, [area, dialog](std::vector<std::pair<GtkWidget*, LayoutPart>>& parts) {
+        if (!::IsWindow(dialog)) return;
+        for (const host::DialogPlace& place : host::placesOf(dialog))
+            parts.push_back({area, LayoutPart{place.name, static_cast<double>(place.rect.left), static_cast<double>(place.rect.top),
+                                              static_cast<double>(place.rect.right - place.rect.left),
+                                              static_cast<double>(place.rect.bottom - place.rect.top)}});
+    });
     gtk_window_present(shown.window);
     gtk_widget_grab_focus(shown.area);
     return shown;
@@ -174,12 +189,13 @@ void DialogWindows::onPicked(GtkListBox* box, GtkListBoxRow* row, gpointer data)
     if (popover) gtk_popover_popdown(GTK_POPOVER(popover));
 }
 
-gboolean DialogWindows::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType, gpointer data)
+gboolean DialogWindows::onKey(GtkEventControllerKey* controller, guint key, guint, GdkModifierType state, gpointer data)
 {
     auto* self = static_cast<DialogWindows*>(data);
     if (!self->dialogOf(gtk_event_controller_get_widget(GTK_EVENT_CONTROLLER(controller)))) return FALSE;
     const gunichar c = gdk_keyval_to_unicode(key);
-    auto line = host::lineForKey(virtualKeyOf(key), c > 0 && c < 0x80 ? static_cast<char>(c) : '\0');
+    auto line = host::lineForKey(virtualKeyOf(key), c > 0 && c < 0x80 ? static_cast<char>(c) : '\0',
+                                 (state & GDK_SHIFT_MASK) != 0, (state & GDK_ALT_MASK) != 0);
     if (!line) return FALSE;
     self->give_(*line);
     return TRUE;

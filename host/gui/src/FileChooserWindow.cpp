@@ -3,6 +3,7 @@
 // Cancel and the close box "@file *cancel*".
 
 #include "HostWindows.h"
+#include "WindowLayout.h"
 
 namespace gui {
 
@@ -61,6 +62,7 @@ GtkWindow* openFileChooser(GtkWindow* owner, const ui::HostWindow& chooser, Line
     }
     if (!chooser.opening && !chooser.name.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), chooser.name.c_str());
     g_signal_connect(dialog, "response", G_CALLBACK(onResponse), nullptr);
+    trackLayout(GTK_WINDOW(dialog));
     gtk_window_present(GTK_WINDOW(dialog));
     return GTK_WINDOW(dialog);
 }

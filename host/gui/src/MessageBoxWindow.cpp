@@ -3,6 +3,7 @@
 // Escape and the close box "@msgbox *cancel*" where the box takes it.
 
 #include "HostWindows.h"
+#include "WindowLayout.h"
 
 #include <cmath>
 
@@ -91,6 +92,7 @@ GtkWindow* openMessageBox(GtkWindow* owner, const ui::HostWindow& box, LineGiver
     gtk_box_append(GTK_BOX(column), buttons);
     cancelWith(window, takesEscape(box) ? "@msgbox *cancel*" : "");
     if (preferred) gtk_window_set_default_widget(window, preferred);
+    trackLayout(window);
     gtk_window_present(window);
     if (preferred) gtk_widget_grab_focus(preferred);
     return window;

@@ -26,7 +26,7 @@ public:
     // What --gui opens: the window, as the source of the user's lines; it
     // gives nothing, with the reason in `error`, when the display cannot
     // be opened. The window lives outside the host's core, so that only
-    // the program links the toolkit.
+    // the window's module links the toolkit (host/WindowModule.h).
     using WindowOpener = std::function<std::unique_ptr<ui::LineSource>(const HostOptions& options, std::string& error)>;
     void setWindowOpener(WindowOpener opener) { openWindow_ = std::move(opener); }
 

@@ -69,6 +69,9 @@ struct CREATESTRUCT {
 #define WM_KEYDOWN 0x0100u
 #define WM_KEYUP 0x0101u
 #define WM_CHAR 0x0102u
+#define WM_SYSKEYDOWN 0x0104u
+#define WM_SYSKEYUP 0x0105u
+#define WM_SYSCHAR 0x0106u
 #define WM_INITDIALOG 0x0110u
 #define WM_COMMAND 0x0111u
 #define WM_SYSCOMMAND 0x0112u
@@ -115,6 +118,7 @@ constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM value) { return static_cast<short>
 #define VK_RETURN 0x0Du
 #define VK_SHIFT 0x10u
 #define VK_CONTROL 0x11u
+#define VK_MENU 0x12u
 #define VK_ESCAPE 0x1Bu
 #define VK_SPACE 0x20u
 #define VK_PRIOR 0x21u
@@ -202,6 +206,10 @@ HWND GetFocus();
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+// Whether a key is down, as the messages taken from the queue so far say
+// (a key-down or a system key-down taken, its key-up not yet): the high
+// bit set (a negative value) while it is down.
+short GetKeyState(int virtualKey);
 
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window); // it and every parent are shown
@@ -324,7 +332,8 @@ struct NMHDR {
 // A key-down whose key makes a character is followed by WM_CHAR, which is
 // put at the front of the queue. The stand-in keyboard's scan code (bits 16
 // to 23 of the second parameter) is the character the key makes; a key-down
-// whose key code a filter replaced by 0 makes none.
+// whose key code a filter replaced by 0 makes none. A system key-down (a key
+// with Alt held) is followed by WM_SYSCHAR the same way.
 BOOL TranslateMessage(const MSG* message);
 
 // Dialog styles.

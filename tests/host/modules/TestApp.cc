@@ -3,6 +3,8 @@
 // catch each (and one leaves an object open); on unload it leaves its commands behind, which the host must
 // not keep pointing into the unloaded module.
 
+#include "KeysDialog.h"
+
 #include "afx.h"
 #include "dbapserv.h"
 #include "dbdatabase.h"
@@ -43,7 +45,9 @@ extern "C" ZCRX_EXPORT ZcRx::AppRetCode zcrxEntryPoint(ZcRx::AppMsgCode message,
         zcedRegCmds->addCommand("TestApp", "AskYesNo", "AskYesNo", 0, askYesNo);
         zcedRegCmds->addCommand("TestApp", "Hello", "Hello", 0, sayHello);
         zcedRegCmds->addCommand("TestApp", "LeaveOpen", "LeaveOpen", 0, leaveOpen);
+        registerKeysDialog();
     }
+    if (message == ZcRx::kUnloadAppMsg) unregisterKeysDialog();
     return ZcRx::kRetOK;
 }
 

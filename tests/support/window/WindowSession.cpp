@@ -213,6 +213,48 @@ bool WindowSession::waitForFrame(const std::function<bool(const State&)>& wanted
     return false;
 }
 
+std::optional<WindowSession::Part> WindowSession::findPart(const std::string& name, const std::string& title) const
+{
+    std::istringstream in(readAll(fs::path(stateFile_.string() + ".windows")));
+    Part window;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "window") {
+            words >> window.window;
+            std::getline(words >> std::ws, window.title);
+            continue;
+        }
+        Part part = window;
+        std::string rest;
+        if (!(words >> part.x >> part.y >> part.width >> part.height) || !std::getline(words >> std::ws, rest)) continue;
+        if (kind + " " + rest == name && (title.empty() || part.title == title)) return part;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowSession::Part> WindowSession::waitForPart(const std::string& name, const std::string& title,
+                                                              std::chrono::milliseconds within) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    do {
+        if (auto part = findPart(name, title)) return part;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+bool WindowSession::click(const std::string& name, const std::string& title)
+{
+    auto part = waitForPart(name, title);
+    if (!part) return false;
+    xdotool("mousemove --window " + part->window + " " + std::to_string(part->x + part->width / 2) + " " +
+            std::to_string(part->y + part->height / 2));
+    xdotool("click 1");
+    return true;
+}
+
 void WindowSession::xdotoolDo(const std::string& arguments) const { xdotool(arguments); }
 
 int WindowSession::waitForExit(std::chrono::milliseconds within)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,21 @@ public:
     // point the view makes of that pixel.
     std::pair<int, int> pixelOf(double x, double y) const;
     std::pair<double, double> worldOf(std::pair<int, int> pixel) const;
+    // A part of a window over the drawing window where the window's layout
+    // (FILE.windows beside the state file) puts it: "control 25017", "item
+    // 25002 Settings/X Axis/Unit", "cell 25009 0 0", "tab 25000 1",
+    // "button OK", "color 5".
+    struct Part {
+        std::string window; // the X window
+        std::string title;
+        int x = 0, y = 0, width = 0, height = 0; // in that X window
+    };
+    // Waits for the part in a window shown (of that title, when given).
+    std::optional<Part> waitForPart(const std::string& name, const std::string& title = "",
+                                    std::chrono::milliseconds within = std::chrono::seconds(20)) const;
+    // A left click in the middle of the part, once it shows; false when it
+    // did not in time.
+    bool click(const std::string& name, const std::string& title = "");
     // A left click at a pixel of the shown window of that title (a dialog).
     void clickInWindow(const std::string& title, std::pair<int, int> pixel);
     // The size in pixels of the shown window of that title, waiting for it.
@@ -72,6 +88,7 @@ public:
 
 private:
     bool readState(State& state) const;
+    std::optional<Part> findPart(const std::string& name, const std::string& title) const;
     std::string xdotool(const std::string& arguments) const;
 
     std::string display_;

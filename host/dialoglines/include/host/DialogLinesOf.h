@@ -5,6 +5,7 @@
 // screen hands its clicks and keys to the dialog as these lines, so that
 // the session's record replays them to the same result.
 
+#include "commctrl.h"
 #include "windows.h"
 
 #include <optional>
@@ -19,8 +20,13 @@ namespace host {
 std::optional<std::string> lineForClick(HWND dialog, POINT client);
 
 // The line for a key: a character typed (@type), or a key by its name
-// (@key Enter, @key Escape, @key Tab, ...); nothing for a key no line
-// names.
-std::optional<std::string> lineForKey(UINT virtualKey, char character);
+// (@key Enter, @key Escape, @key Tab, ...), with Shift held before it
+// (@key Shift+Tab); with Alt held, a letter or a digit (@key Alt+D);
+// nothing for a key no line names.
+std::optional<std::string> lineForKey(UINT virtualKey, char character, bool shift = false, bool alt = false);
+
+// A tree item's path as @tree names it: the labels from the top item
+// down, each up to its first ':'.
+std::string treePathOf(HWND tree, HTREEITEM item);
 
 } // namespace host

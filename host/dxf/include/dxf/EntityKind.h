@@ -4,12 +4,13 @@
 // drawing files, the class of the database it fills, how it is read from
 // its groups and written back, how LIST shows it, what it draws and where
 // it lies. Reading, writing, LIST and the painter all go through these
-// descriptions; a new kind is one new file in src/kinds and one line in
-// the list of kinds (src/kinds/Kinds.cpp).
+// descriptions; a new kind is one new file in src/kinds, which registers
+// its kind (src/kinds/Kinds.h).
 
 #include "gept3d.h"
 #include "gevec3d.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ namespace dxf {
 
 class KindReading;
 class KindWriting;
+struct Record;
 
 // Where LIST puts the lines of one entity; points are given in the world.
 class Listing {
@@ -96,6 +98,15 @@ public:
     // marker on), and then its extended data.
     virtual void write(const ZcDbEntity& entity, KindWriting& writing) const = 0;
     virtual void writeTail(const ZcDbEntity& entity, KindWriting& writing) const;
+    // The group codes of this record (before its extended data at
+    // `xdataStart`) that the model holds, besides those every entity
+    // holds; the others are kept and written back in their place. Null for
+    // a kind that keeps none of its groups that way.
+    virtual const std::set<int>* heldGroups(const Record& record, std::size_t xdataStart) const;
+    // The code after which points (10, 20) are not the model's though the
+    // model holds points elsewhere in the record (a hatch's seed points
+    // follow their count, 98); 0 for none.
+    virtual int keptPointsAfter() const;
 
     // Lines of LIST after the entity's type, layer, handle and colour;
     // by default the corners of its extents.
@@ -112,5 +123,7 @@ const EntityKind* kindOf(const ZcDbEntity& entity);
 const EntityKind* kindReading(const std::string& dxfName);
 // The type of an entity as LIST names it.
 std::string entityTypeName(const ZcDbEntity& entity);
+// Every kind registered, in no particular order.
+const std::vector<const EntityKind*>& allKinds();
 
 } // namespace dxf

@@ -28,19 +28,13 @@ const fields::Fields<ZcDbArc>& arcFields()
 
 double degrees(double radians) { return radians * 180.0 / kPi; }
 
-class ArcKind : public KindOf<ZcDbArc> {
+class ArcKind : public fields::FieldKind<ZcDbArc, arcFields> {
 public:
     const char* dxfName() const override { return "ARC"; }
-    ZcDbEntity* read(KindReading& r) const override
-    {
-        if (!(r.span().real(40) > 0.0)) return nullptr;
-        auto* arc = new ZcDbArc;
-        fields::readAll(arcFields(), *arc, r.span());
-        return arc;
-    }
 
 protected:
-    void writeAs(const ZcDbArc& arc, KindWriting& w) const override { fields::writeAll(arcFields(), arc, w.out); }
+    // Readers drop an arc without a radius above 0 as invalid.
+    bool readable(const reading::Span& s) const override { return s.real(40) > 0.0; }
     void listAs(const ZcDbArc& arc, Listing& out) const override
     {
         out.point("center point:", arc.center());
@@ -58,12 +52,9 @@ protected:
     }
 };
 
-} // namespace
+const ArcKind arcKind;
+const KindRegistration arcKindRegistered(arcKind);
 
-const EntityKind& arcKind()
-{
-    static const ArcKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -48,12 +48,9 @@ protected:
     }
 };
 
-} // namespace
+const AttributeDefinitionKind attributeDefinitionKind;
+const KindRegistration attributeDefinitionKindRegistered(attributeDefinitionKind);
 
-const EntityKind& attributeDefinitionKind()
-{
-    static const AttributeDefinitionKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

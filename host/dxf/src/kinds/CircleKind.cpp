@@ -23,19 +23,13 @@ const fields::Fields<ZcDbCircle>& circleFields()
     return list;
 }
 
-class CircleKind : public KindOf<ZcDbCircle> {
+class CircleKind : public fields::FieldKind<ZcDbCircle, circleFields> {
 public:
     const char* dxfName() const override { return "CIRCLE"; }
-    ZcDbEntity* read(KindReading& r) const override
-    {
-        if (!(r.span().real(40) > 0.0)) return nullptr;
-        auto* circle = new ZcDbCircle;
-        fields::readAll(circleFields(), *circle, r.span());
-        return circle;
-    }
 
 protected:
-    void writeAs(const ZcDbCircle& circle, KindWriting& w) const override { fields::writeAll(circleFields(), circle, w.out); }
+    // Readers drop a circle without a radius above 0 as invalid.
+    bool readable(const reading::Span& s) const override { return s.real(40) > 0.0; }
     void listAs(const ZcDbCircle& circle, Listing& out) const override
     {
         out.point("center point:", circle.center());
@@ -49,12 +43,9 @@ protected:
     }
 };
 
-} // namespace
+const CircleKind circleKind;
+const KindRegistration circleKindRegistered(circleKind);
 
-const EntityKind& circleKind()
-{
-    static const CircleKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

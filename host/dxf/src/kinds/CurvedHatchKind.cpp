@@ -60,10 +60,11 @@ ZcDbEntity* keptCurvedHatch(KindReading& r, ZcDbHatch* picture)
     return new KeptHatch(type, r.reader.keptGroups(type, r.record), picture);
 }
 
-const EntityKind& curvedHatchKind()
-{
-    static const CurvedHatchKind kind;
-    return kind;
-}
+namespace {
+
+const CurvedHatchKind curvedHatchKind;
+const KindRegistration curvedHatchKindRegistered(curvedHatchKind);
+
+} // namespace
 
 } // namespace dxf

@@ -66,12 +66,9 @@ protected:
     }
 };
 
-} // namespace
+const DimensionKind dimensionKind;
+const KindRegistration dimensionKindRegistered(dimensionKind);
 
-const EntityKind& dimensionKind()
-{
-    static const DimensionKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

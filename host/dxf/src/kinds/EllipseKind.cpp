@@ -1,8 +1,8 @@
 // ELLIPSE: centre, major axis (from the centre), normal, ratio of the
 // minor to the major axis and the start and end parameters, all in the
 // world.
+#include "Fields.h"
 #include "Kinds.h"
-#include "KindIo.h"
 
 #include "dbelipse.h"
 
@@ -15,9 +15,47 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class EllipseKind : public KindOf<ZcDbEllipse> {
+using E = ZcDbEllipse;
+
+double startParam(const E& e)
+{
+    double start = 0.0;
+    e.getStartParam(start);
+    return start;
+}
+
+double endParam(const E& e)
+{
+    double end = 0.0;
+    e.getEndParam(end);
+    return end;
+}
+
+// Written field by field; read at once (ZcDbEllipse::set), since each of
+// them is valid only with the others.
+const fields::Fields<E>& ellipseFields()
+{
+    auto none = [](E&, const reading::Span&, KindReading&) {};
+    static const fields::Fields<E> list = {
+        fields::subclass<E>("AcDbEllipse"),
+        {{10, 20, 30}, none, [](const E& e, KindWriting& w) { w.out.point(10, e.center()); }},
+        {{11, 21, 31}, none,
+         [](const E& e, KindWriting& w) {
+             ZcGeVector3d major = e.majorAxis();
+             w.out.point(11, {major.x, major.y, major.z});
+         }},
+        {{210, 220, 230}, none, [](const E& e, KindWriting& w) { w.normal(e.normal()); }},
+        {{40}, none, [](const E& e, KindWriting& w) { w.out.real(40, e.radiusRatio()); }},
+        {{41}, none, [](const E& e, KindWriting& w) { w.out.real(41, startParam(e)); }},
+        {{42}, none, [](const E& e, KindWriting& w) { w.out.real(42, endParam(e)); }},
+    };
+    return list;
+}
+
+class EllipseKind : public fields::FieldKind<E, ellipseFields> {
 public:
     const char* dxfName() const override { return "ELLIPSE"; }
+    // A whole ellipse of ratio 1 unless the file says otherwise.
     ZcDbEntity* read(KindReading& r) const override
     {
         reading::Span s = r.span();
@@ -31,20 +69,6 @@ public:
     }
 
 protected:
-    void writeAs(const ZcDbEllipse& e, KindWriting& w) const override
-    {
-        w.out.text(100, "AcDbEllipse");
-        w.out.point(10, e.center());
-        ZcGeVector3d major = e.majorAxis();
-        w.out.point(11, {major.x, major.y, major.z});
-        w.normal(e.normal());
-        w.out.real(40, e.radiusRatio());
-        double start = 0.0, end = 0.0;
-        e.getStartParam(start);
-        e.getEndParam(end);
-        w.out.real(41, start);
-        w.out.real(42, end);
-    }
     void drawAs(const ZcDbEllipse& e, Sketch& sketch) const override
     {
         double start = 0.0, end = 0.0;
@@ -62,12 +86,9 @@ protected:
     }
 };
 
-} // namespace
+const EllipseKind ellipseKind;
+const KindRegistration ellipseKindRegistered(ellipseKind);
 
-const EntityKind& ellipseKind()
-{
-    static const EllipseKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -56,12 +56,9 @@ protected:
     }
 };
 
-} // namespace
+const FaceKind faceKind;
+const KindRegistration faceKindRegistered(faceKind);
 
-const EntityKind& faceKind()
-{
-    static const FaceKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -13,6 +13,16 @@ namespace {
 class HatchKind : public KindOf<ZcDbHatch> {
 public:
     const char* dxfName() const override { return "HATCH"; }
+    // The boundary loops with their boundary entities, style and pattern;
+    // not the seed points, the pattern's double flag (77), pixel size (47)
+    // or gradient (450..470).
+    const std::set<int>* heldGroups(const Record&, std::size_t) const override
+    {
+        static const std::set<int> codes = {10, 20, 30, 210, 220, 230, 2,  70, 71, 91, 92, 72, 73, 93, 42, 11, 21,
+                                            40, 50, 51, 97,  330, 75,  76, 52, 41, 78, 53, 43, 44, 45, 46, 79, 49};
+        return &codes;
+    }
+    int keptPointsAfter() const override { return 98; }
     ZcDbEntity* read(KindReading& r) const override
     {
         bool curved = false;
@@ -131,12 +141,9 @@ private:
     }
 };
 
-} // namespace
+const HatchKind hatchKind;
+const KindRegistration hatchKindRegistered(hatchKind);
 
-const EntityKind& hatchKind()
-{
-    static const HatchKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

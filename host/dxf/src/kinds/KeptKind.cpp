@@ -135,12 +135,9 @@ protected:
     void drawAs(const KeptEntity&, Sketch&) const override {}
 };
 
-} // namespace
+const KeptKind keptKind;
+const KindRegistration keptKindRegistered(keptKind);
 
-const EntityKind& keptKind()
-{
-    static const KeptKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -1,4 +1,4 @@
-// The list of kinds, the look-ups by class and by record type, and what
+// The kinds registered, the look-ups by class and by record type, and what
 // every kind does unless it says otherwise.
 #include "Kinds.h"
 #include "KindIo.h"
@@ -15,16 +15,19 @@
 
 namespace dxf {
 
-const std::vector<const EntityKind*>& allKinds()
+namespace {
+
+std::vector<const EntityKind*>& registered()
 {
-    static const std::vector<const EntityKind*> kinds = {
-        &lineKind(),     &pointKind(),    &circleKind(), &arcKind(),   &ellipseKind(), &lwpolylineKind(),
-        &polylineKind(), &leaderKind(),   &mtextKind(),  &textKind(),  &hatchKind(),   &insertKind(),
-        &solidKind(),    &traceKind(),    &faceKind(),   &splineKind(), &dimensionKind(), &curvedHatchKind(),
-        &attributeDefinitionKind(), &keptKind(),
-    };
+    static std::vector<const EntityKind*> kinds;
     return kinds;
 }
+
+} // namespace
+
+KindRegistration::KindRegistration(const EntityKind& kind) { registered().push_back(&kind); }
+
+const std::vector<const EntityKind*>& allKinds() { return registered(); }
 
 const EntityKind* kindOf(const ZcDbEntity& entity)
 {
@@ -62,6 +65,10 @@ std::string entityTypeName(const ZcDbEntity& entity)
 std::string EntityKind::typeName(const ZcDbEntity&) const { return dxfName(); }
 
 std::string EntityKind::whyNot(const ZcDbEntity&) const { return ""; }
+
+const std::set<int>* EntityKind::heldGroups(const Record&, std::size_t) const { return nullptr; }
+
+int EntityKind::keptPointsAfter() const { return 0; }
 
 void EntityKind::writeTail(const ZcDbEntity& entity, KindWriting& w) const { w.xdata(entity, false); }
 

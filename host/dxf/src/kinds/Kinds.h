@@ -1,6 +1,6 @@
 #pragma once
 
-// The kinds of entity of drawing files, one file each.
+// The kinds of entity of drawing files, one file each, and what they share.
 
 #include "KeptEntity.h"
 #include "dxf/EntityKind.h"
@@ -12,26 +12,13 @@ class ZcDbPolyline;
 
 namespace dxf {
 
-const EntityKind& lineKind();
-const EntityKind& pointKind();
-const EntityKind& circleKind();
-const EntityKind& arcKind();
-const EntityKind& ellipseKind();
-const EntityKind& lwpolylineKind();
-const EntityKind& polylineKind();
-const EntityKind& leaderKind();
-const EntityKind& mtextKind();
-const EntityKind& textKind();
-const EntityKind& hatchKind();
-const EntityKind& insertKind();
-// Kinds kept as their groups and drawn from them (KeptDrawn.h).
-const EntityKind& solidKind();
-const EntityKind& traceKind();
-const EntityKind& faceKind();
-const EntityKind& splineKind();
-const EntityKind& dimensionKind();
-const EntityKind& curvedHatchKind();
-const EntityKind& attributeDefinitionKind();
+// Adds a kind to those the look-ups by class and by record type take: each
+// kind's file registers its kind as the program starts.
+class KindRegistration {
+public:
+    explicit KindRegistration(const EntityKind& kind);
+};
+
 class KindReading;
 // An attribute's text (the groups of an ATTRIB record) as the drawing's
 // text styles make it.
@@ -47,10 +34,5 @@ ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);
 // records and SEQEND.
 void writeOldPolyline(const ZcDbPolyline& pline, KindWriting& w);
 void writeOldPolylineVertices(const ZcDbPolyline& pline, KindWriting& w);
-// Entities of kinds the drawing does not model (KeptEntity).
-const EntityKind& keptKind();
-
-// Every kind, in the order they are looked up.
-const std::vector<const EntityKind*>& allKinds();
 
 } // namespace dxf

@@ -1,19 +1,91 @@
 // LEADER: its vertices (10, one group per vertex) and arrowhead flag; the
 // arrow size is kept as a dimension-style override in the extended data
 // of the file format's own application (ACAD).
+#include "Fields.h"
 #include "Kinds.h"
-#include "KindIo.h"
 
 #include "dblead.h"
+#include "dbmain.h"
+#include "ui/CaselessText.h"
 
 namespace dxf {
 
 namespace {
 
-class LeaderKind : public KindOf<ZcDbLeader> {
+using L = ZcDbLeader;
+
+// The vertices, one point each in the order of the path.
+fields::Field<L> vertices()
+{
+    return {{10, 20, 30, 76},
+            [](L& l, const reading::Span& s, KindReading&) {
+                for (std::size_t i = s.from; i < s.to; ++i) {
+                    const Group& g = s.r.groups[i];
+                    if (g.code != 10) continue;
+                    ZcGePoint3d p(g.real, 0.0, 0.0);
+                    if (i + 1 < s.to && s.r.groups[i + 1].code == 20) p.y = s.r.groups[i + 1].real;
+                    if (i + 2 < s.to && s.r.groups[i + 2].code == 30) p.z = s.r.groups[i + 2].real;
+                    l.appendVertex(p);
+                }
+            },
+            [](const L& l, KindWriting& w) {
+                w.out.integer(76, l.numVertices());
+                for (int i = 0; i < l.numVertices(); ++i) w.out.point(10, l.vertexAt(i));
+            }};
+}
+
+const fields::Fields<L>& leaderFields()
+{
+    static const fields::Fields<L> list = {
+        fields::subclass<L>("AcDbLeader"),
+        fields::keptOrText<L>(3, "Standard"), // dimension style
+        {{71},
+         [](L& l, const reading::Span& s, KindReading&) {
+             if (s.integer(71, 1) == 0) l.disableArrowHead();
+             else l.enableArrowHead();
+         },
+         [](const L& l, KindWriting& w) { w.out.integer(71, l.hasArrowHead() ? 1 : 0); }},
+        // What the model does not hold is the file's where it had it.
+        fields::keptOr<L>(72, 0),        // path: straight
+        fields::keptOr<L>(73, 3),        // annotation: none
+        fields::keptOr<L>(74, 0),        // hook line direction
+        fields::keptOr<L>(75, 0),        // no hook line
+        fields::keptOrReal<L>(40, 0.0), // annotation height
+        fields::keptOrReal<L>(41, 0.0), // annotation width
+        vertices(),
+        {{210, 220, 230}, [](L&, const reading::Span&, KindReading&) {}, [](const L& l, KindWriting& w) { w.normal(l.normal()); }},
+    };
+    return list;
+}
+
+// The arrow size (41) and scale (40) among the dimension-style overrides
+// of the file format's own application; untouched where it gives none.
+void styleOverrides(const Record& r, std::size_t xdataStart, double& dimasz, double& dimscale)
+{
+    bool acad = false;
+    for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
+        const Group& g = r.groups[i];
+        if (g.code == 1001) acad = ui::upperCase(g.value) == "ACAD";
+        else if (acad && g.code == 1070 && i + 1 < r.groups.size() && r.groups[i + 1].code == 1040) {
+            if (g.integer == 41) dimasz = r.groups[i + 1].real;
+            if (g.integer == 40) dimscale = r.groups[i + 1].real;
+        }
+    }
+}
+
+class LeaderKind : public fields::FieldKind<L, leaderFields> {
 public:
     const char* dxfName() const override { return "LEADER"; }
-    ZcDbEntity* read(KindReading& r) const override { return r.reader.leader(r.record, r.body, r.xdataStart); }
+    ZcDbEntity* read(KindReading& r) const override
+    {
+        auto* l = ZcDbLeader::cast(FieldKind::read(r));
+        ZcDbDatabase& db = r.reader.database();
+        double dimasz = db.dimasz(), dimscale = db.dimscale();
+        styleOverrides(r.record, r.xdataStart, dimasz, dimscale);
+        l->setDimasz(dimasz >= 0.0 ? dimasz : db.dimasz());
+        l->setDimscale(dimscale >= 0.0 ? dimscale : db.dimscale());
+        return l;
+    }
     // Readers drop a leader without a segment as invalid.
     std::string whyNot(const ZcDbEntity& e) const override
     {
@@ -40,24 +112,7 @@ public:
     }
 
 protected:
-    void writeAs(const ZcDbLeader& lead, KindWriting& w) const override
-    {
-        GroupWriter& out = w.out;
-        out.text(100, "AcDbLeader");
-        if (!w.keeps(3)) out.text(3, "Standard");
-        out.integer(71, lead.hasArrowHead() ? 1 : 0);
-        // What the model does not hold is the file's where it had it.
-        if (!w.keeps(72)) out.integer(72, 0);
-        if (!w.keeps(73)) out.integer(73, 3);
-        if (!w.keeps(74)) out.integer(74, 0);
-        if (!w.keeps(75)) out.integer(75, 0);
-        if (!w.keeps(40)) out.real(40, 0.0);
-        if (!w.keeps(41)) out.real(41, 0.0);
-        out.integer(76, lead.numVertices());
-        for (int i = 0; i < lead.numVertices(); ++i) out.point(10, lead.vertexAt(i));
-        w.normal(lead.normal());
-    }
-    void drawAs(const ZcDbLeader& leader, Sketch& sketch) const override
+    void drawAs(const L& leader, Sketch& sketch) const override
     {
         std::vector<ZcGePoint3d> points;
         for (int i = 0; i < leader.numVertices(); ++i) points.push_back(leader.vertexAt(i));
@@ -74,12 +129,9 @@ protected:
     }
 };
 
-} // namespace
+const LeaderKind leaderKind;
+const KindRegistration leaderKindRegistered(leaderKind);
 
-const EntityKind& leaderKind()
-{
-    static const LeaderKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

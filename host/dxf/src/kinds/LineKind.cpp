@@ -18,18 +18,11 @@ const fields::Fields<ZcDbLine>& lineFields()
     return list;
 }
 
-class LineKind : public KindOf<ZcDbLine> {
+class LineKind : public fields::FieldKind<ZcDbLine, lineFields> {
 public:
     const char* dxfName() const override { return "LINE"; }
-    ZcDbEntity* read(KindReading& r) const override
-    {
-        auto* line = new ZcDbLine;
-        fields::readAll(lineFields(), *line, r.span());
-        return line;
-    }
 
 protected:
-    void writeAs(const ZcDbLine& line, KindWriting& w) const override { fields::writeAll(lineFields(), line, w.out); }
     void listAs(const ZcDbLine& line, Listing& out) const override
     {
         out.point("from point:", line.startPoint());
@@ -39,12 +32,9 @@ protected:
     void drawAs(const ZcDbLine& line, Sketch& sketch) const override { sketch.polyline({line.startPoint(), line.endPoint()}, false); }
 };
 
-} // namespace
+const LineKind lineKind;
+const KindRegistration lineKindRegistered(lineKind);
 
-const EntityKind& lineKind()
-{
-    static const LineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -17,28 +17,18 @@ const fields::Fields<ZcDbPoint>& pointFields()
     return list;
 }
 
-class PointKind : public KindOf<ZcDbPoint> {
+class PointKind : public fields::FieldKind<ZcDbPoint, pointFields> {
 public:
     const char* dxfName() const override { return "POINT"; }
-    ZcDbEntity* read(KindReading& r) const override
-    {
-        auto* point = new ZcDbPoint;
-        fields::readAll(pointFields(), *point, r.span());
-        return point;
-    }
 
 protected:
-    void writeAs(const ZcDbPoint& point, KindWriting& w) const override { fields::writeAll(pointFields(), point, w.out); }
     void listAs(const ZcDbPoint& point, Listing& out) const override { out.point("at point:", point.position()); }
     void drawAs(const ZcDbPoint& point, Sketch& sketch) const override { sketch.dot(point.position()); }
 };
 
-} // namespace
+const PointKind pointKind;
+const KindRegistration pointKindRegistered(pointKind);
 
-const EntityKind& pointKind()
-{
-    static const PointKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -25,6 +25,15 @@ public:
     // The reader reads a polyline with its vertices itself
     // (EntityReader::polyline): they are records of their own.
     ZcDbEntity* read(KindReading&) const override { return nullptr; }
+    // Of the flags (70) the model holds only "closed", of the record's
+    // point (10) only a 2D polyline's elevation: the flags, the point and
+    // the normal are kept, and the kind writes them from what it holds and
+    // what was kept.
+    const std::set<int>* heldGroups(const Record&, std::size_t) const override
+    {
+        static const std::set<int> codes = {66};
+        return &codes;
+    }
     void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
     {
         w.xdata(entity, false);
@@ -99,12 +108,9 @@ protected:
     }
 };
 
-} // namespace
+const PolylineKind polylineKind;
+const KindRegistration polylineKindRegistered(polylineKind);
 
-const EntityKind& polylineKind()
-{
-    static const PolylineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -60,18 +60,12 @@ private:
     const char* name_;
 };
 
+const SolidKind solidKind("SOLID");
+const KindRegistration solidKindRegistered(solidKind);
+
+const SolidKind traceKind("TRACE");
+const KindRegistration traceKindRegistered(traceKind);
+
 } // namespace
-
-const EntityKind& solidKind()
-{
-    static const SolidKind kind("SOLID");
-    return kind;
-}
-
-const EntityKind& traceKind()
-{
-    static const SolidKind kind("TRACE");
-    return kind;
-}
 
 } // namespace dxf

@@ -72,12 +72,9 @@ protected:
     }
 };
 
-} // namespace
+const SplineKind splineKind;
+const KindRegistration splineKindRegistered(splineKind);
 
-const EntityKind& splineKind()
-{
-    static const SplineKind kind;
-    return kind;
-}
+} // namespace
 
 } // namespace dxf

@@ -143,10 +143,11 @@ SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& grou
     return KeptText("ATTDEF", shown).shape(db, true);
 }
 
-const EntityKind& textKind()
-{
-    static const TextKind kind;
-    return kind;
-}
+namespace {
+
+const TextKind textKind;
+const KindRegistration textKindRegistered(textKind);
+
+} // namespace
 
 } // namespace dxf

@@ -37,6 +37,7 @@ public:
     BOOL PreTranslateMessage(MSG* message) override;
     void GotoDlgCtrl(CWnd* control);
     void NextDlgCtrl();
+    void PrevDlgCtrl();
 
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const;
@@ -61,6 +62,7 @@ protected:
 private:
     BOOL createFromTemplate(UINT templateId, CWnd* parent);
     bool dialogKey(MSG* message);
+    void moveFocus(int step);
 
     UINT templateId_ = 0;
     bool modal_ = false;

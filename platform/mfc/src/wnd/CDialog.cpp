@@ -1,5 +1,6 @@
 #include "afxwin.h"
 
+#include "DialogMnemonics.h"
 #include "DialogTemplates.h"
 #include "ModalLoop.h"
 
@@ -11,17 +12,23 @@
 namespace {
 
 // The controls Tab moves through: shown, enabled, with WS_TABSTOP, in
-// creation order, including those of child pages (DS_CONTROL dialogs).
-// Shown is the control's own state: while a dialog initialises it is not
-// on screen yet, and its first tab stop still takes the focus.
-void collectTabStops(HWND parent, std::vector<HWND>& out)
+// creation order, including those of child pages (DS_CONTROL dialogs),
+// also where a control holds the page (the page shown by a tab control
+// follows the tab control). Shown is the control's own state: while a
+// dialog initialises it is not on screen yet, and its first tab stop still
+// takes the focus.
+void collectTabStops(HWND parent, std::vector<HWND>& out, bool pagesOnly = false)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const bool shown = (::GetWindowLongPtr(child, GWL_STYLE) & WS_VISIBLE) != 0;
         if (!shown || !::IsWindowEnabled(child)) continue;
         const auto style = static_cast<DWORD>(::GetWindowLongPtr(child, GWL_STYLE));
-        if (style & DS_CONTROL) collectTabStops(child, out);
-        else if (style & WS_TABSTOP) out.push_back(child);
+        if (style & DS_CONTROL) {
+            collectTabStops(child, out);
+        } else {
+            if (!pagesOnly && (style & WS_TABSTOP)) out.push_back(child);
+            collectTabStops(child, out, true);
+        }
     }
 }
 
@@ -154,11 +161,20 @@ BOOL CDialog::PreTranslateMessage(MSG* message)
 }
 
 // The keyboard of a dialog: Enter presses the focused push button or the
-// default button, Escape the cancel button, Tab moves the focus. Child
-// pages leave this to the dialog they stand in.
+// default button, Escape the cancel button, Tab moves the focus (with
+// Shift held, backwards), Alt and a letter go to the control whose caption
+// marks the letter. Child pages leave this to the dialog they stand in.
 bool CDialog::dialogKey(MSG* message)
 {
-    if (message->message != WM_KEYDOWN || (GetStyle() & DS_CONTROL)) return false;
+    if (GetStyle() & DS_CONTROL) return false;
+    if (message->message == WM_SYSCHAR) {
+        const mfc::Mnemonic mnemonic = mfc::mnemonicIn(m_hWnd, static_cast<char>(message->wParam));
+        if (!mnemonic.focus) return false;
+        GotoDlgCtrl(CWnd::FromHandle(mnemonic.focus));
+        if (mnemonic.press && ::GetFocus() == mnemonic.focus) ::SendMessage(mnemonic.focus, BM_CLICK, 0, 0);
+        return true;
+    }
+    if (message->message != WM_KEYDOWN) return false;
     HWND focus = ::GetFocus();
     const auto code = focus ? static_cast<UINT>(::SendMessage(focus, WM_GETDLGCODE, 0, 0)) : 0u;
     if (code & DLGC_WANTALLKEYS) return false;
@@ -180,7 +196,8 @@ bool CDialog::dialogKey(MSG* message)
         return true;
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
-        NextDlgCtrl();
+        if (::GetKeyState(VK_SHIFT) < 0) PrevDlgCtrl();
+        else NextDlgCtrl();
         return true;
     default: return false;
     }
@@ -193,16 +210,23 @@ void CDialog::GotoDlgCtrl(CWnd* control)
     if (isEdit(control->m_hWnd)) control->SendMessage(EM_SETSEL, 0, -1);
 }
 
-void CDialog::NextDlgCtrl()
+void CDialog::NextDlgCtrl() { moveFocus(+1); }
+
+void CDialog::PrevDlgCtrl() { moveFocus(-1); }
+
+// To the next tab stop or the one before, round the ends; from no tab stop,
+// to the first or the last.
+void CDialog::moveFocus(int step)
 {
     std::vector<HWND> stops;
     collectTabStops(m_hWnd, stops);
     if (stops.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
     HWND focus = ::GetFocus();
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        if (stops[i] == focus) next = (i + 1) % stops.size();
-    GotoDlgCtrl(CWnd::FromHandle(stops[next]));
+    std::ptrdiff_t next = step > 0 ? 0 : count - 1;
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        if (stops[static_cast<std::size_t>(i)] == focus) next = (i + step + count) % count;
+    GotoDlgCtrl(CWnd::FromHandle(stops[static_cast<std::size_t>(next)]));
 }
 
 void CDialog::SetDlgItemText(int id, LPCTSTR text) { ::SetWindowText(::GetDlgItem(m_hWnd, id), text); }

@@ -88,17 +88,34 @@ void Input::doubleClick(POINT screen)
     mouse(WM_LBUTTONUP, screen);
 }
 
-void Input::key(UINT virtualKey, char character)
+void Input::post(UINT message, UINT virtualKey, char character, bool alt)
 {
     HWND target = ::GetFocus();
     if (!target || (target != root_ && !::IsChild(root_, target))) target = root_;
-    const LPARAM scan = static_cast<LPARAM>(static_cast<unsigned char>(character)) << 16;
-    ::PostMessage(target, WM_KEYDOWN, virtualKey, scan | 1);
+    // The character in the scan code's place; with Alt held, the context bit.
+    const LPARAM flags = (static_cast<LPARAM>(static_cast<unsigned char>(character)) << 16) | (alt ? LPARAM{1} << 29 : 0) | 1;
+    ::PostMessage(target, message, virtualKey, flags);
     pumpMessages(root_);
-    target = ::GetFocus();
-    if (target && (target == root_ || ::IsChild(root_, target)))
-        ::PostMessage(target, WM_KEYUP, virtualKey, scan | 1);
-    pumpMessages(root_);
+}
+
+void Input::key(UINT virtualKey, char character)
+{
+    post(WM_KEYDOWN, virtualKey, character);
+    HWND target = ::GetFocus();
+    if (target && (target == root_ || ::IsChild(root_, target))) post(WM_KEYUP, virtualKey, character);
+}
+
+void Input::keyWith(UINT held, UINT virtualKey, char character)
+{
+    const bool alt = held == VK_MENU;
+    post(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, held, 0, alt);
+    if (alt) {
+        post(WM_SYSKEYDOWN, virtualKey, character, true);
+        post(WM_SYSKEYUP, virtualKey, character, true);
+    } else {
+        key(virtualKey, character);
+    }
+    post(alt ? WM_SYSKEYUP : WM_KEYUP, held, 0, alt);
 }
 
 void Input::type(const std::string& text)

@@ -31,11 +31,17 @@ public:
     void doubleClick(POINT screen);
     // Key down and its character (0 for none), then key up.
     void key(UINT virtualKey, char character = 0);
+    // A key pressed while another is held (VK_SHIFT, or VK_MENU, the Alt
+    // key, whose keys come as system keys): the held key down, the key
+    // down and up, the held key up.
+    void keyWith(UINT held, UINT virtualKey, char character = 0);
     // Each character as its key.
     void type(const std::string& text);
 
 private:
     void mouse(UINT message, POINT screen);
+    // A key message to the focus window (or to root), and its delivery.
+    void post(UINT message, UINT virtualKey, char character, bool alt = false);
     HWND root_;
 };
 

@@ -29,7 +29,13 @@ BOOL PeekMessage(LPMSG message, HWND, UINT, UINT, UINT remove)
     while (!queue.empty() && !IsWindow(queue.front().hwnd)) queue.pop_front();
     if (queue.empty()) return FALSE;
     if (message) *message = queue.front();
-    if (remove & PM_REMOVE) queue.pop_front();
+    if (remove & PM_REMOVE) {
+        const MSG taken = queue.front();
+        queue.pop_front();
+        const bool down = taken.message == WM_KEYDOWN || taken.message == WM_SYSKEYDOWN;
+        if ((down || taken.message == WM_KEYUP || taken.message == WM_SYSKEYUP) && taken.wParam < 256)
+            WindowTable::instance().keysDown[taken.wParam] = down;
+    }
     return TRUE;
 }
 
@@ -122,6 +128,12 @@ HWND GetCapture()
     return WindowTable::instance().capture;
 }
 
+short GetKeyState(int virtualKey)
+{
+    const auto& down = WindowTable::instance().keysDown;
+    return virtualKey >= 0 && virtualKey < 256 && down[static_cast<std::size_t>(virtualKey)] ? static_cast<short>(0x8000) : 0;
+}
+
 BOOL InvalidateRect(HWND handle, LPCRECT, BOOL erase)
 {
     Window* w = win::windowOf(handle);
@@ -157,9 +169,10 @@ BOOL UpdateWindow(HWND handle)
 
 BOOL TranslateMessage(const MSG* message)
 {
-    if (!message || message->message != WM_KEYDOWN || message->wParam == 0) return FALSE;
+    if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN) || message->wParam == 0) return FALSE;
     const auto character = static_cast<WPARAM>((static_cast<std::uintptr_t>(message->lParam) >> 16) & 0xFF);
     if (character == 0 || !IsWindow(message->hwnd)) return FALSE;
-    WindowTable::instance().queue.push_front(MSG{message->hwnd, WM_CHAR, character, 1});
+    const UINT made = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    WindowTable::instance().queue.push_front(MSG{message->hwnd, made, character, 1});
     return TRUE;
 }

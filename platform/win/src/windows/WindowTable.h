@@ -3,6 +3,7 @@
 #include "windows.h"
 #include "win/Windows.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -53,6 +54,7 @@ public:
     std::deque<MSG> queue;
     HWND focus = nullptr;
     HWND capture = nullptr;
+    std::array<bool, 256> keysDown{}; // by key code, as the queue's key messages left them
     CreationHook creationHook = nullptr;
     void* creationContext = nullptr;
 

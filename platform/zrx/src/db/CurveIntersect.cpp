@@ -1,7 +1,10 @@
 #include "zrx/CurvePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace zrxdb {
 
@@ -84,14 +87,88 @@ void circleCircle(const Segment& a, const Segment& b, double tol, std::vector<Zc
         if (std::fabs(p.distanceTo(b.center) - b.radius) <= tol) out.push_back(p);
 }
 
+// The largest coordinate of the segment's ends and centre, or m if larger.
+double magnitudeWith(double m, const Segment& s)
+{
+    for (const ZcGePoint3d* p : {&s.start, &s.end, &s.center})
+        m = std::max({m, std::fabs(p->x), std::fabs(p->y), std::fabs(p->z)});
+    return m;
+}
+
 double magnitudeOf(const Path& path)
 {
     double m = 0.0;
-    for (const Segment& s : path.segments)
-        for (const ZcGePoint3d* p : {&s.start, &s.end, &s.center})
-            m = std::max({m, std::fabs(p->x), std::fabs(p->y), std::fabs(p->z)});
+    for (const Segment& s : path.segments) m = magnitudeWith(m, s);
     return m;
 }
+
+// The points found so far, each kept unless it lies within `near` of one
+// kept before it (a crossing at a shared vertex is found on both segments).
+// Kept points are filed in cubes of a little more than `near`, so that a
+// point is compared only with those of the 27 cubes about it: a line
+// crossing its axis 10,000 times is not compared 10^8 times. The points
+// kept, and their order, are those of comparing each with all kept before.
+class DistinctPoints {
+public:
+    explicit DistinctPoints(double near) : near_(near), cube_(near * 1.01) {}
+
+    void add(const ZcGePoint3d& p)
+    {
+        std::array<std::int64_t, 3> at{};
+        if (!cubeOf(p, at)) {
+            // Far beyond the cubes' range, or no number: compared with all.
+            if (std::none_of(kept_.begin(), kept_.end(), [&](const ZcGePoint3d& q) { return q.distanceTo(p) <= near_; }))
+                keep(p, nullptr);
+            return;
+        }
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    auto found = cubes_.find(key({at[0] + dx, at[1] + dy, at[2] + dz}));
+                    if (found == cubes_.end()) continue;
+                    for (std::size_t i : found->second)
+                        if (kept_[i].distanceTo(p) <= near_) return;
+                }
+        for (std::size_t i : outside_)
+            if (kept_[i].distanceTo(p) <= near_) return;
+        keep(p, &at);
+    }
+
+    const std::vector<ZcGePoint3d>& points() const { return kept_; }
+
+private:
+    // Cubes are numbered up to 2^40 from the origin on each axis; the
+    // division's rounding then stays far below a cube.
+    bool cubeOf(const ZcGePoint3d& p, std::array<std::int64_t, 3>& at) const
+    {
+        if (!(cube_ > 0.0)) return false;
+        for (int i = 0; i < 3; ++i) {
+            double c = std::floor(p[i] / cube_);
+            if (!(std::fabs(c) < 1099511627776.0)) return false;
+            at[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(c);
+        }
+        return true;
+    }
+    static std::uint64_t key(const std::array<std::int64_t, 3>& at)
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::int64_t c : at) h = (h ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
+        return h;
+    }
+    void keep(const ZcGePoint3d& p, const std::array<std::int64_t, 3>* at)
+    {
+        if (at != nullptr) cubes_[key(*at)].push_back(kept_.size());
+        else outside_.push_back(kept_.size());
+        kept_.push_back(p);
+    }
+
+    double near_;
+    double cube_;
+    std::vector<ZcGePoint3d> kept_;
+    // Cubes whose keys collide share a list; the distance decides.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cubes_;
+    std::vector<std::size_t> outside_;
+};
 
 } // namespace
 
@@ -107,28 +184,53 @@ void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segmen
         if (a.contains(p, tol, aBefore, aAfter) && b.contains(p, tol, bBefore, bAfter)) out.push_back(p);
 }
 
-void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points)
+namespace {
+
+// The crossings of a chain of `countA` segments, given one at a time to the
+// visitor of forEachA, with chain b.
+template <class ForEachA>
+void intersectChains(ForEachA&& forEachA, std::size_t countA, bool closedA, double magnitudeA, bool extendA,
+                     const Path& b, bool extendB, ZcGePoint3dArray& points)
 {
-    double tol = tolerance(std::max(magnitudeOf(a), magnitudeOf(b)));
-    std::vector<ZcGePoint3d> found;
-    for (size_t i = 0; i < a.segments.size(); ++i) {
-        const Segment& sa = a.segments[i];
-        bool aBefore = extendA && !a.closed && i == 0;
-        bool aAfter = extendA && !a.closed && i + 1 == a.segments.size();
+    double tol = tolerance(std::max(magnitudeA, magnitudeOf(b)));
+    DistinctPoints found(10.0 * tol);
+    std::vector<ZcGePoint3d> met;
+    std::size_t i = 0;
+    forEachA([&](const Segment& sa) {
+        bool aBefore = extendA && !closedA && i == 0;
+        bool aAfter = extendA && !closedA && i + 1 == countA;
         for (size_t j = 0; j < b.segments.size(); ++j) {
             bool bBefore = extendB && !b.closed && j == 0;
             bool bAfter = extendB && !b.closed && j + 1 == b.segments.size();
-            std::vector<ZcGePoint3d> met;
+            met.clear();
             intersectSegments(sa, aBefore, aAfter, b.segments[j], bBefore, bAfter, tol, met);
-            for (const ZcGePoint3d& p : met) {
-                // A crossing at a shared vertex is found on both segments.
-                bool known = std::any_of(found.begin(), found.end(),
-                                         [&](const ZcGePoint3d& q) { return q.distanceTo(p) <= 10.0 * tol; });
-                if (!known) found.push_back(p);
-            }
+            for (const ZcGePoint3d& p : met) found.add(p);
         }
-    }
-    for (const ZcGePoint3d& p : found) points.append(p);
+        ++i;
+    });
+    for (const ZcGePoint3d& p : found.points()) points.append(p);
+}
+
+} // namespace
+
+void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points)
+{
+    auto each = [&a](auto&& visit) {
+        for (const Segment& s : a.segments) visit(s);
+    };
+    intersectChains(each, a.segments.size(), a.closed, magnitudeOf(a), extendA, b, extendB, points);
+}
+
+void intersectPolyline(const ZcDbPolyline& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points)
+{
+    // Two walks of the vertices, the first for the size of the numbers,
+    // instead of a chain of all the segments made for one question.
+    double magnitude = 0.0;
+    forEachSegment(a, [&magnitude](const Segment& s) { magnitude = magnitudeWith(magnitude, s); });
+    const unsigned n = a.numVerts();
+    const std::size_t count = n < 2 ? 0 : (a.isClosed() ? n : n - 1);
+    auto each = [&a](auto&& visit) { forEachSegment(a, visit); };
+    intersectChains(each, count, a.isClosed(), magnitude, extendA, b, extendB, points);
 }
 
 } // namespace zrxdb

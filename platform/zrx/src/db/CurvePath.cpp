@@ -2,14 +2,11 @@
 #include "ZcDbInternals.h"
 
 #include "db3dpoly.h"
-#include "dbarc.h"
-#include "dbcircle.h"
-#include "dblead.h"
-#include "dbline.h"
 #include "dbpl.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace zrxdb {
 
@@ -95,8 +92,11 @@ Segment arcSegment(const ZcGePoint3d& center, const ZcGeVector3d& normal, double
 
 Segment bulgeSegment(const ZcGePoint3d& a, const ZcGePoint3d& b, double bulge, const ZcGeVector3d& normal)
 {
+    // A straight segment needs no chord length: most segments of a long
+    // graph line are straight.
+    if (bulge == 0.0) return lineSegment(a, b);
     double chord = a.distanceTo(b);
-    if (bulge == 0.0 || chord == 0.0) return lineSegment(a, b);
+    if (chord == 0.0) return lineSegment(a, b);
     // The centre lies on the chord's perpendicular bisector, at
     // chord * (1 - b^2) / (4 b) to the left of the chord.
     ZcGeVector3d n = normal.normal();
@@ -239,91 +239,104 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
     // plane's axes found once for the whole polyline.
     ZcGeVector3d x, y;
     ge::planeAxes(pline.normal(), x, y);
-    const ZcGeVector3d up = pline.normal().normal() * pline.elevation();
+    const ZcGeVector3d normal = pline.normal();
+    const ZcGeVector3d up = normal.normal() * pline.elevation();
     auto placed = [&](unsigned i) {
-        ZcGePoint2d p;
-        pline.getPointAt(i, p);
+        const ZcGePoint2d& p = ZcDbInternals::pointOf(pline, i);
         return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
     };
-    ZcGePoint3d a = placed(0);
+    // One straight segment given again with new ends: all else of a
+    // straight segment stays as lineSegment leaves it.
+    Segment straight = lineSegment(placed(0), placed(0));
     for (unsigned i = 0; i < count; ++i) {
-        const ZcGePoint3d b = placed((i + 1) % n);
-        double bulge = 0.0;
-        pline.getBulgeAt(i, bulge);
-        visit(bulgeSegment(a, b, bulge, pline.normal()));
-        a = b;
+        const ZcGePoint3d b = placed(i + 1 == n ? 0 : i + 1);
+        const double bulge = ZcDbInternals::bulgeOf(pline, i);
+        if (bulge == 0.0) {
+            straight.end = b;
+            visit(straight);
+        } else {
+            visit(bulgeSegment(straight.start, b, bulge, normal));
+        }
+        straight.start = b;
     }
+}
+
+namespace {
+
+struct PathMakers {
+    PathMaker make;
+    SharedPathMaker shared;
+};
+
+std::unordered_map<const ZcRxClass*, PathMakers>& pathMakers()
+{
+    static std::unordered_map<const ZcRxClass*, PathMakers> makers;
+    return makers;
+}
+
+// The makers of the curve's class or of the nearest class it derives from
+// that has them; null for a curve of no such class.
+const PathMakers* makersOf(const ZcDbCurve* curve)
+{
+    if (curve == nullptr) return nullptr;
+    const auto& makers = pathMakers();
+    for (const ZcRxClass* c = curve->isA(); c != nullptr; c = c->myParent()) {
+        auto found = makers.find(c);
+        if (found != makers.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
+{
+    pathMakers()[curveClass] = {make, shared};
 }
 
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
 {
-    if (auto* pline = ZcDbPolyline::cast(curve)) return ZcDbInternals::keptChain(*pline);
-    if (auto* poly = ZcDb3dPolyline::cast(curve)) return ZcDbInternals::keptChain(*poly);
+    const PathMakers* makers = makersOf(curve);
+    if (makers == nullptr) return nullptr;
+    if (makers->shared != nullptr) return makers->shared(*curve);
     auto path = std::make_shared<Path>();
-    if (!pathOf(curve, *path)) return nullptr;
+    makers->make(*curve, *path);
     return path;
 }
 
 bool pathOf(const ZcDbCurve* curve, Path& path)
 {
     path = Path{};
-    if (auto* line = ZcDbLine::cast(curve)) {
-        path.kind = ParamKind::Distance;
-        path.segments.push_back(lineSegment(line->startPoint(), line->endPoint()));
-        return true;
-    }
-    if (auto* arc = ZcDbArc::cast(curve)) {
-        path.kind = ParamKind::Angle;
-        double sweep = wrapAngle(arc->endAngle() - arc->startAngle());
-        if (sweep == 0.0) sweep = kTwoPi;
-        path.segments.push_back(arcSegment(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), sweep));
-        return true;
-    }
-    if (auto* circle = ZcDbCircle::cast(curve)) {
-        path.kind = ParamKind::Angle;
-        path.closed = true;
-        path.segments.push_back(arcSegment(circle->center(), circle->normal(), circle->radius(), 0.0, kTwoPi));
-        return true;
-    }
-    if (auto* pline = ZcDbPolyline::cast(curve)) {
-        unsigned n = pline->numVerts();
-        path.closed = pline->isClosed();
-        if (n == 1) {
-            path.single = true;
-            pline->getPointAt(0u, path.singlePoint);
-        }
-        path.segments.reserve(n < 2 ? 0 : (path.closed ? n : n - 1));
-        forEachSegment(*pline, [&path](const Segment& segment) { path.segments.push_back(segment); });
-        return true;
-    }
-    std::vector<ZcGePoint3d> points;
-    if (auto* poly = ZcDb3dPolyline::cast(curve)) {
-        ZcArray<ZcGePoint3d> copy;
-        std::size_t n = 0;
-        const ZcGePoint3d* at = ZcDbInternals::vertexPoints(poly, n, copy);
-        points.assign(at, at + n);
-        path.closed = poly->isClosed();
-    } else if (auto* leader = ZcDbLeader::cast(curve)) {
-        for (int i = 0; i < leader->numVertices(); ++i) points.push_back(leader->vertexAt(i));
-    } else {
-        return false;
-    }
+    const PathMakers* makers = makersOf(curve);
+    if (makers == nullptr) return false;
+    makers->make(*curve, path);
+    return true;
+}
+
+void chainPoints(const std::vector<ZcGePoint3d>& points, bool closed, Path& path)
+{
+    path.closed = closed;
     if (points.size() == 1) {
         path.single = true;
         path.singlePoint = points[0];
     }
     size_t n = points.size();
-    size_t count = n < 2 ? 0 : (path.closed ? n : n - 1);
+    size_t count = n < 2 ? 0 : (closed ? n : n - 1);
     for (size_t i = 0; i < count; ++i) path.segments.push_back(lineSegment(points[i], points[(i + 1) % n]));
-    return true;
 }
 
 } // namespace zrxdb
 
+bool ZcDbInternals::keepsChain(const ZcDbPolyline& pline)
+{
+    const ZcDbPolyline::KeptChain& kept = pline.chain_;
+    return kept.path && kept.of == &pline && kept.edits == pline.edits_;
+}
+
 std::shared_ptr<const zrxdb::Path> ZcDbInternals::keptChain(const ZcDbPolyline& pline)
 {
     ZcDbPolyline::KeptChain& kept = pline.chain_;
-    if (kept.path && kept.of == &pline && kept.edits == pline.edits_) return kept.path;
+    if (keepsChain(pline)) return kept.path;
     auto path = std::make_shared<zrxdb::Path>();
     zrxdb::pathOf(&pline, *path);
     kept = ZcDbPolyline::KeptChain{path, &pline, pline.edits_};

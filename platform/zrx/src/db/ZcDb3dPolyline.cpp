@@ -1,4 +1,5 @@
 #include "GroupList.h"
+#include "zrx/CurvePath.h"
 #include "ZcDbInternals.h"
 #include "db3dpoly.h"
 
@@ -245,3 +246,25 @@ const ZcGePoint3d* ZcDbInternals::vertexPoints(const ZcDb3dPolyline* poly, std::
     count = static_cast<std::size_t>(copy.length());
     return copy.asArrayPtr();
 }
+
+namespace {
+
+// Straight pieces from vertex to vertex (and back to the first when
+// closed), kept until the vertices change (ZcDbInternals::keptChain).
+void polyline3dPath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    ZcArray<ZcGePoint3d> copy;
+    std::size_t n = 0;
+    const auto& poly = static_cast<const ZcDb3dPolyline&>(curve);
+    const ZcGePoint3d* at = ZcDbInternals::vertexPoints(&poly, n, copy);
+    zrxdb::chainPoints(std::vector<ZcGePoint3d>(at, at + n), poly.isClosed(), path);
+}
+
+std::shared_ptr<const zrxdb::Path> kept3dPath(const ZcDbCurve& curve)
+{
+    return ZcDbInternals::keptChain(static_cast<const ZcDb3dPolyline&>(curve));
+}
+
+const zrxdb::PathRegistration registered(ZcDb3dPolyline::desc(), polyline3dPath, kept3dPath);
+
+} // namespace

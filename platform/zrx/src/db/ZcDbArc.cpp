@@ -1,4 +1,5 @@
 #include "CircularGeometry.h"
+#include "zrx/CurvePath.h"
 #include "GroupList.h"
 #include "dbarc.h"
 
@@ -87,3 +88,20 @@ resbuf* ZcDbArc::entGetGroups() const
         .vector(210, normal_)
         .release();
 }
+
+namespace {
+
+// One circular piece from the start angle counterclockwise to the end, a
+// whole turn when they meet; measured by its angle.
+void arcPath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    const auto& arc = static_cast<const ZcDbArc&>(curve);
+    path.kind = zrxdb::ParamKind::Angle;
+    double sweep = wrap(arc.endAngle() - arc.startAngle());
+    if (sweep == 0.0) sweep = 2.0 * M_PI;
+    path.segments.push_back(zrxdb::arcSegment(arc.center(), arc.normal(), arc.radius(), arc.startAngle(), sweep));
+}
+
+const zrxdb::PathRegistration registered(ZcDbArc::desc(), arcPath);
+
+} // namespace

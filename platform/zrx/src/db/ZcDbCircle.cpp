@@ -1,4 +1,5 @@
 #include "CircularGeometry.h"
+#include "zrx/CurvePath.h"
 #include "GroupList.h"
 #include "dbcircle.h"
 
@@ -58,3 +59,18 @@ resbuf* ZcDbCircle::entGetGroups() const
 {
     return zrxdb::GroupList().point(10, center_).real(40, radius_).vector(210, normal_).release();
 }
+
+namespace {
+
+// One circular piece, a whole turn from angle 0; measured by its angle.
+void circlePath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    const auto& circle = static_cast<const ZcDbCircle&>(curve);
+    path.kind = zrxdb::ParamKind::Angle;
+    path.closed = true;
+    path.segments.push_back(zrxdb::arcSegment(circle.center(), circle.normal(), circle.radius(), 0.0, 2.0 * M_PI));
+}
+
+const zrxdb::PathRegistration registered(ZcDbCircle::desc(), circlePath);
+
+} // namespace

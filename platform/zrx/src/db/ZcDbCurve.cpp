@@ -234,10 +234,20 @@ Zcad::ErrorStatus ZcDbEntity::intersectWith(const ZcDbEntity* other, ZcDb::Inter
     auto* thisCurve = ZcDbCurve::cast(this);
     auto* otherCurve = ZcDbCurve::cast(other);
     if (thisCurve == nullptr || otherCurve == nullptr) return Zcad::eNotApplicable;
-    const std::shared_ptr<const Path> a = zrxdb::sharedPathOf(thisCurve), b = zrxdb::sharedPathOf(otherCurve);
-    if (!a || !b) return Zcad::eNotApplicable;
     bool extendThis = mode == ZcDb::kExtendThis || mode == ZcDb::kExtendBoth;
     bool extendArg = mode == ZcDb::kExtendArg || mode == ZcDb::kExtendBoth;
+    // A lightweight polyline that keeps no chain for its geometry as it
+    // stands is walked segment by segment: its chain would be made for
+    // this one question (a graph line is cut at its crossings right after).
+    const auto* pline = ZcDbPolyline::cast(thisCurve);
+    if (pline != nullptr && !ZcDbInternals::keepsChain(*pline)) {
+        const std::shared_ptr<const Path> b = zrxdb::sharedPathOf(otherCurve);
+        if (!b) return Zcad::eNotApplicable;
+        zrxdb::intersectPolyline(*pline, extendThis, *b, extendArg, points);
+        return Zcad::eOk;
+    }
+    const std::shared_ptr<const Path> a = zrxdb::sharedPathOf(thisCurve), b = zrxdb::sharedPathOf(otherCurve);
+    if (!a || !b) return Zcad::eNotApplicable;
     zrxdb::intersectPaths(*a, extendThis, *b, extendArg, points);
     return Zcad::eOk;
 }

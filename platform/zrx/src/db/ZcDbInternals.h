@@ -108,6 +108,11 @@ public:
     // one line some twenty questions), open for write or not, in a drawing
     // or not, whatever else the drawing gains meanwhile.
     static std::shared_ptr<const zrxdb::Path> keptChain(const ZcDbPolyline& pline);
+    // Whether it keeps a chain for its geometry as it stands.
+    static bool keepsChain(const ZcDbPolyline& pline);
+    // A vertex's point and bulge, for walks of a million vertices.
+    static const ZcGePoint2d& pointOf(const ZcDbPolyline& pline, unsigned i) { return pline.vertices_[i].point; }
+    static double bulgeOf(const ZcDbPolyline& pline, unsigned i) { return pline.vertices_[i].bulge; }
     // The same for a 3D polyline: kept until its vertices change (appended,
     // moved, erased, brought back) or it is closed or transformed.
     static std::shared_ptr<const zrxdb::Path> keptChain(const ZcDb3dPolyline& poly);

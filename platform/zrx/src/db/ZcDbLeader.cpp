@@ -1,4 +1,5 @@
 #include "GroupList.h"
+#include "zrx/CurvePath.h"
 #include "dbapserv.h"
 #include "dbdatabase.h"
 #include "dblead.h"
@@ -85,3 +86,18 @@ resbuf* ZcDbLeader::entGetGroups() const
     list.real(41, dimasz_).real(40, dimscale_).vector(210, normal_);
     return list.release();
 }
+
+namespace {
+
+// Straight pieces from vertex to vertex.
+void leaderPath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    const auto& leader = static_cast<const ZcDbLeader&>(curve);
+    std::vector<ZcGePoint3d> points;
+    for (int i = 0; i < leader.numVertices(); ++i) points.push_back(leader.vertexAt(i));
+    zrxdb::chainPoints(points, false, path);
+}
+
+const zrxdb::PathRegistration registered(ZcDbLeader::desc(), leaderPath);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "GroupList.h"
+#include "zrx/CurvePath.h"
 #include "dbline.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbLine, ZcDbCurve, "LINE")
@@ -34,3 +35,17 @@ Zcad::ErrorStatus ZcDbLine::transformBy(const ZcGeMatrix3d& m)
 }
 
 resbuf* ZcDbLine::entGetGroups() const { return zrxdb::GroupList().point(10, start_).point(11, end_).release(); }
+
+namespace {
+
+// One straight piece, measured by its length.
+void linePath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    const auto& line = static_cast<const ZcDbLine&>(curve);
+    path.kind = zrxdb::ParamKind::Distance;
+    path.segments.push_back(zrxdb::lineSegment(line.startPoint(), line.endPoint()));
+}
+
+const zrxdb::PathRegistration registered(ZcDbLine::desc(), linePath);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "zrx/CurvePath.h"
+#include "ZcDbInternals.h"
 #include "GroupList.h"
 #include "dbpl.h"
 
@@ -193,3 +194,31 @@ resbuf* ZcDbPolyline::entGetGroups() const
     list.vector(210, normal_);
     return list.release();
 }
+
+namespace {
+
+// A piece from each vertex to the next, straight or an arc by its bulge
+// (and from the last back to the first when closed); a polyline of one
+// vertex is that point. The chain is kept while the polyline is not
+// written (ZcDbInternals::keptChain).
+void polylinePath(const ZcDbCurve& curve, zrxdb::Path& path)
+{
+    const auto& pline = static_cast<const ZcDbPolyline&>(curve);
+    unsigned n = pline.numVerts();
+    path.closed = pline.isClosed();
+    if (n == 1) {
+        path.single = true;
+        pline.getPointAt(0u, path.singlePoint);
+    }
+    path.segments.reserve(n < 2 ? 0 : (path.closed ? n : n - 1));
+    zrxdb::forEachSegment(pline, [&path](const zrxdb::Segment& segment) { path.segments.push_back(segment); });
+}
+
+std::shared_ptr<const zrxdb::Path> keptPolylinePath(const ZcDbCurve& curve)
+{
+    return ZcDbInternals::keptChain(static_cast<const ZcDbPolyline&>(curve));
+}
+
+const zrxdb::PathRegistration registered(ZcDbPolyline::desc(), polylinePath, keptPolylinePath);
+
+} // namespace

@@ -84,7 +84,7 @@ ZcDbObjectId EntityFinder::pick(const ZcGePoint2d& p, double pickBox, const Sele
     ZcDbObjectId nearest;
     double nearestDistance = 0.0;
     forEachEntity(Reach::Visible, filter, [&](ZcDbObjectId id, const ZcDbEntity& entity) {
-        double distance = EntityShape::of(entity).distanceTo(p);
+        double distance = EntityShape::distanceWithin(entity, p, pickBox);
         if (distance > pickBox) return;
         if (nearest.isNull() || distance <= nearestDistance) {
             nearest = id;

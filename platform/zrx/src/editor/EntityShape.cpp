@@ -1,4 +1,5 @@
 #include "EntityShape.h"
+#include "PolylineOutline.h"
 
 #include "zrx/CurvePath.h"
 #include "zrx/Selection.h"
@@ -19,9 +20,8 @@ namespace zrx::editor {
 
 namespace {
 
-// Chords per arc segment and per whole curve: fine enough that the chord
-// error stays far inside the pick box.
-constexpr int kChordsPerArc = 32;
+// Chords per whole curve: fine enough that the chord error stays far inside
+// the pick box.
 constexpr int kChordsPerCurve = 128;
 
 ZcGePoint2d flat(const ZcGePoint3d& p) { return {p.x, p.y}; }
@@ -65,20 +65,8 @@ std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
     unsigned int segments = pline.isClosed() ? count : (count > 0 ? count - 1 : 0);
     ZcGePoint3d point;
     if (count > 0 && pline.getPointAt(0u, point) == Zcad::eOk) path.push_back(flat(point));
-    // The points at the parameters the curve would give one by one, taken
-    // segment by segment from the vertices: a straight segment's end is its
-    // next vertex, an arc's chords come from that one segment. Neither the
-    // curve asked point by point nor a chain of all segments made first:
-    // the one is quadratic in the vertices, the other makes a pick of a
-    // long polyline pay for a chain it walks once.
     path.reserve(path.size() + segments);
-    zrxdb::forEachSegment(pline, [&path](const zrxdb::Segment& segment) {
-        if (!segment.arc) {
-            path.push_back(flat(segment.end));
-            return;
-        }
-        for (int k = 1; k <= kChordsPerArc; ++k) path.push_back(flat(segment.pointAt(static_cast<double>(k) / kChordsPerArc)));
-    });
+    forEachOutlinePointAfterFirst(pline, [&path](const ZcGePoint2d& p) { path.push_back(p); });
     return path;
 }
 

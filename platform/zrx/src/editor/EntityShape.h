@@ -34,6 +34,12 @@ public:
     // Distance in the plane from p to the outline (to the box, 0 inside it,
     // for entities without an outline).
     double distanceTo(const ZcGePoint2d& p) const;
+    // What of(entity).distanceTo(p) gives when that is at most limit, and
+    // some distance beyond limit otherwise: all a pick asks. A lightweight
+    // polyline is measured as its segments are walked, passing over those
+    // whose box lies well beyond the limit, with neither its outline nor its
+    // extents made first (PickDistance.cpp).
+    static double distanceWithin(const ZcDbEntity& entity, const ZcGePoint2d& p, double limit);
     // Wholly inside the window.
     bool insideWindow(const Box2d& window) const { return !empty_ && window.contains(box_); }
     // Inside the window or crossing its border.

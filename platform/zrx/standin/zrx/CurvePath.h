@@ -77,6 +77,20 @@ bool pathOf(const ZcDbCurve* curve, Path& path);
 // kinds.
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve);
 
+// How a curve class of straight and circular pieces gives its chain: the
+// class's own file registers it (a class derived from it takes it too
+// unless it registers its own). `shared`, where given, gives the chain the
+// class keeps.
+using PathMaker = void (*)(const ZcDbCurve& curve, Path& path);
+using SharedPathMaker = std::shared_ptr<const Path> (*)(const ZcDbCurve& curve);
+class PathRegistration {
+public:
+    PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared = nullptr);
+};
+// The straight pieces from point to point (and back to the first when
+// closed); a lone point is a chain of no pieces at that point.
+void chainPoints(const std::vector<ZcGePoint3d>& points, bool closed, Path& path);
+
 // The segments of a lightweight polyline, one at a time and in order, as
 // pathOf would chain them: for a walk that needs no chain of them all.
 void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit);
@@ -93,5 +107,8 @@ void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segmen
 // Intersections of two chains with extension of either; duplicates are
 // merged.
 void intersectPaths(const Path& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points);
+// The same points for a lightweight polyline's segments taken one at a time
+// from its vertices (forEachSegment), as its chain would give them.
+void intersectPolyline(const ZcDbPolyline& a, bool extendA, const Path& b, bool extendB, ZcGePoint3dArray& points);
 
 } // namespace zrxdb
