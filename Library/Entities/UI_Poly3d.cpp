@@ -24,7 +24,9 @@ int UI_Poly3d::create(const ZcGePoint3dArray& points)
 
 int UI_Poly3d::createFrom(const Punkty& punkty)
 {
-    ZcGePoint3dArray points;
+    // Room for every point at once: the polyline shares this array's
+    // elements, so no room is left over in it.
+    ZcGePoint3dArray points(static_cast<int>(punkty.GetSize()));
     for (INT_PTR i = 0; i < punkty.GetSize(); ++i) {
         const Punkt& p = punkty[i];
         points.append(ZcGePoint3d(p.x, p.y, p.z));

@@ -146,7 +146,7 @@ CString Punkty_grid::cellText(int row, int column)
 {
     if (column < 1 || column > kLastColumn || !rowHasCells(row)) return CString();
     const Punkt& point = (*points)[row];
-    if (column == kLastColumn) return point.label;
+    if (column == kLastColumn) return point.label();
     const auto typed = typedTexts.find({row, column});
     if (typed != typedTexts.end()) return typed->second;
     std::string text;
@@ -159,7 +159,7 @@ void Punkty_grid::writeCell(int row, int column, LPCTSTR text)
     if (column < 1 || column > kLastColumn || !rowHasCells(row)) return;
     Punkt& point = (*points)[row];
     if (column == kLastColumn) {
-        point.label = text;
+        point.setLabel(text);
         return;
     }
     // The point takes the typed value by the numeric reading rule (a text

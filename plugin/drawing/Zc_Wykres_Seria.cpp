@@ -48,11 +48,11 @@ bool Zc_Wykres_Seria::labelPosition(INT_PTR i, Punkt& at) const
 void Zc_Wykres_Seria::drawPointLabels()
 {
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        if (points[i].label.IsEmpty()) continue;
+        if (points[i].label().IsEmpty()) continue;
         Punkt at;
         if (!labelPosition(i, at)) continue;
         UIS_MText text;
-        if (text.create(points[i].label, ZcGePoint3d(at.x, at.y, at.z), nullptr, scale) == Zcad::eOk)
+        if (text.create(points[i].label(), ZcGePoint3d(at.x, at.y, at.z), nullptr, scale) == Zcad::eOk)
             addId(entityIds, text.objectId());
     }
 }

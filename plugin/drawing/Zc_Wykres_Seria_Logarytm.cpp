@@ -64,7 +64,7 @@ void Zc_Wykres_Seria_Logarytm::mapPoints(Punkty& mapped)
         const Punkt& p = points[i];
         double x = 0.0;
         if (mapX(p.x, x)) {
-            mapped.Add(Punkt(x, p.y, p.z, p.label));
+            mapped.Add(Punkt(x, p.y, p.z, p.label()));
         } else if (mapped.GetSize() > 0) {
             mapped[mapped.GetSize() - 1].setBreakAfter(1);
         }

@@ -5,8 +5,66 @@
 #include <charconv>
 #include <cmath>
 
-Punkt::Punkt(double x, double y, double z, LPCTSTR label) : x(x), y(y), z(z), label(label)
+Punkt::Punkt(double x, double y, double z, LPCTSTR label) : x(x), y(y), z(z)
 {
+    setLabel(label);
+}
+
+Punkt::Punkt(const Punkt& other)
+    : x(other.x), y(other.y), z(other.z), rare(other.rare ? std::make_unique<Rare>(*other.rare) : nullptr)
+{
+}
+
+Punkt& Punkt::operator=(const Punkt& other)
+{
+    if (this == &other) return *this;
+    x = other.x;
+    y = other.y;
+    z = other.z;
+    if (!other.rare) rare.reset();
+    else if (rare) *rare = *other.rare;
+    else rare = std::make_unique<Rare>(*other.rare);
+    return *this;
+}
+
+const CString& Punkt::label() const
+{
+    static const CString none;
+    return rare ? rare->label : none;
+}
+
+void Punkt::setLabel(LPCTSTR text)
+{
+    if (text == nullptr || text[0] == '\0') {
+        if (rare) rare->label.Empty();
+        dropIfPlain();
+        return;
+    }
+    rareOne().label = text;
+}
+
+void Punkt::setLabel(const CString& text)
+{
+    if (text.IsEmpty()) return setLabel(LPCTSTR(nullptr));
+    rareOne().label = text;
+}
+
+void Punkt::setBreakAfter(int flag)
+{
+    if (flag == 0 && !rare) return;
+    rareOne().breakAfter = flag;
+    dropIfPlain();
+}
+
+Punkt::Rare& Punkt::rareOne()
+{
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
+}
+
+void Punkt::dropIfPlain()
+{
+    if (rare && rare->breakAfter == 0 && rare->label.IsEmpty()) rare.reset();
 }
 
 void Punkt::set(double newX, double newY, double newZ)
@@ -65,7 +123,7 @@ void Punkt::appendText(std::string& out, LPCTSTR separator, LPCTSTR decimalMark,
     out += cut;
     appendCoordinate(out, z, keepDigits);
     out += cut;
-    out += label.GetString();
+    if (rare) out += rare->label.GetString();
     if (mark[0] == '.' && mark[1] == '\0') return;
     if (mark[0] != '\0' && mark[1] == '\0') {
         for (std::size_t i = start; i < out.size(); ++i) {

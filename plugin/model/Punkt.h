@@ -2,24 +2,33 @@
 
 #include <afx.h>
 
+#include <memory>
 #include <string>
 
 // A 3D point with an optional label and a flag that ends a run of points.
 // Also serves as a plain 3-vector (directions), label and flag unused.
+//
+// Most points of a series have neither a label nor the flag, so both are
+// held apart, only where present: a point is its three coordinates and one
+// pointer (32 bytes), and a million points take 32 MB.
 class Punkt {
 public:
     Punkt() = default;
     Punkt(double x, double y, double z, LPCTSTR label = "");
-    Punkt(const Punkt&) = default;
+    Punkt(const Punkt& other);
     Punkt(Punkt&&) noexcept = default;
-    Punkt& operator=(const Punkt&) = default;
+    Punkt& operator=(const Punkt& other);
     Punkt& operator=(Punkt&&) noexcept = default;
+    ~Punkt() = default;
 
-    void setLabel(LPCTSTR text) { label = text; }
+    // The label; empty when the point has none.
+    const CString& label() const;
+    void setLabel(LPCTSTR text);
+    void setLabel(const CString& text);
     // Sets the coordinates only; label and flag stay.
     void set(double newX, double newY, double newZ);
-    int getBreakAfter() const { return breakAfter; }
-    void setBreakAfter(int flag) { breakAfter = flag; }
+    int getBreakAfter() const { return rare ? rare->breakAfter : 0; }
+    void setBreakAfter(int flag);
 
     double length() const;
     // Makes a non-zero vector one unit long.
@@ -39,7 +48,17 @@ public:
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-    CString label;
-    // Nonzero: the last point of a run; a line through the points breaks after it.
-    int breakAfter = 0;
+
+private:
+    // What few points have: a label and the flag (nonzero: the last point
+    // of a run; a line through the points breaks after it).
+    struct Rare {
+        CString label;
+        int breakAfter = 0;
+    };
+    Rare& rareOne();
+    // Gives the room back once the point has neither.
+    void dropIfPlain();
+
+    std::unique_ptr<Rare> rare;
 };

@@ -58,7 +58,7 @@ Punkty* Punkty_Iterator::nextRun()
     while (position < points.GetSize()) {
         const Punkt& point = points[position++];
         run->Add(point);
-        if (point.breakAfter != 0) break;
+        if (point.getBreakAfter() != 0) break;
     }
     return run;
 }

@@ -184,7 +184,7 @@ void readSeriesText(std::string_view text, LPCTSTR separator, Punkty& points, Se
             bad = !x || !y;
         }
         if (count >= 3 && !coordinate(2, point.z)) bad = true;
-        if (count >= 4) point.label = CString(fields[3].data(), static_cast<int>(fields[3].size()));
+        if (count >= 4) point.setLabel(CString(fields[3].data(), static_cast<int>(fields[3].size())));
 
         if (check == nullptr) continue;
         if (bad && ++check->badLines == 1) {

@@ -250,7 +250,7 @@ TEST_F(SeriesFileButtonsTest, APointKeepsItsDigitsUntilItsCellIsEditedAndThenTak
         EXPECT_EQ(point(0, 1).x, c.x1) << c.actions;
         if (c.count == 3) {
             EXPECT_EQ(point(0, 2).x, 0.0) << "the \"*\" row";
-            EXPECT_EQ(point(0, 2).label, "");
+            EXPECT_EQ(point(0, 2).label(), "");
         }
     }
 }
@@ -270,7 +270,7 @@ TEST_F(SeriesFileButtonsTest, ALongFileComesBackWholeAlsoWithALabelLongerThanMan
     text << in.rdbuf();
     EXPECT_TRUE(text.str() == lines) << "the saved file differs from the loaded one";
     ASSERT_EQ(count(0), 5000);
-    EXPECT_EQ(std::string(point(0, 3000).label).size(), 70000u);
+    EXPECT_EQ(std::string(point(0, 3000).label()).size(), 70000u);
     EXPECT_DOUBLE_EQ(point(0, 4999).y, 9998.5);
 }
 

@@ -84,24 +84,41 @@ TEST_F(BatchRunTest, ASizeTheRendererCannotDrawIsAnOptionError)
     }
 }
 
-// The window's toolkit is a module of its own that only --gui loads: a
-// script's run with the plug-in, saving and rendering its drawing, loads
-// no library of the toolkit (the dynamic loader's list of the files it
-// maps shows it).
-TEST_F(BatchRunTest, ARunWithoutTheWindowLoadsNoToolkit)
+// The window's toolkit is a module of its own that only --gui loads, and
+// cairo is loaded at the first picture: a script's run with the plug-in
+// that only saves its drawing loads neither; one that renders the drawing,
+// or takes a snapshot of a dialog, loads cairo and still not the toolkit
+// (the dynamic loader's list of the files it maps shows it).
+TEST_F(BatchRunTest, ARunLoadsTheToolkitOnlyForTheWindowAndCairoOnlyForAPicture)
 {
-    prefix_ = "env LD_DEBUG=files";
-    Run run = cadhost({"--strict", "--script", write("batch.scr", "CIRCLE\n0,0\n5\n"), "--save", path("batch.dxf"),
-                       "--render", path("batch.png")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto loaded = [&run](const std::string& library) {
-        return std::any_of(run.errors.begin(), run.errors.end(), [&library](const std::string& line) {
-            return line.find("file=") != std::string::npos && line.find(library) != std::string::npos;
-        });
+    const std::vector<std::string> toolkit{"cadhost-window.so", "libgtk-4.so", "libgdk_pixbuf", "libepoxy", "libgraphene"};
+    const std::vector<std::string> cairo{"libcairo.so", "libfontconfig.so", "libfreetype.so", "libpixman", "libX11.so"};
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> options;
+        bool paints;
+    } cases[] = {
+        {"saved", "CIRCLE\n0,0\n5\n", {"--save", path("batch.dxf")}, false},
+        {"rendered", "CIRCLE\n0,0\n5\n", {"--save", path("batch.dxf"), "--render", path("batch.png")}, true},
+        {"a snapshot", "Wykres\n@dialog 25000\n@snapshot " + path("dialog.png") + "\n@close\n", {}, true},
     };
-    ASSERT_TRUE(loaded("Plotvik.zrx")) << "the loader's list of files is not there";
-    for (const char* toolkit : {"cadhost-window.so", "libgtk-4.so", "libgdk_pixbuf", "libepoxy", "libgraphene"})
-        EXPECT_FALSE(loaded(toolkit)) << toolkit;
+    prefix_ = "env LD_DEBUG=files";
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--strict", "--script", write("batch.scr", c.script)};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        Run run = cadhost(arguments);
+        ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.output;
+        auto loaded = [&run](const std::string& library) {
+            return std::any_of(run.errors.begin(), run.errors.end(), [&library](const std::string& line) {
+                return line.find("file=") != std::string::npos && line.find(library) != std::string::npos;
+            });
+        };
+        ASSERT_TRUE(loaded("Plotvik.zrx")) << "the loader's list of files is not there";
+        for (const std::string& library : toolkit) EXPECT_FALSE(loaded(library)) << c.what << ": " << library;
+        for (const std::string& library : cairo) EXPECT_EQ(loaded(library), c.paints) << c.what << ": " << library;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(path("dialog.png")));
 }
 
 TEST_F(BatchRunTest, VersionSaysWhichHostAndApiAndEnds)

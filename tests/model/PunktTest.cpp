@@ -70,12 +70,12 @@ TEST(PunktVector, LengthAndNormalise)
     EXPECT_DOUBLE_EQ(v.x, 0.6);
     EXPECT_DOUBLE_EQ(v.y, 0.8);
     EXPECT_DOUBLE_EQ(v.z, 0.0);
-    EXPECT_EQ(v.label, "kept");
+    EXPECT_EQ(v.label(), "kept");
     EXPECT_EQ(v.getBreakAfter(), 1);
 
     v.set(7, 8, 9);
-    EXPECT_EQ(v.label, "kept") << "set moves the point only";
-    EXPECT_EQ(v.breakAfter, 1);
+    EXPECT_EQ(v.label(), "kept") << "set moves the point only";
+    EXPECT_EQ(v.getBreakAfter(), 1);
 }
 
 Punkty pointsOf(std::initializer_list<Punkt> points)
@@ -83,6 +83,34 @@ Punkty pointsOf(std::initializer_list<Punkt> points)
     Punkty array;
     for (const auto& p : points) array.Add(p);
     return array;
+}
+
+TEST(PunktValue, ACopyTakesAllFiveFieldsAndKeepsThemApart)
+{
+    // A million points of a series take 32 MB: a label and the flag are
+    // held only by the points that have them.
+    static_assert(sizeof(Punkt) <= 32);
+    Punkt labelled(1, 2, 3, "A");
+    labelled.setBreakAfter(1);
+    Punkt copy = labelled;
+    Punkt assigned(9, 9, 9, "old");
+    assigned = labelled;
+    Punkt plain;
+    plain = labelled;
+    labelled.setLabel("");
+    labelled.setBreakAfter(0);
+    for (const Punkt* p : {&copy, &assigned, &plain}) {
+        EXPECT_EQ(p->x, 1.0);
+        EXPECT_EQ(p->z, 3.0);
+        EXPECT_EQ(p->label(), "A");
+        EXPECT_EQ(p->getBreakAfter(), 1);
+    }
+    EXPECT_EQ(labelled.label(), "");
+    EXPECT_EQ(labelled.getBreakAfter(), 0);
+    assigned = Punkt(4, 5, 6);
+    EXPECT_EQ(assigned.label(), "") << "a plain point assigned leaves no label behind";
+    EXPECT_EQ(assigned.getBreakAfter(), 0);
+    EXPECT_EQ(Punkt(0, 0, 0, nullptr).label(), "");
 }
 
 TEST(PunktyExtents, BoxCornersCoordinateByCoordinate)
@@ -143,7 +171,7 @@ TEST(PunktyIndexes, OutsideTheArrayIsTheFrameworksInvalidArgument)
     points.SetAtGrow(3, Punkt(4, 4, 4, "last"));
     ASSERT_EQ(points.GetSize(), 4);
     EXPECT_EQ(points[2].toText(";", "."), "0.0000;0.0000;0.0000;") << "growing fills with default points";
-    EXPECT_EQ(points[3].label, "last");
+    EXPECT_EQ(points[3].label(), "last");
 }
 
 class SeriaPoints : public Seria {
@@ -169,7 +197,7 @@ TEST(SeriaValues, CopyTakesAllSixFieldsAndSetPointsSurvivesItsOwnPoints)
     EXPECT_EQ(copy.getScale(), 0.5);
     EXPECT_EQ(copy.getDraw(), 0);
     ASSERT_EQ(copy.pointsHeld().GetSize(), 2);
-    EXPECT_EQ(copy.pointsHeld()[0].label, "A");
+    EXPECT_EQ(copy.pointsHeld()[0].label(), "A");
 
     series.setPoints(series.pointsHeld());
     EXPECT_EQ(series.pointsHeld().GetSize(), 2) << "the source is copied before the series is cleared";

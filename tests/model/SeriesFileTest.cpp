@@ -56,7 +56,7 @@ TEST_F(SeriesFile, SavedWithEitherDecimalMarkAndReadBack)
         EXPECT_EQ(back[0].toText(";", "."), "1.0000;2.0000;3.0000;A");
         EXPECT_EQ(back[1].toText(";", "."), "-0.5000;0.0000;0.0000;")
             << "the trailing separator makes no fourth part";
-        EXPECT_EQ(back[1].breakAfter, 0);
+        EXPECT_EQ(back[1].getBreakAfter(), 0);
     }
 }
 

@@ -96,8 +96,8 @@ TEST(WykCalcRange, EachFunctionsPoints)
         for (INT_PTR i = 0; i < points.GetSize(); ++i) {
             EXPECT_DOUBLE_EQ(points[i].y, c.y(points[i].x));
             EXPECT_EQ(points[i].z, 0.0);
-            EXPECT_EQ(points[i].label, "");
-            EXPECT_EQ(points[i].breakAfter, 0);
+            EXPECT_EQ(points[i].label(), "");
+            EXPECT_EQ(points[i].getBreakAfter(), 0);
         }
     }
 }

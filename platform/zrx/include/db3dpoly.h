@@ -90,8 +90,14 @@ private:
     // place of vertex `index`.
     void attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) const;
 
+    // The vertex positions, to read and to change; a copy of the polyline
+    // (an undo step's) and the array it was made from share them until
+    // one of them changes.
+    const std::vector<ZcGePoint3d>& positions() const { return points_.view(); }
+    std::vector<ZcGePoint3d>& positionsToWrite() { return points_.mine(); }
+
     ZcDb::Poly3dType type_ = ZcDb::k3dSimplePoly;
-    std::vector<ZcGePoint3d> points_;
+    ZcArray<ZcGePoint3d> points_;
     std::vector<Run> runs_;
     // Vertex objects made so far, by vertex (empty until one is made);
     // owned by the drawing once the polyline is in one, by the polyline

@@ -44,7 +44,8 @@ public:
         // The iterator and the positions both skip erased vertices: the
         // handles by id and the positions by number, without opening a
         // vertex.
-        ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
+        // Read only, so that they stay the polyline's own and are not copied.
+        const ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
         // A vertex record differs from the next only in its handle and its
         // position: the groups around them are made once.
         const std::string head = "  0\nVERTEX\n  5\n";

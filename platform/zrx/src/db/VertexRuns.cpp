@@ -56,7 +56,13 @@ void ZcDbInternals::addVertices(ZcDbDatabase* db, ZcDb3dPolyline* poly, std::uin
     d.handseed = handle + count;
     d.fileNext = false;
     auto slot = static_cast<std::uint32_t>(d.objects.size());
-    d.objects.resize(d.objects.size() + count);
+    // Room for as many objects again, so that the objects added after a
+    // long polyline do not move all its slots at once (for a moment both
+    // the old and the new slots would be held); room not yet written takes
+    // no memory of the system.
+    const std::size_t needed = d.objects.size() + count;
+    if (needed > d.objects.capacity()) d.objects.reserve(std::max(needed + needed / 2, 2 * d.objects.capacity()));
+    d.objects.resize(needed);
     if (!poly->runs_.empty()) {
         auto& last = poly->runs_.back();
         if (last.firstVertex + last.count == first && last.firstSlot + last.count == slot &&
@@ -144,3 +150,4 @@ bool ZcDbInternals::erasedOf(ZcDbObjectId id)
     const ZcDbObject* object = id.index_ < d.objects.size() ? d.objects[id.index_].get() : nullptr;
     return object != nullptr && object->erased_;
 }
+

@@ -19,10 +19,13 @@ ZcDbObject* ZcDb3dPolylineVertex::clone() const
 
 ZcGePoint3d ZcDb3dPolylineVertex::position() const
 {
-    return polyline_ != nullptr ? polyline_->points_[index_] : position_;
+    return polyline_ != nullptr ? polyline_->positions()[index_] : position_;
 }
 
-ZcGePoint3d& ZcDb3dPolylineVertex::place() { return polyline_ != nullptr ? polyline_->points_[index_] : position_; }
+ZcGePoint3d& ZcDb3dPolylineVertex::place()
+{
+    return polyline_ != nullptr ? polyline_->positionsToWrite()[index_] : position_;
+}
 
 Zcad::ErrorStatus ZcDb3dPolylineVertex::setPosition(const ZcGePoint3d& position)
 {
@@ -50,7 +53,7 @@ Zcad::ErrorStatus ZcDb3dPolylineVertex::transformBy(const ZcGeMatrix3d& m)
 resbuf* ZcDb3dPolylineVertex::entGetGroups() const { return zrxdb::GroupList().point(10, position()).release(); }
 
 ZcDb3dPolyline::ZcDb3dPolyline(ZcDb::Poly3dType type, const ZcArray<ZcGePoint3d>& vertices, bool closed)
-    : type_(type), points_(vertices.asArrayPtr(), vertices.asArrayPtr() + vertices.length()), closed_(closed)
+    : type_(type), points_(vertices), closed_(closed)
 {
 }
 
@@ -60,8 +63,8 @@ ZcDb3dPolyline::ZcDb3dPolyline(const ZcDb3dPolyline& other) : ZcDbCurve(other), 
         points_ = other.points_;
         return;
     }
-    for (std::uint32_t i = 0; i < other.points_.size(); ++i)
-        if (!other.vertexErased(i)) points_.push_back(other.points_[i]);
+    for (std::uint32_t i = 0; i < other.positions().size(); ++i)
+        if (!other.vertexErased(i)) points_.append(other.positions()[i]);
 }
 
 ZcDb3dPolyline::~ZcDb3dPolyline()
@@ -94,7 +97,7 @@ void ZcDb3dPolyline::attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) c
 {
     vertex->polyline_ = const_cast<ZcDb3dPolyline*>(this);
     vertex->index_ = index;
-    if (made_.size() < points_.size()) made_.resize(points_.size());
+    if (made_.size() < positions().size()) made_.resize(positions().size());
     made_[index] = vertex;
     const Run* run = database() != nullptr ? runOf(index) : nullptr;
     if (run == nullptr) return;
@@ -109,7 +112,7 @@ void ZcDb3dPolyline::attach(ZcDb3dPolylineVertex* vertex, std::uint32_t index) c
 
 ZcDb3dPolylineVertex* ZcDb3dPolyline::vertexObject(std::uint32_t vertex) const
 {
-    if (vertex >= points_.size()) return nullptr;
+    if (vertex >= positions().size()) return nullptr;
     if (vertex < made_.size() && made_[vertex] != nullptr) return made_[vertex];
     auto* made = new ZcDb3dPolylineVertex;
     attach(made, vertex);
@@ -133,8 +136,8 @@ Zcad::ErrorStatus ZcDb3dPolyline::appendVertex(ZcDbObjectId& id, ZcDb3dPolylineV
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     if (type_ != ZcDb::k3dSimplePoly) return Zcad::eNotImplementedYet;
     if (!vertex->objectId().isNull() || vertex->polyline_ != nullptr) return Zcad::eAlreadyInDb;
-    auto index = static_cast<std::uint32_t>(points_.size());
-    points_.push_back(vertex->position_);
+    auto index = static_cast<std::uint32_t>(positions().size());
+    points_.append(vertex->position_);
     ++edits_;
     if (database() != nullptr) ZcDbInternals::addVertices(database(), this, index, 1);
     attach(vertex, index);
@@ -152,11 +155,14 @@ ZcDbObjectIterator* ZcDb3dPolyline::vertexIterator() const { return new ZcDbObje
 
 ZcArray<ZcGePoint3d> ZcDb3dPolyline::vertexPositions() const
 {
-    ZcArray<ZcGePoint3d> points(static_cast<int>(points_.size()));
-    if (type_ != ZcDb::k3dSimplePoly) return points;
-    bool erased = anyErased();
-    for (std::uint32_t i = 0; i < points_.size(); ++i)
-        if (!erased || !vertexErased(i)) points.append(points_[i]);
+    if (type_ != ZcDb::k3dSimplePoly) return ZcArray<ZcGePoint3d>();
+    // With no vertex erased the positions are the polyline's own, shared
+    // until one of the two changes: a writer going through a graph line's
+    // million vertices takes no copy of them.
+    if (!anyErased()) return points_;
+    ZcArray<ZcGePoint3d> points(static_cast<int>(positions().size()));
+    for (std::uint32_t i = 0; i < positions().size(); ++i)
+        if (!vertexErased(i)) points.append(positions()[i]);
     return points;
 }
 
@@ -176,9 +182,10 @@ Zcad::ErrorStatus ZcDb3dPolyline::getGeomExtents(ZcDbExtents& extents) const
     bool any = false;
     if (type_ == ZcDb::k3dSimplePoly) {
         bool erased = anyErased();
-        for (std::uint32_t i = 0; i < points_.size(); ++i) {
+        const std::vector<ZcGePoint3d>& points = positions();
+        for (std::uint32_t i = 0; i < points.size(); ++i) {
             if (erased && vertexErased(i)) continue;
-            extents.addPoint(points_[i]);
+            extents.addPoint(points[i]);
             any = true;
         }
     }
@@ -190,7 +197,7 @@ Zcad::ErrorStatus ZcDb3dPolyline::transformBy(const ZcGeMatrix3d& m)
     if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
     // The vertices move with their polyline whether or not they are open:
     // they are parts of it.
-    for (ZcGePoint3d& p : points_) p.transformBy(m);
+    for (ZcGePoint3d& p : positionsToWrite()) p.transformBy(m);
     ++edits_;
     return Zcad::eOk;
 }
@@ -201,7 +208,7 @@ resbuf* ZcDb3dPolyline::entGetGroups() const
 }
 
 ZcDbObjectIterator::ZcDbObjectIterator(const ZcDb3dPolyline* polyline)
-    : polyline_(polyline), count_(static_cast<long>(polyline->points_.size()))
+    : polyline_(polyline), count_(static_cast<long>(polyline->positions().size()))
 {
 }
 
@@ -229,8 +236,8 @@ ZcDbObjectId ZcDbObjectIterator::objectId() const
 void ZcDbInternals::adoptSubObjects(ZcDbEntity* entity)
 {
     auto* poly = ZcDb3dPolyline::cast(entity);
-    if (poly == nullptr || poly->points_.empty()) return;
-    addVertices(poly->database(), poly, 0, static_cast<std::uint32_t>(poly->points_.size()));
+    if (poly == nullptr || poly->positions().empty()) return;
+    addVertices(poly->database(), poly, 0, static_cast<std::uint32_t>(poly->positions().size()));
     // Vertex objects made before are placed in the drawing now.
     for (std::uint32_t i = 0; i < poly->made_.size(); ++i)
         if (ZcDb3dPolylineVertex* v = poly->made_[i]) poly->attach(v, i);
@@ -239,8 +246,8 @@ void ZcDbInternals::adoptSubObjects(ZcDbEntity* entity)
 const ZcGePoint3d* ZcDbInternals::vertexPoints(const ZcDb3dPolyline* poly, std::size_t& count, ZcArray<ZcGePoint3d>& copy)
 {
     if (poly->type_ == ZcDb::k3dSimplePoly && !poly->anyErased()) {
-        count = poly->points_.size();
-        return poly->points_.data();
+        count = poly->positions().size();
+        return poly->positions().data();
     }
     copy = poly->vertexPositions();
     count = static_cast<std::size_t>(copy.length());
