@@ -133,6 +133,25 @@ TEST_F(OldPolylineTest, WhatTheFileGivesInItsOwnTermsComesBackInThem)
     }
 }
 
+TEST_F(OldPolylineTest, PolylinesAlikeInTheirGroupsKeepEachTheirOwnVertices)
+{
+    // Extras that are equal are held once; a polyline's vertices are its
+    // own however alike the polylines are.
+    auto polyline = [](const char* handle, const char* first, const char* second, const char* seqend) {
+        auto v = [](const char* h, const char* x) { return group(0, "VERTEX") + group(5, h) + group(8, "0") + group(10, x) + group(20, "0"); };
+        return group(0, "POLYLINE") + group(5, handle) + group(8, "0") + group(66, "1") + group(70, "128") + v(first, "0") +
+               v(second, "1") + group(0, "SEQEND") + group(5, seqend) + group(8, "0");
+    };
+    dxf::OpenedDrawing drawing =
+        dxf::readDxfText(small::drawing(polyline("2A", "2B", "2C", "2D") + polyline("3A", "3B", "3C", "3D")), "alike.dxf");
+    std::string text = saved(drawing);
+    for (const char* h : {"2A", "3A"}) {
+        std::string entity = records(text, h);
+        std::string own = h == std::string("2A") ? "2" : "3";
+        for (const char* last : {"B", "C", "D"}) EXPECT_NE(std::string::npos, entity.find(group(5, own + last))) << h << "\n" << entity;
+    }
+}
+
 TEST_F(OldPolylineTest, AVertexAddedSinceGoesBackWithNewHandlesForEveryVertex)
 {
     // The vertices noted no longer match the model's: they all take new

@@ -63,7 +63,8 @@ bool DxfWriter::setAsideFollower(std::uint64_t file)
 std::uint64_t DxfWriter::freeHandle()
 {
     ZcDbObjectId id;
-    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk || keptHandles_.count(candidate_) != 0)
+    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk || keptHandles_.count(candidate_) != 0 ||
+           takenFileHandles_.count(candidate_) != 0)
         ++candidate_;
     return candidate_++;
 }
@@ -121,17 +122,16 @@ void DxfWriter::survey()
                 polylines += static_cast<int>(attributed->attributes().size());
                 for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
             }
-            if (kept_ != nullptr && kept_->entityExtras.count(id) != 0) {
-                const EntityExtras& extras = kept_->entityExtras.at(id);
-                polylines += static_cast<int>(extras.attributes.size());
-                for (const KeptEntity::Follower& f : extras.attributes) setAsideFollower(f.handle);
+            if (const EntityExtras* extras = kept_ != nullptr ? kept_->entityExtras.find(id) : nullptr) {
+                polylines += static_cast<int>(extras->attributes.size());
+                for (const KeptEntity::Follower& f : extras->attributes) setAsideFollower(f.handle);
                 // An old-style 2D polyline's vertices and SEQEND take the
                 // file's handles where nothing else has them; vertices the
                 // model no longer has as noted (some added or taken away)
                 // all take new ones.
-                if (auto* pline = ZcDbPolyline::cast(entity); pline != nullptr && extras.recordType == "POLYLINE") {
-                    int fresh = setAsideFollower(extras.seqend) ? 0 : 1, onIt = 0, refused = 0;
-                    for (const EntityExtras::Vertex& v : extras.vertices) {
+                if (auto* pline = ZcDbPolyline::cast(entity); pline != nullptr && extras->recordType == "POLYLINE") {
+                    int fresh = setAsideFollower(extras->seqend) ? 0 : 1, onIt = 0, refused = 0;
+                    for (const EntityExtras::Vertex& v : extras->vertices) {
                         onIt += v.frame ? 0 : 1;
                         refused += setAsideFollower(v.handle) ? 0 : 1;
                     }
@@ -174,6 +174,10 @@ void DxfWriter::survey()
 
     surveyKept();
     // What the writer writes itself takes the handles the file gave it.
+    // The plot style its layers name, where the file writes none, is
+    // claimed first, before the writer's other objects take handles.
+    std::uint64_t namedPlotStyle = layersPlotStyle();
+    if (namedPlotStyle != 0) namedPlotStyle = fileOrFreeHandle(namedPlotStyle);
     auto table = [&](const char* name) {
         if (kept_ == nullptr) return freeHandle();
         auto found = kept_->tableHandles.find(name);
@@ -193,7 +197,7 @@ void DxfWriter::survey()
     h_.mlineDict = keptMlineStyles_ != 0 ? keptMlineStyles_ : freeHandle();
     h_.mlineStandard = freeHandle();
     h_.plotStyleDict = keptPlotStyles_ != 0 ? keptPlotStyles_ : freeHandle();
-    h_.plotStyleNormal = keptPlotStyles_ != 0 ? keptPlotStyleNormal_ : freeHandle();
+    h_.plotStyleNormal = keptPlotStyles_ != 0 ? keptPlotStyleNormal_ : namedPlotStyle != 0 ? namedPlotStyle : freeHandle();
     h_.modelLayout = freeHandle();
     h_.paperLayout = freeHandle();
     if (!hasPaperSpace) {

@@ -152,7 +152,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         entityExtras(polylineKind != nullptr ? polylineKind->heldGroups(record_, xdataStart) : nullptr, record_, xdataStart, decode);
     if (poly3d != nullptr) {
         if (seqendHandle != 0) seqends_[poly3d->handle().value()] = seqendHandle;
-        if (!extras.empty()) extras_.emplace(poly3d->objectId(), std::move(extras));
+        extras_.add(poly3d->objectId(), std::move(extras));
         poly3d->close();
         return;
     }
@@ -177,7 +177,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     extras.vertices = std::move(notes);
     extras.vertexGroups = std::move(vertexGroups);
     extras.seqend = seqendHandle;
-    extras_.emplace(p->objectId(), std::move(extras));
+    extras_.add(p->objectId(), std::move(extras));
     p->close();
 }
 
