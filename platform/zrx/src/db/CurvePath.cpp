@@ -266,6 +266,7 @@ namespace {
 struct PathMakers {
     PathMaker make;
     SharedPathMaker shared;
+    BoundaryMaker boundary;
 };
 
 std::unordered_map<const ZcRxClass*, PathMakers>& pathMakers()
@@ -289,9 +290,25 @@ const PathMakers* makersOf(const ZcDbCurve* curve)
 
 } // namespace
 
-PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
+PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared,
+                                   BoundaryMaker boundary)
 {
-    pathMakers()[curveClass] = {make, shared};
+    pathMakers()[curveClass] = {make, shared, boundary};
+}
+
+bool boundaryPieceOf(const ZcDbEntity* entity, BoundaryPiece& piece)
+{
+    piece = BoundaryPiece{};
+    const auto* curve = ZcDbCurve::cast(entity);
+    const PathMakers* makers = makersOf(curve);
+    return makers != nullptr && makers->boundary != nullptr && makers->boundary(*curve, piece);
+}
+
+void BoundaryPiece::reverse()
+{
+    std::reverse(points.begin(), points.end());
+    std::reverse(bulges.begin(), bulges.end());
+    for (double& b : bulges) b = -b;
 }
 
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
