@@ -225,6 +225,8 @@ bool polylineBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
     const auto& pline = static_cast<const ZcDbPolyline&>(curve);
     unsigned n = pline.numVerts();
     if (n == 0) return false;
+    piece.points.reserve(n + 1);
+    piece.bulges.reserve(n);
     for (unsigned i = 0; i < n; ++i) {
         ZcGePoint3d p;
         double b = 0.0;
