@@ -1,5 +1,8 @@
 // How fast a drawing with a 3D polyline of a million vertices is saved as
-// DXF and opened again.
+// DXF and opened again, and how much memory opening takes at its peak: for
+// a file of 300,000 lines that each carry a thickness (a group the line's
+// model does not hold, so each line keeps it), beside the same lines
+// without it.
 //
 // The baseline is measured in the same run: the very bytes of the saved
 // file, written line by line through a plain buffered stream (std::ofstream)
@@ -12,6 +15,8 @@
 #include "dbmain.h"
 #include "zrx/Drawings.h"
 #include "dxf/DxfFile.h"
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +34,7 @@ namespace {
 
 constexpr int kVertices = 1'000'000;
 constexpr int kRuns = 5;
+constexpr int kLines = 300'000;
 
 struct Timing {
     double median;
@@ -52,10 +58,61 @@ void report(const char* what, Timing t, double megabytes)
     std::printf("%-44s median %7.3f s (%7.1f MB/s)   best %7.3f s\n", what, t.median, megabytes / t.median, t.best);
 }
 
+long peakKib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A drawing of lines as another program writes it, each with a thickness
+// when `thick`.
+void writeLines(const std::string& path, bool thick)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n  5\nFFFFFF\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n";
+    char line[320];
+    for (int i = 0; i < kLines; ++i) {
+        std::snprintf(line, sizeof line,
+                      "  0\nLINE\n  5\n%X\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n%s 10\n%.4f\n 20\n%.4f\n 30\n0.0\n"
+                      " 11\n%.4f\n 21\n%.4f\n 31\n0.0\n",
+                      0x100 + i, thick ? " 39\n2.5\n" : "", i * 0.5, i * 0.25, i * 0.5 + 1.0, i * 0.25 + 2.0);
+        out << line;
+    }
+    out << "  0\nENDSEC\n  0\nEOF\n";
+}
+
+// Opening a file in a process of its own (this program again): what its
+// peak grew by, in bytes.
+double openPeakGrowth(const char* self, const std::string& path)
+{
+    std::string command = std::string("'") + self + "' --open-peak '" + path + "'";
+    FILE* child = ::popen(command.c_str(), "r");
+    long before = 0, after = 0;
+    if (child == nullptr || std::fscanf(child, "%ld %ld", &before, &after) != 2) {
+        if (child != nullptr) ::pclose(child);
+        return -1.0;
+    }
+    ::pclose(child);
+    return static_cast<double>(after - before) * 1024.0;
+}
+
+// Opens the file and prints the peak before and after, in KiB.
+int openForPeak(const char* path)
+{
+    long before = peakKib();
+    dxf::OpenedDrawing drawing = dxf::openDxf(path);
+    std::printf("%ld %ld\n", before, peakKib());
+    return drawing.entities == kLines ? 0 : 1;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--open-peak") return openForPeak(argv[2]);
+
     ZcDbDatabase* db = zrx::newDrawing();
     ZcArray<ZcGePoint3d> points(kVertices);
     for (int i = 0; i < kVertices; ++i) points.append(ZcGePoint3d(i * 0.001, std::sin(i * 1e-4) * 50.0, i / 3.0));
@@ -101,6 +158,29 @@ int main()
     std::printf("%-44s %.2f\n", "saving / plain writing (median)", save.median / baseline.median);
     report("open the DXF again (a new drawing)", open, megabytes);
     std::printf("entities read: %zu\n", entities);
+
+    std::string thick = (folder / "thick-lines.dxf").string();
+    std::string lean = (folder / "lines.dxf").string();
+    writeLines(thick, true);
+    writeLines(lean, false);
+    std::size_t linesRead = 0;
+    double thickMegabytes = static_cast<double>(std::filesystem::file_size(thick)) / 1e6;
+    Timing openThick = timeRuns(3, [&] { linesRead = static_cast<std::size_t>(dxf::openDxf(thick).entities); });
+    std::vector<double> thickPeaks, leanPeaks;
+    for (int run = 0; run < 3; ++run) {
+        thickPeaks.push_back(openPeakGrowth(argv[0], thick) / 1e6);
+        leanPeaks.push_back(openPeakGrowth(argv[0], lean) / 1e6);
+    }
+    std::sort(thickPeaks.begin(), thickPeaks.end());
+    std::sort(leanPeaks.begin(), leanPeaks.end());
+    double leanMegabytes = static_cast<double>(std::filesystem::file_size(lean)) / 1e6;
+    std::printf("\n%d lines, each with a thickness: %.1f MB of DXF (without it: %.1f MB)\n", kLines, thickMegabytes,
+                leanMegabytes);
+    report("open the lines with a thickness", openThick, thickMegabytes);
+    std::printf("%-44s median %7.1f MB (%.2fx the file)\n", "open peak, lines with a thickness", thickPeaks[1],
+                thickPeaks[1] / thickMegabytes);
+    std::printf("%-44s median %7.1f MB (%.2fx the file)\n", "open peak, the same lines without it", leanPeaks[1],
+                leanPeaks[1] / leanMegabytes);
     std::filesystem::remove_all(folder);
-    return entities == 1 ? 0 : 1;
+    return entities == 1 && linesRead == static_cast<std::size_t>(kLines) ? 0 : 1;
 }

@@ -100,6 +100,7 @@ bool DrawingFiles::open(const std::string& path)
     std::unique_ptr<ZcDbDatabase> earlier = std::move(opened_);
     opened_ = std::move(drawing.database);
     kept_ = std::move(drawing.kept);
+    codePage_ = drawing.codePage;
     zcdbHostApplicationServices()->setWorkingDatabase(opened_.get());
     earlier.reset();
     setEditorView(drawing.view);
@@ -152,6 +153,7 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     render::RenderOptions options;
     options.width = width;
     options.height = height;
+    if (zcdbHostApplicationServices()->workingDatabase() == opened_.get()) options.codePage = codePage_;
     if (!viewIsUntouchedSheet()) {
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};

@@ -60,6 +60,18 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "turned") + group(210, "0") + group(220, "0") +
              group(230, "-1") + group(50, "30"),
          group(230, "-1") + group(73, "1") + group(44, "1") + group(50, "30") + "  0\n"},
+        {"a text's style that the file does not define (the drawing draws it in its current style)",
+         group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "notes") + group(7, "unicode2"),
+         group(7, "unicode2")},
+        {"an elliptical arc across the zero angle, its end below its start",
+         group(0, "ELLIPSE") + head + group(100, "AcDbEllipse") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(11, "2") + group(21, "0") + group(31, "0") + group(40, "0.5") + group(41, "5.5") + group(42, "0.5"),
+         group(41, "5.5") + group(42, "0.5")},
+        {"a whole ellipse from its start a turn round",
+         group(0, "ELLIPSE") + head + group(100, "AcDbEllipse") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(11, "2") + group(21, "0") + group(31, "0") + group(40, "0.5") + group(41, "1") + group(42, "7.283185307179586"),
+         group(41, "1") + group(42, "7.283185307179586")},
     };
     for (const Case& c : cases) {
         std::string text = saved(c.entity);

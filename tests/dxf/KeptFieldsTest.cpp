@@ -85,6 +85,30 @@ TEST_F(KeptFieldsTest, WhatTheModelHoldsIsWrittenFromTheModelOnce)
     EXPECT_EQ(1, ends);
 }
 
+TEST_F(KeptFieldsTest, EntitiesKeepingEqualGroupsEachWriteTheirOwn)
+{
+    // Equal kept groups are held once for all the entities that keep
+    // them; each entity still writes the groups it came with, whatever
+    // the order of its handle in the file.
+    auto line = [](const char* handle, const char* thickness) {
+        std::string kept = thickness != nullptr ? group(39, thickness) : std::string();
+        return group(0, "LINE") + group(5, handle) + group(100, "AcDbEntity") + group(8, "0") + group(100, "AcDbLine") + kept +
+               group(10, "0") + group(20, "0") + group(30, "0") + group(11, "1") + group(21, "0") + group(31, "0");
+    };
+    dxf::OpenedDrawing drawing = dxf::readDxfText(
+        small::drawing(line("40", "2.5") + line("30", "4") + line("41", nullptr) + line("42", "2.5") + line("31", "2.5")),
+        "thick.dxf");
+    std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+    const std::pair<const char*, const char*> expected[] = {{"40", "2.5"}, {"30", "4"}, {"41", nullptr}, {"42", "2.5"}, {"31", "2.5"}};
+    for (const auto& [handle, thickness] : expected) {
+        std::size_t at = text.find(std::string("LINE\n  5\n") + handle + "\n");
+        ASSERT_NE(std::string::npos, at) << handle;
+        std::string entity = text.substr(at, text.find("\n  0\n", at) + 1 - at);
+        if (thickness == nullptr) EXPECT_EQ(std::string::npos, entity.find("\n 39\n")) << handle;
+        else EXPECT_NE(std::string::npos, entity.find(std::string("\n 39\n") + thickness + "\n")) << handle;
+    }
+}
+
 TEST_F(KeptFieldsTest, APolylinesDefaultWidthIsTheWidthOfEachVertexWithoutItsOwn)
 {
     // A 2D polyline of width 2 came back of width 0.

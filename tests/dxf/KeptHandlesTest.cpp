@@ -92,6 +92,29 @@ TEST_F(KeptHandlesTest, TheDrawingsOwnTablesAndRecordsTakeTheHandlesTheFileGives
         << "the default linetype is spelt as the file spells it";
 }
 
+TEST_F(KeptHandlesTest, ThePlotStyleTheLayersNameTakesThatHandleWhereTheFileWritesNone)
+{
+    // LibreCAD names a plot style "F" on every layer and writes no plot
+    // styles: the writer's own default style takes F, so that the layers
+    // still name F (they were rewritten to name the writer's handle).
+    std::string tables = group(0, "TABLE") + group(2, "LAYER") + group(5, "2") + group(70, "1") + group(0, "LAYER") +
+                         group(5, "10") + group(100, "AcDbSymbolTableRecord") + group(100, "AcDbLayerTableRecord") +
+                         group(2, "0") + group(70, "0") + group(62, "7") + group(6, "CONTINUOUS") + group(370, "0") +
+                         group(390, "F") + group(0, "ENDTAB");
+    dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing("", "", tables, group(9, "$ACADVER") + group(1, "AC1021")),
+                                                  "named-plot-style.dxf");
+    std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
+    std::size_t layer = text.find("LAYER\n  5\n10\n");
+    ASSERT_NE(std::string::npos, layer);
+    std::string record = text.substr(layer, text.find("\n  0\n", layer) + 1 - layer);
+    EXPECT_NE(std::string::npos, record.find("\n390\nF\n")) << record;
+    EXPECT_NE(std::string::npos, text.find("ACDBPLACEHOLDER\n  5\nF\n")) << "the writer's default plot style is F";
+    std::string path = (testOutput("dxf") / "named-plot-style.dxf").string();
+    dxf::saveDxf(*drawing.database, drawing.view, path, drawing.kept.get());
+    IndependentReaderRun check = checkWithIndependentReader({path});
+    EXPECT_EQ(0, check.status) << check.output;
+}
+
 TEST_F(KeptHandlesTest, RecordsThatFollowAnEntityKeepTheirHandles)
 {
     // The vertices and the end of a 3D polyline, a reference's attribute

@@ -123,20 +123,29 @@ TEST_F(AsWritersDrawTest, AnAttributeDefinitionInModelSpaceShowsItsTag)
 TEST_F(AsWritersDrawTest, NumberedCharactersAreDrawnAndNoneIsAMissingGlyph)
 {
     // %%127, %%128 and %%129 are the degree sign, plus-minus and the
-    // diameter sign of CAD fonts; %%176 the degree sign of code page 1252;
-    // %%001 a control character that draws nothing. The picture of each
-    // text is the picture of the characters written out (as the file's
-    // escapes of Unicode).
+    // diameter sign of CAD fonts; any other number the character of the
+    // drawing's code page ($DWGCODEPAGE): %%176 the degree sign of code
+    // page 1252, %%200 a Cyrillic capital I in 1251 (it was the 1252 E
+    // with a grave accent), %%193 a Greek capital alpha in 1253; %%001 a
+    // control character that draws nothing. The picture of each text is
+    // the picture of the characters written out (as the file's escapes of
+    // Unicode).
     struct Case {
         const char* coded;
         const char* plain;
-    } cases[] = {{"%%127", "\\U+00B0"}, {"%%128", "\\U+00B1"}, {"%%129", "\\U+2300"}, {"%%176", "\\U+00B0"},
-                 {"A%%001B", "AB"}, {"%%141", ""}};
-    auto pictureOf = [&](const char* text, const char* name) {
+        const char* codePage;
+    } cases[] = {{"%%127", "\\U+00B0", ""},         {"%%128", "\\U+00B1", ""},          {"%%129", "\\U+2300", ""},
+                 {"%%176", "\\U+00B0", ""},         {"A%%001B", "AB", ""},               {"%%141", "", ""},
+                 {"%%200", "\\U+00C8", "ANSI_1252"}, {"%%200", "\\U+0418", "ANSI_1251"}, {"%%193", "\\U+0391", "ANSI_1253"}};
+    auto pictureOf = [&](const char* text, const char* codePage, const char* name) {
         std::string entity = group(0, "TEXT") + group(8, "0") + group(10, "20") + group(20, "50") + group(30, "0") +
                              group(40, "10") + group(1, text);
-        dxf::OpenedDrawing drawing = open(small::drawing(entity), "numbered.dxf");
-        render::renderDrawing(*drawing.database, path(name), squareWindow());
+        std::string header = group(9, "$DWGCODEPAGE") + group(3, codePage);
+        dxf::OpenedDrawing drawing = open(small::drawing(entity, "", "", header), "numbered.dxf");
+        EXPECT_EQ(codePage, drawing.codePage);
+        render::RenderOptions options = squareWindow();
+        options.codePage = drawing.codePage;
+        render::renderDrawing(*drawing.database, path(name), options);
         Picture picture(path(name));
         std::string inked;
         for (int y = 0; y < picture.height(); ++y)
@@ -144,8 +153,8 @@ TEST_F(AsWritersDrawTest, NumberedCharactersAreDrawnAndNoneIsAMissingGlyph)
         return inked;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.coded);
-        EXPECT_TRUE(pictureOf(c.coded, "coded.png") == pictureOf(c.plain, "plain.png"));
+        SCOPED_TRACE(std::string(c.coded) + " in " + c.codePage);
+        EXPECT_TRUE(pictureOf(c.coded, c.codePage, "coded.png") == pictureOf(c.plain, c.codePage, "plain.png"));
     }
 }
 

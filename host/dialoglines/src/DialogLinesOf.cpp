@@ -59,6 +59,8 @@ HWND controlAt(HWND dialog, POINT client, POINT& inControl)
 
 std::optional<std::string> lineForClick(HWND dialog, POINT client)
 {
+    bool onBar = false;
+    if (auto scroll = lineForScrollBar(dialog, client, onBar); scroll || onBar) return scroll;
     POINT at{};
     HWND control = controlAt(dialog, client, at);
     if (!control) return std::nullopt;

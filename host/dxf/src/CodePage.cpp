@@ -1,5 +1,7 @@
 #include "CodePage.h"
 
+#include "dxf/DxfFile.h"
+
 #include "ui/CaselessText.h"
 #include "ui/Utf8.h"
 
@@ -101,6 +103,17 @@ const char* CodePage::mifName(int n)
     case 5: return "GB2312";
     default: return nullptr;
     }
+}
+
+std::string codePageCharacter(const std::string& dwgCodePage, unsigned char byte)
+{
+    std::string out;
+    if (byte < 32 || byte == 127) return out;
+    if (byte < 128) return std::string(1, static_cast<char>(byte));
+    std::string from = CodePage::iconvName(dwgCodePage);
+    char bytes[1] = {static_cast<char>(byte)};
+    convertToUtf8(from.empty() ? "CP1252" : from.c_str(), std::string_view(bytes, 1), out);
+    return out;
 }
 
 bool convertToUtf8(const char* from, std::string_view bytes, std::string& out)

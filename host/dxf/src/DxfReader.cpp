@@ -79,6 +79,9 @@ OpenedDrawing DxfReader::read()
     names.layer = [this](const std::string& n) { return layerNamed(n); };
     names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
     names.textStyle = [this](const std::string& n) { return styleNamed(n); };
+    names.hasTextStyle = [this](const std::string& n) {
+        return !lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), n).isNull();
+    };
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
@@ -122,6 +125,7 @@ OpenedDrawing DxfReader::read()
     kept_->seqends = entities_->seqendHandles();
     kept_->entityExtras = std::move(entities_->takeEntityExtras());
     if (!kept_->empty()) result_.kept = kept_;
+    result_.codePage = header_.codePage;
     result_.skipped = entities_->skipped();
     result_.entities = entities_->entities() - undefinedReferences_;
     std::uint64_t highest = std::max(highestHandle_, entities_->highestHandle());

@@ -62,7 +62,8 @@ void DxfWriter::setAsideFollower(std::uint64_t file)
 std::uint64_t DxfWriter::freeHandle()
 {
     ZcDbObjectId id;
-    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk || keptHandles_.count(candidate_) != 0)
+    while (db_.getZcDbObjectId(id, false, ZcDbHandle(candidate_)) == Zcad::eOk || keptHandles_.count(candidate_) != 0 ||
+           takenFileHandles_.count(candidate_) != 0)
         ++candidate_;
     return candidate_++;
 }
@@ -120,8 +121,8 @@ void DxfWriter::survey()
                 polylines += static_cast<int>(attributed->attributes().size());
                 for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
             }
-            if (kept_ != nullptr && kept_->entityExtras.count(id) != 0) {
-                const auto& attributes = kept_->entityExtras.at(id).attributes;
+            if (const EntityExtras* extras = kept_ != nullptr ? kept_->entityExtras.find(id) : nullptr) {
+                const auto& attributes = extras->attributes;
                 polylines += static_cast<int>(attributes.size());
                 for (const KeptEntity::Follower& f : attributes) setAsideFollower(f.handle);
             }
@@ -161,6 +162,10 @@ void DxfWriter::survey()
 
     surveyKept();
     // What the writer writes itself takes the handles the file gave it.
+    // The plot style its layers name, where the file writes none, is
+    // claimed first, before the writer's other objects take handles.
+    std::uint64_t namedPlotStyle = layersPlotStyle();
+    if (namedPlotStyle != 0) namedPlotStyle = fileOrFreeHandle(namedPlotStyle);
     auto table = [&](const char* name) {
         if (kept_ == nullptr) return freeHandle();
         auto found = kept_->tableHandles.find(name);
@@ -180,7 +185,7 @@ void DxfWriter::survey()
     h_.mlineDict = keptMlineStyles_ != 0 ? keptMlineStyles_ : freeHandle();
     h_.mlineStandard = freeHandle();
     h_.plotStyleDict = keptPlotStyles_ != 0 ? keptPlotStyles_ : freeHandle();
-    h_.plotStyleNormal = keptPlotStyles_ != 0 ? keptPlotStyleNormal_ : freeHandle();
+    h_.plotStyleNormal = keptPlotStyles_ != 0 ? keptPlotStyleNormal_ : namedPlotStyle != 0 ? namedPlotStyle : freeHandle();
     h_.modelLayout = freeHandle();
     h_.paperLayout = freeHandle();
     if (!hasPaperSpace) {

@@ -95,6 +95,10 @@ private:
     // The kept parts: handles that collide with the drawing's are given
     // anew, and references follow.
     void surveyKept();
+    // The plot style the file's layers name when the file holds no plot
+    // styles of its own (a writer that names a "Normal" style it does not
+    // write): a handle nothing else of the file uses, else 0.
+    std::uint64_t layersPlotStyle() const;
     void keptRecord(const KeptRecord& record, std::uint64_t table, bool layer);
     int keptCount(const std::string& table) const;
     void keptRecords(const std::string& table, std::uint64_t tableHandle);

@@ -80,6 +80,21 @@ std::uint64_t layoutBlock(const KeptRecord& layout)
 
 } // namespace
 
+std::uint64_t DxfWriter::layersPlotStyle() const
+{
+    if (kept_ == nullptr || kept_->object(kept_->rootEntry("ACAD_PLOTSTYLENAME")) != nullptr) return 0;
+    std::uint64_t named = 0;
+    forEachRecord<ZcDbLayerTable, ZcDbLayerTableRecord>(db_.layerTableId(), [&](ZcDbLayerTableRecord& r) {
+        if (const std::vector<KeptGroup>* kept = keptGroupsOf(r.handle().value()))
+            for (const KeptGroup& g : *kept) {
+                bool ok = false;
+                std::uint64_t handle = g.code == 390 ? parseHandle(g.value, ok) : 0;
+                if (ok && named == 0) named = handle;
+            }
+    });
+    return named != 0 && keptHandles_.count(named) == 0 ? named : 0;
+}
+
 void DxfWriter::keptObjectsOf()
 {
     if (kept_ == nullptr) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
-#include "EntityExtras.h"
+#include "EntityExtrasTable.h"
 #include "kinds/KeptEntity.h"
 #include "Record.h"
 #include "dbhatch.h"
@@ -35,7 +35,8 @@ public:
         // made.
         std::function<ZcDbObjectId(const std::string&)> layer;
         std::function<ZcDbObjectId(const std::string&)> linetype; // null id when unknown
-        std::function<ZcDbObjectId(const std::string&)> textStyle;
+        std::function<ZcDbObjectId(const std::string&)> textStyle; // the current style when unknown
+        std::function<bool(const std::string&)> hasTextStyle;
         std::function<bool(const std::string&)> ensureApp;
         // The block a reference names: a block the file defines, never a
         // layout's; null otherwise.
@@ -74,7 +75,11 @@ public:
     int entities() const { return entities_; }
     std::uint64_t highestHandle() const { return highestHandle_; }
     const std::map<std::uint64_t, std::uint64_t>& seqendHandles() const { return seqends_; }
-    std::unordered_map<ZcDbObjectId, EntityExtras>& takeEntityExtras() { return extras_; }
+    EntityExtrasTable& takeEntityExtras()
+    {
+        extras_.seal();
+        return extras_;
+    }
 
     // Readers of the kinds whose records need more than their fields
     // (see kinds/); each gives a new entity, or null.
@@ -130,6 +135,9 @@ private:
     // The records of this type under the cursor and the SEQEND after
     // them, as kept followers of the entity before them.
     std::vector<KeptEntity::Follower> followers(const char* type);
+    // A text that names a style the file does not define keeps the name
+    // among its extras (the drawing gives it the current style).
+    void keepUnknownStyle(EntityExtras& extras) const;
     // A record that follows an entity, kept as its groups with its handle.
     KeptEntity::Follower keptFollower(const Record& record);
     // Whether a kept group has a code drawing files hold; a warning names
@@ -146,7 +154,7 @@ private:
     std::map<std::string, int> kept_;
     int entities_ = 0;
     std::uint64_t highestHandle_ = 0;
-    std::unordered_map<ZcDbObjectId, EntityExtras> extras_;
+    EntityExtrasTable extras_;
     // The handles of the SEQEND records of 3D polylines, by polyline.
     std::map<std::uint64_t, std::uint64_t> seqends_;
     std::vector<PendingHatch> pending_;

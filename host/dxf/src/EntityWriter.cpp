@@ -99,11 +99,7 @@ bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool pap
     const EntityKind* kind = kindOf(entity);
     if (kind == nullptr) return false;
     const std::uint64_t handle = entity.handle().value();
-    const EntityExtras* extras = nullptr;
-    if (context_.extras != nullptr) {
-        auto found = context_.extras->find(entity.objectId());
-        if (found != context_.extras->end()) extras = &found->second;
-    }
+    const EntityExtras* extras = context_.extras != nullptr ? context_.extras->find(entity.objectId()) : nullptr;
     KindWriting w(out_, *this, handle, extras);
     if (extras == nullptr) {
         common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace, nullptr);

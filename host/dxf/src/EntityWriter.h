@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntityExtras.h"
+#include "EntityExtrasTable.h"
 #include "GroupWriter.h"
 #include "dbid.h"
 
@@ -27,7 +27,7 @@ public:
         // it, else the next handle set aside for such records.
         std::function<std::uint64_t(std::uint64_t file)> nextSeqendHandle;
         // What modelled entities of the file held that their models do not.
-        const std::unordered_map<ZcDbObjectId, EntityExtras>* extras = nullptr;
+        const EntityExtrasTable* extras = nullptr;
         // The SEQEND handles of 3D polylines of the file, by polyline.
         const std::map<std::uint64_t, std::uint64_t>* seqends = nullptr;
     };

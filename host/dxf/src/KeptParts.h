@@ -7,7 +7,7 @@
 // objects (dictionaries, images' definitions, ...) other than those the
 // writer makes itself (groups, layouts, multiline and plot styles).
 
-#include "EntityExtras.h"
+#include "EntityExtrasTable.h"
 #include "KeptGroup.h"
 #include "dbid.h"
 
@@ -49,7 +49,7 @@ struct KeptParts {
     // writer writes back those it does not write from the drawing.
     std::map<std::uint64_t, std::vector<KeptGroup>> recordGroups;
     // What modelled entities held that their models do not, by entity.
-    std::unordered_map<ZcDbObjectId, EntityExtras> entityExtras;
+    EntityExtrasTable entityExtras;
     // The SEQEND records' handles of 3D polylines, by polyline.
     std::map<std::uint64_t, std::uint64_t> seqends;
     // The file's active viewport whole; the writer changes only the view

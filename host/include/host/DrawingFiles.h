@@ -50,6 +50,7 @@ private:
     // What the opened file held that the drawing does not model; saved
     // back with the opened drawing.
     std::shared_ptr<const dxf::KeptParts> kept_;
+    std::string codePage_; // of the opened drawing's file
     std::string name_ = "the new drawing";
     const ZcDbDatabase* markedDrawing_ = nullptr;
     std::uint64_t markedSeed_ = 0;

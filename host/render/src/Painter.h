@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ZcDbEntity;
@@ -48,6 +49,9 @@ public:
     long arraysSimplified() const { return arraysSimplified_; }
     long textsAsBoxes() const { return textsAsBoxes_; }
     long textsLeftOut() const { return textsLeftOut_; }
+    // The drawing's code page as its file names it ("ANSI_1251"), by which
+    // %%nnn in texts is read; 1252 until set.
+    void setCodePage(std::string dwgCodePage) { codePage_ = std::move(dwgCodePage); numbered_.clear(); }
 
 private:
     struct Stroke {
@@ -124,6 +128,10 @@ private:
     long arraysSimplified_ = 0;
     long textsAsBoxes_ = 0;
     long textsLeftOut_ = 0;
+    std::string codePage_;
+    // The UTF-8 of each %%nnn met so far.
+    std::map<int, std::string> numbered_;
+    const std::string& numberedCharacter(int n);
 };
 
 } // namespace render

@@ -141,6 +141,7 @@ PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const Rende
     cairo_paint(cr.get());
 
     Painter painter(cr.get(), map, db, format == Format::Png);
+    painter.setCodePage(options.codePage);
     for (ZcDbObjectId id : drawOrder(db)) {
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;

@@ -5,6 +5,7 @@
 // over the text.
 #include "Painter.h"
 
+#include "dxf/DxfFile.h"
 #include "ui/Utf8.h"
 
 #include <algorithm>
@@ -28,30 +29,10 @@ struct Piece {
     bool underline = false, overline = false;
 };
 
-// %%nnn: the character of that number in the drawing's code page (1252,
-// the one the host writes), but for 127, 128 and 129, which the fonts of
-// CAD programs hold as the degree sign, plus-minus and the diameter sign
-// (as %%d, %%p and %%c). Numbers of control characters and those the code
-// page leaves empty draw nothing (0).
-char32_t numberedCharacter(int n)
-{
-    switch (n) {
-    case 127: return 0x00B0;
-    case 128: return 0x00B1;
-    case 129: return 0x2300;
-    default: break;
-    }
-    if (n < 32 || n > 255) return 0;
-    if (n < 128 || n >= 160) return static_cast<char32_t>(n);
-    // 130 to 159 of code page 1252; 0 where it has no character.
-    static constexpr char32_t k1252[] = {0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
-                                         0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    return k1252[n - 130];
-}
-
-// The characters of the text with its control codes read.
-std::vector<Piece> pieces(const std::string& s)
+// The characters of the text with its control codes read; `numbered`
+// gives the UTF-8 of %%nnn.
+template <class Numbered>
+std::vector<Piece> pieces(const std::string& s, Numbered numbered)
 {
     std::vector<Piece> out(1);
     bool under = false, over = false;
@@ -71,7 +52,7 @@ std::vector<Piece> pieces(const std::string& s)
             i += 2;
         } else if (std::isdigit(static_cast<unsigned char>(s[i + 2])) && i + 4 < s.size() &&
                    std::isdigit(static_cast<unsigned char>(s[i + 3])) && std::isdigit(static_cast<unsigned char>(s[i + 4]))) {
-            if (char32_t c = numberedCharacter(std::stoi(s.substr(i + 2, 3)))) ui::appendUtf8(out.back().text, c);
+            out.back().text += numbered(std::stoi(s.substr(i + 2, 3)));
             i += 4;
         } else if (code == 'k') {
             i += 2; // strike-through, not drawn
@@ -84,9 +65,24 @@ std::vector<Piece> pieces(const std::string& s)
 
 } // namespace
 
+// %%nnn: the character of that number in the drawing's code page, but for
+// 127, 128 and 129, which the fonts of CAD programs hold as the degree
+// sign, plus-minus and the diameter sign (as %%d, %%p and %%c). Numbers of
+// control characters, those past 255 and those the code page leaves empty
+// draw nothing.
+const std::string& Painter::numberedCharacter(int n)
+{
+    auto found = numbered_.find(n);
+    if (found != numbered_.end()) return found->second;
+    std::string character;
+    if (n == 127 || n == 128 || n == 129) ui::appendUtf8(character, n == 127 ? 0x00B0 : n == 128 ? 0x00B1 : 0x2300);
+    else if (n >= 0 && n <= 255) character = dxf::codePageCharacter(codePage_, static_cast<unsigned char>(n));
+    return numbered_.emplace(n, std::move(character)).first->second;
+}
+
 void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
 {
-    std::vector<Piece> parts = pieces(t.text);
+    std::vector<Piece> parts = pieces(t.text, [this](int n) { return numberedCharacter(n); });
     double s = map_.scale;
     bool aligned = t.horizontal == 3 || t.horizontal == 5;
     ZcGePoint3d anchor = (t.horizontal == 0 && t.vertical == 0) || aligned ? t.first : t.second;

@@ -35,7 +35,16 @@ struct OpenedDrawing {
     // anew, header variables found after the header.
     std::vector<std::string> warnings;
     std::shared_ptr<const KeptParts> kept;
+    // $DWGCODEPAGE as the file names it ("ANSI_1251"); empty when it
+    // names none.
+    std::string codePage;
 };
+
+// The UTF-8 of the character a byte stands for in a drawing's code page
+// (`dwgCodePage` as $DWGCODEPAGE names it, 1252 when empty or unknown):
+// what %%nnn means in its texts. Empty where the page has no character of
+// its own for the byte (a control character, a lead byte of two).
+std::string codePageCharacter(const std::string& dwgCodePage, unsigned char byte);
 
 // Entities a file cannot hold (a kind it does not know, a leader without
 // a segment), by why, with how many of each were left out.

@@ -24,11 +24,15 @@ double startParam(const E& e)
     return start;
 }
 
+// The drawing holds an arc across the zero angle with its end past a
+// turn; files write it from 0 to a turn, the end below the start (5.6 to
+// 0.69, not to 6.97). A whole ellipse keeps its end a turn past its start.
 double endParam(const E& e)
 {
-    double end = 0.0;
+    double start = 0.0, end = 0.0;
+    e.getStartParam(start);
     e.getEndParam(end);
-    return end;
+    return end > 2.0 * kPi && end - 2.0 * kPi < start ? end - 2.0 * kPi : end;
 }
 
 // Written field by field; read at once (ZcDbEllipse::set), since each of

@@ -24,6 +24,9 @@ struct RenderOptions {
     int height = 1200;
     // The window to show; the drawing's extents when none.
     std::optional<Window> view;
+    // The drawing's code page as its file names it ("ANSI_1251"), by
+    // which %%nnn in its texts is read; 1252 when empty.
+    std::string codePage;
 };
 
 // Where the world went on the page: page = ((x - minX) * scale + left,

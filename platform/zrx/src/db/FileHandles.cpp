@@ -11,7 +11,7 @@ void beginFileHandles(ZcDbDatabase* db)
     d.reading = true;
     d.fileNext = false;
     for (std::uint32_t slot = 0; slot < d.objects.size(); ++slot) {
-        ZcDbObject* object = d.objects[slot].get();
+        ZcDbObject* object = d.objects.get(slot);
         if (object == nullptr || ZcDbInternals::handleOf(object->objectId()) == 0) continue;
         d.byHandle.erase(ZcDbInternals::handleOf(object->objectId()));
         ZcDbInternals::setHandle(object, 0);
@@ -44,7 +44,7 @@ void endFileHandles(ZcDbDatabase* db, std::uint64_t seed)
     d.fileNext = false;
     if (seed > 0 && seed < ZcDbDatabase::kHandleLimit) d.handseed = std::max(d.handseed, seed);
     for (std::uint32_t slot : d.provisional) {
-        ZcDbObject* object = d.objects[slot].get();
+        ZcDbObject* object = d.objects.get(slot);
         std::uint64_t handle = ZcDbInternals::freeHandles(d, 1);
         d.handseed = handle + 1;
         ZcDbInternals::setHandle(object, handle);

@@ -57,7 +57,7 @@ void openStep(ZcDbDatabase* db, const std::string& name)
     u.recording = true;
     u.current = UndoStep();
     u.current.name = name;
-    u.current.firstSlot = static_cast<std::uint32_t>(d.objects.size());
+    u.current.firstSlot = d.objects.size();
     u.current.handseedBefore = d.handseed;
     u.settingsAtStart = ZcDbInternals::settingsOf(d);
     u.outsideAtStart = outsideValues();
@@ -72,7 +72,7 @@ void closeStep(ZcDbDatabase* db)
     u.recording = false;
     forgetNoted(u);
     UndoStep& step = u.current;
-    step.endSlot = static_cast<std::uint32_t>(d.objects.size());
+    step.endSlot = d.objects.size();
     step.handseedAfter = d.handseed;
     zrxdb::DrawingSettings settingsNow = ZcDbInternals::settingsOf(d);
     std::vector<std::vector<double>> outsideNow = outsideValues();

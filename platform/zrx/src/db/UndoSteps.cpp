@@ -106,11 +106,11 @@ void ZcDbInternals::noteWrite(ZcDbObject* object)
 
 void ZcDbInternals::swapState(ZcDbDatabase::Impl& d, zrxdb::UndoStep::Changed& changed)
 {
-    ZcDbObject* live = d.objects[changed.slot].release();
+    std::unique_ptr<ZcDbObject> live = d.objects.take(changed.slot);
     ZcDbObject* next = changed.other.release();
-    moveIdentity(live, next);
-    d.objects[changed.slot].reset(next);
-    changed.other.reset(live);
+    moveIdentity(live.get(), next);
+    d.objects.put(changed.slot, next);
+    changed.other = std::move(live);
 }
 
 void ZcDbInternals::moveIdentity(ZcDbObject* from, ZcDbObject* to)
@@ -218,7 +218,7 @@ void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
     step.undone = std::make_unique<zrxdb::UndoneObjects>();
     auto& out = *step.undone;
     for (auto it = d.runsBySlot.lower_bound(step.firstSlot); it != d.runsBySlot.end();) {
-        const auto* poly = static_cast<const ZcDb3dPolyline*>(d.objects[it->second.polyline].get());
+        const auto* poly = static_cast<const ZcDb3dPolyline*>(d.objects.get(it->second.polyline));
         auto byHandle = d.runsByHandle.find(poly->runs_[it->second.run].firstHandle);
         if (byHandle != d.runsByHandle.end()) {
             out.runHandles.push_back(*byHandle);
@@ -229,10 +229,10 @@ void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
     }
     // The appended objects leave their owners last first, so that each is
     // the latest of its owner's list.
-    const std::uint32_t end = static_cast<std::uint32_t>(d.objects.size());
+    const std::uint32_t end = d.objects.size();
     step.endSlot = end;
     for (std::uint32_t slot = end; slot-- > step.firstSlot;) {
-        ZcDbObject* object = d.objects[slot].get();
+        ZcDbObject* object = d.objects.get(slot);
         if (object == nullptr) continue;
         out.inOwner.push_back(leaveOwner(object) ? 1 : 0);
         auto found = d.byHandle.find(object->handle_);
@@ -240,7 +240,7 @@ void ZcDbInternals::undoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
             out.handles.emplace_back(found->first, slot);
             d.byHandle.erase(found);
         }
-        out.appended.emplace_back(slot, std::move(d.objects[slot]));
+        out.appended.emplace_back(slot, d.objects.take(slot));
     }
     d.objects.resize(step.firstSlot);
 
@@ -257,14 +257,14 @@ void ZcDbInternals::redoStep(ZcDbDatabase* db, zrxdb::UndoStep& step)
     if (step.undone) {
         auto& out = *step.undone;
         d.objects.resize(step.endSlot);
-        for (auto& [slot, object] : out.appended) d.objects[slot] = std::move(object);
+        for (auto& [slot, object] : out.appended) d.objects.put(slot, object.release());
         for (const auto& [handle, slot] : out.handles) d.byHandle.emplace(handle, slot);
         for (const auto& run : out.runSlots) d.runsBySlot.insert(run);
         for (const auto& run : out.runHandles) d.runsByHandle.insert(run);
         // They join their owners first first, as they were appended; the
         // list was made last first.
         for (std::size_t i = out.appended.size(); i-- > 0;)
-            if (out.inOwner[i] != 0) joinOwner(d.objects[out.appended[i].first].get());
+            if (out.inOwner[i] != 0) joinOwner(d.objects.get(out.appended[i].first));
         step.undone.reset();
     }
     for (auto& changed : step.changed) swapState(d, changed);

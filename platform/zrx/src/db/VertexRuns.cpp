@@ -38,7 +38,7 @@ std::uint64_t ZcDbInternals::freeHandlesFrom(const ZcDbDatabase::Impl& d, std::u
         auto after = d.runsByHandle.lower_bound(end);
         if (after != d.runsByHandle.begin()) {
             auto before = std::prev(after);
-            const auto& run = static_cast<const ZcDb3dPolyline*>(d.objects[before->second.polyline].get())->runs_[before->second.run];
+            const auto& run = static_cast<const ZcDb3dPolyline*>(d.objects.get(before->second.polyline))->runs_[before->second.run];
             if (run.firstHandle + run.count > seed) next = std::max(next, run.firstHandle + run.count);
         }
         if (next == seed) return seed;
@@ -55,14 +55,9 @@ void ZcDbInternals::addVertices(ZcDbDatabase* db, ZcDb3dPolyline* poly, std::uin
     std::uint64_t handle = freeHandles(d, count);
     d.handseed = handle + count;
     d.fileNext = false;
-    auto slot = static_cast<std::uint32_t>(d.objects.size());
-    // Room for as many objects again, so that the objects added after a
-    // long polyline do not move all its slots at once (for a moment both
-    // the old and the new slots would be held); room not yet written takes
-    // no memory of the system.
-    const std::size_t needed = d.objects.size() + count;
-    if (needed > d.objects.capacity()) d.objects.reserve(std::max(needed + needed / 2, 2 * d.objects.capacity()));
-    d.objects.resize(needed);
+    const std::uint32_t slot = d.objects.size();
+    // The vertices' slots stay empty, and take no memory, until opened.
+    d.objects.resize(slot + count);
     if (!poly->runs_.empty()) {
         auto& last = poly->runs_.back();
         if (last.firstVertex + last.count == first && last.firstSlot + last.count == slot &&
@@ -83,7 +78,7 @@ bool ZcDbInternals::vertexOfSlot(const ZcDbDatabase::Impl& d, std::uint32_t slot
     auto after = d.runsBySlot.upper_bound(slot);
     if (after == d.runsBySlot.begin()) return false;
     const auto& place = std::prev(after)->second;
-    const auto* owner = static_cast<const ZcDb3dPolyline*>(d.objects[place.polyline].get());
+    const auto* owner = static_cast<const ZcDb3dPolyline*>(d.objects.get(place.polyline));
     const auto& run = owner->runs_[place.run];
     if (slot - run.firstSlot >= run.count) return false;
     poly = const_cast<ZcDb3dPolyline*>(owner);
@@ -97,7 +92,7 @@ bool ZcDbInternals::vertexOfHandle(const ZcDbDatabase::Impl& d, std::uint64_t ha
     auto after = d.runsByHandle.upper_bound(handle);
     if (after == d.runsByHandle.begin()) return false;
     const auto& place = std::prev(after)->second;
-    const auto* owner = static_cast<const ZcDb3dPolyline*>(d.objects[place.polyline].get());
+    const auto* owner = static_cast<const ZcDb3dPolyline*>(d.objects.get(place.polyline));
     const auto& run = owner->runs_[place.run];
     if (handle - run.firstHandle >= run.count) return false;
     poly = const_cast<ZcDb3dPolyline*>(owner);
@@ -118,7 +113,7 @@ ZcDbObjectId ZcDbInternals::vertexIdOf(const ZcDb3dPolyline* poly, std::uint32_t
 void ZcDbInternals::placeVertex(ZcDbDatabase* db, ZcDb3dPolylineVertex* vertex, ZcDbObjectId id, std::uint64_t handle,
                                 ZcDbObjectId owner)
 {
-    db->impl_->objects[id.index_].reset(vertex);
+    db->impl_->objects.put(id.index_, vertex);
     vertex->database_ = db;
     vertex->id_ = id;
     vertex->ownerId_ = owner;
@@ -133,7 +128,7 @@ std::uint64_t ZcDbInternals::handleOf(ZcDbObjectId id)
     if (db == nullptr) return 0;
     auto& d = *db->impl_;
     if (id.index_ >= d.objects.size()) return 0;
-    if (const ZcDbObject* object = d.objects[id.index_].get()) return object->handle_;
+    if (const ZcDbObject* object = d.objects.get(id.index_)) return object->handle_;
     ZcDb3dPolyline* poly = nullptr;
     std::uint32_t vertex = 0;
     if (!vertexOfSlot(d, id.index_, poly, vertex)) return 0;
@@ -147,7 +142,7 @@ bool ZcDbInternals::erasedOf(ZcDbObjectId id)
     if (db == nullptr) return false;
     auto& d = *db->impl_;
     // A vertex not made yet was never erased.
-    const ZcDbObject* object = id.index_ < d.objects.size() ? d.objects[id.index_].get() : nullptr;
+    const ZcDbObject* object = d.objects.get(id.index_);
     return object != nullptr && object->erased_;
 }
 

@@ -104,7 +104,7 @@ Zcad::ErrorStatus ZcDbDatabase::getZcDbObjectId(ZcDbObjectId& id, bool, const Zc
     if (handle.isNull()) return Zcad::eNullHandle;
     auto found = impl_->byHandle.find(handle.value());
     if (found != impl_->byHandle.end()) {
-        id = impl_->objects[found->second]->objectId();
+        id = impl_->objects.get(found->second)->objectId();
         return Zcad::eOk;
     }
     ZcDb3dPolyline* poly = nullptr;

@@ -49,7 +49,7 @@ ZcDbObject* ZcDbInternals::objectOf(ZcDbObjectId id)
     if (db == nullptr) return nullptr;
     auto& objects = db->impl_->objects;
     if (id.index_ >= objects.size()) return nullptr;
-    if (ZcDbObject* object = objects[id.index_].get()) return object;
+    if (ZcDbObject* object = objects.get(id.index_)) return object;
     // An empty slot is a vertex not opened yet.
     return vertexInSlot(db, id.index_);
 }
@@ -65,9 +65,8 @@ ZcDbObjectId ZcDbInternals::add(ZcDbDatabase* db, ZcDbObject* object, ZcDbObject
     std::uint64_t handle = provisional ? 0 : ZcDbInternals::freeHandles(d, 1);
     if (!provisional) d.handseed = handle + 1;
     d.fileNext = false;
-    auto index = static_cast<std::uint32_t>(d.objects.size());
+    const std::uint32_t index = d.objects.append(object);
     ZcDbObjectId id(d.serial, index);
-    d.objects.emplace_back(object);
     if (provisional) d.provisional.push_back(index);
     else d.byHandle.emplace(handle, index);
     object->database_ = db;
@@ -106,7 +105,7 @@ std::vector<ZcDbObject*> ZcDbInternals::openObjects(ZcDbDatabase* db)
     auto& d = *db->impl_;
     std::vector<ZcDbObject*> open;
     for (std::uint32_t slot : d.opened) {
-        ZcDbObject* object = slot < d.objects.size() ? d.objects[slot].get() : nullptr;
+        ZcDbObject* object = d.objects.get(slot);
         if (object && (object->writer_ || object->readers_ > 0)) open.push_back(object);
     }
     d.opened.clear();

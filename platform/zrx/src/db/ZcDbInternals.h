@@ -9,6 +9,7 @@
 #include "dbsymbase.h"
 #include "db3dpoly.h"
 #include "dbpl.h"
+#include "ObjectSlots.h"
 #include "UndoRecord.h"
 
 class ZcDbBlockTableRecord;
@@ -22,7 +23,7 @@ class ZcDbBlockTableRecord;
 
 struct ZcDbDatabase::Impl {
     std::uint32_t serial = 0;
-    std::vector<std::unique_ptr<ZcDbObject>> objects;
+    ObjectSlots objects;
     std::unordered_map<std::uint64_t, std::uint32_t> byHandle;
     std::uint64_t handseed = 1;
     // The vertices of 3D polylines take object slots and handles in runs;

@@ -4,13 +4,9 @@
 #include "zrx/CurvePath.h"
 #include "zrx/Selection.h"
 
-#include "db3dpoly.h"
 #include "dbents.h"
 #include "dbextents.h"
-#include "dblead.h"
-#include "dbline.h"
 #include "dbpl.h"
-#include "dbpoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,29 +66,29 @@ std::vector<ZcGePoint2d> polylinePath(const ZcDbPolyline& pline)
     return path;
 }
 
+// A curve of straight pieces only (a line, a 3D polyline, a leader) is
+// seen as its chain; a lightweight polyline as its chain walked from its
+// vertices, without the chain made first; any other curve (an arc, a
+// circle, an ellipse) as chords along its parameter. Anything else (a
+// point, a text, a hatch) is seen as its box.
 std::vector<ZcGePoint2d> outlineOf(const ZcDbEntity& entity)
 {
-    if (auto* point = ZcDbPoint::cast(&entity)) return {flat(point->position())};
-    if (auto* line = ZcDbLine::cast(&entity)) return {flat(line->startPoint()), flat(line->endPoint())};
-    if (auto* pline = ZcDbPolyline::cast(&entity)) return polylinePath(*pline);
-    if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
-        std::vector<ZcGePoint2d> path;
-        ZcArray<ZcGePoint3d> vertices = poly3d->vertexPositions();
-        for (int i = 0; i < vertices.length(); ++i) path.push_back(flat(vertices.at(i)));
-        if (poly3d->isClosed() && !path.empty()) path.push_back(path.front());
-        return path;
+    auto* curve = ZcDbCurve::cast(&entity);
+    if (curve == nullptr) return {};
+    if (auto* pline = ZcDbPolyline::cast(curve)) return polylinePath(*pline);
+    if (std::shared_ptr<const zrxdb::Path> chain = zrxdb::sharedPathOf(curve); chain != nullptr) {
+        bool straight = std::none_of(chain->segments.begin(), chain->segments.end(), [](const zrxdb::Segment& s) { return s.arc; });
+        if (straight) {
+            std::vector<ZcGePoint2d> path;
+            if (chain->single) path.push_back(flat(chain->singlePoint));
+            if (!chain->segments.empty()) path.push_back(flat(chain->segments.front().start));
+            for (const zrxdb::Segment& s : chain->segments) path.push_back(flat(s.end));
+            return path;
+        }
     }
-    if (auto* leader = ZcDbLeader::cast(&entity)) {
-        std::vector<ZcGePoint2d> path;
-        for (int i = 0; i < leader->numVertices(); ++i) path.push_back(flat(leader->vertexAt(i)));
-        return path;
-    }
-    if (auto* curve = ZcDbCurve::cast(&entity)) {
-        double from = 0.0, to = 0.0;
-        if (curve->getStartParam(from) != Zcad::eOk || curve->getEndParam(to) != Zcad::eOk) return {};
-        return sampleCurve(*curve, from, to, kChordsPerCurve);
-    }
-    return {};
+    double from = 0.0, to = 0.0;
+    if (curve->getStartParam(from) != Zcad::eOk || curve->getEndParam(to) != Zcad::eOk) return {};
+    return sampleCurve(*curve, from, to, kChordsPerCurve);
 }
 
 } // namespace
@@ -140,6 +136,8 @@ bool EntityShape::crossesWindow(const Box2d& window) const
 ZcGePoint2d EntityShape::somePoint() const
 {
     if (!paths_.empty() && !paths_.front().empty()) return paths_.front().front();
+    // A point's box is the point, at any size of its coordinates.
+    if (box_.min.x == box_.max.x && box_.min.y == box_.max.y) return box_.min;
     return {(box_.min.x + box_.max.x) / 2, (box_.min.y + box_.max.y) / 2};
 }
 
