@@ -198,13 +198,6 @@ HWND Line::control()
     return found;
 }
 
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
-
 struct Key {
     UINT code;
     char character;

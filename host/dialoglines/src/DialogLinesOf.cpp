@@ -1,5 +1,7 @@
 #include "host/DialogLinesOf.h"
 
+#include "DialogTable.h"
+
 #include "afxcmn.h"
 #include "mfc/MessagePump.h"
 #include "win/ControlExtras.h"
@@ -11,13 +13,6 @@
 namespace host {
 
 namespace {
-
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
 
 std::string id(HWND control) { return std::to_string(::GetDlgCtrlID(control)); }
 

@@ -2,6 +2,8 @@
 
 #include "host/DialogLinesOf.h"
 
+#include "DialogTable.h"
+
 #include "commctrl.h"
 #include "win/ControlExtras.h"
 
@@ -11,13 +13,6 @@
 namespace host {
 
 namespace {
-
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
 
 // A rectangle of the control's client area in the dialog's, clipped to
 // the control: a row half scrolled out is clicked where it shows.
