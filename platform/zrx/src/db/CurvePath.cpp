@@ -387,6 +387,7 @@ std::size_t segmentCount(const ZcDbPolyline& pline)
 struct PathMakers {
     PathMaker make;
     SharedPathMaker shared;
+    BoundaryMaker boundary;
 };
 
 std::unordered_map<const ZcRxClass*, PathMakers>& pathMakers()
@@ -430,9 +431,25 @@ double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u
 
 double areaOfPolyline(const ZcDbPolyline& pline) { return areaAlong(walkOf(pline)); }
 
-PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
+PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared,
+                                   BoundaryMaker boundary)
 {
-    pathMakers()[curveClass] = {make, shared};
+    pathMakers()[curveClass] = {make, shared, boundary};
+}
+
+bool boundaryPieceOf(const ZcDbEntity* entity, BoundaryPiece& piece)
+{
+    piece = BoundaryPiece{};
+    const auto* curve = ZcDbCurve::cast(entity);
+    const PathMakers* makers = makersOf(curve);
+    return makers != nullptr && makers->boundary != nullptr && makers->boundary(*curve, piece);
+}
+
+void BoundaryPiece::reverse()
+{
+    std::reverse(points.begin(), points.end());
+    std::reverse(bulges.begin(), bulges.end());
+    for (double& b : bulges) b = -b;
 }
 
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)
