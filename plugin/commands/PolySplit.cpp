@@ -53,12 +53,13 @@ ZcDbObjectId splitPolylineAt(ZcDbObjectId id, const ZcGePoint3d& point)
     double along = 0.0;
     double total = 0.0;
     if (locate(*pline, point, cut, along, total)) {
-        PolyVertices vertices = readVertices(*pline);
+        // The vertices are read only for a cut: a long graph line picked at
+        // its ends is not cut there.
         if (pline->isClosed()) {
-            writeVertices(*pline, openAt(vertices, cut));
+            writeVertices(*pline, openAt(readVertices(*pline), cut));
             pline->setClosed(false);
         } else if (along > kCutAfterStart && along < total - kCutBeforeEnd) {
-            std::vector<PolyVertices> pieces = cutPieces(vertices, {cut});
+            std::vector<PolyVertices> pieces = cutPieces(readVertices(*pline), {cut});
             head = addPolylinePiece(pieces.front(), *pline);
             writeVertices(*pline, pieces.back());
         }

@@ -19,6 +19,7 @@ TEST_F(KeptFieldsTest, GroupsTheModelDoesNotHoldComeBackInTheirSubclass)
         const char* what;
         std::string entity;
         std::string expected; // in the saved file, in this order
+        std::string blocks = "";
     };
     const std::string head = group(5, "2A") + group(330, "1F") + group(100, "AcDbEntity") + group(8, "0");
     const Case cases[] = {
@@ -54,9 +55,38 @@ TEST_F(KeptFieldsTest, GroupsTheModelDoesNotHoldComeBackInTheirSubclass)
              group(330, "1F") + group(100, "AcDbEntity") + group(8, "0") + group(100, "AcDbLine") + group(10, "0") +
              group(20, "0") + group(30, "0") + group(11, "1") + group(21, "0") + group(31, "0"),
          group(5, "2A") + group(102, "{ACAD_XDICTIONARY") + group(360, "2B") + group(102, "}")},
+        {"a hatch pattern drawn double",
+         group(0, "HATCH") + head + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") +
+             group(220, "0") + group(230, "1") + group(2, "ANSI31") + group(70, "0") + group(71, "0") + group(91, "1") +
+             group(92, "2") + group(72, "0") + group(73, "1") + group(93, "3") + group(10, "0") + group(20, "0") + group(10, "5") +
+             group(20, "0") + group(10, "5") + group(20, "5") + group(97, "0") + group(75, "0") + group(76, "1") + group(52, "0") +
+             group(41, "1") + group(77, "1") + group(78, "1") + group(53, "45") + group(43, "0") + group(44, "0") +
+             group(45, "-0.1") + group(46, "0.1") + group(79, "0") + group(98, "0"),
+         group(77, "1") + group(78, "1")},
+        {"a hatch's pixel size, seed point and gradient, in their places",
+         group(0, "HATCH") + head + group(100, "AcDbHatch") + group(10, "0") + group(20, "0") + group(30, "0") + group(210, "0") +
+             group(220, "0") + group(230, "1") + group(2, "SOLID") + group(70, "1") + group(71, "0") + group(91, "1") +
+             group(92, "2") + group(72, "0") + group(73, "1") + group(93, "3") + group(10, "0") + group(20, "0") + group(10, "5") +
+             group(20, "0") + group(10, "5") + group(20, "5") + group(97, "0") + group(75, "0") + group(76, "1") +
+             group(47, "0.5") + group(98, "1") + group(10, "1") + group(20, "1") + group(450, "1") + group(451, "0") +
+             group(460, "0") + group(461, "0") + group(452, "0") + group(462, "1") + group(453, "0") + group(470, "LINEAR"),
+         group(76, "1") + group(47, "0.5") + group(98, "1") + group(10, "1") + group(20, "1") + group(450, "1") +
+             group(451, "0") + group(460, "0") + group(461, "0") + group(452, "0") + group(462, "1") + group(453, "0") +
+             group(470, "LINEAR")},
+        {"a reference's true colour",
+         group(0, "INSERT") + group(5, "2A") + group(100, "AcDbEntity") + group(8, "0") + group(420, "255") +
+             group(100, "AcDbBlockReference") + group(2, "B") + group(10, "0") + group(20, "0") + group(30, "0"),
+         group(8, "0") + group(420, "255") + group(100, "AcDbBlockReference"),
+         small::block("B", group(0, "POINT") + group(8, "0") + group(10, "0") + group(20, "0"))},
+        {"a 3D polyline's flags other than closed, and the point of its record",
+         group(0, "POLYLINE") + head + group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "3.5") + group(20, "4") +
+             group(30, "0") + group(70, "136") + group(0, "VERTEX") + group(8, "0") + group(10, "0") + group(20, "0") +
+             group(30, "0") + group(70, "32") + group(0, "VERTEX") + group(8, "0") + group(10, "1") + group(20, "0") +
+             group(30, "0") + group(70, "32") + group(0, "SEQEND") + group(8, "0"),
+         group(100, "AcDb3dPolyline") + group(66, "1") + group(10, "3.5") + group(20, "4") + group(30, "0") + group(70, "136")},
     };
     for (const Case& c : cases) {
-        dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(c.entity), "fields.dxf");
+        dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(c.entity, c.blocks), "fields.dxf");
         std::string text = dxf::writeDxfText(*drawing.database, drawing.view, nullptr, drawing.kept.get());
         EXPECT_NE(std::string::npos, text.find(c.expected)) << c.what << "\n" << text.substr(text.find("ENTITIES"), 600);
     }

@@ -3,35 +3,13 @@
 // drawing and shown again, and recorded as the dialog lines that replay
 // the session headless to the same drawing.
 
-#include "CadHostTest.h"
-#include "WindowSession.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "WindowFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-class DialogWindowTest : public CadHostTest {
-protected:
-    void SetUp() override
-    {
-        CadHostTest::SetUp();
-        if (display_.name().empty()) GTEST_SKIP() << display_.why();
-    }
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    VirtualDisplay display_;
-};
+class DialogWindowTest : public WindowFixture {};
 
 // Oznacz by clicks and keys: the prefix typed into its edit, "Mark", a
 // point clicked in the drawing while the dialog is hidden, Escape, and
@@ -56,12 +34,8 @@ TEST_F(DialogWindowTest, TheMarkingDialogIsWorkedByClicksAndItsRecordReplaysToTh
     window.capture(path("marking-dialog-window.png"));
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
-    window.enter("SAVEAS");
-    ASSERT_TRUE(window.waitForPrompt("save the drawing as"));
-    window.enter(saved);
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    saveAs(window, saved);
+    quit(window);
 
     const std::string script = fileText(record);
     for (const char* line : {"Oznacz\n@dialog 25007\n@click 25058\n@type P\n@click 1\n", "*cancel*\n@click 2\n"})

@@ -60,8 +60,7 @@ TEST_F(FirstGraphWindowTest, TheReadmeFirstGraphByClicksSavesTheScriptedDrawingA
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     saveAs(window, saved);
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    quit(window);
 
     const std::string script = fileText(record);
     for (const std::string& line : {std::string("Wykres\n@dialog 25000\n@click 25054\n@key End\n@key Back\n@type ,\n"),

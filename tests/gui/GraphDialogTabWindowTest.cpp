@@ -37,8 +37,7 @@ TEST_F(GraphDialogTabWindowTest, TabMovesTheFocusThroughTheControlsOfThePageShow
     }
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    quit(window);
 
     // Replayed headless and strict, the record ends on the same focus.
     const std::string script = fileText(record);

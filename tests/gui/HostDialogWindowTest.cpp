@@ -47,8 +47,7 @@ TEST_F(HostDialogWindowTest, AMessageBoxIsAnsweredByAClickOnItsButton)
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    quit(window);
 
     const std::string script = fileText(record);
     EXPECT_THAT(script, testing::HasSubstr("@file " + missing + "\n@msgbox OK\n@file *cancel*\n@click 2\n")) << script;
@@ -81,8 +80,7 @@ TEST_F(HostDialogWindowTest, AFileChosenAndAColourPickedDrawTheirGraph)
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     saveAs(window, saved);
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    quit(window);
 
     const std::string script = fileText(record);
     for (const std::string& line : {"@click 25017\n@file " + data + "\n", std::string("@click 25012\n@color 5\n")})

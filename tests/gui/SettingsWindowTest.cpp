@@ -64,8 +64,7 @@ TEST_F(SettingsWindowTest, AProfileLoadedAndATreeSettingTypedAreWhatTheSavedProf
     ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
-    window.enter("QUIT");
-    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    quit(window);
 
     const std::string script = fileText(record);
     EXPECT_THAT(script, testing::HasSubstr("@tab 25000 1\n@cell 25003 1 0\n@click 25028\n@click 25026\n"

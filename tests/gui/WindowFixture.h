@@ -46,6 +46,13 @@ protected:
         ASSERT_TRUE(window.waitForPrompt("Command:"));
     }
 
+    // QUIT with nothing left unsaved; the session must end cleanly.
+    static void quit(WindowSession& window)
+    {
+        window.enter("QUIT");
+        ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    }
+
     // QUIT, answering No when the host asks to save; the session must end cleanly.
     static void quitWithoutSaving(WindowSession& window)
     {

@@ -36,9 +36,11 @@ class WindowTest : public WindowFixture {};
 
 TEST_F(WindowTest, WithoutADisplayTheWindowSaysSoAndEnds)
 {
-    // Unset, and naming a display no server listens on.
+    // Unset, and naming a display no server listens on. What the toolkit
+    // kept while it tried the display is its own, as in every window run.
+    const std::string lsan = " LSAN_OPTIONS=" + WindowSession::toolkitLeakOptions();
     for (const char* setting : {"env -u DISPLAY", "env DISPLAY=:4093"}) {
-        prefix_ = setting;
+        prefix_ = setting + lsan;
         Run run = cadhost({"--gui", "--no-plugin"});
         EXPECT_EQ(run.exitCode, 2) << setting;
         EXPECT_THAT(run.output, testing::HasSubstr("--gui")) << setting;

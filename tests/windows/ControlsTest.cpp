@@ -8,6 +8,7 @@
 #include "host/DialogPlaces.h"
 #include "win/ControlExtras.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -464,11 +465,20 @@ TEST_F(ControlsTest, EveryPlaceTheLayoutNamesIsClickedAsItIsNamed)
         // A list, a tree and a tab control are clicked by their items; the
         // focus is a control named twice.
         if ((kind == "control" && rest != std::to_string(IDC_NARROW_EDIT)) || kind == "focus") continue;
-        const std::string line = kind == "item" ? "@tree " + rest : kind == "cell" ? "@cell " + rest : kind == "tab" ? "@tab " + rest : "@click " + rest;
+        // A scroll bar's arrows are clicked, its thumb is dragged; its
+        // track is clicked above or below the thumb.
+        if (kind == "scroll" && rest.ends_with(" bar")) continue;
+        const std::map<std::string, std::string> scrollLines{{"up", "Up"}, {"down", "Down"}};
+        const std::string part = rest.substr(rest.find(' ') + 1);
+        const std::string line = kind == "item"     ? "@tree " + rest
+                                 : kind == "cell"   ? "@cell " + rest
+                                 : kind == "tab"    ? "@tab " + rest
+                                 : kind == "scroll" ? (part == "thumb" ? "(nothing)" : "@scroll " + rest.substr(0, rest.find(' ')) + " " + scrollLines.at(part))
+                                                    : "@click " + rest;
         const POINT middle{(place.rect.left + place.rect.right) / 2, (place.rect.top + place.rect.bottom) / 2};
         EXPECT_EQ(host::lineForClick(open.m_hWnd, middle).value_or("(nothing)"), line) << place.name;
     }
-    for (const char* shown : {"control 301", "cell 301 0 0", "cell 301 0 2", "item 302 Settings", "item 302 Settings/X Axis", "tab 303 2"})
+    for (const char* shown : {"control 301", "scroll 301 thumb", "cell 301 0 0", "cell 301 0 2", "item 302 Settings", "item 302 Settings/X Axis", "tab 303 2"})
         EXPECT_TRUE(names.count(shown)) << shown;
     const int rows = open.list.GetCountPerPage();
     for (const std::string& hidden : {std::string("cell 301 0 3"), "cell 301 " + std::to_string(rows + 1) + " 0", std::string("item 302 Settings/X Axis/Unit")})

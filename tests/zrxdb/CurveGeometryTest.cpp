@@ -197,6 +197,49 @@ TEST(CurveGeometry, ClosestPointsOnSegmentsAndArcs)
     }
 }
 
+// The closest point of a long polyline passes over segments whose box lies
+// farther than the nearest found so far: it must still be the nearest of
+// all the segments, each measured alone as a line, walked from the vertices
+// or on the kept chain.
+TEST(CurveGeometry, TheClosestPointOfALongPolylineIsTheNearestOfItsSegments)
+{
+    ZcDbPolyline zigzag;
+    for (int i = 0; i <= 1000; ++i) zigzag.addVertexAt(zigzag.numVerts(), ZcGePoint2d(i * 0.5, (i % 2) * 10.0));
+    const ZcGePoint3d given[] = {
+        {250.1, 5.0, 0.0},    // inside the zigzag
+        {-3.0, 4.0, 0.0},     // before its start
+        {600.0, 20.0, 0.0},   // beyond its end, above
+        {250.0, -1e6, 0.0},   // far below: every segment nearly as far
+        {100.0, 10.0, 0.0},   // on a vertex
+        {0.3, 3.0, 7.0},      // off its plane
+    };
+    for (const ZcGePoint3d& p : given) {
+        double best = -1.0;
+        ZcGePoint3d expected;
+        ZcGePoint3d a, b;
+        for (unsigned i = 0; i + 1 < zigzag.numVerts(); ++i) {
+            zigzag.getPointAt(i, a);
+            zigzag.getPointAt(i + 1, b);
+            ZcGePoint3d q;
+            ASSERT_EQ(ZcDbLine(a, b).getClosestPointTo(p, q), Zcad::eOk);
+            if (best < 0.0 || q.distanceTo(p) < best) {
+                best = q.distanceTo(p);
+                expected = q;
+            }
+        }
+        ZcGePoint3d walked, chained;
+        ASSERT_EQ(zigzag.getClosestPointTo(p, walked), Zcad::eOk);
+        double area = 0.0;
+        ASSERT_EQ(zigzag.getArea(area), Zcad::eOk);
+        ZcGePoint3d atEnd;
+        ASSERT_EQ(zigzag.getPointAtParam(1000.0, atEnd), Zcad::eOk); // now it keeps a chain
+        ASSERT_EQ(zigzag.getClosestPointTo(p, chained), Zcad::eOk);
+        EXPECT_NEAR(walked.distanceTo(expected), 0.0, 1e-9) << p.x << "," << p.y << "," << p.z;
+        EXPECT_EQ(walked.x, chained.x);
+        EXPECT_EQ(walked.y, chained.y);
+    }
+}
+
 // Intersections with the extend modes: which operand is taken beyond its
 // ends decides what is found.
 TEST(CurveGeometry, IntersectionsHonourTheExtendModes)
@@ -232,6 +275,12 @@ TEST(CurveGeometry, IntersectionsHonourTheExtendModes)
          {{0, 0, 0}, {4, 0, 0}}},
         {"a line crossing an outline at a vertex counts once", polyline({{0, 0, 0}, {2, 2, 0}, {4, 0, 0}}),
          line(2, 0, 2, 5), ZcDb::kOnBothOperands, {{2, 2, 0}}},
+        // Both segments lie wholly above the axis, one end within the
+        // tolerance of it: they touch it there.
+        {"a vertex a rounding error above the axis touches it", polyline({{0, 1, 0}, {1, 1e-12, 0}, {2, 1, 0}}),
+         line(0, 0, 1, 0), ZcDb::kExtendArg, {{1, 0, 0}}},
+        {"a line wholly above the axis meets it nowhere", polyline({{0, 1, 0}, {1, 1e-3, 0}, {2, 1, 0}}),
+         line(0, 0, 1, 0), ZcDb::kExtendArg, {}},
     };
     for (Case& c : cases) {
         ZcGePoint3dArray points;

@@ -11,6 +11,8 @@
 //   (ROW a number from 0, or the text of the row's first column in quotes)
 //   @tree CONTROL A/B/C     @tab CONTROL TAB        @tab "CAPTION"
 //   @expand CONTROL A/B     (the box that opens or closes the branch)
+//   @scroll CONTROL Up|Down|PageUp|PageDown|Top|Bottom|ROW  (its scroll bar)
+//   @wheel CONTROL NOTCHES  (positive towards the user, down the rows)
 //   @close                  @snapshot FILE          @show
 //
 // CONTROL is a control id (25022) or the control's text in quotes ("Draw
@@ -18,6 +20,7 @@
 // in double quotes keeps the blanks at its ends.
 
 #include "host/DialogLines.h"
+#include "host/DialogLinesOf.h"
 
 #include "DialogTable.h"
 #include "ui/Transcript.h"
@@ -193,13 +196,6 @@ HWND Line::control()
     HWND found = findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
     if (!found) fail("a visible control " + w, there(visibleControls(dialog.m_hWnd)));
     return found;
-}
-
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
 }
 
 struct Key {
@@ -554,6 +550,47 @@ void replaceText(Line& line)
     else input.type(text);
 }
 
+HWND scrollingControl(Line& line)
+{
+    HWND control = line.control();
+    const std::string c = classOf(control);
+    if (c != WC_LISTVIEW && c != WC_TREEVIEW) line.fail("a list or a tree, not control " + std::to_string(::GetDlgCtrlID(control)));
+    return control;
+}
+
+// The scroll bar of a list or a tree clicked (an arrow, the track above or
+// below the thumb) or its thumb let go at a row: the requests it sends.
+void scrollBy(Line& line)
+{
+    HWND control = scrollingControl(line);
+    static const std::map<std::string, int> requests{{"UP", SB_LINEUP},       {"DOWN", SB_LINEDOWN}, {"PAGEUP", SB_PAGEUP},
+                                                     {"PAGEDOWN", SB_PAGEDOWN}, {"TOP", SB_TOP},     {"BOTTOM", SB_BOTTOM}};
+    const std::string what = ui::upperCase(line.remainder());
+    if (auto request = requests.find(what); request != requests.end()) {
+        ::SendMessage(control, WM_VSCROLL, static_cast<WPARAM>(request->second), 0);
+        ::SendMessage(control, WM_VSCROLL, SB_ENDSCROLL, 0);
+    } else {
+        const int row = line.number("Up, Down, PageUp, PageDown, Top, Bottom or the first row to show");
+        if (row < 0) line.fail("a first row to show from 0, not " + std::to_string(row));
+        scrollToRow(control, row);
+    }
+    pumpMessages(line.dialog.m_hWnd);
+}
+
+// The wheel over a list or a tree, as the system sends it: to the window
+// under the pointer, a notch WHEEL_DELTA, a turn away from the user
+// positive.
+void turnWheel(Line& line)
+{
+    HWND control = scrollingControl(line);
+    const int notches = line.number("the notches the wheel turns (positive towards the user)");
+    if (notches < -100 || notches > 100) line.fail("at most 100 notches either way, not " + std::to_string(notches));
+    const POINT at = centre(control);
+    const auto delta = static_cast<WORD>(static_cast<short>(-notches * WHEEL_DELTA));
+    ::PostMessage(control, WM_MOUSEWHEEL, MAKELONG(0, delta), MAKELPARAM(at.x, at.y));
+    pumpMessages(line.dialog.m_hWnd);
+}
+
 std::string describeDialog(CDialog& dialog)
 {
     CString caption = dialog.windowText();
@@ -578,6 +615,8 @@ const std::map<std::string, Handler>& handlers()
         {"TREE", &clickTreeItem},
         {"EXPAND", &clickExpandBox},
         {"TAB", &clickTab},
+        {"SCROLL", &scrollBy},
+        {"WHEEL", &turnWheel},
         {"CLOSE",
          [](Line& l) {
              l.dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
@@ -620,7 +659,7 @@ public:
 
     std::string known() const override
     {
-        return "@click, @type, @text, @key, @select, @tick, @cell, @tree, @expand, @tab, @show, @close, ...";
+        return "@click, @type, @text, @key, @select, @tick, @cell, @tree, @expand, @tab, @scroll, @wheel, @show, @close, ...";
     }
 };
 

@@ -1,5 +1,7 @@
 #include "host/DialogLinesOf.h"
 
+#include "DialogTable.h"
+
 #include "afxcmn.h"
 #include "mfc/MessagePump.h"
 #include "win/ControlExtras.h"
@@ -11,13 +13,6 @@
 namespace host {
 
 namespace {
-
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
 
 std::string id(HWND control) { return std::to_string(::GetDlgCtrlID(control)); }
 
@@ -59,6 +54,8 @@ HWND controlAt(HWND dialog, POINT client, POINT& inControl)
 
 std::optional<std::string> lineForClick(HWND dialog, POINT client)
 {
+    bool onBar = false;
+    if (auto scroll = lineForScrollBar(dialog, client, onBar); scroll || onBar) return scroll;
     POINT at{};
     HWND control = controlAt(dialog, client, at);
     if (!control) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "host/DialogLinesOf.h"
 
+#include "DialogTable.h"
+
 #include "commctrl.h"
 #include "win/ControlExtras.h"
 
@@ -11,13 +13,6 @@
 namespace host {
 
 namespace {
-
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
 
 // A rectangle of the control's client area in the dialog's, clipped to
 // the control: a row half scrolled out is clicked where it shows.
@@ -68,7 +63,17 @@ void addItems(HWND dialog, HWND control, const std::string& id, std::vector<Dial
                 if (column == 0) r.right = r.left + static_cast<LONG>(::SendMessage(control, LVM_GETCOLUMNWIDTH, 0, 0));
                 add("cell " + id + " " + std::to_string(row) + " " + std::to_string(column), r);
             }
-    } else if (kind == WC_TABCONTROL) {
+    }
+    // The scroll bar of a list or a tree: its arrows, its thumb and its
+    // track ("scroll 25009 up", "scroll 25009 thumb", "scroll 25009 bar").
+    if (PVSCROLLBAR bar{}; (kind == WC_TREEVIEW || kind == WC_LISTVIEW) &&
+                           ::SendMessage(control, WM_PV_GETSCROLLBAR, 0, reinterpret_cast<LPARAM>(&bar))) {
+        add("scroll " + id + " bar", bar.bar);
+        add("scroll " + id + " up", bar.up);
+        add("scroll " + id + " down", bar.down);
+        add("scroll " + id + " thumb", bar.thumb);
+    }
+    if (kind == WC_TABCONTROL) {
         const int tabs = static_cast<int>(::SendMessage(control, TCM_GETITEMCOUNT, 0, 0));
         for (int tab = 0; tab < tabs; ++tab) {
             RECT r{};

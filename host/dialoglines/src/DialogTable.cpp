@@ -17,13 +17,6 @@ struct Row {
     std::vector<std::string> details; // lines under the row: a tree's items, a list's rows in view
 };
 
-std::string classOf(HWND window)
-{
-    char name[32] = {};
-    ::GetClassName(window, name, sizeof name);
-    return name;
-}
-
 // A text on one line: its line breaks shown as " / ".
 std::string oneLine(std::string text)
 {
@@ -139,6 +132,13 @@ std::string withoutAccelerator(const std::string& caption)
         else if (i + 1 < caption.size()) shown += caption[++i];
     }
     return shown;
+}
+
+std::string classOf(HWND window)
+{
+    char name[32] = {};
+    ::GetClassName(window, name, sizeof name);
+    return name;
 }
 
 std::string listText(HWND list, int row, int column)

@@ -15,6 +15,9 @@ std::string dialogTable(HWND dialog, const std::string& name);
 // "&&" an "&".
 std::string withoutAccelerator(const std::string& caption);
 
+// The name of the window's class ("Button", "SysListView32", "#32770").
+std::string classOf(HWND window);
+
 // The text of a list's cell (row, column) as the list gives it.
 std::string listText(HWND list, int row, int column);
 

@@ -51,12 +51,13 @@ std::uint64_t DxfWriter::fileOrFreeHandle(std::uint64_t file)
     return freeHandle();
 }
 
-void DxfWriter::setAsideFollower(std::uint64_t file)
+bool DxfWriter::setAsideFollower(std::uint64_t file)
 {
     ZcDbObjectId id;
-    if (file == 0 || db_.getZcDbObjectId(id, false, ZcDbHandle(file)) == Zcad::eOk || keptHandles_.count(file) != 0) return;
+    if (file == 0 || db_.getZcDbObjectId(id, false, ZcDbHandle(file)) == Zcad::eOk || keptHandles_.count(file) != 0) return false;
     followerHandles_.insert(file);
     keptHandles_.insert(file);
+    return true;
 }
 
 std::uint64_t DxfWriter::freeHandle()
@@ -122,9 +123,20 @@ void DxfWriter::survey()
                 for (const KeptEntity::Follower& f : attributed->attributes()) setAsideFollower(f.handle);
             }
             if (const EntityExtras* extras = kept_ != nullptr ? kept_->entityExtras.find(id) : nullptr) {
-                const auto& attributes = extras->attributes;
-                polylines += static_cast<int>(attributes.size());
-                for (const KeptEntity::Follower& f : attributes) setAsideFollower(f.handle);
+                polylines += static_cast<int>(extras->attributes.size());
+                for (const KeptEntity::Follower& f : extras->attributes) setAsideFollower(f.handle);
+                // An old-style 2D polyline's vertices and SEQEND take the
+                // file's handles where nothing else has them; vertices the
+                // model no longer has as noted (some added or taken away)
+                // all take new ones.
+                if (auto* pline = ZcDbPolyline::cast(entity); pline != nullptr && extras->recordType == "POLYLINE") {
+                    int fresh = setAsideFollower(extras->seqend) ? 0 : 1, onIt = 0, refused = 0;
+                    for (const EntityExtras::Vertex& v : extras->vertices) {
+                        onIt += v.frame ? 0 : 1;
+                        refused += setAsideFollower(v.handle) ? 0 : 1;
+                    }
+                    polylines += fresh + (onIt == static_cast<int>(pline->numVerts()) ? refused : static_cast<int>(pline->numVerts()));
+                }
             }
             if (kept_ != nullptr && ZcDb3dPolyline::cast(entity) != nullptr && kept_->seqends.count(id.handle().value()) != 0)
                 setAsideFollower(kept_->seqends.at(id.handle().value()));

@@ -58,7 +58,7 @@ private:
     std::uint64_t fileOrFreeHandle(std::uint64_t file);
     // Sets the file's handle of a record that follows an entity aside for
     // it, unless something else has it.
-    void setAsideFollower(std::uint64_t file);
+    bool setAsideFollower(std::uint64_t file);
     // Which of the drawing's own dictionaries the file's kept objects hold
     // (groups, multiline styles, plot styles, layouts).
     void keptObjectsOf();

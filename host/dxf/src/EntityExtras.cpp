@@ -38,7 +38,7 @@ bool EntityExtras::hasBraces(const char* name) const
 
 void ExtrasWriter::flush(int subclass, int last)
 {
-    for (const EntityExtras::Extra& e : extras_.groups) {
+    for (const EntityExtras::Extra& e : groups_) {
         if (e.subclass < subclass || e.subclass > last || written_.test(static_cast<std::size_t>(e.group.code))) continue;
         out_.text(e.group.code, groupType(e.group.code) == GroupType::Text ? encodeText(e.group.value) : e.group.value);
     }

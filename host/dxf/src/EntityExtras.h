@@ -14,6 +14,7 @@
 #include <bitset>
 #include <set>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dxf {
@@ -39,7 +40,29 @@ struct EntityExtras {
     // them (a reference in rows and columns), with their SEQEND.
     std::vector<KeptEntity::Follower> attributes;
 
-    bool empty() const { return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty(); }
+    // The record type the entity came as where its kind writes another
+    // ("POLYLINE" for a lightweight polyline read from an old-style 2D
+    // polyline), to be written back as that; empty for its kind's own.
+    std::string recordType;
+    // The VERTEX records of an old-style 2D polyline, in the file's order,
+    // and its SEQEND: each with the groups the polyline's model does not
+    // hold (all of them for a frame point of a spline-fit polyline, which
+    // the model leaves out). Vertices mostly keep the same groups (their
+    // flags, their elevation), so each names its list among `vertexGroups`.
+    struct Vertex {
+        std::uint64_t handle = 0; // of the file; 0 for none
+        std::uint32_t groups = 0; // in vertexGroups
+        bool frame = false;
+        bool widths = false; // it gave widths (40, 41) of its own
+    };
+    std::vector<Vertex> vertices;
+    std::vector<std::vector<Extra>> vertexGroups;
+    std::uint64_t seqend = 0;
+
+    bool empty() const
+    {
+        return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty() && recordType.empty();
+    }
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
     bool keeps(int code) const;
@@ -52,8 +75,10 @@ struct EntityExtras {
 // The extras of a record of a modelled kind whose model holds the groups
 // `held` gives (its field table's, EntityKind::heldGroups) besides those
 // of every entity; none when `held` is null. Texts decoded by `decode`.
+// Points (10, 20) that follow a group of the code `pointsAfter` are kept
+// though the model holds points elsewhere (EntityKind::keptPointsAfter).
 template <class Decode>
-EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode);
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode, int pointsAfter = 0);
 
 // Whether every entity's model holds groups of this code (handle, layer,
 // colour, ...).
@@ -64,7 +89,7 @@ bool commonGroup(int code);
 // subclass that ends there whose codes were not written in it.
 class ExtrasWriter : public GroupWriter::Watcher {
 public:
-    ExtrasWriter(GroupWriter& out, const EntityExtras& extras) : out_(out), extras_(extras) {}
+    ExtrasWriter(GroupWriter& out, const std::vector<EntityExtras::Extra>& groups) : out_(out), groups_(groups) {}
     void before(int code) override;
     // The kept groups of the last subclass and of none.
     void finish();
@@ -73,13 +98,13 @@ private:
     void flush(int subclass, int last);
 
     GroupWriter& out_;
-    const EntityExtras& extras_;
+    const std::vector<EntityExtras::Extra>& groups_;
     int subclass_ = 0;
     std::bitset<kLastGroupCode + 1> written_;
 };
 
 template <class Decode>
-EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode)
+EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_t xdataStart, Decode decode, int pointsAfter)
 {
     EntityExtras extras;
     if (held == nullptr) return extras;
@@ -88,8 +113,10 @@ EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_
     for (std::size_t i = 0; i < xdataStart && !markers; ++i) markers = r.groups[i].code == 100;
     int subclass = 0;
     bool inBraces = false, ownerSeen = false;
+    bool outsidePoints = false;
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
+        if (pointsAfter != 0) outsidePoints = g.code == pointsAfter || (outsidePoints && (g.code == 10 || g.code == 20));
         // An embedded object (release 2018's text columns) is not kept.
         if (g.code == 101) break;
         if (g.code == 102) {
@@ -110,7 +137,7 @@ EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_
             ownerSeen = true;
             continue;
         }
-        if (g.code < 0 || g.code > kLastGroupCode || holds(g.code)) continue;
+        if (g.code < 0 || g.code > kLastGroupCode || (!outsidePoints && holds(g.code))) continue;
         std::string value = groupType(g.code) == GroupType::Text ? decode(g.value) : std::string(g.value);
         extras.groups.push_back({markers ? subclass : EntityExtras::kAtEnd, {g.code, std::move(value)}});
     }

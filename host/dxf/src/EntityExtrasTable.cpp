@@ -14,10 +14,13 @@ bool sameGroups(const std::vector<KeptGroup>& a, const std::vector<KeptGroup>& b
                       [](const KeptGroup& x, const KeptGroup& y) { return x.code == y.code && x.value == y.value; });
 }
 
-// Extras with attributes are an entity's own and are never shared.
+// Extras with attributes or the vertices of an old-style polyline are an
+// entity's own and are never shared.
+bool ownOnly(const EntityExtras& e) { return !e.attributes.empty() || !e.recordType.empty(); }
+
 bool sameExtras(const EntityExtras& a, const EntityExtras& b)
 {
-    return a.attributes.empty() && b.attributes.empty() && sameGroups(a.braces, b.braces) &&
+    return !ownOnly(a) && !ownOnly(b) && sameGroups(a.braces, b.braces) &&
            sameGroups(a.styleOverrides, b.styleOverrides) &&
            std::equal(a.groups.begin(), a.groups.end(), b.groups.begin(), b.groups.end(),
                       [](const EntityExtras::Extra& x, const EntityExtras::Extra& y) {
@@ -57,7 +60,7 @@ void EntityExtrasTable::add(ZcDbObjectId id, EntityExtras extras)
     std::uint32_t index = 0;
     bool found = false;
     std::size_t hash = 0;
-    if (extras.attributes.empty()) {
+    if (!ownOnly(extras)) {
         hash = contentHash(extras);
         auto [first, last] = byContent_.equal_range(hash);
         for (auto it = first; it != last && !found; ++it)
@@ -68,7 +71,7 @@ void EntityExtrasTable::add(ZcDbObjectId id, EntityExtras extras)
     }
     if (!found) {
         index = static_cast<std::uint32_t>(distinct_.size());
-        bool shared = extras.attributes.empty();
+        bool shared = !ownOnly(extras);
         distinct_.push_back(std::move(extras));
         if (shared) byContent_.emplace(hash, index);
     }

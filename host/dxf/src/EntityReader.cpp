@@ -270,7 +270,8 @@ void EntityReader::read(ZcDbObjectId blockId)
     if (unmodelled) ++kept_[type];
     else if (!kept) {
         const std::set<int>* held = kind != nullptr ? kind->heldGroups(record_, xdataStart) : nullptr;
-        EntityExtras extras = entityExtras(held, record_, xdataStart, [this](std::string_view v) { return text(v); });
+        EntityExtras extras = entityExtras(
+            held, record_, xdataStart, [this](std::string_view v) { return text(v); }, kind != nullptr ? kind->keptPointsAfter() : 0);
         // A reference in rows and columns keeps its attributes here.
         extras.attributes = std::move(attributes);
         extras_.add(e->objectId(), std::move(extras));

@@ -136,6 +136,8 @@ private:
     std::vector<KeptEntity::Follower> followers(const char* type);
     // A record that follows an entity, kept as its groups with its handle.
     KeptEntity::Follower keptFollower(const Record& record);
+    // The handle of such a record (0 for none), counted among the file's.
+    std::uint64_t followerHandle(const Record& record);
     // Whether a kept group has a code drawing files hold; a warning names
     // the others.
     bool keepable(const Group& g) const;

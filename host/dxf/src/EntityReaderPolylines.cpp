@@ -1,19 +1,54 @@
 // The old-style POLYLINE records of drawing files with their VERTEX
-// records (2D as lightweight polylines, 3D as 3D polylines whose vertices
-// keep their handles).
+// records: 2D as lightweight polylines noted to go back as the records
+// they came as (each vertex's handle and the groups the model does not
+// hold), 3D as 3D polylines whose vertices keep their handles.
 #include "EntityReader.h"
 
 #include "DxfText.h"
 #include "RecordSpan.h"
 #include "kinds/KeptEntity.h"
+#include "dxf/EntityKind.h"
 #include "dbents.h"
 #include "dbmain.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace dxf {
 
 using namespace reading;
+
+namespace {
+
+// What the model holds of a 2D polyline's vertex: its point, widths and
+// bulge; the elevation (30) is the polyline's, and the vertex's own is
+// kept. Of a frame point of a spline-fit polyline, which the model leaves
+// out, it holds nothing but the common groups.
+const std::set<int> kVertexHeld = {10, 20, 40, 41, 42};
+const std::set<int> kNone;
+
+bool sameExtras(const std::vector<EntityExtras::Extra>& a, const std::vector<EntityExtras::Extra>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const EntityExtras::Extra& x, const EntityExtras::Extra& y) {
+               return x.subclass == y.subclass && x.group.code == y.group.code && x.group.value == y.group.value;
+           });
+}
+
+} // namespace
+
+std::uint64_t EntityReader::followerHandle(const Record& r)
+{
+    for (const Group& g : r.groups) {
+        if (g.code != 5) continue;
+        bool ok = false;
+        std::uint64_t handle = parseHandle(g.value, ok);
+        if (!ok) return 0;
+        highestHandle_ = std::max(highestHandle_, handle);
+        return handle;
+    }
+    return 0;
+}
 
 void EntityReader::polyline(ZcDbObjectId blockId)
 {
@@ -21,6 +56,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     std::size_t body = 0, xdataStart = 0;
     Common c = common(record_, body, xdataStart);
     Span s{record_, body, xdataStart};
+    static const EntityKind* polylineKind = kindReading("POLYLINE");
     auto flags = static_cast<int>(s.integer(70));
     std::string why;
     if (c.paperSpace) {
@@ -53,6 +89,9 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         double x, y, bulge, start, end;
     };
     std::vector<V> vertices2d;
+    std::vector<EntityExtras::Vertex> notes;
+    std::vector<std::vector<EntityExtras::Extra>> vertexGroups;
+    auto decode = [this](std::string_view v) { return text(v); };
     while (in_.is(0, "VERTEX")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
@@ -60,7 +99,20 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         Span v{vertex_, 0, vertex_.groups.size()};
         auto vertexFlags = static_cast<int>(v.integer(70));
         // Frame control points of a spline-fit polyline are not on it.
-        if ((vertexFlags & 16) != 0) continue;
+        bool frame = (vertexFlags & 16) != 0;
+        if (poly3d == nullptr && !outOfPlane) {
+            EntityExtras::Vertex note;
+            note.handle = followerHandle(vertex_);
+            note.frame = frame;
+            note.widths = v.has(40) || v.has(41);
+            std::size_t end = 0;
+            while (end < vertex_.groups.size() && vertex_.groups[end].code != 1001) ++end;
+            std::vector<EntityExtras::Extra> groups = entityExtras(frame ? &kNone : &kVertexHeld, vertex_, end, decode).groups;
+            if (vertexGroups.empty() || !sameExtras(vertexGroups.back(), groups)) vertexGroups.push_back(std::move(groups));
+            note.groups = static_cast<std::uint32_t>(vertexGroups.size() - 1);
+            notes.push_back(note);
+        }
+        if (frame) continue;
         if (poly3d != nullptr) {
             bool ok = false;
             const Group* handle = v.find(5);
@@ -79,7 +131,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     if (in_.is(0, "SEQEND")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
-        else if (poly3d != nullptr) seqendHandle = keptFollower(vertex_).handle;
+        else seqendHandle = followerHandle(vertex_);
     }
     auto kept = [&] {
         ZcDbEntity* k = keep("POLYLINE", record_);
@@ -95,8 +147,12 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         if (!(keepIt && kept())) ++skipped_[why];
         return;
     }
+    // What the model does not hold of the polyline record.
+    EntityExtras extras =
+        entityExtras(polylineKind != nullptr ? polylineKind->heldGroups(record_, xdataStart) : nullptr, record_, xdataStart, decode);
     if (poly3d != nullptr) {
         if (seqendHandle != 0) seqends_[poly3d->handle().value()] = seqendHandle;
+        extras_.add(poly3d->objectId(), std::move(extras));
         poly3d->close();
         return;
     }
@@ -113,8 +169,16 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     }
     p->setClosed((flags & 1) != 0);
     p->setElevation(sign * s.real(30));
-    if (append(blockId, p, c, record_, xdataStart)) p->close();
-    else ++skipped_["POLYLINE"];
+    if (!append(blockId, p, c, record_, xdataStart)) {
+        ++skipped_["POLYLINE"];
+        return;
+    }
+    extras.recordType = "POLYLINE";
+    extras.vertices = std::move(notes);
+    extras.vertexGroups = std::move(vertexGroups);
+    extras.seqend = seqendHandle;
+    extras_.add(p->objectId(), std::move(extras));
+    p->close();
 }
 
 } // namespace dxf

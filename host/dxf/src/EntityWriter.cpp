@@ -106,9 +106,10 @@ bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool pap
         kind->write(entity, w);
     } else {
         // Each kept group goes back at the end of its subclass.
-        ExtrasWriter placing(out_, *extras);
+        ExtrasWriter placing(out_, extras->groups);
         out_.setWatcher(&placing);
-        common(kind->typeName(entity).c_str(), entity, handle, owner, paperSpace, extras);
+        std::string type = extras->recordType.empty() ? kind->typeName(entity) : extras->recordType;
+        common(type.c_str(), entity, handle, owner, paperSpace, extras);
         kind->write(entity, w);
         out_.setWatcher(nullptr);
         placing.finish();

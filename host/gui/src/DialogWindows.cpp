@@ -108,6 +108,7 @@ DialogWindows::Shown DialogWindows::open(HWND dialog)
     g_signal_connect(keys, "key-pressed", G_CALLBACK(&DialogWindows::onKey), this);
     gtk_widget_add_controller(GTK_WIDGET(shown.window), keys);
     g_signal_connect(shown.window, "close-request", G_CALLBACK(&DialogWindows::onCloseRequest), this);
+    addScrolling(shown.area);
     gtk_window_set_child(shown.window, shown.area);
     // The area shows the dialog's client area pixel for pixel.
     GtkWidget* area = shown.area;

@@ -6,12 +6,14 @@
 // clicks and types in it becomes the dialog line that does the same, given
 // to the prompt that waits, so that the record of the session replays it.
 
+#include "host/DialogLinesOf.h"
 #include "windows.h"
 
 #include <gtk/gtk.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace gui {
@@ -39,6 +41,14 @@ private:
     static void onPress(GtkGestureClick* gesture, int presses, double x, double y, gpointer self);
     static gboolean onKey(GtkEventControllerKey* controller, guint key, guint code, GdkModifierType state, gpointer self);
     static gboolean onCloseRequest(GtkWindow* window, gpointer self);
+    // The wheel over a list or a tree, and the thumb of its scroll bar
+    // dragged (DialogScrolling.cpp).
+    void addScrolling(GtkWidget* area);
+    static gboolean onWheel(GtkEventControllerScroll* controller, double dx, double dy, gpointer self);
+    static void onPointer(GtkEventControllerMotion* controller, double x, double y, gpointer self);
+    static void onDragBegin(GtkGestureDrag* gesture, double x, double y, gpointer self);
+    static void onDragUpdate(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
+    static void onDragEnd(GtkGestureDrag* gesture, double dx, double dy, gpointer self);
     HWND dialogOf(GtkWidget* widget) const;
     // A combo box's list, dropped down as a pop-up under the point.
     void dropDown(GtkWidget* area, HWND combo, double x, double y);
@@ -47,6 +57,8 @@ private:
     GtkWindow* owner_;
     LineHandler give_;
     std::map<HWND, Shown> shown_;
+    std::optional<host::ThumbDrag> thumb_; // the thumb being dragged
+    graphene_point_t pointer_{};           // where the pointer last was in a dialog
 };
 
 } // namespace gui

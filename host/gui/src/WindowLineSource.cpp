@@ -7,12 +7,20 @@
 #include "ui/PromptExpectation.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace gui {
 
 namespace {
 
 GuiSession* currentSession = nullptr;
+
+// The question a save dialog asks before it replaces a file.
+bool asksToReplace(const ui::HostWindow& asking)
+{
+    return asking.kind == ui::HostWindow::Kind::MessageBox && asking.caption == "Confirm Save As" &&
+           asking.text.find(" already exists.") != std::string::npos;
+}
 
 } // namespace
 
@@ -52,10 +60,21 @@ ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool 
     window_->beginPrompt(prompt, atCommandPrompt, ui::PromptExpectationScope::current());
     // The dialogs open now show as they are, before the person goes on.
     dialogs_->sync();
+    // The toolkit's file chooser asks before it gives a file to replace:
+    // the dialog's own question gets the answer given there, as the line
+    // a script gives it, so that the record replays it.
+    const ui::HostWindow& host = ui::HostWindowScope::current();
+    const bool replacing = !replaced_.empty() && asksToReplace(host);
+    replaced_.clear();
+    if (replacing) window_->giveText("@msgbox Yes");
     // The host's own window that asks (a message box, the file chooser,
     // the colour dialog) gives its line as the person answers it.
-    GtkWindow* asking = openHostWindow(window_->window(), ui::HostWindowScope::current(),
-        [this](const std::string& line) { window_->giveText(line); });
+    const bool saving = host.kind == ui::HostWindow::Kind::FileChooser && !host.opening;
+    GtkWindow* asking = replacing ? nullptr : openHostWindow(window_->window(), host, [this, saving](const std::string& line) {
+        if (saving && line.rfind("@file ", 0) == 0 && line != "@file *cancel*" && std::filesystem::exists(line.substr(6)))
+            replaced_ = line.substr(6);
+        window_->giveText(line);
+    });
     session_->runUntil([this] { return window_->hasLine(); });
     if (asking) gtk_window_destroy(asking);
     return window_->takeLine();

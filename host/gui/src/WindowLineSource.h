@@ -7,6 +7,7 @@
 #include "ui/LineSource.h"
 
 #include <memory>
+#include <string>
 
 namespace gui {
 
@@ -24,6 +25,10 @@ public:
 private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<DialogWindows> dialogs_;
+    // The file the person chose to replace in the file chooser, which has
+    // asked already; the dialog's own "Confirm Save As" that follows takes
+    // that answer instead of asking again.
+    std::string replaced_;
     GuiSession* session_ = nullptr;
 };
 

@@ -106,8 +106,10 @@ constexpr short GET_WHEEL_DELTA_WPARAM(WPARAM value) { return static_cast<short>
 #define SB_PAGEUP 2
 #define SB_PAGEDOWN 3
 #define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
 #define SB_TOP 6
 #define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
 
 // Mouse key flags of the first parameter of mouse messages.
 #define MK_LBUTTON 0x0001u

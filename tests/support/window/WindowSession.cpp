@@ -52,8 +52,7 @@ WindowSession::WindowSession(const VirtualDisplay& display, const fs::path& fold
         ::setenv("CADHOST_GUI_STATE", stateFile_.c_str(), 1);
         // The toolkit keeps what it made for the process's life; under the
         // sanitizer build that is not counted against the program.
-        const std::string lsan = std::string("suppressions=") + PLOTVIK_GUI_LSAN_SUPPRESSIONS + ":print_suppressions=0";
-        ::setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+        ::setenv("LSAN_OPTIONS", toolkitLeakOptions().c_str(), 1);
         std::freopen("/dev/null", "r", stdin);
         std::freopen(out.c_str(), "w", stdout);
         std::freopen(err.c_str(), "w", stderr);
@@ -269,6 +268,11 @@ int WindowSession::waitForExit(std::chrono::milliseconds within)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return exitCode_;
+}
+
+std::string WindowSession::toolkitLeakOptions()
+{
+    return std::string("suppressions=") + PLOTVIK_GUI_LSAN_SUPPRESSIONS + ":print_suppressions=0";
 }
 
 std::string WindowSession::output() const { return readAll(folder_ / "window-stdout"); }

@@ -81,6 +81,10 @@ public:
     // A picture of the screen (PNG).
     void capture(const std::string& path) const;
 
+    // LSAN_OPTIONS for a program that runs the toolkit: what the toolkit
+    // keeps for the process's life is not counted against the program.
+    static std::string toolkitLeakOptions();
+
     // The exit code once the program has ended (-1 when it did not in time).
     int waitForExit(std::chrono::milliseconds within = std::chrono::seconds(20));
     std::string output() const;

@@ -103,6 +103,10 @@ public:
     // holds; the others are kept and written back in their place. Null for
     // a kind that keeps none of its groups that way.
     virtual const std::set<int>* heldGroups(const Record& record, std::size_t xdataStart) const;
+    // The code after which points (10, 20) are not the model's though the
+    // model holds points elsewhere in the record (a hatch's seed points
+    // follow their count, 98); 0 for none.
+    virtual int keptPointsAfter() const;
 
     // Lines of LIST after the entity's type, layer, handle and colour;
     // by default the corners of its extents.

@@ -13,6 +13,16 @@ namespace {
 class HatchKind : public KindOf<ZcDbHatch> {
 public:
     const char* dxfName() const override { return "HATCH"; }
+    // The boundary loops with their boundary entities, style and pattern;
+    // not the seed points, the pattern's double flag (77), pixel size (47)
+    // or gradient (450..470).
+    const std::set<int>* heldGroups(const Record&, std::size_t) const override
+    {
+        static const std::set<int> codes = {10, 20, 30, 210, 220, 230, 2,  70, 71, 91, 92, 72, 73, 93, 42, 11, 21,
+                                            40, 50, 51, 97,  330, 75,  76, 52, 41, 78, 53, 43, 44, 45, 46, 79, 49};
+        return &codes;
+    }
+    int keptPointsAfter() const override { return 98; }
     ZcDbEntity* read(KindReading& r) const override
     {
         bool curved = false;
@@ -55,7 +65,8 @@ protected:
         if (!hatch.isSolidFill()) {
             out.real(52, hatch.patternAngle() * kDegrees);
             out.real(41, hatch.patternScale());
-            out.integer(77, 0);
+            const std::string* doubled = w.extras != nullptr ? w.extras->text(77) : nullptr;
+            out.text(77, doubled != nullptr ? *doubled : "0");
             out.integer(78, hatch.numPatternDefinitions());
             for (int i = 0; i < hatch.numPatternDefinitions(); ++i) {
                 double angle = 0.0, baseX = 0.0, baseY = 0.0, offsetX = 0.0, offsetY = 0.0;
@@ -70,11 +81,32 @@ protected:
                 for (int k = 0; k < dashes.length(); ++k) out.real(49, dashes[k]);
             }
         }
-        out.integer(98, 0);
+        keptTail(w);
     }
     void drawAs(const ZcDbHatch& hatch, Sketch& sketch) const override { sketch.hatch(hatch); }
 
 private:
+    // The pixel size and the seed points, kept as the file gave them; the
+    // gradient after them goes back where it stood, at the subclass's end.
+    static void keptTail(KindWriting& w)
+    {
+        GroupWriter& out = w.out;
+        if (w.extras == nullptr) {
+            out.integer(98, 0);
+            return;
+        }
+        if (const std::string* pixel = w.extras->text(47)) out.text(47, *pixel);
+        std::vector<const KeptGroup*> seeds;
+        bool after = false;
+        for (const EntityExtras::Extra& e : w.extras->groups) {
+            after = e.group.code == 98 || (after && (e.group.code == 10 || e.group.code == 20));
+            if (after && e.group.code != 98) seeds.push_back(&e.group);
+        }
+        long long points = 0;
+        for (const KeptGroup* g : seeds) points += g->code == 10 ? 1 : 0;
+        out.integer(98, points);
+        for (const KeptGroup* g : seeds) out.text(g->code, g->value);
+    }
     static void writePolyline(int type, const ZcGePoint2dArray& vertices, const ZcGeDoubleArray& bulges, GroupWriter& out)
     {
         bool hasBulges = false;

@@ -17,6 +17,13 @@ namespace {
 class InsertKind : public KindOf<ZcDbBlockReference> {
 public:
     const char* dxfName() const override { return "INSERT"; }
+    // The block, position, scale, rotation, rows and columns, normal and
+    // whether attributes follow.
+    const std::set<int>* heldGroups(const Record&, std::size_t) const override
+    {
+        static const std::set<int> codes = {66, 2, 10, 20, 30, 41, 42, 43, 50, 70, 71, 44, 45, 210, 220, 230};
+        return &codes;
+    }
     ZcDbEntity* read(KindReading& r) const override { return r.reader.insert(r.record, r.body, r.ownerBlock, r.why, r.damaged); }
     // A reference is written by the name of its block; one whose block
     // cannot be read would name nothing, and a layout's block

@@ -55,6 +55,9 @@ public:
     // Whether the file's entity had a group of this code its model does
     // not hold: written back as it was, where the kind writes none.
     bool keeps(int code) const { return extras != nullptr && extras->keeps(code); }
+    // The number the first kept group of this code holds; the fallback
+    // when none is kept or it is no number.
+    double keptNumber(int code, double fallback = 0.0) const;
     // The normal (210..230) unless it is the world Z axis.
     void normal(const ZcGeVector3d& n)
     {

@@ -68,6 +68,8 @@ std::string EntityKind::whyNot(const ZcDbEntity&) const { return ""; }
 
 const std::set<int>* EntityKind::heldGroups(const Record&, std::size_t) const { return nullptr; }
 
+int EntityKind::keptPointsAfter() const { return 0; }
+
 void EntityKind::writeTail(const ZcDbEntity& entity, KindWriting& w) const { w.xdata(entity, false); }
 
 void EntityKind::list(const ZcDbEntity& entity, Listing& out) const
@@ -90,6 +92,13 @@ void listCurveLength(const ZcDbEntity& entity, Listing& out)
     double end = 0.0, length = 0.0;
     if (curve != nullptr && curve->getEndParam(end) == Zcad::eOk && curve->getDistAtParam(end, length) == Zcad::eOk)
         out.number("Length:", length);
+}
+
+double KindWriting::keptNumber(int code, double fallback) const
+{
+    const std::string* text = extras != nullptr ? extras->text(code) : nullptr;
+    double value = 0.0;
+    return text != nullptr && KeptEntity::number(*text, value) ? value : fallback;
 }
 
 void KindWriting::xdata(const ZcDbEntity& entity, bool skipAcad) { writer.xdata(entity, skipAcad); }

@@ -6,6 +6,7 @@
 #include "dxf/EntityKind.h"
 
 class ZcDbHatch;
+class ZcDbPolyline;
 
 #include <vector>
 
@@ -27,5 +28,11 @@ SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& grou
 // A hatch of elliptic or spline edges kept as its record's groups and
 // drawn as `picture`, which it takes (with the reading's loops as points).
 ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);
+// A lightweight polyline that came as an old-style 2D POLYLINE record
+// (its extras name the record type) goes back as one: the record's groups
+// after the common ones, then (after the extended data) its VERTEX
+// records and SEQEND.
+void writeOldPolyline(const ZcDbPolyline& pline, KindWriting& w);
+void writeOldPolylineVertices(const ZcDbPolyline& pline, KindWriting& w);
 
 } // namespace dxf

@@ -89,8 +89,20 @@ class LwpolylineKind : public fields::FieldKind<P, lwpolylineFields> {
 public:
     const char* dxfName() const override { return "LWPOLYLINE"; }
 
+    void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
+    {
+        EntityKind::writeTail(entity, w);
+        if (cameAsOldPolyline(w)) writeOldPolylineVertices(*ZcDbPolyline::cast(&entity), w);
+    }
+
 protected:
+    static bool cameAsOldPolyline(const KindWriting& w) { return w.extras != nullptr && w.extras->recordType == "POLYLINE"; }
     bool readable(const reading::Span& s) const override { return planeSign(s) != 0; }
+    void writeAs(const ZcDbPolyline& pline, KindWriting& w) const override
+    {
+        if (cameAsOldPolyline(w)) writeOldPolyline(pline, w);
+        else FieldKind::writeAs(pline, w);
+    }
     void listAs(const ZcDbPolyline& pline, Listing& out) const override
     {
         out.line(pline.isClosed() ? "Closed" : "Open");

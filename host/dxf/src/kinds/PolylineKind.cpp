@@ -25,6 +25,15 @@ public:
     // The reader reads a polyline with its vertices itself
     // (EntityReader::polyline): they are records of their own.
     ZcDbEntity* read(KindReading&) const override { return nullptr; }
+    // Of the flags (70) the model holds only "closed", of the record's
+    // point (10) only a 2D polyline's elevation: the flags, the point and
+    // the normal are kept, and the kind writes them from what it holds and
+    // what was kept.
+    const std::set<int>* heldGroups(const Record&, std::size_t) const override
+    {
+        static const std::set<int> codes = {66};
+        return &codes;
+    }
     void writeTail(const ZcDbEntity& entity, KindWriting& w) const override
     {
         w.xdata(entity, false);
@@ -80,8 +89,11 @@ protected:
     {
         w.out.text(100, "AcDb3dPolyline");
         w.out.integer(66, 1);
-        w.out.point(10, ZcGePoint3d::kOrigin);
-        w.out.integer(70, 8 | (poly.isClosed() ? 1 : 0));
+        // The record's point means nothing for a 3D polyline; it is the
+        // file's, as are the flags but "closed".
+        w.out.point(10, {w.keptNumber(10), w.keptNumber(20), w.keptNumber(30)});
+        auto flags = static_cast<long long>(w.keptNumber(70));
+        w.out.integer(70, (flags & ~1LL) | 8 | (poly.isClosed() ? 1 : 0));
     }
     void listAs(const ZcDb3dPolyline& poly, Listing& out) const override
     {

@@ -12,6 +12,7 @@
 
 #include "ControlClasses.h"
 #include "ControlPaint.h"
+#include "ControlScroll.h"
 #include "ControlWindows.h"
 #include "ListRows.h"
 
@@ -53,13 +54,6 @@ struct ListState {
 // The state of each window of the class, kept in the window system's session.
 win::StateTable<ListState>& states() { return win::Session::current().part<win::StateTable<ListState>>(); }
 
-int clientWidth(HWND list)
-{
-    RECT r;
-    ::GetClientRect(list, &r);
-    return r.right - r.left;
-}
-
 int rowsPerPage(HWND list)
 {
     RECT r;
@@ -89,6 +83,23 @@ void notify(HWND list, UINT code, int item, int subItem, LPARAM data = 0, UINT n
 }
 
 int rowCount(const ListState& s) { return s.ownerData ? s.virtualCount : static_cast<int>(s.rows.size()); }
+
+// The scroll bar, when the rows do not all fit.
+bool scrollBar(HWND list, const ListState& s, PVSCROLLBAR& bar)
+{
+    RECT r;
+    ::GetClientRect(list, &r);
+    return pvScrollBar(r, s.top, rowsPerPage(list), rowCount(s), bar);
+}
+
+// The width the rows show in: left of the scroll bar when there is one.
+int clientWidth(HWND list, const ListState& s)
+{
+    RECT r;
+    ::GetClientRect(list, &r);
+    PVSCROLLBAR bar{};
+    return scrollBar(list, s, bar) ? bar.bar.left - r.left : r.right - r.left;
+}
 
 bool validRow(const ListState& s, int row) { return row >= 0 && row < rowCount(s); }
 
@@ -184,7 +195,7 @@ void hitTest(HWND list, const ListState& s, LVHITTESTINFO& info)
 {
     info.iItem = info.iSubItem = -1;
     info.flags = LVHT_NOWHERE;
-    if (info.pt.y < PV_LIST_HEADER_HEIGHT || info.pt.x < 0 || info.pt.x >= clientWidth(list)) return;
+    if (info.pt.y < PV_LIST_HEADER_HEIGHT || info.pt.x < 0 || info.pt.x >= clientWidth(list, s)) return;
     const int row = s.top + (info.pt.y - PV_LIST_HEADER_HEIGHT) / PV_LIST_ROW_HEIGHT;
     if (!validRow(s, row)) return;
     int x = info.pt.x + s.scrollX;
@@ -201,8 +212,17 @@ void hitTest(HWND list, const ListState& s, LVHITTESTINFO& info)
 
 void clampScroll(HWND list, ListState& s)
 {
-    s.scrollX = std::clamp(s.scrollX, 0, std::max(0, totalWidth(s) - clientWidth(list)));
+    const int top = s.top;
     s.top = std::clamp(s.top, 0, std::max(0, rowCount(s) - rowsPerPage(list)));
+    s.scrollX = std::clamp(s.scrollX, 0, std::max(0, totalWidth(s) - clientWidth(list, s)));
+    if (s.top != top) ::InvalidateRect(list, nullptr, TRUE);
+}
+
+void scrollTo(HWND list, ListState& s, int top)
+{
+    if (top != s.top) ::InvalidateRect(list, nullptr, TRUE);
+    s.top = top;
+    clampScroll(list, s);
 }
 
 int insertRow(ListState& s, const LVITEM& item)
@@ -297,6 +317,11 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_VSCROLL:
+        if (auto top = win::scrollRequest(wParam, s.top, rowsPerPage(list))) scrollTo(list, s, *top);
+        return 0;
+    case WM_MOUSEWHEEL: scrollTo(list, s, win::wheelRequest(wParam, s.top)); return 0;
+    case WM_PV_GETSCROLLBAR: return scrollBar(list, s, *reinterpret_cast<PVSCROLLBAR*>(lParam)) ? TRUE : FALSE;
     case WM_PV_DESCRIBE:
         *reinterpret_cast<win::Description*>(lParam) = win::Description{"list", win::windowText(list), std::to_string(rowCount(s)) + " rows"};
         return TRUE;
@@ -429,8 +454,7 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case LVM_SCROLL:
         s.scrollX += static_cast<int>(static_cast<LONG_PTR>(wParam));
-        s.top += static_cast<int>(lParam) / PV_LIST_ROW_HEIGHT;
-        clampScroll(list, s);
+        scrollTo(list, s, s.top + static_cast<int>(lParam) / PV_LIST_ROW_HEIGHT);
         return TRUE;
     case LVM_PV_GETSCROLLX: return s.scrollX;
     case LVM_ENSUREVISIBLE:

@@ -5,6 +5,7 @@
 // fast as one of ten.
 
 #include "ControlPaint.h"
+#include "ControlScroll.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -71,6 +72,8 @@ void paintListView(HWND list)
         if (cell.right > cell.left) p.text(cell, heading, ::GetSysColor(COLOR_BTNTEXT), DT_NOPREFIX);
     }
     p.line(r.left, r.top + PV_LIST_HEADER_HEIGHT, r.right, r.top + PV_LIST_HEADER_HEIGHT, ::GetSysColor(COLOR_BTNSHADOW));
+    PVSCROLLBAR bar{};
+    if (::SendMessage(list, WM_PV_GETSCROLLBAR, 0, reinterpret_cast<LPARAM>(&bar))) paintScrollBar(p, bar);
     p.frame(r, ::GetSysColor(COLOR_BTNSHADOW));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ControlClasses.h"
 #include "ControlPaint.h"
+#include "ControlScroll.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -45,7 +46,7 @@ Node* nodeOf(TreeState& s, HTREEITEM item)
     return s.live.count(n) ? n : nullptr;
 }
 
-void visibleRows(Node& parent, std::vector<Node*>& out)
+void visibleRows(const Node& parent, std::vector<Node*>& out)
 {
     for (auto& child : parent.children) {
         out.push_back(child.get());
@@ -163,6 +164,15 @@ void expand(HWND tree, Node* n, UINT action)
     notify(tree, TVN_ITEMEXPANDED, nullptr, n);
 }
 
+bool scrollBar(HWND tree, const TreeState& s, PVSCROLLBAR& bar)
+{
+    std::vector<Node*> rows;
+    visibleRows(s.root, rows);
+    RECT client;
+    ::GetClientRect(tree, &client);
+    return pvScrollBar(client, s.top, rowsPerPage(tree), static_cast<int>(rows.size()), bar);
+}
+
 HTREEITEM hitTest(HWND tree, TreeState& s, TVHITTESTINFO& info)
 {
     info.flags = TVHT_NOWHERE;
@@ -170,6 +180,7 @@ HTREEITEM hitTest(HWND tree, TreeState& s, TVHITTESTINFO& info)
     std::vector<Node*> rows;
     visibleRows(s.root, rows);
     if (info.pt.y < 0) return nullptr;
+    if (PVSCROLLBAR bar{}; scrollBar(tree, s, bar) && info.pt.x >= bar.bar.left) return nullptr;
     const int row = s.top + info.pt.y / PV_TREE_ROW_HEIGHT;
     if (row >= static_cast<int>(rows.size())) return nullptr;
     Node* n = rows[static_cast<std::size_t>(row)];
@@ -193,17 +204,7 @@ void ensureVisible(HWND tree, TreeState& s, Node* n)
 
 LRESULT verticalScroll(HWND tree, TreeState& s, WPARAM request)
 {
-    const int page = rowsPerPage(tree);
-    switch (LOWORD(request)) {
-    case SB_LINEUP: scrollTo(tree, s, s.top - 1); break;
-    case SB_LINEDOWN: scrollTo(tree, s, s.top + 1); break;
-    case SB_PAGEUP: scrollTo(tree, s, s.top - page); break;
-    case SB_PAGEDOWN: scrollTo(tree, s, s.top + page); break;
-    case SB_THUMBPOSITION: scrollTo(tree, s, HIWORD(request)); break;
-    case SB_TOP: scrollTo(tree, s, 0); break;
-    case SB_BOTTOM: scrollTo(tree, s, 1 << 30); break;
-    default: break;
-    }
+    if (auto top = win::scrollRequest(request, s.top, rowsPerPage(tree))) scrollTo(tree, s, *top);
     return 0;
 }
 
@@ -313,10 +314,8 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: win::paintTreeView(tree); return 0;
     case WM_KEYDOWN: return keyDown(tree, s, static_cast<UINT>(wParam));
     case WM_VSCROLL: return verticalScroll(tree, s, wParam);
-    case WM_MOUSEWHEEL:
-        // Three rows a notch.
-        scrollTo(tree, s, s.top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
-        return 0;
+    case WM_MOUSEWHEEL: scrollTo(tree, s, win::wheelRequest(wParam, s.top)); return 0;
+    case WM_PV_GETSCROLLBAR: return scrollBar(tree, s, *reinterpret_cast<PVSCROLLBAR*>(lParam)) ? TRUE : FALSE;
     case TVM_GETVISIBLECOUNT: return rowsPerPage(tree);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return mouse(tree, s, message, lParam);

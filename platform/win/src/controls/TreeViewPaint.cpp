@@ -4,6 +4,7 @@
 // The items show inside the border only.
 
 #include "ControlPaint.h"
+#include "ControlScroll.h"
 #include "ControlWindows.h"
 
 #include "commctrl.h"
@@ -33,7 +34,10 @@ void paintTreeView(HWND tree)
     const RECT r = p.client;
     p.fill(r, ::GetSysColor(COLOR_WINDOW));
     p.frame(r, ::GetSysColor(COLOR_BTNSHADOW));
-    ::IntersectClipRect(p.dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+    PVSCROLLBAR bar{};
+    const bool scrolls = ::SendMessage(tree, WM_PV_GETSCROLLBAR, 0, reinterpret_cast<LPARAM>(&bar)) != 0;
+    if (scrolls) paintScrollBar(p, bar);
+    ::IntersectClipRect(p.dc, r.left + 1, r.top + 1, scrolls ? bar.bar.left : r.right - 1, r.bottom - 1);
     for (HTREEITEM item = next(tree, TVGN_FIRSTVISIBLE, nullptr); item; item = next(tree, TVGN_NEXTVISIBLE, item)) {
         RECT label{};
         std::memcpy(&label, &item, sizeof item); // the item goes in, its rectangle comes out

@@ -186,6 +186,41 @@ void intersectSegments(const Segment& a, bool aBefore, bool aAfter, const Segmen
 
 namespace {
 
+// A straight segment of chain b in a plane z = constant, seen from above:
+// a straight segment of the same plane whose ends both lie on one side of
+// its line, farther from it than a few tolerances, meets neither it nor
+// its extension, and is passed over without the search for a crossing.
+// (A crossing found lies within the tolerance of both segments' lines, and
+// within it of segment a's ends along a.)
+struct FlatLine {
+    bool usable = false;
+    double z = 0.0;
+    ZcGePoint3d start;
+    double dx = 0.0, dy = 0.0;
+    double reach = 0.0; // four tolerances times the length of the segment
+
+    FlatLine(const Segment& b, double tol)
+    {
+        if (b.arc || b.start.z != b.end.z) return;
+        dx = b.end.x - b.start.x;
+        dy = b.end.y - b.start.y;
+        double length = std::hypot(dx, dy);
+        if (!(length > 0.0) || !std::isfinite(length)) return;
+        usable = true;
+        z = b.start.z;
+        start = b.start;
+        reach = 4.0 * tol * length;
+    }
+    // The side of p times the length of the segment.
+    double side(const ZcGePoint3d& p) const { return dx * (p.y - start.y) - dy * (p.x - start.x); }
+    bool clearOf(const Segment& a) const
+    {
+        if (!usable || a.arc || a.start.z != z || a.end.z != z) return false;
+        double s1 = side(a.start), s2 = side(a.end);
+        return (s1 > reach && s2 > reach) || (s1 < -reach && s2 < -reach);
+    }
+};
+
 // The crossings of a chain of `countA` segments, given one at a time to the
 // visitor of forEachA, with chain b.
 template <class ForEachA>
@@ -195,11 +230,15 @@ void intersectChains(ForEachA&& forEachA, std::size_t countA, bool closedA, doub
     double tol = tolerance(std::max(magnitudeA, magnitudeOf(b)));
     DistinctPoints found(10.0 * tol);
     std::vector<ZcGePoint3d> met;
+    std::vector<FlatLine> lines;
+    lines.reserve(b.segments.size());
+    for (const Segment& sb : b.segments) lines.emplace_back(sb, tol);
     std::size_t i = 0;
     forEachA([&](const Segment& sa) {
         bool aBefore = extendA && !closedA && i == 0;
         bool aAfter = extendA && !closedA && i + 1 == countA;
         for (size_t j = 0; j < b.segments.size(); ++j) {
+            if (!aBefore && !aAfter && lines[j].clearOf(sa)) continue;
             bool bBefore = extendB && !b.closed && j == 0;
             bool bAfter = extendB && !b.closed && j + 1 == b.segments.size();
             met.clear();

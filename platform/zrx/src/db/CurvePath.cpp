@@ -20,6 +20,99 @@ double wrapAngle(double a)
     return a < 0.0 ? a + kTwoPi : a;
 }
 
+// The queries below take a chain as a walk: forEach(visit) gives its
+// segments to visit one at a time, in order, from a chain held or straight
+// from a polyline's vertices, with the same results.
+
+// Whether the straight segment lies farther from p than `best` along some
+// axis, by more than the rounding of its coordinates: its nearest point
+// then lies farther too, and is passed over without measuring it.
+bool fartherThan(const Segment& s, const ZcGePoint3d& p, double best)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        double lo = std::min(s.start[axis], s.end[axis]);
+        double hi = std::max(s.start[axis], s.end[axis]);
+        double slack = 1e-9 * (best + std::fabs(lo) + std::fabs(hi) + std::fabs(p[axis]));
+        if (lo - p[axis] > best + slack || p[axis] - hi > best + slack) return true;
+    }
+    return false;
+}
+
+// Of a chain of count segments.
+template <class ForEach>
+ZcGePoint3d closestAlong(ForEach&& forEach, std::size_t count, bool closed, const ZcGePoint3d& p, bool extend,
+                         size_t* segment, double* u)
+{
+    double best = -1.0;
+    ZcGePoint3d bestPoint;
+    std::size_t i = 0;
+    forEach([&](const Segment& s) {
+        bool before = extend && !closed && i == 0;
+        bool after = extend && !closed && i + 1 == count;
+        if (best >= 0.0 && !s.arc && !before && !after && fartherThan(s, p, best)) {
+            ++i;
+            return;
+        }
+        double ui = s.nearestU(p, before, after);
+        ZcGePoint3d q = s.pointAt(ui);
+        double d = q.distanceTo(p);
+        if (best < 0.0 || d < best) {
+            best = d;
+            bestPoint = q;
+            if (segment != nullptr) *segment = i;
+            if (u != nullptr) *u = ui;
+        }
+        ++i;
+    });
+    return bestPoint;
+}
+
+template <class ForEach>
+double distanceAlong(ForEach&& forEach, size_t segment, double u)
+{
+    double d = 0.0;
+    std::size_t i = 0;
+    forEach([&](const Segment& s) {
+        if (i < segment) d += s.length();
+        else if (i == segment) d += u * s.length();
+        ++i;
+    });
+    return d;
+}
+
+// Vector area of the polygon of segment ends, then the circular segment of
+// every arc, signed by its turn about the polygon's normal.
+template <class ForEach>
+double areaAlong(ForEach&& forEach)
+{
+    ZcGeVector3d vectorArea;
+    bool any = false;
+    ZcGePoint3d first, last;
+    ZcGeVector3d normal;
+    bool arcSeen = false;
+    forEach([&](const Segment& s) {
+        vectorArea += s.start.asVector().crossProduct(s.end.asVector()) * 0.5;
+        if (!any) first = s.start;
+        any = true;
+        last = s.end;
+        if (s.arc && !arcSeen) {
+            normal = s.normal();
+            arcSeen = true;
+        }
+    });
+    if (!any) return 0.0;
+    vectorArea += last.asVector().crossProduct(first.asVector()) * 0.5;
+    if (normal.isZeroLength()) normal = vectorArea.normal();
+    if (normal.isZeroLength()) return 0.0;
+    double total = vectorArea.dotProduct(normal);
+    forEach([&](const Segment& s) {
+        if (!s.arc) return;
+        double piece = 0.5 * s.radius * s.radius * (s.sweep - std::sin(s.sweep));
+        total += s.normal().dotProduct(normal) >= 0.0 ? piece : -piece;
+    });
+    return std::fabs(total);
+}
+
 } // namespace
 
 double tolerance(double magnitude) { return 1e-9 * std::max(1.0, std::fabs(magnitude)); }
@@ -161,20 +254,35 @@ bool Path::locate(double param, size_t& segment, double& u) const
         segment = 0;
         u = segments[0].sweep > 0.0 ? (param - segments[0].startAngle) / segments[0].sweep : 0.0;
         return true;
-    default:
-        segment = std::min(static_cast<size_t>(param), segments.size() - 1);
-        u = param - static_cast<double>(segment);
-        return true;
+    default: return locateIndex(param, segments.size(), segment, u);
     }
 }
 
-double Path::distanceTo(size_t segment, double u) const
+bool locateIndex(double param, size_t count, size_t& segment, double& u)
 {
-    double d = 0.0;
-    for (size_t i = 0; i < segment && i < segments.size(); ++i) d += segments[i].length();
-    if (segment < segments.size()) d += u * segments[segment].length();
-    return d;
+    if (count == 0) return false;
+    double hi = static_cast<double>(count);
+    double tol = 1e-9 * std::max(1.0, std::fabs(hi));
+    if (param < -tol || param > hi + tol) return false;
+    param = std::clamp(param, 0.0, hi);
+    segment = std::min(static_cast<size_t>(param), count - 1);
+    u = param - static_cast<double>(segment);
+    return true;
 }
+
+namespace {
+
+// A held chain as a walk.
+auto walkOf(const Path& path)
+{
+    return [&path](auto&& visit) {
+        for (const Segment& s : path.segments) visit(s);
+    };
+}
+
+} // namespace
+
+double Path::distanceTo(size_t segment, double u) const { return distanceAlong(walkOf(*this), segment, u); }
 
 double Path::totalLength() const
 {
@@ -186,54 +294,16 @@ double Path::totalLength() const
 ZcGePoint3d Path::closest(const ZcGePoint3d& p, bool extend, size_t* segment, double* u) const
 {
     if (segments.empty()) return singlePoint;
-    double best = -1.0;
-    ZcGePoint3d bestPoint;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        bool before = extend && !closed && i == 0;
-        bool after = extend && !closed && i + 1 == segments.size();
-        double ui = segments[i].nearestU(p, before, after);
-        ZcGePoint3d q = segments[i].pointAt(ui);
-        double d = q.distanceTo(p);
-        if (best < 0.0 || d < best) {
-            best = d;
-            bestPoint = q;
-            if (segment != nullptr) *segment = i;
-            if (u != nullptr) *u = ui;
-        }
-    }
-    return bestPoint;
+    return closestAlong(walkOf(*this), segments.size(), closed, p, extend, segment, u);
 }
 
-double Path::area() const
-{
-    if (segments.empty()) return 0.0;
-    // Vector area of the polygon of segment ends, then the circular
-    // segment of every arc, signed by its turn about the polygon's normal.
-    ZcGeVector3d vectorArea;
-    for (const Segment& s : segments) vectorArea += s.start.asVector().crossProduct(s.end.asVector()) * 0.5;
-    ZcGePoint3d last = segments.back().end, first = segments.front().start;
-    vectorArea += last.asVector().crossProduct(first.asVector()) * 0.5;
-    ZcGeVector3d normal;
-    for (const Segment& s : segments)
-        if (s.arc) {
-            normal = s.normal();
-            break;
-        }
-    if (normal.isZeroLength()) normal = vectorArea.normal();
-    if (normal.isZeroLength()) return 0.0;
-    double total = vectorArea.dotProduct(normal);
-    for (const Segment& s : segments) {
-        if (!s.arc) continue;
-        double piece = 0.5 * s.radius * s.radius * (s.sweep - std::sin(s.sweep));
-        total += s.normal().dotProduct(normal) >= 0.0 ? piece : -piece;
-    }
-    return std::fabs(total);
-}
+double Path::area() const { return areaAlong(walkOf(*this)); }
 
-void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit)
+void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit, std::size_t first)
 {
     const unsigned n = pline.numVerts();
-    const unsigned count = n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
+    const unsigned all = n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
+    const unsigned count = static_cast<unsigned>(std::min<std::size_t>(all, first));
     if (count == 0) return;
     // The vertices placed in the world as getPointAt places them, with the
     // plane's axes found once for the whole polyline.
@@ -263,6 +333,18 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
 
 namespace {
 
+// A polyline's segments as a walk, straight from its vertices.
+auto walkOf(const ZcDbPolyline& pline)
+{
+    return [&pline](auto&& visit) { forEachSegment(pline, visit); };
+}
+
+std::size_t segmentCount(const ZcDbPolyline& pline)
+{
+    const unsigned n = pline.numVerts();
+    return n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
+}
+
 struct PathMakers {
     PathMaker make;
     SharedPathMaker shared;
@@ -288,6 +370,25 @@ const PathMakers* makersOf(const ZcDbCurve* curve)
 }
 
 } // namespace
+
+ZcGePoint3d closestOnPolyline(const ZcDbPolyline& pline, const ZcGePoint3d& p, bool extend, size_t* segment, double* u)
+{
+    if (segmentCount(pline) == 0) {
+        ZcGePoint3d single;
+        pline.getPointAt(0u, single);
+        return single;
+    }
+    return closestAlong(walkOf(pline), segmentCount(pline), pline.isClosed(), p, extend, segment, u);
+}
+
+double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u)
+{
+    // The segments after the one asked for add nothing.
+    auto upTo = [&pline, segment](auto&& visit) { forEachSegment(pline, visit, segment + 1); };
+    return distanceAlong(upTo, segment, u);
+}
+
+double areaOfPolyline(const ZcDbPolyline& pline) { return areaAlong(walkOf(pline)); }
 
 PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
 {

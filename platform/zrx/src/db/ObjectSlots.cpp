@@ -39,11 +39,19 @@ void ObjectSlots::resize(std::uint32_t size)
 {
     reserve(size);
     // Every slot past the end is kept empty, so that growing again finds
-    // empty slots without writing them.
+    // empty slots without writing them. Only the slots that hold an object
+    // are written: writing the others would take memory for them.
     for (std::uint32_t slot = size_; slot-- > size;) {
-        ZcDbObject* held = slots_[slot];
-        slots_[slot] = nullptr;
-        delete held;
+        if (ZcDbObject* held = slots_[slot]) {
+            slots_[slot] = nullptr;
+            delete held;
+        }
+    }
+    if (size < size_) {
+        // The whole pages past the end go back to the system, empty.
+        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t from = (std::size_t(size) * sizeof(ZcDbObject*) + page - 1) / page * page;
+        if (from < bytes_) ::madvise(reinterpret_cast<char*>(slots_) + from, bytes_ - from, MADV_DONTNEED);
     }
     size_ = size;
 }

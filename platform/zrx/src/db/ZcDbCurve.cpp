@@ -2,7 +2,9 @@
 #include "ZcDbInternals.h"
 #include "db3dpoly.h"
 #include "dbcurve.h"
+#include "dbpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,9 +30,27 @@ struct PolylineEnds {
     double endParam = 0.0;
 };
 
-// False when the curve is not a 3D polyline; es is set when it is.
+// A lightweight polyline's the same way, from its first and last vertices.
+bool lightweightEnds(const ZcDbPolyline& pline, PolylineEnds& ends, Zcad::ErrorStatus& es)
+{
+    const unsigned n = pline.numVerts();
+    if (n == 0) {
+        es = Zcad::eDegenerateGeometry;
+        return true;
+    }
+    const bool closed = pline.isClosed();
+    pline.getPointAt(0u, ends.start);
+    pline.getPointAt(n == 1 || closed ? 0u : n - 1, ends.end);
+    ends.endParam = n < 2 ? 0.0 : static_cast<double>(closed ? n : n - 1);
+    es = Zcad::eOk;
+    return true;
+}
+
+// False when the curve is not a 3D or lightweight polyline; es is set when
+// it is.
 bool polylineEnds(const ZcDbCurve* curve, PolylineEnds& ends, Zcad::ErrorStatus& es)
 {
+    if (const auto* pline = ZcDbPolyline::cast(curve)) return lightweightEnds(*pline, ends, es);
     const auto* poly = ZcDb3dPolyline::cast(curve);
     if (poly == nullptr) return false;
     ZcArray<ZcGePoint3d> copy;
@@ -46,6 +66,17 @@ bool polylineEnds(const ZcDbCurve* curve, PolylineEnds& ends, Zcad::ErrorStatus&
     ends.endParam = n < 2 ? 0.0 : static_cast<double>(closed ? n : n - 1);
     es = Zcad::eOk;
     return true;
+}
+
+// A lightweight polyline that keeps no chain for its geometry as it
+// stands, of at least one vertex: its closest point, distances and area
+// are found walking its vertices, as a chain made for them would give
+// them; making the chain of a million segments costs several such walks.
+const ZcDbPolyline* walkedPolyline(const ZcDbCurve* curve)
+{
+    const auto* pline = ZcDbPolyline::cast(curve);
+    if (pline == nullptr || pline->numVerts() == 0 || ZcDbInternals::keepsChain(*pline)) return nullptr;
+    return pline;
 }
 
 } // namespace
@@ -129,6 +160,16 @@ Zcad::ErrorStatus ZcDbCurve::getPointAtParam(double param, ZcGePoint3d& point) c
 
 Zcad::ErrorStatus ZcDbCurve::getParamAtPoint(const ZcGePoint3d& point, double& param) const
 {
+    if (const ZcDbPolyline* pline = walkedPolyline(this)) {
+        size_t segment = 0;
+        double u = 0.0;
+        bool single = pline->numVerts() == 1;
+        ZcGePoint3d nearest = zrxdb::closestOnPolyline(*pline, point, false, &segment, &u);
+        double magnitude = std::max({std::fabs(point.x), std::fabs(point.y), std::fabs(point.z)});
+        if (nearest.distanceTo(point) > zrxdb::tolerance(magnitude) * 10.0) return Zcad::eInvalidInput;
+        param = single ? 0.0 : static_cast<double>(segment) + u;
+        return Zcad::eOk;
+    }
     std::shared_ptr<const Path> held;
     if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
     const Path& path = *held;
@@ -143,6 +184,18 @@ Zcad::ErrorStatus ZcDbCurve::getParamAtPoint(const ZcGePoint3d& point, double& p
 
 Zcad::ErrorStatus ZcDbCurve::getDistAtParam(double param, double& dist) const
 {
+    if (const ZcDbPolyline* pline = walkedPolyline(this)) {
+        const unsigned n = pline->numVerts();
+        if (n == 1) {
+            dist = 0.0;
+            return param == 0.0 ? Zcad::eOk : Zcad::eInvalidInput;
+        }
+        size_t segment = 0;
+        double u = 0.0;
+        if (!zrxdb::locateIndex(param, pline->isClosed() ? n : n - 1, segment, u)) return Zcad::eInvalidInput;
+        dist = zrxdb::distanceAlongPolyline(*pline, segment, u);
+        return Zcad::eOk;
+    }
     std::shared_ptr<const Path> held;
     if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
     const Path& path = *held;
@@ -211,6 +264,10 @@ Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoi
         }
         return Zcad::eOk;
     }
+    if (const ZcDbPolyline* pline = walkedPolyline(this)) {
+        closest = zrxdb::closestOnPolyline(*pline, given, extend);
+        return Zcad::eOk;
+    }
     std::shared_ptr<const Path> held;
     if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
     const Path& path = *held;
@@ -220,6 +277,10 @@ Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& given, ZcGePoi
 
 Zcad::ErrorStatus ZcDbCurve::getArea(double& area) const
 {
+    if (const ZcDbPolyline* pline = walkedPolyline(this)) {
+        area = zrxdb::areaOfPolyline(*pline);
+        return Zcad::eOk;
+    }
     std::shared_ptr<const Path> held;
     if (Zcad::ErrorStatus es = pathFor(this, held); es != Zcad::eOk) return es;
     const Path& path = *held;

@@ -30,6 +30,8 @@ bool pieceOf(const ZcDbEntity* entity, Piece& piece)
     if (auto* pline = ZcDbPolyline::cast(entity)) {
         unsigned n = pline->numVerts();
         if (n == 0) return false;
+        piece.points.reserve(n + 1);
+        piece.bulges.reserve(n);
         for (unsigned i = 0; i < n; ++i) {
             ZcGePoint3d p;
             double b = 0.0;
@@ -73,16 +75,26 @@ bool pieceOf(const ZcDbEntity* entity, Piece& piece)
     return false;
 }
 
+// The segments of a loop's outline, one at a time, in order.
+template <class Visit>
+void forEachLoopSegment(const std::vector<ZcGePoint2d>& vertices, const std::vector<double>& bulges, double elevation,
+                        Visit&& visit)
+{
+    size_t n = vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t next = i + 1 == n ? 0 : i + 1;
+        ZcGePoint3d a(vertices[i].x, vertices[i].y, elevation);
+        ZcGePoint3d b(vertices[next].x, vertices[next].y, elevation);
+        visit(zrxdb::bulgeSegment(a, b, i < bulges.size() ? bulges[i] : 0.0, ZcGeVector3d::kZAxis));
+    }
+}
+
 zrxdb::Path loopPath(const std::vector<ZcGePoint2d>& vertices, const std::vector<double>& bulges, double elevation)
 {
     zrxdb::Path path;
     path.closed = true;
-    size_t n = vertices.size();
-    for (size_t i = 0; i < n; ++i) {
-        ZcGePoint3d a(vertices[i].x, vertices[i].y, elevation);
-        ZcGePoint3d b(vertices[(i + 1) % n].x, vertices[(i + 1) % n].y, elevation);
-        path.segments.push_back(zrxdb::bulgeSegment(a, b, i < bulges.size() ? bulges[i] : 0.0, ZcGeVector3d::kZAxis));
-    }
+    path.segments.reserve(vertices.size());
+    forEachLoopSegment(vertices, bulges, elevation, [&path](const zrxdb::Segment& s) { path.segments.push_back(s); });
     return path;
 }
 
@@ -326,10 +338,9 @@ Zcad::ErrorStatus ZcDbHatch::getGeomExtents(ZcDbExtents& extents) const
     extents = ZcDbExtents();
     if (loops_.empty()) return Zcad::eInvalidInput;
     for (const Loop& loop : loops_) {
-        zrxdb::Path path = loopPath(loop.vertices, loop.bulges, elevation_);
-        for (const zrxdb::Segment& s : path.segments) {
+        forEachLoopSegment(loop.vertices, loop.bulges, elevation_, [&extents](const zrxdb::Segment& s) {
             extents.addPoint(s.start);
-            if (!s.arc) continue;
+            if (!s.arc) return;
             for (int axis = 0; axis < 2; ++axis) {
                 double a = s.xAxis[axis], b = s.yAxis[axis];
                 for (double t : {std::atan2(b, a), std::atan2(b, a) + M_PI}) {
@@ -337,7 +348,7 @@ Zcad::ErrorStatus ZcDbHatch::getGeomExtents(ZcDbExtents& extents) const
                     if (rel <= s.sweep) extents.addPoint(s.pointAt(rel / s.sweep));
                 }
             }
-        }
+        });
     }
     return Zcad::eOk;
 }

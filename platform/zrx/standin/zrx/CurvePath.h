@@ -10,6 +10,7 @@
 #include "ge/ArbitraryAxis.h"
 #include "gept3d.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -92,8 +93,23 @@ public:
 void chainPoints(const std::vector<ZcGePoint3d>& points, bool closed, Path& path);
 
 // The segments of a lightweight polyline, one at a time and in order, as
-// pathOf would chain them: for a walk that needs no chain of them all.
-void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit);
+// pathOf would chain them: for a walk that needs no chain of them all. Only
+// the first `first` of them when fewer are wanted.
+void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit,
+                    std::size_t first = static_cast<std::size_t>(-1));
+
+// The segment and local parameter of a parameter of a chain of count
+// segments whose parameter is i at the start of segment i; false outside.
+bool locateIndex(double param, size_t count, size_t& segment, double& u);
+
+// The curve queries of a lightweight polyline of at least one vertex, its
+// segments walked one at a time from its vertices, with the results of its
+// chain's closest, distanceTo and area: for a polyline that keeps no chain,
+// which a few questions do not pay for.
+ZcGePoint3d closestOnPolyline(const ZcDbPolyline& pline, const ZcGePoint3d& p, bool extend, size_t* segment = nullptr,
+                              double* u = nullptr);
+double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u);
+double areaOfPolyline(const ZcDbPolyline& pline);
 
 // Tolerance of "on the curve" tests near these coordinates.
 double tolerance(double magnitude);
