@@ -97,13 +97,13 @@ public:
                       bool* curved = nullptr);
     // The loops as points, without boundary entities.
     void fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loops);
-    // `damaged`: the reference closes a cycle of blocks or nests them too
-    // deep, and is not kept either.
-    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
     std::string text(std::string_view value) const;
     // The drawing being read, and its text style of this name.
     ZcDbDatabase& database() const { return db_; }
     ZcDbObjectId textStyle(const std::string& name) const { return names_.textStyle(name); }
+    // The block of this name the file defines (never a layout's); null
+    // when it defines none.
+    ZcDbObjectId block(const std::string& name) const { return names_.block(name); }
     // The groups of a record as a kept entity holds them (after the common
     // properties the drawing keeps itself, extended data included).
     std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;
