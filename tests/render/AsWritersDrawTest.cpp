@@ -187,6 +187,33 @@ TEST_F(AsWritersDrawTest, TheWindowsPaintingReadsNumberedCharactersByTheDrawings
     EXPECT_FALSE(paintingOf("%%200", "", "window-1252.png") == cyrillic) << "the code page is what tells them apart";
 }
 
+TEST_F(AsWritersDrawTest, CharactersDejaVuSansLacksAreDrawnInAFontThatHasThem)
+{
+    // DejaVu Sans has no Japanese: drawn from it alone, every Japanese
+    // character is the same empty box. In a text and in a multi-line text,
+    // each beside Latin letters, two characters must look different.
+    auto pictureOf = [&](const std::string& type, const std::string& character) {
+        std::string text = "Ab" + character;
+        std::string entity = type == "TEXT" ? group(0, "TEXT") + group(8, "0") + group(10, "20") + group(20, "50") +
+                                                  group(30, "0") + group(40, "10") + group(1, text)
+                                            : group(0, "MTEXT") + group(8, "0") + group(10, "20") + group(20, "50") +
+                                                  group(30, "0") + group(40, "10") + group(71, "7") + group(1, text);
+        dxf::OpenedDrawing drawing = open(small::drawing(entity), "japanese.dxf");
+        render::renderDrawing(*drawing.database, path("japanese.png"), squareWindow());
+        Picture picture(path("japanese.png"));
+        std::string inked;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += picture.inked(x, y) ? '#' : '.';
+        return inked;
+    };
+    for (const std::string type : {"TEXT", "MTEXT"}) {
+        SCOPED_TRACE(type);
+        const std::string sun = pictureOf(type, "\\U+65E5"), book = pictureOf(type, "\\U+672C");
+        EXPECT_FALSE(sun == book) << "\u65E5 and \u672C drawn alike (as boxes)";
+        EXPECT_FALSE(sun == pictureOf(type, "")) << "\u65E5 drawn as nothing";
+    }
+}
+
 TEST_F(AsWritersDrawTest, TextOfAnyScaleIsDrawnOrDrawnAsItsBoxAndThePictureGoesOn)
 {
     // A drawing 1e155 across (a graph of y = 1e155) puts 1e-152 pixels in
