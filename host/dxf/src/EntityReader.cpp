@@ -2,7 +2,6 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
-#include "kinds/AttributedReference.h"
 #include "kinds/KeptEntity.h"
 #include "kinds/KindIo.h"
 
@@ -261,17 +260,16 @@ void EntityReader::read(ZcDbObjectId blockId)
             return;
         }
     }
-    // The attributes of a reference follow it, up to an SEQEND.
-    std::vector<KeptEntity::Follower> attributes;
-    if (type == "INSERT" && (in_.is(0, "ATTRIB") || record_.integer(66) == 1)) attributes = followers("ATTRIB");
     const EntityKind* kind = kindReading(type);
     KindReading reading(*this, record_, body, xdataStart, blockId);
+    // Records of the entity's own may follow it, up to an SEQEND.
+    const char* followerType = kind != nullptr ? kind->followedBy() : nullptr;
+    if (followerType != nullptr && (in_.is(0, followerType) || record_.integer(66) == 1))
+        reading.followers = followers(followerType);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
-    if (!attributes.empty()) {
-        if (auto* attributed = AttributedReference::cast(e)) attributed->setAttributes(std::move(attributes));
-        else if (e == nullptr || KeptEntity::cast(e) != nullptr)
-            skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
-    }
+    if (!reading.followers.empty() && (e == nullptr || KeptEntity::cast(e) != nullptr))
+        skipped_[std::string(followerType) + " of an " + type + " the drawing cannot hold"] +=
+            static_cast<int>(reading.followers.size()) - 1;
     std::string why = reading.why.empty() ? type : reading.why;
     // Kinds drawn from their groups keep them, extended data included.
     bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
@@ -292,11 +290,12 @@ void EntityReader::read(ZcDbObjectId blockId)
         const std::set<int>* held = kind != nullptr ? kind->heldGroups(record_, xdataStart) : nullptr;
         EntityExtras extras = entityExtras(
             held, record_, xdataStart, [this](std::string_view v) { return text(v); }, kind != nullptr ? kind->keptPointsAfter() : 0);
-        // A reference in rows and columns keeps its attributes here.
-        extras.attributes = std::move(attributes);
+        // What followed and the entity does not hold (the attributes of a
+        // reference in rows and columns) is kept here.
+        extras.attributes = std::move(reading.followers);
         extras_.add(e->objectId(), std::move(extras));
     }
-    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
+    if (!reading.loops.empty() && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
 
