@@ -138,16 +138,20 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
         else head = rb;
         tail = rb;
     };
-    bool acad = false;
+    // ACAD's data is kept too (the columns of a multi-line text) but for
+    // its dimension-style overrides (DSTYLE and its braces), which the
+    // kinds read and write themselves; ACAD's name waits for its first
+    // other group.
+    bool acad = false, acadNamed = false;
+    int overrides = 0; // braces open in DSTYLE's list
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
         const Group& g = r.groups[i];
         int code = g.code;
         if (code == 1001) {
             std::string name = text(g.value);
-            // ACAD is the file format's own application: its data (the
-            // dimension-style overrides of leaders) is read by the kinds,
-            // not kept.
             acad = ui::upperCase(name) == "ACAD";
+            acadNamed = false;
+            overrides = 0;
             if (!acad) {
                 resbuf* rb = zcutNewRb(1001);
                 rb->resval.rstring = zcutNewString(name.c_str());
@@ -155,7 +159,23 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
             }
             continue;
         }
-        if (acad) continue;
+        if (acad) {
+            if (overrides == 0 && code == 1000 && g.value == "DSTYLE" && i + 1 < r.groups.size() &&
+                r.groups[i + 1].code == 1002) {
+                overrides = -1; // its braces follow
+                continue;
+            }
+            if (overrides != 0) {
+                if (code == 1002) overrides = (overrides < 0 ? 0 : overrides) + (g.value == "{" ? 1 : g.value == "}" ? -1 : 0);
+                continue;
+            }
+            if (!acadNamed) {
+                resbuf* rb = zcutNewRb(1001);
+                rb->resval.rstring = zcutNewString("ACAD");
+                push(rb);
+                acadNamed = true;
+            }
+        }
         if (tail == nullptr) continue; // data before any application name
         if (code == 1000 || code == 1002 || code == 1003 || code == 1005) {
             resbuf* rb = zcutNewRb(code);
@@ -198,7 +218,7 @@ bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, 
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i)
         if (r.groups[i].code == 1001) {
             std::string name = text(r.groups[i].value);
-            if (ui::upperCase(name) != "ACAD") names_.ensureApp(name);
+            names_.ensureApp(name);
         }
     if (c.handle != 0) db_.setHandseed(ZcDbHandle(c.handle));
     ZcDbBlockTableRecord* block = nullptr;
