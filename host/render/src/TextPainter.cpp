@@ -1,9 +1,9 @@
 #include "FallbackText.h"
-#include "MTextColumns.h"
 #include "MTextFormat.h"
 #include "Painter.h"
 
 #include "dbmtext.h"
+#include "dxf/TextColumns.h"
 #include "dbtextstyletable.h"
 
 #include <algorithm>
@@ -170,7 +170,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     // Lines: a paragraph's words as far as the text's width (or its
     // columns' width) takes them (a word wider than it has a line of its
     // own), every paragraph when the text has no width.
-    const MTextColumns columns = columnsOf(t);
+    const dxf::TextColumns columns = dxf::textColumns(t, kept_);
     const double wrapAt = columns.any() ? columns.width * k : t.width() > 0.0 ? t.width() * k : 0.0;
     std::vector<Line> lines;
     for (const TextParagraph& paragraph : paragraphs) {
