@@ -80,7 +80,7 @@ class Measured:
 
 
 def run_measured(command, cwd):
-    """Wall and CPU seconds and peak resident megabytes of one child process.
+    """Wall and CPU seconds and peak resident mebibytes of one child process.
     The peak is the one /usr/bin/time -v tells of its child alone: a child
     forked from this Python process would report this process's size as its
     own. The CPU time is that of the launcher and its child together (the
@@ -251,7 +251,7 @@ def report(results, version):
         cpu_text = "≤ %.1f× %s" % (cpu_goal, "met" if cpu_ratio <= cpu_goal else "missed") if cpu_goal else ""
         peak_text = "≤ %.1f× %s" % (peak_goal, "met" if peak_ratio <= peak_goal else "missed") if peak_goal else ""
         error = lambda e: "no vertex per point" if e is None else "%.2g%s" % (e, "" if e < 0.5e-4 else " (not at 4 decimals)")
-        say("| %s | %.1f MB | %.2f s / %.2f s / %.0f MB | %.2f s / %.2f s / %.0f MB | %.2f× | %s | %.2f× | %s | %s / %s |" % (
+        say("| %s | %.1f MB | %.2f s / %.2f s / %.0f MiB | %.2f s / %.2f s / %.0f MiB | %.2f× | %s | %.2f× | %s | %s / %s |" % (
             "{:,}".format(n), r["megabytes"], o["cpu"], o["wall"], o["peak"], t["cpu"], t["wall"], t["peak"],
             cpu_ratio, cpu_text, peak_ratio, peak_text, error(r["errors"]["ours"]), error(r["errors"]["theirs"])))
     return "\n".join(out) + "\n"
