@@ -84,14 +84,16 @@ TEST_F(BatchRunTest, ASizeTheRendererCannotDrawIsAnOptionError)
     }
 }
 
-// The window's toolkit is a module of its own that only --gui loads, and
-// cairo is loaded at the first picture: a script's run with the plug-in
-// that only saves its drawing loads neither; one that renders the drawing,
-// or takes a snapshot of a dialog, loads cairo and still not the toolkit
-// (the dynamic loader's list of the files it maps shows it).
+// The window's toolkit is a module of its own that only --gui loads, the
+// terminal's line editor is loaded when the terminal is read, and cairo at
+// the first picture: a script's run with the plug-in that only saves its
+// drawing loads none of them; one that renders the drawing, or takes a
+// snapshot of a dialog, loads cairo and still neither of the others (the
+// dynamic loader's list of the files it maps shows it).
 TEST_F(BatchRunTest, ARunLoadsTheToolkitOnlyForTheWindowAndCairoOnlyForAPicture)
 {
-    const std::vector<std::string> toolkit{"cadhost-window.so", "libgtk-4.so", "libgdk_pixbuf", "libepoxy", "libgraphene"};
+    const std::vector<std::string> toolkit{"cadhost-window.so", "libgtk-4.so", "libgdk_pixbuf", "libepoxy", "libgraphene",
+                                           "libedit.so"};
     const std::vector<std::string> cairo{"libcairo.so", "libfontconfig.so", "libfreetype.so", "libpixman", "libX11.so"};
     struct Case {
         const char* what;

@@ -8,14 +8,56 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cwchar>
+#include <stdexcept>
 
 namespace host {
 
 namespace {
+
+// libedit, loaded when the first line editor is made: a run from a script
+// or a pipe never reads the terminal and loads neither it nor the three
+// libraries under it.
+struct Libedit {
+#define PV_LIBEDIT_FUNCTIONS(X) \
+    X(el_init) X(el_end) X(el_set) X(el_wset) X(el_get) X(el_gets) X(el_line) X(el_wline) X(el_insertstr) \
+    X(history_init) X(history_end) X(history)
+#define PV_LIBEDIT_POINTER(NAME) decltype(&::NAME) NAME = nullptr;
+    PV_LIBEDIT_FUNCTIONS(PV_LIBEDIT_POINTER)
+#undef PV_LIBEDIT_POINTER
+
+    Libedit()
+    {
+        void* library = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            const char* reason = dlerror();
+            throw std::runtime_error(std::string("cannot load libedit.so.2, which edits the terminal's lines: ") +
+                                     (reason ? reason : "no reason given"));
+        }
+#define PV_LIBEDIT_LOAD(NAME) NAME = reinterpret_cast<decltype(&::NAME)>(function(library, #NAME));
+        PV_LIBEDIT_FUNCTIONS(PV_LIBEDIT_LOAD)
+#undef PV_LIBEDIT_LOAD
+    }
+
+    static void* function(void* library, const char* name)
+    {
+        void* found = dlsym(library, name);
+        if (found == nullptr) throw std::runtime_error(std::string("libedit.so.2 has no function ") + name);
+        return found;
+    }
+#undef PV_LIBEDIT_FUNCTIONS
+};
+
+const Libedit& libedit()
+{
+    static const Libedit loaded;
+    return loaded;
+}
 
 volatile sig_atomic_t interrupted = 0;
 
@@ -44,6 +86,8 @@ std::string commonPrefix(const std::vector<std::string>& words)
 
 LineEditor::LineEditor(Candidates candidates) : candidates_(std::move(candidates))
 {
+    // Without libedit there is no editor, and nothing of it is changed.
+    libedit();
     std::setlocale(LC_CTYPE, "");
     // Ctrl-C interrupts a read instead of ending the program.
     struct sigaction action {};
@@ -52,34 +96,34 @@ LineEditor::LineEditor(Candidates candidates) : candidates_(std::move(candidates
     action.sa_flags = 0;
     ::sigaction(SIGINT, &action, nullptr);
 
-    el_ = el_init("cadhost", stdin, stdout, stderr);
-    history_ = history_init();
+    el_ = libedit().el_init("cadhost", stdin, stdout, stderr);
+    history_ = libedit().history_init();
     HistEvent event;
-    history(history_, &event, H_SETSIZE, 1000);
-    history(history_, &event, H_SETUNIQUE, 1);
-    el_set(el_, EL_CLIENTDATA, this);
-    el_set(el_, EL_EDITOR, "emacs");
-    el_set(el_, EL_SIGNAL, 0);
-    el_set(el_, EL_HIST, history, history_);
-    el_set(el_, EL_PROMPT, &LineEditor::promptOf);
-    el_set(el_, EL_GETCFN, &LineEditor::readCharacter);
+    libedit().history(history_, &event, H_SETSIZE, 1000);
+    libedit().history(history_, &event, H_SETUNIQUE, 1);
+    libedit().el_set(el_, EL_CLIENTDATA, this);
+    libedit().el_set(el_, EL_EDITOR, "emacs");
+    libedit().el_set(el_, EL_SIGNAL, 0);
+    libedit().el_set(el_, EL_HIST, libedit().history, history_);
+    libedit().el_set(el_, EL_PROMPT, &LineEditor::promptOf);
+    libedit().el_set(el_, EL_GETCFN, &LineEditor::readCharacter);
     // The wide form keeps the names as given: the narrow one copies them
     // and never frees the copies.
-    el_wset(el_, EL_ADDFN, L"cadhost-complete", L"Complete a command name or keyword", &LineEditor::complete);
-    el_set(el_, EL_BIND, "^I", "cadhost-complete", nullptr);
+    libedit().el_wset(el_, EL_ADDFN, L"cadhost-complete", L"Complete a command name or keyword", &LineEditor::complete);
+    libedit().el_set(el_, EL_BIND, "^I", "cadhost-complete", nullptr);
 }
 
 LineEditor::~LineEditor()
 {
-    if (el_) el_end(el_);
-    if (history_) history_end(history_);
+    if (el_) libedit().el_end(el_);
+    if (history_) libedit().history_end(history_);
     ::signal(SIGINT, SIG_DFL);
 }
 
 const char* LineEditor::promptOf(editline* el)
 {
     LineEditor* self = nullptr;
-    el_get(el, EL_CLIENTDATA, &self);
+    libedit().el_get(el, EL_CLIENTDATA, &self);
     return self->prompt_.c_str();
 }
 
@@ -88,7 +132,7 @@ const char* LineEditor::promptOf(editline* el)
 int LineEditor::readCharacter(editline* el, wchar_t* c)
 {
     LineEditor* self = nullptr;
-    el_get(el, EL_CLIENTDATA, &self);
+    libedit().el_get(el, EL_CLIENTDATA, &self);
     std::mbstate_t state{};
     for (;;) {
         if (interrupted) {
@@ -107,7 +151,7 @@ int LineEditor::readCharacter(editline* el, wchar_t* c)
         // The wide line is libedit's own buffer; the narrow one is a fresh
         // conversion of the whole line, which after every byte would make
         // a long line quadratic.
-        const LineInfoW* line = el_wline(el);
+        const LineInfoW* line = libedit().el_wline(el);
         const bool empty = line->lastchar == line->buffer;
         if ((byte == '\x1b' && nothingFollows()) || byte == '\x03') {
             self->ended_ = Ended::Cancel;
@@ -134,8 +178,8 @@ int LineEditor::readCharacter(editline* el, wchar_t* c)
 unsigned char LineEditor::complete(editline* el, int)
 {
     LineEditor* self = nullptr;
-    el_get(el, EL_CLIENTDATA, &self);
-    const LineInfo* line = el_line(el);
+    libedit().el_get(el, EL_CLIENTDATA, &self);
+    const LineInfo* line = libedit().el_line(el);
     std::string before(line->buffer, line->cursor);
     const std::size_t start = before.find_last_of(" \t") == std::string::npos ? 0 : before.find_last_of(" \t") + 1;
     const std::string word = before.substr(start);
@@ -145,7 +189,7 @@ unsigned char LineEditor::complete(editline* el, int)
     if (fitting.empty()) return CC_REFRESH_BEEP;
     const std::string prefix = commonPrefix(fitting);
     if (prefix.size() > word.size()) {
-        el_insertstr(el, prefix.substr(word.size()).c_str());
+        libedit().el_insertstr(el, prefix.substr(word.size()).c_str());
         return CC_REFRESH;
     }
     if (fitting.size() == 1) return CC_REFRESH;
@@ -161,7 +205,7 @@ ui::LineSource::Line LineEditor::readLine(const std::string& prompt, bool atComm
     atCommandPrompt_ = atCommandPrompt;
     ended_ = Ended::No;
     int count = 0;
-    const char* text = el_gets(el_, &count);
+    const char* text = libedit().el_gets(el_, &count);
     if (ended_ == Ended::Cancel) return {Line::Cancel, {}};
     // At an open dialog's prompt Ctrl-D ends the session as QUIT does:
     // the dialog closes first.
@@ -177,7 +221,7 @@ ui::LineSource::Line LineEditor::readLine(const std::string& prompt, bool atComm
     while (!typed.empty() && (typed.back() == '\n' || typed.back() == '\r')) typed.pop_back();
     if (!typed.empty()) {
         HistEvent event;
-        history(history_, &event, H_ENTER, typed.c_str());
+        libedit().history(history_, &event, H_ENTER, typed.c_str());
     }
     return {Line::Text, typed};
 }
