@@ -133,9 +133,12 @@ Row area(long vertices, long crossings, int repeats)
         baseline.push_back(seconds([&] {
             ZcDb3dPolyline* poly = nullptr;
             zcdbOpenObject(poly, line, ZcDb::kForRead);
+            // The positions are shared with the polyline: each is read.
             ZcArray<ZcGePoint3d> walked = poly->vertexPositions();
             poly->close();
-            if (walked.length() != vertices) std::printf("the walk missed vertices\n");
+            double sum = 0.0;
+            for (int i = 0; i < walked.length(); ++i) sum += walked[i].x;
+            if (walked.length() != vertices || sum < 0.0) std::printf("the walk missed vertices\n");
         }));
 
         char picks[160];

@@ -54,7 +54,8 @@ ZcDbPolyline* Powierzchnia_calc::workingCopy() const
         copy->setClosed(true);
     } else if (const ZcDb3dPolyline* poly = ZcDb3dPolyline::cast(source)) {
         ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
-        copy = new ZcDbPolyline(static_cast<unsigned>(positions.length()));
+        // Room for the two feet on the axis that the drop adds at its ends.
+        copy = new ZcDbPolyline(static_cast<unsigned>(positions.length()) + 2);
         for (int i = 0; i < positions.length(); ++i) addVertex(*copy, positions[i].x, positions[i].y);
         // A closed graph line keeps its closing segment.
         copy->setClosed(poly->isClosed());

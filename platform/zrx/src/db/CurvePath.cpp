@@ -39,17 +39,30 @@ bool fartherThan(const Segment& s, const ZcGePoint3d& p, double best)
 }
 
 // Of a chain of count segments.
-template <class ForEach>
-ZcGePoint3d closestAlong(ForEach&& forEach, std::size_t count, bool closed, const ZcGePoint3d& p, bool extend,
-                         size_t* segment, double* u)
+// The first and the last segment, end(i) being segment i, are measured
+// first: the nearer of them bounds the distance of the nearest, and a
+// segment farther than that is never the nearest (a point picked near an
+// end of a long line passes over nearly all of it).
+template <class ForEach, class End>
+ZcGePoint3d closestAlong(ForEach&& forEach, End&& end, std::size_t count, bool closed, const ZcGePoint3d& p,
+                         bool extend, size_t* segment, double* u)
 {
+    double bound = -1.0;
+    for (std::size_t i : {std::size_t{0}, count - 1}) {
+        const Segment s = end(i);
+        bool before = extend && !closed && i == 0;
+        bool after = extend && !closed && i + 1 == count;
+        double d = s.pointAt(s.nearestU(p, before, after)).distanceTo(p);
+        if (bound < 0.0 || d < bound) bound = d;
+    }
     double best = -1.0;
     ZcGePoint3d bestPoint;
     std::size_t i = 0;
     forEach([&](const Segment& s) {
         bool before = extend && !closed && i == 0;
         bool after = extend && !closed && i + 1 == count;
-        if (best >= 0.0 && !s.arc && !before && !after && fartherThan(s, p, best)) {
+        double limit = best >= 0.0 && best < bound ? best : bound;
+        if (!(bound < 0.0) && !s.arc && !before && !after && fartherThan(s, p, limit)) {
             ++i;
             return;
         }
@@ -294,10 +307,35 @@ double Path::totalLength() const
 ZcGePoint3d Path::closest(const ZcGePoint3d& p, bool extend, size_t* segment, double* u) const
 {
     if (segments.empty()) return singlePoint;
-    return closestAlong(walkOf(*this), segments.size(), closed, p, extend, segment, u);
+    auto end = [this](std::size_t i) { return segments[i]; };
+    return closestAlong(walkOf(*this), end, segments.size(), closed, p, extend, segment, u);
 }
 
 double Path::area() const { return areaAlong(walkOf(*this)); }
+
+namespace {
+
+// The vertices of a lightweight polyline placed in the world as getPointAt
+// places them, with the plane's axes found once for the whole polyline.
+struct VertexPlacement {
+    const ZcDbPolyline& pline;
+    ZcGeVector3d x, y;
+    ZcGeVector3d normal;
+    ZcGeVector3d up;
+
+    explicit VertexPlacement(const ZcDbPolyline& of) : pline(of), normal(of.normal())
+    {
+        ge::planeAxes(normal, x, y);
+        up = normal.normal() * of.elevation();
+    }
+    ZcGePoint3d operator()(unsigned i) const
+    {
+        const ZcGePoint2d& p = ZcDbInternals::pointOf(pline, i);
+        return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
+    }
+};
+
+} // namespace
 
 void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Segment&)>& visit, std::size_t first)
 {
@@ -305,16 +343,8 @@ void forEachSegment(const ZcDbPolyline& pline, const std::function<void(const Se
     const unsigned all = n < 2 ? 0 : (pline.isClosed() ? n : n - 1);
     const unsigned count = static_cast<unsigned>(std::min<std::size_t>(all, first));
     if (count == 0) return;
-    // The vertices placed in the world as getPointAt places them, with the
-    // plane's axes found once for the whole polyline.
-    ZcGeVector3d x, y;
-    ge::planeAxes(pline.normal(), x, y);
-    const ZcGeVector3d normal = pline.normal();
-    const ZcGeVector3d up = normal.normal() * pline.elevation();
-    auto placed = [&](unsigned i) {
-        const ZcGePoint2d& p = ZcDbInternals::pointOf(pline, i);
-        return ZcGePoint3d::kOrigin + x * p.x + y * p.y + up;
-    };
+    const VertexPlacement placed(pline);
+    const ZcGeVector3d& normal = placed.normal;
     // One straight segment given again with new ends: all else of a
     // straight segment stays as lineSegment leaves it.
     Segment straight = lineSegment(placed(0), placed(0));
@@ -339,6 +369,15 @@ auto walkOf(const ZcDbPolyline& pline)
     return [&pline](auto&& visit) { forEachSegment(pline, visit); };
 }
 
+// Segment i of the polyline, as forEachSegment gives it.
+Segment segmentOf(const ZcDbPolyline& pline, unsigned i)
+{
+    const VertexPlacement placed(pline);
+    const unsigned next = i + 1 == pline.numVerts() ? 0 : i + 1;
+    const double bulge = ZcDbInternals::bulgeOf(pline, i);
+    return bulge == 0.0 ? lineSegment(placed(i), placed(next)) : bulgeSegment(placed(i), placed(next), bulge, placed.normal);
+}
+
 std::size_t segmentCount(const ZcDbPolyline& pline)
 {
     const unsigned n = pline.numVerts();
@@ -348,6 +387,7 @@ std::size_t segmentCount(const ZcDbPolyline& pline)
 struct PathMakers {
     PathMaker make;
     SharedPathMaker shared;
+    BoundaryMaker boundary;
 };
 
 std::unordered_map<const ZcRxClass*, PathMakers>& pathMakers()
@@ -378,7 +418,8 @@ ZcGePoint3d closestOnPolyline(const ZcDbPolyline& pline, const ZcGePoint3d& p, b
         pline.getPointAt(0u, single);
         return single;
     }
-    return closestAlong(walkOf(pline), segmentCount(pline), pline.isClosed(), p, extend, segment, u);
+    auto end = [&pline](std::size_t i) { return segmentOf(pline, static_cast<unsigned>(i)); };
+    return closestAlong(walkOf(pline), end, segmentCount(pline), pline.isClosed(), p, extend, segment, u);
 }
 
 double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u)
@@ -390,9 +431,25 @@ double distanceAlongPolyline(const ZcDbPolyline& pline, size_t segment, double u
 
 double areaOfPolyline(const ZcDbPolyline& pline) { return areaAlong(walkOf(pline)); }
 
-PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared)
+PathRegistration::PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared,
+                                   BoundaryMaker boundary)
 {
-    pathMakers()[curveClass] = {make, shared};
+    pathMakers()[curveClass] = {make, shared, boundary};
+}
+
+bool boundaryPieceOf(const ZcDbEntity* entity, BoundaryPiece& piece)
+{
+    piece = BoundaryPiece{};
+    const auto* curve = ZcDbCurve::cast(entity);
+    const PathMakers* makers = makersOf(curve);
+    return makers != nullptr && makers->boundary != nullptr && makers->boundary(*curve, piece);
+}
+
+void BoundaryPiece::reverse()
+{
+    std::reverse(points.begin(), points.end());
+    std::reverse(bulges.begin(), bulges.end());
+    for (double& b : bulges) b = -b;
 }
 
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve)

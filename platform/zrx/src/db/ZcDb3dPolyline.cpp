@@ -272,6 +272,17 @@ std::shared_ptr<const zrxdb::Path> kept3dPath(const ZcDbCurve& curve)
     return ZcDbInternals::keptChain(static_cast<const ZcDb3dPolyline&>(curve));
 }
 
-const zrxdb::PathRegistration registered(ZcDb3dPolyline::desc(), polyline3dPath, kept3dPath);
+// Its vertices seen from above, straight from one to the next.
+bool polyline3dBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
+{
+    const auto& poly = static_cast<const ZcDb3dPolyline&>(curve);
+    auto positions = poly.vertexPositions();
+    for (int i = 0; i < positions.length(); ++i) piece.points.push_back(positions[i].convert2d());
+    if (poly.isClosed() && !piece.points.empty()) piece.points.push_back(piece.points.front());
+    piece.bulges.assign(piece.points.empty() ? 0 : piece.points.size() - 1, 0.0);
+    return !piece.points.empty();
+}
+
+const zrxdb::PathRegistration registered(ZcDb3dPolyline::desc(), polyline3dPath, kept3dPath, polyline3dBoundary);
 
 } // namespace

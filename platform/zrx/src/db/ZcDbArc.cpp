@@ -102,6 +102,21 @@ void arcPath(const ZcDbCurve& curve, zrxdb::Path& path)
     path.segments.push_back(zrxdb::arcSegment(arc.center(), arc.normal(), arc.radius(), arc.startAngle(), sweep));
 }
 
-const zrxdb::PathRegistration registered(ZcDbArc::desc(), arcPath);
+// From its start point to its end, bulged by its sweep (turning the other
+// way seen from above when its normal points down).
+bool arcBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
+{
+    const auto& arc = static_cast<const ZcDbArc&>(curve);
+    ZcGePoint3d s, e;
+    arc.getStartPoint(s);
+    arc.getEndPoint(e);
+    double sweep = std::fmod(arc.endAngle() - arc.startAngle() + 4.0 * M_PI, 2.0 * M_PI);
+    double bulge = std::tan(sweep / 4.0) * (arc.normal().z >= 0.0 ? 1.0 : -1.0);
+    piece.points = {s.convert2d(), e.convert2d()};
+    piece.bulges = {bulge};
+    return true;
+}
+
+const zrxdb::PathRegistration registered(ZcDbArc::desc(), arcPath, nullptr, arcBoundary);
 
 } // namespace

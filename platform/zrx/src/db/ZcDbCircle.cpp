@@ -71,6 +71,17 @@ void circlePath(const ZcDbCurve& curve, zrxdb::Path& path)
     path.segments.push_back(zrxdb::arcSegment(circle.center(), circle.normal(), circle.radius(), 0.0, 2.0 * M_PI));
 }
 
-const zrxdb::PathRegistration registered(ZcDbCircle::desc(), circlePath);
+// Two half circles from the point at angle 0 round and back.
+bool circleBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
+{
+    const auto& circle = static_cast<const ZcDbCircle&>(curve);
+    ZcGePoint3d c = circle.center();
+    double r = circle.radius();
+    piece.points = {{c.x + r, c.y}, {c.x - r, c.y}, {c.x + r, c.y}};
+    piece.bulges = {1.0, 1.0};
+    return true;
+}
+
+const zrxdb::PathRegistration registered(ZcDbCircle::desc(), circlePath, nullptr, circleBoundary);
 
 } // namespace

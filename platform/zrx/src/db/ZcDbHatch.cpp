@@ -11,69 +11,7 @@ ZCRX_DEFINE_MEMBERS(ZcDbHatch, ZcDbEntity, "HATCH")
 
 namespace {
 
-// A piece of outline: points p0..pn and the bulge of each of the n
-// segments.
-struct Piece {
-    std::vector<ZcGePoint2d> points;
-    std::vector<double> bulges;
-    void reverse()
-    {
-        std::reverse(points.begin(), points.end());
-        std::reverse(bulges.begin(), bulges.end());
-        for (double& b : bulges) b = -b;
-    }
-};
-
-bool pieceOf(const ZcDbEntity* entity, Piece& piece)
-{
-    piece = Piece{};
-    if (auto* pline = ZcDbPolyline::cast(entity)) {
-        unsigned n = pline->numVerts();
-        if (n == 0) return false;
-        piece.points.reserve(n + 1);
-        piece.bulges.reserve(n);
-        for (unsigned i = 0; i < n; ++i) {
-            ZcGePoint3d p;
-            double b = 0.0;
-            pline->getPointAt(i, p);
-            pline->getBulgeAt(i, b);
-            piece.points.push_back(p.convert2d());
-            if (i + 1 < n || pline->isClosed()) piece.bulges.push_back(b);
-        }
-        if (pline->isClosed()) piece.points.push_back(piece.points.front());
-        return true;
-    }
-    if (auto* circle = ZcDbCircle::cast(entity)) {
-        ZcGePoint3d c = circle->center();
-        double r = circle->radius();
-        piece.points = {{c.x + r, c.y}, {c.x - r, c.y}, {c.x + r, c.y}};
-        piece.bulges = {1.0, 1.0};
-        return true;
-    }
-    if (auto* poly = ZcDb3dPolyline::cast(entity)) {
-        auto positions = poly->vertexPositions();
-        for (int i = 0; i < positions.length(); ++i) piece.points.push_back(positions[i].convert2d());
-        if (poly->isClosed() && !piece.points.empty()) piece.points.push_back(piece.points.front());
-        piece.bulges.assign(piece.points.empty() ? 0 : piece.points.size() - 1, 0.0);
-        return !piece.points.empty();
-    }
-    if (auto* line = ZcDbLine::cast(entity)) {
-        piece.points = {line->startPoint().convert2d(), line->endPoint().convert2d()};
-        piece.bulges = {0.0};
-        return true;
-    }
-    if (auto* arc = ZcDbArc::cast(entity)) {
-        ZcGePoint3d s, e;
-        arc->getStartPoint(s);
-        arc->getEndPoint(e);
-        double sweep = std::fmod(arc->endAngle() - arc->startAngle() + 4.0 * M_PI, 2.0 * M_PI);
-        double bulge = std::tan(sweep / 4.0) * (arc->normal().z >= 0.0 ? 1.0 : -1.0);
-        piece.points = {s.convert2d(), e.convert2d()};
-        piece.bulges = {bulge};
-        return true;
-    }
-    return false;
-}
+using Piece = zrxdb::BoundaryPiece;
 
 // The segments of a loop's outline, one at a time, in order.
 template <class Visit>
@@ -191,7 +129,7 @@ Zcad::ErrorStatus ZcDbHatch::outlineOf(const std::vector<ZcDbObjectId>& ids, Loo
         if (entity == nullptr) return Zcad::eInvalidInput;
         if (entity->isErased()) return Zcad::eWasErased;
         Piece piece;
-        if (!pieceOf(entity, piece)) return Zcad::eInvalidInput;
+        if (!zrxdb::boundaryPieceOf(entity, piece)) return Zcad::eInvalidInput;
         for (const ZcGePoint2d& p : piece.points) magnitude = std::max({magnitude, std::fabs(p.x), std::fabs(p.y)});
         pieces.push_back(piece);
     }

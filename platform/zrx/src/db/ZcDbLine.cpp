@@ -46,6 +46,14 @@ void linePath(const ZcDbCurve& curve, zrxdb::Path& path)
     path.segments.push_back(zrxdb::lineSegment(line.startPoint(), line.endPoint()));
 }
 
-const zrxdb::PathRegistration registered(ZcDbLine::desc(), linePath);
+bool lineBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
+{
+    const auto& line = static_cast<const ZcDbLine&>(curve);
+    piece.points = {line.startPoint().convert2d(), line.endPoint().convert2d()};
+    piece.bulges = {0.0};
+    return true;
+}
+
+const zrxdb::PathRegistration registered(ZcDbLine::desc(), linePath, nullptr, lineBoundary);
 
 } // namespace

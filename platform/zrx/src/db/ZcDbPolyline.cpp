@@ -219,6 +219,26 @@ std::shared_ptr<const zrxdb::Path> keptPolylinePath(const ZcDbCurve& curve)
     return ZcDbInternals::keptChain(static_cast<const ZcDbPolyline&>(curve));
 }
 
-const zrxdb::PathRegistration registered(ZcDbPolyline::desc(), polylinePath, keptPolylinePath);
+// Its vertices with their bulges, back to the first when closed.
+bool polylineBoundary(const ZcDbCurve& curve, zrxdb::BoundaryPiece& piece)
+{
+    const auto& pline = static_cast<const ZcDbPolyline&>(curve);
+    unsigned n = pline.numVerts();
+    if (n == 0) return false;
+    piece.points.reserve(n + 1);
+    piece.bulges.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        ZcGePoint3d p;
+        double b = 0.0;
+        pline.getPointAt(i, p);
+        pline.getBulgeAt(i, b);
+        piece.points.push_back(p.convert2d());
+        if (i + 1 < n || pline.isClosed()) piece.bulges.push_back(b);
+    }
+    if (pline.isClosed()) piece.points.push_back(piece.points.front());
+    return true;
+}
+
+const zrxdb::PathRegistration registered(ZcDbPolyline::desc(), polylinePath, keptPolylinePath, polylineBoundary);
 
 } // namespace

@@ -43,7 +43,7 @@ int zcedEntSel(const ZTCHAR* str, zds_name entres, zds_point ptres)
                 zrx::printLinef("No entity of model space has the handle %llX.", *handle);
                 return Verdict::accept(RTERROR);
             }
-            ZcGePoint2d some = EntityFinder::shapeOf(picked).value_or(EntityShape()).somePoint();
+            ZcGePoint2d some = EntityFinder::somePointOf(picked).value_or(EntityShape().somePoint());
             where = state.toUcs(ZcGePoint3d(some.x, some.y, 0.0));
         } else if (auto point = readPoint(answer.text, state.lastPoint)) {
             state.lastPoint = *point;

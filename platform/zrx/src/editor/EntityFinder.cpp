@@ -144,13 +144,13 @@ std::optional<Box2d> EntityFinder::extents()
     return box;
 }
 
-std::optional<EntityShape> EntityFinder::shapeOf(ZcDbObjectId id)
+std::optional<ZcGePoint2d> EntityFinder::somePointOf(ZcDbObjectId id)
 {
     ZcDbEntity* entity = nullptr;
     if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) return std::nullopt;
-    EntityShape shape = EntityShape::of(*entity);
+    ZcGePoint2d point = EntityShape::somePointOf(*entity);
     entity->close();
-    return shape;
+    return point;
 }
 
 } // namespace zrx::editor

@@ -40,8 +40,9 @@ public:
     static ZcDbObjectId byHandle(unsigned long long handle);
     // The box of the visible entities; nothing for an empty drawing.
     static std::optional<Box2d> extents();
-    // The shape of one entity, for the point a handle pick reports.
-    static std::optional<EntityShape> shapeOf(ZcDbObjectId id);
+    // The point a handle pick reports: somePoint() of the entity's shape;
+    // none when the entity cannot be opened.
+    static std::optional<ZcGePoint2d> somePointOf(ZcDbObjectId id);
 };
 
 } // namespace zrx::editor

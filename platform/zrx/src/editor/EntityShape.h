@@ -46,6 +46,10 @@ public:
     bool crossesWindow(const Box2d& window) const;
     // A point of the entity: its first outline point, or its box's centre.
     ZcGePoint2d somePoint() const;
+    // of(entity).somePoint(), without the outline of a 3D polyline made
+    // first (PickDistance.cpp): a graph line of a million vertices is picked
+    // by its handle.
+    static ZcGePoint2d somePointOf(const ZcDbEntity& entity);
 
 private:
     bool empty_ = true;

@@ -1,11 +1,14 @@
-// The distance a pick measures, without the shape of a long polyline made
-// first: a pick of a polyline of a million vertices walks them once.
+// The distance a pick measures and the point a handle pick reports, without
+// the shape of a long polyline made first: a pick of a polyline of a million
+// vertices walks them once.
 
 #include "EntityShape.h"
 #include "PolylineOutline.h"
 
 #include "zrx/Selection.h"
 
+#include "db3dpoly.h"
+#include "dbextents.h"
 #include "dbpl.h"
 
 #include <algorithm>
@@ -61,6 +64,19 @@ double polylineDistance(const ZcDbPolyline& pline, const ZcGePoint2d& p, double 
 }
 
 } // namespace
+
+ZcGePoint2d EntityShape::somePointOf(const ZcDbEntity& entity)
+{
+    // A 3D polyline is seen as its chain of straight pieces, which starts at
+    // its first vertex, its start point.
+    if (const auto* poly = ZcDb3dPolyline::cast(&entity)) {
+        ZcDbExtents extents;
+        ZcGePoint3d start;
+        if (poly->getGeomExtents(extents) == Zcad::eOk && !extents.isEmpty() && poly->getStartPoint(start) == Zcad::eOk)
+            return ZcGePoint2d(start.x, start.y);
+    }
+    return of(entity).somePoint();
+}
 
 double EntityShape::distanceWithin(const ZcDbEntity& entity, const ZcGePoint2d& p, double limit)
 {

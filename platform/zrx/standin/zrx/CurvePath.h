@@ -8,6 +8,7 @@
 #include "dbcurve.h"
 #include "dbpl.h"
 #include "ge/ArbitraryAxis.h"
+#include "gept2d.h"
 #include "gept3d.h"
 
 #include <cstddef>
@@ -78,16 +79,30 @@ bool pathOf(const ZcDbCurve* curve, Path& path);
 // kinds.
 std::shared_ptr<const Path> sharedPathOf(const ZcDbCurve* curve);
 
+// What a hatch's boundary loop takes of one of its boundary curves: the
+// points along it seen from above and the bulge of each segment between
+// two of them.
+struct BoundaryPiece {
+    std::vector<ZcGePoint2d> points;
+    std::vector<double> bulges;
+    void reverse();
+};
+
 // How a curve class of straight and circular pieces gives its chain: the
 // class's own file registers it (a class derived from it takes it too
 // unless it registers its own). `shared`, where given, gives the chain the
-// class keeps.
+// class keeps; `boundary`, where given, the piece of a hatch's boundary
+// the curve makes (false when it makes none).
 using PathMaker = void (*)(const ZcDbCurve& curve, Path& path);
 using SharedPathMaker = std::shared_ptr<const Path> (*)(const ZcDbCurve& curve);
+using BoundaryMaker = bool (*)(const ZcDbCurve& curve, BoundaryPiece& piece);
 class PathRegistration {
 public:
-    PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared = nullptr);
+    PathRegistration(const ZcRxClass* curveClass, PathMaker make, SharedPathMaker shared = nullptr,
+                     BoundaryMaker boundary = nullptr);
 };
+// The boundary piece of an entity; false for an entity that makes none.
+bool boundaryPieceOf(const ZcDbEntity* entity, BoundaryPiece& piece);
 // The straight pieces from point to point (and back to the first when
 // closed); a lone point is a chain of no pieces at that point.
 void chainPoints(const std::vector<ZcGePoint3d>& points, bool closed, Path& path);
