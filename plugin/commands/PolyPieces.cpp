@@ -4,14 +4,20 @@
 
 PolyVertices readVertices(const ZcDbPolyline& pline)
 {
-    PolyVertices out(pline.numVerts());
+    PolyVertices out;
+    readVertices(pline, out);
+    return out;
+}
+
+void readVertices(const ZcDbPolyline& pline, PolyVertices& into)
+{
+    into.resize(pline.numVerts());
     for (unsigned i = 0; i < pline.numVerts(); ++i) {
-        PolyVertex& v = out[i];
+        PolyVertex& v = into[i];
         pline.getPointAt(i, v.point);
         pline.getBulgeAt(i, v.bulge);
         pline.getWidthsAt(i, v.startWidth, v.endWidth);
     }
-    return out;
 }
 
 void writeVertices(ZcDbPolyline& pline, const PolyVertices& vertices)

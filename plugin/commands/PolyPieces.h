@@ -29,6 +29,8 @@ struct PolyCut {
 };
 
 PolyVertices readVertices(const ZcDbPolyline& pline);
+// The same into `into`, whose room is reused.
+void readVertices(const ZcDbPolyline& pline, PolyVertices& into);
 // Replaces every vertex of pline by the list, removing from the end so that
 // a long polyline is rewritten in one pass.
 void writeVertices(ZcDbPolyline& pline, const PolyVertices& vertices);

@@ -56,7 +56,8 @@ ZcDbPolyline* Powierzchnia_calc::workingCopy() const
         ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
         // Room for the two feet on the axis that the drop adds at its ends.
         copy = new ZcDbPolyline(static_cast<unsigned>(positions.length()) + 2);
-        for (int i = 0; i < positions.length(); ++i) addVertex(*copy, positions[i].x, positions[i].y);
+        const ZcGePoint3d* at = positions.asArrayPtr();
+        for (int i = 0; i < positions.length(); ++i) addVertex(*copy, at[i].x, at[i].y);
         // A closed graph line keeps its closing segment.
         copy->setClosed(poly->isClosed());
     }

@@ -87,6 +87,21 @@ void arcHits(const Axis& axis, const ZcGePoint2d& a, const ZcGePoint2d& b, doubl
     }
 }
 
+// The line's vertices and their lengths along it, kept from one run to the
+// next: for a graph line of a million vertices they are 48 MB, which would
+// otherwise be given back and faulted in again at every run.
+PolyVertices& keptVertices()
+{
+    static PolyVertices kept;
+    return kept;
+}
+
+std::vector<double>& keptLengths()
+{
+    static std::vector<double> kept;
+    return kept;
+}
+
 } // namespace
 
 void Powierzchnia_calc::divideAtCrossings(ZcDbObjectId line, const UI_Point& origin, const UI_Point& unit)
@@ -104,7 +119,8 @@ void Powierzchnia_calc::divideAtCrossings(ZcDbObjectId line, const UI_Point& ori
     // 6. Division: B keeps the last part, the parts before it are new
     // polylines, listed after B in their order along it.
     outlines.add(line);
-    PolyVertices vertices = readVertices(*pline);
+    PolyVertices& vertices = keptVertices();
+    readVertices(*pline, vertices);
     Axis axis;
     axis.origin = origin.to2d();
     double length = std::hypot(unit.x - origin.x, unit.y - origin.y);
@@ -134,7 +150,8 @@ void Powierzchnia_calc::divideAtCrossings(ZcDbObjectId line, const UI_Point& ori
 
         // Lengths along B, for the rule that no part is shorter than the
         // least cut.
-        std::vector<double> start(vertices.size(), 0.0);
+        std::vector<double>& start = keptLengths();
+        start.assign(vertices.size(), 0.0);
         for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
             const PolyVertex& a = vertices[i];
             const PolyVertex& b = vertices[i + 1];

@@ -60,7 +60,7 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "turned") + group(210, "0") + group(220, "0") +
              group(230, "-1") + group(50, "30"),
          group(230, "-1") + group(73, "1") + group(44, "1") + group(50, "30") + "  0\n"},
-        {"a text's style that the file does not define (the drawing draws it in its current style)",
+        {"a text's style that the file does not define (the drawing makes it, as it makes a layer)",
          group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") + group(30, "0") +
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "notes") + group(7, "unicode2"),
          group(7, "unicode2")},

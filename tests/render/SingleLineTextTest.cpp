@@ -117,33 +117,42 @@ TEST_F(SingleLineTextTest, EachAlignmentPutsTheTextAtItsPoints)
 TEST_F(SingleLineTextTest, WidthFactorSlantMirrorsAndCodesShow)
 {
     // Rows of "L" (its stem at its left, its foot at the bottom), each in a
-    // band 15 high: as it is; twice as wide; slanted 30 degrees; backward
-    // (the stem at the right); upside down (the foot at the top);
-    // underlined with %%u (ink below the baseline).
+    // band 15 high: as it is; twice as wide; slanted 30 degrees; backward,
+    // the mirror image about its point at x 40 (running to the left of it,
+    // the stem at the right); upside down, the mirror image about its
+    // baseline at y 30 (hanging below it, the foot at the top); underlined
+    // with %%u (ink below the baseline). Backward and upside-down texts
+    // were mirrored in place, so that a block mirrored by a negative scale
+    // drew its texts where their mirror images do not lie.
     std::string entities = text("LLLL", 10, 85, "") + text("LLLL", 10, 70, group(41, "2")) +
-                           text("LLLL", 10, 55, group(51, "30")) + text("LLLL", 10, 40, group(71, "2")) +
-                           text("LLLL", 10, 25, group(71, "4")) + text("%%uLLLL", 10, 10, "");
+                           text("LLLL", 10, 55, group(51, "30")) + text("LLLL", 40, 40, group(71, "2")) +
+                           text("LLLL", 10, 30, group(71, "4")) + text("%%uLLLL", 10, 10, "");
     dxf::OpenedDrawing drawing = dxf::readDxfText(small::drawing(entities), "text-looks.dxf");
     render::PageMapping map = render::renderDrawing(*drawing.database, path("text-looks.png"), squareWindow(800));
     Picture picture(path("text-looks.png"));
     auto band = [&](double baseline) {
         return inkBox(picture, 0, static_cast<int>(map.pageY(baseline + 9)), 799, static_cast<int>(map.pageY(baseline - 4)));
     };
-    Ink plain = band(85), wide = band(70), slanted = band(55), backward = band(40), upsideDown = band(25), underlined = band(10);
+    Ink plain = band(85), wide = band(70), slanted = band(55), backward = band(40), underlined = band(10);
+    Ink upsideDown = inkBox(picture, 0, static_cast<int>(map.pageY(31)), 799, static_cast<int>(map.pageY(22)));
     double plainWidth = plain.right - plain.left;
     EXPECT_NEAR(2.0, (wide.right - wide.left) / plainWidth, 0.15) << "width factor 2";
     // Slanted, the stems' tops lean right by tan 30 of the height: the
     // top row of ink starts that far right of the bottom row.
     Ink slantedTop = inkBox(picture, 0, slanted.top, 799, slanted.top + 1);
     EXPECT_NEAR(std::tan(30 * 3.14159265358979 / 180) * 5 * map.scale, slantedTop.left - slanted.left, 3.0) << "slanted right";
-    EXPECT_EQ(backward.right - backward.left, plainWidth) << "mirrored in place";
+    EXPECT_EQ(backward.right - backward.left, plainWidth) << "as wide as the plain text";
+    EXPECT_NEAR(map.pageX(40) - backward.right, plain.left - map.pageX(10), 2.0)
+        << "backward: runs to the left of its point, as far from it as the plain text's ink from its own";
     // The first L's stem: plain at its left edge from the baseline up;
     // backward at its right edge; upside down hanging from the top.
     int stemTop = static_cast<int>(map.pageY(89));
     EXPECT_TRUE(picture.inked(plain.left + 1, stemTop)) << "plain: stem at the left";
     EXPECT_TRUE(picture.inked(backward.right - 1, static_cast<int>(map.pageY(44)))) << "backward: stem at the right";
     EXPECT_FALSE(picture.inked(backward.left + 1, static_cast<int>(map.pageY(44)))) << "backward: no stem at the left";
-    EXPECT_LT(upsideDown.top, static_cast<int>(map.pageY(25)) + 2) << "upside down: above the baseline";
+    EXPECT_GT(upsideDown.top, static_cast<int>(map.pageY(30)) - 2) << "upside down: below the baseline";
+    EXPECT_NEAR(map.pageY(25), upsideDown.bottom, 2.0) << "upside down: its foot a cap height below";
+    EXPECT_TRUE(picture.inked(upsideDown.left + 1, static_cast<int>(map.pageY(26)))) << "upside down: the foot at the top";
     EXPECT_GT(underlined.bottom, static_cast<int>(map.pageY(10)) + 2) << "underlined: ink below the baseline";
 }
 

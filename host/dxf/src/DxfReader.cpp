@@ -79,9 +79,6 @@ OpenedDrawing DxfReader::read()
     names.layer = [this](const std::string& n) { return layerNamed(n); };
     names.linetype = [this](const std::string& n) { return linetypeNamed(n); };
     names.textStyle = [this](const std::string& n) { return styleNamed(n); };
-    names.hasTextStyle = [this](const std::string& n) {
-        return !lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), n).isNull();
-    };
     names.ensureApp = [this](const std::string& n) { return ensureApp(n); };
     names.block = [this](const std::string& n) { return blockNamed(n); };
     names.paperSpaceOwner = [this](std::uint64_t h) { return h != 0 && paperSpaceBlocks_.count(h) != 0; };
@@ -614,10 +611,19 @@ ZcDbObjectId DxfReader::linetypeNamed(const std::string& name) const
     return lookUp<ZcDbLinetypeTable>(db_->linetypeTableId(), name);
 }
 
-ZcDbObjectId DxfReader::styleNamed(const std::string& name) const
+ZcDbObjectId DxfReader::styleNamed(const std::string& name)
 {
     ZcDbObjectId id = lookUp<ZcDbTextStyleTable>(db_->textStyleTableId(), name);
-    return id.isNull() ? db_->textstyle() : id;
+    if (!id.isNull() || name.empty()) return id.isNull() ? db_->textstyle() : id;
+    // A text in a style the table does not list makes it, as an entity on
+    // a layer the table does not list makes the layer: the text keeps the
+    // name it was given.
+    auto* record = recordFor<ZcDbTextStyleTable, ZcDbTextStyleTableRecord>(db_->textStyleTableId(), name);
+    if (record == nullptr) return db_->textstyle();
+    record->setFileName("txt");
+    id = record->objectId();
+    record->close();
+    return id;
 }
 
 bool DxfReader::ensureApp(const std::string& name)

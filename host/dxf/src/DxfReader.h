@@ -71,7 +71,7 @@ private:
     // with a warning (naming the line when it is known).
     std::string holdableLayerName(const std::string& name, std::size_t line);
     ZcDbObjectId linetypeNamed(const std::string& name) const;
-    ZcDbObjectId styleNamed(const std::string& name) const;
+    ZcDbObjectId styleNamed(const std::string& name);
     ZcDbObjectId blockNamed(const std::string& name);
     void dropUndefinedBlocks();
     ZcDbObjectId paperSpaceBlock(std::uint64_t owner);

@@ -272,26 +272,12 @@ void EntityReader::read(ZcDbObjectId blockId)
         const std::set<int>* held = kind != nullptr ? kind->heldGroups(record_, xdataStart) : nullptr;
         EntityExtras extras = entityExtras(
             held, record_, xdataStart, [this](std::string_view v) { return text(v); }, kind != nullptr ? kind->keptPointsAfter() : 0);
-        if (type == "MTEXT") keepUnknownStyle(extras);
         // A reference in rows and columns keeps its attributes here.
         extras.attributes = std::move(attributes);
         extras_.add(e->objectId(), std::move(extras));
     }
     if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
-}
-
-void EntityReader::keepUnknownStyle(EntityExtras& extras) const
-{
-    int subclass = 0;
-    for (const Group& g : record_.groups) {
-        if (g.code == 100) ++subclass;
-        if (g.code != 7) continue;
-        std::string name = text(g.value);
-        if (!names_.hasTextStyle(name))
-            extras.groups.push_back({subclass > 0 ? subclass : EntityExtras::kAtEnd, {7, std::move(name)}});
-        return;
-    }
 }
 
 std::vector<KeptEntity::Follower> EntityReader::followers(const char* type)

@@ -35,8 +35,7 @@ public:
         // made.
         std::function<ZcDbObjectId(const std::string&)> layer;
         std::function<ZcDbObjectId(const std::string&)> linetype; // null id when unknown
-        std::function<ZcDbObjectId(const std::string&)> textStyle; // the current style when unknown
-        std::function<bool(const std::string&)> hasTextStyle;
+        std::function<ZcDbObjectId(const std::string&)> textStyle; // a missing style is made
         std::function<bool(const std::string&)> ensureApp;
         // The block a reference names: a block the file defines, never a
         // layout's; null otherwise.
@@ -135,9 +134,6 @@ private:
     // The records of this type under the cursor and the SEQEND after
     // them, as kept followers of the entity before them.
     std::vector<KeptEntity::Follower> followers(const char* type);
-    // A text that names a style the file does not define keeps the name
-    // among its extras (the drawing gives it the current style).
-    void keepUnknownStyle(EntityExtras& extras) const;
     // A record that follows an entity, kept as its groups with its handle.
     KeptEntity::Follower keptFollower(const Record& record);
     // The handle of such a record (0 for none), counted among the file's.

@@ -158,27 +158,26 @@ void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
     double baseline = t.horizontal == 4 || t.vertical == 2 ? height / 2.0 : t.vertical == 3 ? height : t.vertical == 1 ? -kDescent * height : 0.0;
 
     double dx = std::cos(angle), dy = std::sin(angle);
+    // A backward or upside-down text is the mirror image of the text about
+    // its anchor, as a reflection of the whole text leaves it: backward
+    // text of the left alignment runs to the left of its point, upside-down
+    // text hangs below it.
+    const double mirrorX = t.backward ? -1.0 : 1.0, mirrorY = t.upsideDown ? -1.0 : 1.0;
     if (unit > 1.0) {
         cairo_restore(cr_);
-        textBox(x0, y0, dx, dy, unit, left * stretch, baseline - height, (left + width) * stretch, baseline + kDescent * height,
-                color);
+        double x1 = mirrorX * left * stretch, x2 = mirrorX * (left + width) * stretch;
+        double y1 = mirrorY * (baseline - height), y2 = mirrorY * (baseline + kDescent * height);
+        textBox(x0, y0, dx, dy, unit, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), color);
         return;
     }
     // Text space: x along the text, y downwards, in page units, the
-    // anchor at its origin; then the box's place, the fit, the mirrors.
+    // anchor at its origin; then the mirrors, the box's place and the fit.
     cairo_matrix_t m;
     cairo_matrix_init(&m, dx, -dy, dy, dx, x0, y0);
     cairo_set_matrix(cr_, &m);
+    cairo_scale(cr_, mirrorX, mirrorY);
     cairo_translate(cr_, left * stretch, baseline);
     cairo_scale(cr_, stretch, 1.0);
-    if (t.backward) {
-        cairo_translate(cr_, width, 0.0);
-        cairo_scale(cr_, -1.0, 1.0);
-    }
-    if (t.upsideDown) {
-        cairo_translate(cr_, 0.0, -height);
-        cairo_scale(cr_, 1.0, -1.0);
-    }
     font(height);
     cairo_set_source_rgb(cr_, color.r, color.g, color.b);
     double x = 0.0;

@@ -168,6 +168,8 @@ private:
     // The elements and how many arrays hold them. Counted here rather than
     // by a shared pointer, whose deleter would be code of the module that
     // made the array: an array made by a plug-in may outlive the plug-in.
+    // The count is a plain one: the host and its plug-ins run on one
+    // thread, as the drawing database does.
     struct Shared {
         long refs = 1;
         std::vector<T> items;

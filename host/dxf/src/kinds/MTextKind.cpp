@@ -90,9 +90,7 @@ const fields::Fields<M>& mtextFields()
          [](M& m, const reading::Span& s, KindReading& r) {
              m.setTextStyle(r.reader.textStyle(r.text(s.find(7) != nullptr ? s.find(7)->value : "Standard")));
          },
-         [](const M& m, KindWriting& w) {
-             if (!w.keeps(7)) w.out.text(7, encodeText(writing::recordName(m.textStyle(), "Standard")));
-         }},
+         [](const M& m, KindWriting& w) { w.out.text(7, encodeText(writing::recordName(m.textStyle(), "Standard"))); }},
         {{210, 220, 230}, [](M& m, const reading::Span& s, KindReading&) { m.setNormal(s.vector(210, ZcGeVector3d::kZAxis)); },
          [](const M& m, KindWriting& w) { w.normal(m.normal()); }},
         direction(),

@@ -77,8 +77,15 @@ public:
         }
         double bottom = t.vertical == 2 || t.horizontal == 4 ? -t.height / 2.0 : t.vertical == 3 ? -t.height : 0.0;
         ZcGeVector3d along(std::cos(angle), std::sin(angle), 0.0), up(-std::sin(angle), std::cos(angle), 0.0);
+        // Backward and upside-down texts are mirrored about their anchor.
+        bool baseAligned = (t.horizontal == 0 && t.vertical == 0) || t.horizontal == 3 || t.horizontal == 5;
+        ZcGePoint3d anchor = baseAligned ? t.first : t.second;
         for (double x : {0.0, width})
-            for (double y : {bottom, bottom + t.height}) extents.addPoint(start + along * x + up * y);
+            for (double y : {bottom, bottom + t.height}) {
+                ZcGeVector3d d = start + along * x + up * y - anchor;
+                double a = d.dotProduct(along), u = d.dotProduct(up);
+                extents.addPoint(anchor + along * (t.backward ? -a : a) + up * (t.upsideDown ? -u : u));
+            }
         return Zcad::eOk;
     }
 
