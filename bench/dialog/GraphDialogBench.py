@@ -18,9 +18,14 @@ told whether its vertices hold every point at the data's precision (four
 decimals): ours with the data origin taken off, gnuplot's mapped back from
 its terminal's coordinates.
 
+Before the sizes, the fixed cost of each program is measured the same way:
+cadhost loading the plug-in and running an empty script, gnuplot running
+an empty script (their start and end alone).
+
 Printed: each step's median and its growth from 10^4 to 10^6 (time per
 point at 10^6 over time per point at 10^4; 1.0 is linear), then the goal
-table with both sides' medians and the ratios. The same text is written to
+table with both sides' medians and the ratios, the start and end alone in
+its first row. The same text is written to
 BUILD/bench/graph-dialog.txt; the previous file, when there is one, is kept
 as graph-dialog.last.txt for comparison.
 
@@ -192,6 +197,22 @@ def step_times(timing_log):
     return {name: when[end] - when[begin] for name, begin, end in STEPS if begin in when and end in when}
 
 
+def medians(runs):
+    return {f: statistics.median(getattr(r, f) for r in runs) for f in ("wall", "cpu", "peak")}
+
+
+def measure_start(cadhost, work):
+    """Each program's start and end alone: cadhost with the plug-in on an
+    empty script, gnuplot on an empty script, in paired runs."""
+    for name in ("empty.scr", "empty.gp"):
+        open(os.path.join(work, name), "w").close()
+    ours, theirs = [], []
+    for _ in range(RUNS):
+        ours.append(run_measured([cadhost, "--strict", "--script", "empty.scr"], work))
+        theirs.append(run_measured(["gnuplot", "empty.gp"], work))
+    return {"ours": medians(ours), "theirs": medians(theirs)}
+
+
 def measure(cadhost, work, points):
     series = os.path.join(work, "points.csv")
     write_series(series, points)
@@ -211,17 +232,16 @@ def measure(cadhost, work, points):
         steps.append(step_times(os.path.join(work, "timing.log")))
         theirs.append(run_measured(["gnuplot", "graph.gp"], work))
     errors = check_outputs(work, points)
-    median = lambda runs, field: statistics.median(getattr(r, field) for r in runs)
     return {
         "errors": errors,
         "megabytes": os.path.getsize(series) / 1e6,
-        "ours": {f: median(ours, f) for f in ("wall", "cpu", "peak")},
-        "theirs": {f: median(theirs, f) for f in ("wall", "cpu", "peak")},
+        "ours": medians(ours),
+        "theirs": medians(theirs),
         "steps": {name: statistics.median(s.get(name, float("nan")) for s in steps) for name, _, _ in STEPS},
     }
 
 
-def report(results, version):
+def report(start, results, version):
     out = []
     say = out.append
     sizes = sorted(results)
@@ -242,6 +262,9 @@ def report(results, version):
     say("| points | file | ours: CPU / wall / peak | gnuplot: CPU / wall / peak | CPU ratio | goal | "
         "peak ratio | goal | largest error, ours / gnuplot's |")
     say("|---|---|---|---|---|---|---|---|---|")
+    o, t = start["ours"], start["theirs"]
+    say("| start and end alone | empty script | %.3f s / %.3f s / %.0f MiB | %.3f s / %.3f s / %.0f MiB | %.2f× |  | %.2f× |  |  |" % (
+        o["cpu"], o["wall"], o["peak"], t["cpu"], t["wall"], t["peak"], o["cpu"] / t["cpu"], o["peak"] / t["peak"]))
     for n in sizes:
         r = results[n]
         o, t = r["ours"], r["theirs"]
@@ -251,7 +274,7 @@ def report(results, version):
         cpu_text = "≤ %.1f× %s" % (cpu_goal, "met" if cpu_ratio <= cpu_goal else "missed") if cpu_goal else ""
         peak_text = "≤ %.1f× %s" % (peak_goal, "met" if peak_ratio <= peak_goal else "missed") if peak_goal else ""
         error = lambda e: "no vertex per point" if e is None else "%.2g%s" % (e, "" if e < 0.5e-4 else " (not at 4 decimals)")
-        say("| %s | %.1f MB | %.2f s / %.2f s / %.0f MiB | %.2f s / %.2f s / %.0f MiB | %.2f× | %s | %.2f× | %s | %s / %s |" % (
+        say("| %s | %.1f MB | %.3f s / %.3f s / %.0f MiB | %.3f s / %.3f s / %.0f MiB | %.2f× | %s | %.2f× | %s | %s / %s |" % (
             "{:,}".format(n), r["megabytes"], o["cpu"], o["wall"], o["peak"], t["cpu"], t["wall"], t["peak"],
             cpu_ratio, cpu_text, peak_ratio, peak_text, error(r["errors"]["ours"]), error(r["errors"]["theirs"])))
     return "\n".join(out) + "\n"
@@ -265,13 +288,15 @@ def main():
     version = subprocess.run(["gnuplot", "--version"], capture_output=True, text=True).stdout.strip()
     work = tempfile.mkdtemp(prefix="plotvik-graph-bench-")
     try:
+        start = measure_start(cadhost, work)
+        print("  start and end alone measured", flush=True)
         results = {}
         for n in SIZES:
             results[n] = measure(cadhost, work, n)
             print("  %d points measured" % n, flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    text = report(results, version)
+    text = report(start, results, version)
     print(text, end="")
     folder = os.path.join(BUILD, "bench")
     os.makedirs(folder, exist_ok=True)

@@ -53,7 +53,8 @@ ZcDbPolyline* Powierzchnia_calc::workingCopy() const
         addVertex(*copy, c.x - r, c.y, 1.0);
         copy->setClosed(true);
     } else if (const ZcDb3dPolyline* poly = ZcDb3dPolyline::cast(source)) {
-        ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
+        // Read, not written: the positions stay shared with the polyline.
+        const ZcArray<ZcGePoint3d> positions = poly->vertexPositions();
         // Room for the two feet on the axis that the drop adds at its ends.
         copy = new ZcDbPolyline(static_cast<unsigned>(positions.length()) + 2);
         const ZcGePoint3d* at = positions.asArrayPtr();

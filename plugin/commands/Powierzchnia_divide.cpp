@@ -156,11 +156,11 @@ void Powierzchnia_calc::divideAtCrossings(ZcDbObjectId line, const UI_Point& ori
             const PolyVertex& a = vertices[i];
             const PolyVertex& b = vertices[i + 1];
             double chord = planarDistance(a.point, b.point);
-            double sweep = std::fabs(angleOfBulge(a.bulge));
             double segment = a.bulge == 0.0 || chord == 0.0
                                  ? chord
-                                 : sweep * radiusFromBulge(ZcGePoint3d(a.point.x, a.point.y, 0.0),
-                                                           ZcGePoint3d(b.point.x, b.point.y, 0.0), a.bulge);
+                                 : std::fabs(angleOfBulge(a.bulge)) *
+                                       radiusFromBulge(ZcGePoint3d(a.point.x, a.point.y, 0.0),
+                                                       ZcGePoint3d(b.point.x, b.point.y, 0.0), a.bulge);
             start[i + 1] = start[i] + segment;
         }
         const double total = start.back();

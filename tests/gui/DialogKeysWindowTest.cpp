@@ -52,4 +52,25 @@ TEST_F(DialogKeysWindowTest, ShiftTabAndAltLettersWorkTheDialogAndTheirRecordRep
     EXPECT_EQ(count(replay.output, "Applied."), 1u) << replay.output;
 }
 
+// A message box's Yes and No mark their first letters, as the system's
+// do: Alt+N answers No.
+TEST_F(DialogKeysWindowTest, AMessageBoxIsAnsweredByAltAndTheLetterOfItsButton)
+{
+    const std::string record = path("asked.scr");
+    WindowSession window(display_, folder_, {"--strict", "--record", record});
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+    window.enter("ZRXLOAD");
+    ASSERT_TRUE(window.waitForPrompt("Application file to load"));
+    window.enter(binary("TestApp.zrx"));
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    window.enter("AskYesNo");
+    ASSERT_TRUE(window.waitForPrompt("message box")) << window.output();
+    ASSERT_TRUE(window.waitForPart("button No", "TestApp")) << "the message box shows";
+    window.key("alt+n");
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    window.enter("QUIT");
+    ASSERT_EQ(window.waitForExit(), 0) << window.output() << window.errors();
+    EXPECT_THAT(fileText(record), testing::HasSubstr("AskYesNo\n@msgbox No\n"));
+}
+
 } // namespace

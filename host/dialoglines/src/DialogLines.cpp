@@ -4,7 +4,8 @@
 // typed characters, delivered as the window messages the mouse and the
 // keyboard send.
 //
-//   @click CONTROL          @dblclick CONTROL       @type TEXT
+//   @click CONTROL [X Y]    @dblclick CONTROL       @type TEXT
+//   (X Y a point of the control's client area; its middle without them)
 //   @text CONTROL TEXT      @key NAME               @select CONTROL ITEM
 //   (NAME a key's name, Shift+NAME, or Alt+ and a letter: @key Alt+D)
 //   @tick CONTROL           @untick CONTROL         @cell CONTROL ROW COL
@@ -193,7 +194,12 @@ HWND Line::control()
         auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), id);
         if (error != std::errc() || end != w.data() + w.size()) fail("a control id or a control's text in quotes, not " + w);
     }
-    HWND found = findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
+    // Two controls shown may share an id (a grid's cell editor and its
+    // insertion row's button): the one with the keyboard comes first.
+    HWND focus = ::GetFocus();
+    const bool focusMatches = !byText && focus && ::IsChild(dialog.m_hWnd, focus) && ::IsWindowVisible(focus) &&
+                              middleShows(focus) && ::GetDlgCtrlID(focus) == id;
+    HWND found = focusMatches ? focus : findControl(dialog.m_hWnd, byText, id, byText ? w.substr(1, w.size() - 2) : std::string());
     if (!found) fail("a visible control " + w, there(visibleControls(dialog.m_hWnd)));
     return found;
 }
@@ -536,6 +542,25 @@ void clickTab(Line& line)
     clickTabAt(line, tabs, index);
 }
 
+// A click at the control's middle, or at a point of its client area (the
+// caret goes where an edit is clicked).
+void clickControl(Line& line)
+{
+    HWND control = line.control();
+    POINT at = centre(control);
+    if (!line.remainder().empty()) {
+        at.x = line.number("the x of a point inside the control");
+        at.y = line.number("the y of a point inside the control");
+        RECT client;
+        ::GetClientRect(control, &client);
+        if (at.x < 0 || at.y < 0 || at.x >= client.right || at.y >= client.bottom)
+            line.fail("a point inside control " + std::to_string(::GetDlgCtrlID(control)) + " (0 0 to " +
+                      std::to_string(client.right - 1) + " " + std::to_string(client.bottom - 1) + ")");
+        ::ClientToScreen(control, &at);
+    }
+    Input(line.dialog.m_hWnd).click(at);
+}
+
 // What a person does to replace the text of an edit: click into it, select
 // all of it and type the new text over it (an empty text deletes it).
 void replaceText(Line& line)
@@ -603,7 +628,7 @@ using Handler = std::function<void(Line&)>;
 const std::map<std::string, Handler>& handlers()
 {
     static const std::map<std::string, Handler> all{
-        {"CLICK", [](Line& l) { Input(l.dialog.m_hWnd).click(centre(l.control())); }},
+        {"CLICK", &clickControl},
         {"DBLCLICK", [](Line& l) { Input(l.dialog.m_hWnd).doubleClick(centre(l.control())); }},
         {"TYPE", [](Line& l) { Input(l.dialog.m_hWnd).type(l.text()); }},
         {"TEXT", &replaceText},

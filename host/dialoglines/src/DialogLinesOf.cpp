@@ -80,6 +80,14 @@ std::optional<std::string> lineForClick(HWND dialog, POINT client)
         return "@tab " + id(control) + " " + std::to_string(tab);
     }
     if (c == "Static") return std::nullopt;
+    // Where in an edit counts (the caret goes there), unless it is the
+    // middle, where a plain @click lands.
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    POINT screen = client;
+    ::ClientToScreen(dialog, &screen);
+    if (c == "Edit" && (screen.x != (r.left + r.right) / 2 || screen.y != (r.top + r.bottom) / 2))
+        return "@click " + id(control) + " " + std::to_string(at.x) + " " + std::to_string(at.y);
     return "@click " + id(control);
 }
 

@@ -107,15 +107,17 @@ std::vector<DialogPlace> placesOf(HWND dialog)
 {
     std::vector<DialogPlace> places;
     addChildren(dialog, dialog, places);
-    // The control with the keyboard once more, under a name of its own.
+    // The control with the keyboard once more, under a name of its own
+    // (its own place: two controls may share an id, as a grid's cell
+    // editor and its insertion row's button do).
     HWND focus = ::GetFocus();
     if (focus && ::IsChild(dialog, focus) && ::IsWindowVisible(focus)) {
-        const std::string name = "control " + std::to_string(::GetDlgCtrlID(focus));
-        for (const DialogPlace& place : places)
-            if (place.name == name) {
-                places.push_back({"focus " + name, place.rect});
-                break;
-            }
+        RECT r{};
+        ::GetWindowRect(focus, &r);
+        POINT corner{r.left, r.top};
+        ::ScreenToClient(dialog, &corner);
+        places.push_back({"focus control " + std::to_string(::GetDlgCtrlID(focus)),
+                          RECT{corner.x, corner.y, corner.x + (r.right - r.left), corner.y + (r.bottom - r.top)}});
     }
     return places;
 }

@@ -22,12 +22,13 @@ struct resbuf;
 
 namespace dxf {
 
-// Builds database entities from entity records: the kinds the database
-// holds, old-style 2D polylines (as lightweight polylines), block
-// references (INSERT) of the blocks the file defines, and the kinds kept
-// as their groups (single-line TEXT, SPLINE, SOLID, ...; see kinds/). Each entity keeps the handle of
-// the file when the drawing has not used it; what the database cannot
-// hold is counted by type and left out.
+// Builds database entities from entity records: reads what every entity
+// record carries (handle, owner, layer, linetype, colour, extended data)
+// and leaves the rest to the record type's kind (kinds/), or keeps the
+// record as its groups when no kind reads it. Old-style polylines, whose
+// vertices are records of their own, it reads itself. Each entity keeps
+// the handle of the file when the drawing has not used it; what the
+// database cannot hold is counted by type and left out.
 class EntityReader {
 public:
     struct Names {
@@ -80,8 +81,9 @@ public:
         return extras_;
     }
 
-    // Readers of the kinds whose records need more than their fields
-    // (see kinds/); each gives a new entity, or null.
+    // A hatch's boundary loop as its record gives it (kinds/HatchRecord.cpp);
+    // the reader sets the loops on the hatch, with their boundary entities
+    // once every entity of the file is in.
     struct HatchLoop {
         int type = 0;
         std::vector<ZcGePoint2d> vertices;
@@ -90,19 +92,16 @@ public:
         // The edges of a loop drawn as lines and arcs, as the file has them.
         std::vector<ZcDbHatch::Edge> edges;
     };
-    // `curved`: set when a boundary has elliptic or spline edges, which
-    // the loops then hold as points along them.
-    ZcDbEntity* hatch(const Record& r, std::size_t body, std::vector<HatchLoop>& loops, std::string& why,
-                      bool* curved = nullptr);
     // The loops as points, without boundary entities.
     void fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loops);
-    // `damaged`: the reference closes a cycle of blocks or nests them too
-    // deep, and is not kept either.
-    ZcDbEntity* insert(const Record& r, std::size_t body, ZcDbObjectId ownerBlock, std::string& why, bool& damaged);
+    // What the kinds read with: texts in the file's code page, the
+    // drawing being read and its text style of this name.
     std::string text(std::string_view value) const;
-    // The drawing being read, and its text style of this name.
     ZcDbDatabase& database() const { return db_; }
     ZcDbObjectId textStyle(const std::string& name) const { return names_.textStyle(name); }
+    // The block of this name the file defines (never a layout's); null
+    // when it defines none.
+    ZcDbObjectId block(const std::string& name) const { return names_.block(name); }
     // The groups of a record as a kept entity holds them (after the common
     // properties the drawing keeps itself, extended data included).
     std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;

@@ -66,9 +66,7 @@ void DialogWindows::sync()
         gtk_window_destroy(shown_[dialog].window);
         shown_.erase(dialog);
     }
-    // The keyboard goes back to the main window, as a window manager gives
-    // it back (and where there is none, as under a virtual display).
-    if (!gone.empty() && shown_.empty()) gtk_window_present(owner_);
+    if (!gone.empty()) takeKeyboard();
     for (HWND dialog : win::topLevelWindows()) {
         auto found = shown_.find(dialog);
         const bool wanted = isDialogWindow(dialog);
@@ -82,6 +80,19 @@ void DialogWindows::sync()
         gtk_widget_set_visible(GTK_WIDGET(shown.window), wanted);
         if (wanted) gtk_widget_queue_draw(shown.area);
     }
+}
+
+// As a window manager gives the keyboard back (and where there is none, as
+// under a virtual display).
+void DialogWindows::takeKeyboard()
+{
+    // The newest window shown (handles grow) is the one on top.
+    for (auto at = shown_.rbegin(); at != shown_.rend(); ++at)
+        if (gtk_widget_get_visible(GTK_WIDGET(at->second.window))) {
+            gtk_window_present(at->second.window);
+            return;
+        }
+    gtk_window_present(owner_);
 }
 
 DialogWindows::Shown DialogWindows::open(HWND dialog)

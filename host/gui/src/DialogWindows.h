@@ -30,6 +30,9 @@ public:
     // caption, hidden while its window hides (a pick in the drawing), gone
     // with it; each painted again, as it is now.
     void sync();
+    // The keyboard back to a dialog window shown, or to the main window
+    // when there is none (a host window that asked has closed).
+    void takeKeyboard();
 
 private:
     struct Shown {

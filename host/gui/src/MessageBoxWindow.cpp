@@ -46,6 +46,15 @@ void onButton(GtkButton* button, gpointer)
         (*give)(std::string("@msgbox ") + static_cast<const char*>(g_object_get_data(G_OBJECT(button), "pv-answer")));
 }
 
+// A button's caption as the system's message box shows it: Yes, No,
+// Abort, Retry and Ignore mark their first letter, which Alt presses.
+std::string captionOf(const std::string& button)
+{
+    for (const char* marked : {"Yes", "No", "Abort", "Retry", "Ignore"})
+        if (button == marked) return "_" + button;
+    return button;
+}
+
 // Whether Escape answers the box: it has Cancel, or one button only.
 bool takesEscape(const ui::HostWindow& box)
 {
@@ -82,7 +91,7 @@ GtkWindow* openMessageBox(GtkWindow* owner, const ui::HostWindow& box, LineGiver
     gtk_widget_set_halign(buttons, GTK_ALIGN_END);
     GtkWidget* preferred = nullptr;
     for (std::size_t i = 0; i < box.buttons.size(); ++i) {
-        GtkWidget* button = gtk_button_new_with_label(box.buttons[i].c_str());
+        GtkWidget* button = gtk_button_new_with_mnemonic(captionOf(box.buttons[i]).c_str());
         gtk_widget_set_size_request(button, 80, -1);
         g_object_set_data_full(G_OBJECT(button), "pv-answer", g_strdup(box.buttons[i].c_str()), g_free);
         g_signal_connect(button, "clicked", G_CALLBACK(onButton), nullptr);

@@ -76,7 +76,10 @@ ui::LineSource::Line WindowLineSource::readLine(const std::string& prompt, bool 
         window_->giveText(line);
     });
     session_->runUntil([this] { return window_->hasLine(); });
-    if (asking) gtk_window_destroy(asking);
+    if (asking) {
+        gtk_window_destroy(asking);
+        dialogs_->takeKeyboard();
+    }
     return window_->takeLine();
 }
 

@@ -15,7 +15,8 @@
 namespace host {
 
 // The line for a left click at a point of the dialog's client area: the
-// control under it clicked (@click), a list cell (@cell), a tree item by
+// control under it clicked (@click; in an edit, the point in it too,
+// unless it is the middle: @click 25054 30 7), a list cell (@cell), a tree item by
 // its path (@tree) or the box that opens and closes it (@expand), a tab
 // (@tab), an arrow or the track of a list's or a tree's scroll bar
 // (@scroll ID Down, @scroll ID PageUp); nothing where a click does nothing

@@ -26,7 +26,7 @@ public:
     ZcDbEntity* read(KindReading& r) const override
     {
         bool curved = false;
-        ZcDbEntity* e = r.reader.hatch(r.record, r.body, r.loops, r.why, &curved);
+        ZcDbEntity* e = readHatchRecord(r, curved);
         // The drawing's hatches have straight and circular edges only: one
         // with elliptic or spline edges is kept as it came.
         if (e != nullptr && curved) return keptCurvedHatch(r, ZcDbHatch::cast(e));

@@ -25,6 +25,10 @@ class KindReading;
 SingleLineText attributeText(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db);
 // The text an attribute definition shows outside a block: its tag.
 SingleLineText attributeDefinitionTag(const std::vector<KeptEntity::Group>& groups, ZcDbDatabase* db);
+// A hatch from its record (with its loops in the reading); `curved` set
+// when a boundary has elliptic or spline edges, which the loops then hold
+// as points along them.
+ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved);
 // A hatch of elliptic or spline edges kept as its record's groups and
 // drawn as `picture`, which it takes (with the reading's loops as points).
 ZcDbEntity* keptCurvedHatch(KindReading& reading, ZcDbHatch* picture);

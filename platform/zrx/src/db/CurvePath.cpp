@@ -29,13 +29,13 @@ double wrapAngle(double a)
 // then lies farther too, and is passed over without measuring it.
 bool fartherThan(const Segment& s, const ZcGePoint3d& p, double best)
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        double lo = std::min(s.start[axis], s.end[axis]);
-        double hi = std::max(s.start[axis], s.end[axis]);
-        double slack = 1e-9 * (best + std::fabs(lo) + std::fabs(hi) + std::fabs(p[axis]));
-        if (lo - p[axis] > best + slack || p[axis] - hi > best + slack) return true;
-    }
-    return false;
+    auto beyond = [best](double a, double b, double at) {
+        double lo = std::min(a, b);
+        double hi = std::max(a, b);
+        double slack = 1e-9 * (best + std::fabs(lo) + std::fabs(hi) + std::fabs(at));
+        return lo - at > best + slack || at - hi > best + slack;
+    };
+    return beyond(s.start.x, s.end.x, p.x) || beyond(s.start.y, s.end.y, p.y) || beyond(s.start.z, s.end.z, p.z);
 }
 
 // Of a chain of count segments.
@@ -118,11 +118,14 @@ double areaAlong(ForEach&& forEach)
     if (normal.isZeroLength()) normal = vectorArea.normal();
     if (normal.isZeroLength()) return 0.0;
     double total = vectorArea.dotProduct(normal);
-    forEach([&](const Segment& s) {
-        if (!s.arc) return;
-        double piece = 0.5 * s.radius * s.radius * (s.sweep - std::sin(s.sweep));
-        total += s.normal().dotProduct(normal) >= 0.0 ? piece : -piece;
-    });
+    // Only arcs add to it: a chain of straight segments is not walked again.
+    if (arcSeen) {
+        forEach([&](const Segment& s) {
+            if (!s.arc) return;
+            double piece = 0.5 * s.radius * s.radius * (s.sweep - std::sin(s.sweep));
+            total += s.normal().dotProduct(normal) >= 0.0 ? piece : -piece;
+        });
+    }
     return std::fabs(total);
 }
 
