@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core libedit-dev
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic libedit-dev
   python3 python3-ezdxf time
   libgtk-4-dev xvfb xdotool imagemagick
 )

@@ -153,7 +153,7 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     render::RenderOptions options;
     options.width = width;
     options.height = height;
-    if (zcdbHostApplicationServices()->workingDatabase() == opened_.get()) options.codePage = codePage_;
+    options.codePage = codePage(zcdbHostApplicationServices()->workingDatabase());
     if (!viewIsUntouchedSheet()) {
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};

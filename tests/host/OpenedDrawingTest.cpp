@@ -2,11 +2,14 @@
 #include "IndependentReader.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 // A drafter opens a drawing of another program, draws into it and saves:
 // what the host does not model (here a spline, a dimension style and an
-// image with its definition) comes back, and LIST names the spline.
+// image with its definition) comes back, and LIST names the spline; LIST
+// names each polyline as saving writes it.
 
 namespace {
 
@@ -35,6 +38,25 @@ TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoe
     std::string line = after.substr(at, after.find('\n', at) + 1 - at);
     std::size_t tables = before.find("dimstyles");
     EXPECT_EQ(before.substr(0, tables) + line + before.substr(tables), after);
+}
+
+TEST_F(OpenedDrawingTest, ListNamesAnOldStylePolylineOfTheFileAsThePolylineItIsSavedAs)
+{
+    std::string source = (folder_ / "source.dxf").string(), saved = (folder_ / "saved.dxf").string();
+    std::string script = "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
+                         "msp.add_polyline2d([(0, 0), (10, 0), (10, 10)])\n"
+                         "msp.add_lwpolyline([(20, 0), (30, 0)])\n"
+                         "doc.saveas('" + source + "')\n";
+    ASSERT_EQ(0, std::system(("/usr/bin/python3 -c \"" + script + "\"").c_str()));
+
+    Run run = runScript("LIST\nALL\n\n", {"--no-plugin", "--strict", "--open", source, "--save", saved});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto listed = [&](const std::string& type) { return run.output.find("\n" + type + " ") != std::string::npos; };
+    EXPECT_TRUE(listed("POLYLINE")) << run.output;
+    EXPECT_TRUE(listed("LWPOLYLINE")) << run.output;
+    std::ifstream file(saved);
+    std::string after((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(after.find("\nPOLYLINE\n"), std::string::npos) << "what LIST named it is what was saved";
 }
 
 } // namespace

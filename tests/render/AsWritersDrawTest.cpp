@@ -7,6 +7,7 @@
 #include "dbents.h"
 #include "dbmain.h"
 #include "dxf/DxfFile.h"
+#include "render/PaintView.h"
 #include "render/RenderDrawing.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,61 @@ TEST_F(AsWritersDrawTest, NumberedCharactersAreDrawnAndNoneIsAMissingGlyph)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.coded) + " in " + c.codePage);
         EXPECT_TRUE(pictureOf(c.coded, c.codePage, "coded.png") == pictureOf(c.plain, c.codePage, "plain.png"));
+    }
+}
+
+TEST_F(AsWritersDrawTest, TheWindowsPaintingReadsNumberedCharactersByTheDrawingsCodePage)
+{
+    // The window paints through paintDrawing, not through a picture file:
+    // %%200 of a Cyrillic drawing is its capital I there too, not the 1252
+    // E with a grave accent.
+    auto paintingOf = [&](const char* text, const std::string& codePage, const char* name) {
+        std::string entity = group(0, "TEXT") + group(8, "0") + group(10, "20") + group(20, "50") + group(30, "0") +
+                             group(40, "10") + group(1, text);
+        std::string header = group(9, "$DWGCODEPAGE") + group(3, "ANSI_1251");
+        dxf::OpenedDrawing drawing = open(small::drawing(entity, "", "", header), name);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 400);
+        cairo_t* cr = cairo_create(surface);
+        render::PageMapping map = render::fitWindow(render::Window{0, 0, 100, 100}, 400, 400);
+        render::paintDrawing(cr, *drawing.database, map, codePage);
+        cairo_destroy(cr);
+        EXPECT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_write_to_png(surface, path(name).c_str()));
+        cairo_surface_destroy(surface);
+        Picture picture(path(name));
+        std::string inked;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += picture.inked(x, y) ? '#' : '.';
+        return inked;
+    };
+    const std::string cyrillic = paintingOf("\\U+0418", "ANSI_1251", "window-plain.png");
+    EXPECT_TRUE(paintingOf("%%200", "ANSI_1251", "window-coded.png") == cyrillic);
+    EXPECT_FALSE(paintingOf("%%200", "", "window-1252.png") == cyrillic) << "the code page is what tells them apart";
+}
+
+TEST_F(AsWritersDrawTest, CharactersDejaVuSansLacksAreDrawnInAFontThatHasThem)
+{
+    // DejaVu Sans has no Japanese: drawn from it alone, every Japanese
+    // character is the same empty box. In a text and in a multi-line text,
+    // each beside Latin letters, two characters must look different.
+    auto pictureOf = [&](const std::string& type, const std::string& character) {
+        std::string text = "Ab" + character;
+        std::string entity = type == "TEXT" ? group(0, "TEXT") + group(8, "0") + group(10, "20") + group(20, "50") +
+                                                  group(30, "0") + group(40, "10") + group(1, text)
+                                            : group(0, "MTEXT") + group(8, "0") + group(10, "20") + group(20, "50") +
+                                                  group(30, "0") + group(40, "10") + group(71, "7") + group(1, text);
+        dxf::OpenedDrawing drawing = open(small::drawing(entity), "japanese.dxf");
+        render::renderDrawing(*drawing.database, path("japanese.png"), squareWindow());
+        Picture picture(path("japanese.png"));
+        std::string inked;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += picture.inked(x, y) ? '#' : '.';
+        return inked;
+    };
+    for (const std::string type : {"TEXT", "MTEXT"}) {
+        SCOPED_TRACE(type);
+        const std::string sun = pictureOf(type, "\\U+65E5"), book = pictureOf(type, "\\U+672C");
+        EXPECT_FALSE(sun == book) << "\u65E5 and \u672C drawn alike (as boxes)";
+        EXPECT_FALSE(sun == pictureOf(type, "")) << "\u65E5 drawn as nothing";
     }
 }
 

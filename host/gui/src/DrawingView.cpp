@@ -3,6 +3,7 @@
 #include "SnapMarker.h"
 #include "ViewState.h"
 
+#include "host/DrawingFiles.h"
 #include "render/PaintView.h"
 
 #include "dbapserv.h"
@@ -275,7 +276,7 @@ void DrawingView::paintPicture(int width, int height)
     }
     cairo_t* cr = cairo_create(picture_);
     if (drawing() != nullptr) {
-        render::paintDrawing(cr, *drawing(), view_.mapping());
+        render::paintDrawing(cr, *drawing(), view_.mapping(), host::DrawingFiles::instance().codePage(drawing()));
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -345,7 +346,7 @@ void DrawingView::paintHighlight(cairo_t* cr, const std::vector<ZcDbObjectId>& i
     // The entities' own strokes become a mask, painted in the highlight
     // colour one pixel around, so that the highlight reads on any colour.
     cairo_push_group(cr);
-    render::paintEntities(cr, *drawing(), view_.mapping(), ids);
+    render::paintEntities(cr, *drawing(), view_.mapping(), ids, host::DrawingFiles::instance().codePage(drawing()));
     cairo_pattern_t* mask = cairo_pop_group(cr);
     cairo_set_source_rgba(cr, 0.10, 0.45, 1.0, 0.85);
     for (int dx = -1; dx <= 1; ++dx)

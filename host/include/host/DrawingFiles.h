@@ -43,6 +43,18 @@ public:
     // The path the working drawing was opened from or saved to, or "the
     // new drawing".
     const std::string& name() const { return name_; }
+    // The code page of the file this drawing was opened from ("ANSI_1251"),
+    // by which its texts' %%nnn are read; empty for any other drawing.
+    std::string codePage(const ZcDbDatabase* drawing) const
+    {
+        return drawing != nullptr && drawing == opened_.get() ? codePage_ : std::string();
+    }
+    // What the file this drawing was opened from held that it does not
+    // model (what saving it writes back); none for any other drawing.
+    const dxf::KeptParts* kept(const ZcDbDatabase* drawing) const
+    {
+        return drawing != nullptr && drawing == opened_.get() ? kept_.get() : nullptr;
+    }
 
 private:
     DrawingFiles() = default;

@@ -24,10 +24,12 @@ PageMapping fitWindow(const Window& window, int width, int height)
 
 namespace {
 
-void paintEach(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids)
+void paintEach(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids,
+               const std::string& codePage)
 {
     releaseFontCachesAtExit();
     Painter painter(cr, mapping, db, true);
+    painter.setCodePage(codePage);
     for (ZcDbObjectId id : ids) {
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
@@ -39,18 +41,19 @@ void paintEach(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const 
 
 } // namespace
 
-void paintDrawing(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping)
+void paintDrawing(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::string& codePage)
 {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_restore(cr);
-    paintEach(cr, db, mapping, drawOrder(db));
+    paintEach(cr, db, mapping, drawOrder(db), codePage);
 }
 
-void paintEntities(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids)
+void paintEntities(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids,
+                   const std::string& codePage)
 {
-    paintEach(cr, db, mapping, ids);
+    paintEach(cr, db, mapping, ids, codePage);
 }
 
 } // namespace render

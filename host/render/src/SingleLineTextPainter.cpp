@@ -1,8 +1,10 @@
-// Single-line text (TEXT): one line in DejaVu Sans, its capitals the
+// Single-line text (TEXT): one line in DejaVu Sans (characters it lacks in
+// the font that has them, FallbackText.h), its capitals the
 // text's height, stretched by its width factor, slanted by its oblique
 // angle, turned, aligned at its points and mirrored as its flags say; the
 // control codes drawn as their characters, %%u and %%o as lines under and
 // over the text.
+#include "FallbackText.h"
 #include "Painter.h"
 
 #include "dxf/DxfFile.h"
@@ -109,9 +111,7 @@ void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
         font(height);
         double w = 0.0;
         for (const Piece& p : parts) {
-            cairo_text_extents_t e;
-            cairo_text_extents(cr_, p.text.c_str(), &e);
-            w += e.x_advance;
+            w += textAdvance(cr_, p.text);
         }
         return w;
     };
@@ -182,19 +182,18 @@ void Painter::singleLineText(const dxf::SingleLineText& t, const Rgb& color)
     cairo_set_source_rgb(cr_, color.r, color.g, color.b);
     double x = 0.0;
     for (const Piece& p : parts) {
-        cairo_text_extents_t e;
-        cairo_text_extents(cr_, p.text.c_str(), &e);
+        const double advance = textAdvance(cr_, p.text);
         cairo_move_to(cr_, x, 0.0);
-        cairo_show_text(cr_, p.text.c_str());
+        showText(cr_, p.text);
         for (int line = 0; line < 2; ++line) {
-            if (!(line == 0 ? p.underline : p.overline) || e.x_advance <= 0.0) continue;
+            if (!(line == 0 ? p.underline : p.overline) || advance <= 0.0) continue;
             double y = line == 0 ? 0.2 * height : -1.2 * height;
             cairo_move_to(cr_, x, y);
-            cairo_line_to(cr_, x + e.x_advance, y);
+            cairo_line_to(cr_, x + advance, y);
             cairo_set_line_width(cr_, 0.06 * height);
             cairo_stroke(cr_);
         }
-        x += e.x_advance;
+        x += advance;
     }
     cairo_restore(cr_);
 }

@@ -1,3 +1,4 @@
+#include "FallbackText.h"
 #include "MTextFormat.h"
 #include "Painter.h"
 
@@ -24,22 +25,22 @@ constexpr double kFarthest = 1e6;
 // Below the baseline of a line, of its height.
 constexpr double kDescent = 0.3;
 
+TextFace faceOf(const RunStyle& style)
+{
+    return {style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL};
+}
+
 void selectFont(cairo_t* cr, const RunStyle& style, double height, double widthFactor)
 {
-    cairo_select_font_face(cr, "DejaVu Sans", style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans", faceOf(style).slant, faceOf(style).weight);
     double size = height / kCapHeight;
     cairo_matrix_t font;
     cairo_matrix_init_scale(&font, size * widthFactor, size);
     cairo_set_font_matrix(cr, &font);
 }
 
-double advance(cairo_t* cr, const std::string& text)
-{
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
-}
+double advance(cairo_t* cr, const std::string& text, const RunStyle& style) { return textAdvance(cr, text, faceOf(style)); }
 
 // A part of a run on one line: a word and the blanks after it, or a
 // stacked text.
@@ -75,7 +76,7 @@ double trailingBlanks(cairo_t* cr, const Piece& piece)
 {
     std::size_t kept = piece.text.find_last_not_of(' ');
     if (piece.run->stacked || kept + 1 == piece.text.size()) return 0.0;
-    return piece.width - advance(cr, piece.text.substr(0, kept == std::string::npos ? 0 : kept + 1));
+    return piece.width - advance(cr, piece.text.substr(0, kept == std::string::npos ? 0 : kept + 1), piece.run->style);
 }
 
 } // namespace
@@ -157,10 +158,10 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         const double h = drawnHeight(run);
         if (run.stacked) {
             selectFont(cr_, run.style, h * kStackScale, widthFactor);
-            piece.width = std::max(advance(cr_, run.over), advance(cr_, run.under)) + 0.2 * h;
+            piece.width = std::max(advance(cr_, run.over, run.style), advance(cr_, run.under, run.style)) + 0.2 * h;
         } else {
             selectFont(cr_, run.style, h, widthFactor);
-            piece.width = advance(cr_, piece.text);
+            piece.width = advance(cr_, piece.text, run.style);
         }
         return h;
     };
@@ -230,9 +231,9 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
                 selectFont(cr_, run.style, h * kStackScale, widthFactor);
                 double gap = 0.1 * h;
                 cairo_move_to(cr_, x + gap, y - 0.5 * h);
-                cairo_show_text(cr_, run.over.c_str());
+                showText(cr_, run.over, faceOf(run.style));
                 cairo_move_to(cr_, x + gap, y + 0.15 * h);
-                cairo_show_text(cr_, run.under.c_str());
+                showText(cr_, run.under, faceOf(run.style));
                 if (run.stackKind != '^') {
                     cairo_move_to(cr_, x + gap, y - 0.475 * h);
                     cairo_line_to(cr_, x + piece.width - gap, y - 0.475 * h);
@@ -242,7 +243,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
             } else {
                 selectFont(cr_, run.style, h, widthFactor);
                 cairo_move_to(cr_, x, y);
-                cairo_show_text(cr_, piece.text.c_str());
+                showText(cr_, piece.text, faceOf(run.style));
             }
             x += piece.width;
         }

@@ -2,6 +2,7 @@
 #include "CommandHelpers.h"
 
 #include "dxf/EntityKind.h"
+#include "host/DrawingFiles.h"
 #include "zcdbads.h"
 #include "zcedss.h"
 #include "zcutmem.h"
@@ -71,7 +72,9 @@ void listEntity(ZcDbObjectId id)
     ZTCHAR* layer = entity->layer();
     char handle[17];
     entity->handle().getIntoAsciiBuffer(handle);
-    zrx::printLine(Listing::format("%-12s Layer: \"%s\"  Handle: %s", dxf::entityTypeName(*entity).c_str(), layer, handle));
+    // The type the drawing's file will have it as when saved.
+    std::string type = dxf::entityTypeName(*entity, host::DrawingFiles::instance().kept(entity->database()));
+    zrx::printLine(Listing::format("%-12s Layer: \"%s\"  Handle: %s", type.c_str(), layer, handle));
     zcutDelString(layer);
     Listing out;
     out.line("Color: " + colorText(entity->color()));

@@ -121,8 +121,12 @@ public:
 const EntityKind* kindOf(const ZcDbEntity& entity);
 // The kind that reads records of this type; null for a type no kind reads.
 const EntityKind* kindReading(const std::string& dxfName);
-// The type of an entity as LIST names it.
-std::string entityTypeName(const ZcDbEntity& entity);
+struct KeptParts;
+// The type of an entity as LIST names it: the type of its record when the
+// drawing is saved, with what its file held that the drawing does not
+// model (`kept`; a lightweight polyline read from an old-style 2D
+// polyline is saved as the POLYLINE it came as).
+std::string entityTypeName(const ZcDbEntity& entity, const KeptParts* kept = nullptr);
 // Every kind registered, in no particular order.
 const std::vector<const EntityKind*>& allKinds();
 

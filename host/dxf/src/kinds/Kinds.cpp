@@ -4,6 +4,7 @@
 #include "KindIo.h"
 
 #include "../EntityWriter.h"
+#include "../KeptParts.h"
 #include "dbcurve.h"
 #include "dbextents.h"
 #include "ge/ArbitraryAxis.h"
@@ -56,8 +57,11 @@ const EntityKind* kindReading(const std::string& dxfName)
     return found != byName.end() ? found->second : nullptr;
 }
 
-std::string entityTypeName(const ZcDbEntity& entity)
+std::string entityTypeName(const ZcDbEntity& entity, const KeptParts* kept)
 {
+    if (const EntityExtras* extras = kept != nullptr ? kept->entityExtras.find(entity.objectId()) : nullptr;
+        extras != nullptr && !extras->recordType.empty())
+        return extras->recordType;
     if (const EntityKind* kind = kindOf(entity)) return kind->typeName(entity);
     return *entity.isA()->dxfName() != '\0' ? entity.isA()->dxfName() : entity.isA()->name();
 }
