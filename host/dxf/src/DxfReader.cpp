@@ -403,11 +403,9 @@ bool DxfReader::tableRecord(const std::string& table, const Record& r)
         record->setFileName(text(r.text(3, "txt")).c_str());
         record->close();
     } else if (table == "APPID") {
-        if (ui::upperCase(name) == "ACAD") {
-            // The file format's own application, written by the writer.
-            kept_->acadAppHandle = fileHandle(r);
-            return true;
-        }
+        // ACAD, the file format's own application, is registered as any
+        // other: its extended data (the columns of a multi-line text) is
+        // the drawing's.
         auto* record = recordFor<ZcDbRegAppTable, ZcDbRegAppTableRecord>(db_->regAppTableId(), name);
         if (record == nullptr) return false;
         keepHandle(r, record->objectId());

@@ -189,7 +189,7 @@ void DxfWriter::survey()
     h_.ucsTable = table("UCS");
     h_.dimstyleTable = table("DIMSTYLE");
     h_.dimstyleStandard = freeHandle();
-    if (needAcadApp_) h_.acadApp = fileOrFreeHandle(kept_ != nullptr ? kept_->acadAppHandle : 0);
+    if (needAcadApp_) h_.acadApp = freeHandle();
     h_.rootDict = fileOrFreeHandle(kept_ != nullptr ? kept_->rootHandle : 0);
     keptObjectsOf();
     h_.groupDict = keptGroups_ != 0 ? keptGroups_ : freeHandle();

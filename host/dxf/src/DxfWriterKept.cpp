@@ -48,7 +48,7 @@ void DxfWriter::surveyKept()
         keptHandles_.insert(ends.first);
         keptHandles_.insert(ends.second);
     }
-    for (std::uint64_t handle : {kept_->activeViewport.handle, kept_->acadAppHandle, kept_->rootHandle}) keptHandles_.insert(handle);
+    for (std::uint64_t handle : {kept_->activeViewport.handle, kept_->rootHandle}) keptHandles_.insert(handle);
     keptHandles_.erase(0);
     // A kept record whose handle the drawing gave to one of its own
     // objects takes a free one; references to it follow.

@@ -268,18 +268,24 @@ void DxfWriter::appidTable()
     int count = recordCount<ZcDbRegAppTable>(tableId) + (needAcadApp_ ? 1 : 0);
     tableHead("APPID", tableId.handle().value(), count);
     // ACAD is the file format's own application (dimension-style overrides
-    // of leaders); the drawing need not have registered it.
+    // of leaders); a drawing not read from a file need not have registered
+    // it.
+    // It comes first, as the file it was read from had it.
     if (needAcadApp_) {
         recordHead("APPID", h_.acadApp, tableId.handle().value(), "AcDbRegAppTableRecord");
         o.text(2, "ACAD");
         o.integer(70, 0);
     }
-    forEachRecord<ZcDbRegAppTable, ZcDbRegAppTableRecord>(tableId, [&](ZcDbRegAppTableRecord& r) {
+    auto record = [&](ZcDbRegAppTableRecord& r) {
         recordHead("APPID", r.handle().value(), tableId.handle().value(), "AcDbRegAppTableRecord");
         o.text(2, encodeText(r.name()));
         o.integer(70, keptFlags(r.handle().value(), 0, 0));
         recordExtras(r.handle().value(), {2, 70});
-    });
+    };
+    for (bool acad : {true, false})
+        forEachRecord<ZcDbRegAppTable, ZcDbRegAppTableRecord>(tableId, [&](ZcDbRegAppTableRecord& r) {
+            if (ui::sameNoCase(r.name(), "ACAD") == acad) record(r);
+        });
     keptRecords("APPID", tableId.handle().value());
     o.text(0, "ENDTAB");
 }

@@ -40,6 +40,10 @@ struct EntityExtras {
     // them (a reference in rows and columns), with their SEQEND.
     std::vector<KeptEntity::Follower> attributes;
 
+    // An object embedded after the entity's own groups (from group 101:
+    // release 2018's columns of a multi-line text), written back after
+    // them as read.
+    std::vector<KeptGroup> embedded;
     // The record type the entity came as where its kind writes another
     // ("POLYLINE" for a lightweight polyline read from an old-style 2D
     // polyline), to be written back as that; empty for its kind's own.
@@ -61,7 +65,8 @@ struct EntityExtras {
 
     bool empty() const
     {
-        return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty() && recordType.empty();
+        return braces.empty() && groups.empty() && styleOverrides.empty() && attributes.empty() && recordType.empty() &&
+               embedded.empty();
     }
     // Whether a group of this code is kept (the kind then writes none of
     // its own for it).
@@ -117,8 +122,14 @@ EntityExtras entityExtras(const std::set<int>* held, const Record& r, std::size_
     for (std::size_t i = 0; i < xdataStart; ++i) {
         const Group& g = r.groups[i];
         if (pointsAfter != 0) outsidePoints = g.code == pointsAfter || (outsidePoints && (g.code == 10 || g.code == 20));
-        // An embedded object (release 2018's text columns) is not kept.
-        if (g.code == 101) break;
+        // An embedded object (release 2018's text columns), kept whole.
+        if (g.code == 101) {
+            for (; i < xdataStart; ++i)
+                extras.embedded.push_back({r.groups[i].code, groupType(r.groups[i].code) == GroupType::Text
+                                                                 ? decode(r.groups[i].value)
+                                                                 : std::string(r.groups[i].value)});
+            break;
+        }
         if (g.code == 102) {
             bool opens = !g.value.empty() && g.value.front() == '{';
             if (subclass == 0 && (opens || inBraces)) extras.braces.push_back({g.code, std::string(g.value)});

@@ -16,7 +16,7 @@ bool sameGroups(const std::vector<KeptGroup>& a, const std::vector<KeptGroup>& b
 
 // Extras with attributes or the vertices of an old-style polyline are an
 // entity's own and are never shared.
-bool ownOnly(const EntityExtras& e) { return !e.attributes.empty() || !e.recordType.empty(); }
+bool ownOnly(const EntityExtras& e) { return !e.attributes.empty() || !e.recordType.empty() || !e.embedded.empty(); }
 
 bool sameExtras(const EntityExtras& a, const EntityExtras& b)
 {

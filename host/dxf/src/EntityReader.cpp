@@ -2,7 +2,6 @@
 #include "ui/CaselessText.h"
 
 #include "RecordSpan.h"
-#include "kinds/AttributedReference.h"
 #include "kinds/KeptEntity.h"
 #include "kinds/KindIo.h"
 
@@ -139,16 +138,20 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
         else head = rb;
         tail = rb;
     };
-    bool acad = false;
+    // ACAD's data is kept too (the columns of a multi-line text) but for
+    // its dimension-style overrides (DSTYLE and its braces), which the
+    // kinds read and write themselves; ACAD's name waits for its first
+    // other group.
+    bool acad = false, acadNamed = false;
+    int overrides = 0; // braces open in DSTYLE's list
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
         const Group& g = r.groups[i];
         int code = g.code;
         if (code == 1001) {
             std::string name = text(g.value);
-            // ACAD is the file format's own application: its data (the
-            // dimension-style overrides of leaders) is read by the kinds,
-            // not kept.
             acad = ui::upperCase(name) == "ACAD";
+            acadNamed = false;
+            overrides = 0;
             if (!acad) {
                 resbuf* rb = zcutNewRb(1001);
                 rb->resval.rstring = zcutNewString(name.c_str());
@@ -156,7 +159,23 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
             }
             continue;
         }
-        if (acad) continue;
+        if (acad) {
+            if (overrides == 0 && code == 1000 && g.value == "DSTYLE" && i + 1 < r.groups.size() &&
+                r.groups[i + 1].code == 1002) {
+                overrides = -1; // its braces follow
+                continue;
+            }
+            if (overrides != 0) {
+                if (code == 1002) overrides = (overrides < 0 ? 0 : overrides) + (g.value == "{" ? 1 : g.value == "}" ? -1 : 0);
+                continue;
+            }
+            if (!acadNamed) {
+                resbuf* rb = zcutNewRb(1001);
+                rb->resval.rstring = zcutNewString("ACAD");
+                push(rb);
+                acadNamed = true;
+            }
+        }
         if (tail == nullptr) continue; // data before any application name
         if (code == 1000 || code == 1002 || code == 1003 || code == 1005) {
             resbuf* rb = zcutNewRb(code);
@@ -199,7 +218,7 @@ bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, 
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i)
         if (r.groups[i].code == 1001) {
             std::string name = text(r.groups[i].value);
-            if (ui::upperCase(name) != "ACAD") names_.ensureApp(name);
+            names_.ensureApp(name);
         }
     if (c.handle != 0) db_.setHandseed(ZcDbHandle(c.handle));
     ZcDbBlockTableRecord* block = nullptr;
@@ -241,17 +260,16 @@ void EntityReader::read(ZcDbObjectId blockId)
             return;
         }
     }
-    // The attributes of a reference follow it, up to an SEQEND.
-    std::vector<KeptEntity::Follower> attributes;
-    if (type == "INSERT" && (in_.is(0, "ATTRIB") || record_.integer(66) == 1)) attributes = followers("ATTRIB");
     const EntityKind* kind = kindReading(type);
     KindReading reading(*this, record_, body, xdataStart, blockId);
+    // Records of the entity's own may follow it, up to an SEQEND.
+    const char* followerType = kind != nullptr ? kind->followedBy() : nullptr;
+    if (followerType != nullptr && (in_.is(0, followerType) || record_.integer(66) == 1))
+        reading.followers = followers(followerType);
     ZcDbEntity* e = kind != nullptr ? kind->read(reading) : nullptr;
-    if (!attributes.empty()) {
-        if (auto* attributed = AttributedReference::cast(e)) attributed->setAttributes(std::move(attributes));
-        else if (e == nullptr || KeptEntity::cast(e) != nullptr)
-            skipped_["ATTRIB of an INSERT the drawing cannot hold"] += static_cast<int>(attributes.size()) - 1;
-    }
+    if (!reading.followers.empty() && (e == nullptr || KeptEntity::cast(e) != nullptr))
+        skipped_[std::string(followerType) + " of an " + type + " the drawing cannot hold"] +=
+            static_cast<int>(reading.followers.size()) - 1;
     std::string why = reading.why.empty() ? type : reading.why;
     // Kinds drawn from their groups keep them, extended data included.
     bool kept = e != nullptr && KeptEntity::cast(e) != nullptr, unmodelled = false;
@@ -272,11 +290,12 @@ void EntityReader::read(ZcDbObjectId blockId)
         const std::set<int>* held = kind != nullptr ? kind->heldGroups(record_, xdataStart) : nullptr;
         EntityExtras extras = entityExtras(
             held, record_, xdataStart, [this](std::string_view v) { return text(v); }, kind != nullptr ? kind->keptPointsAfter() : 0);
-        // A reference in rows and columns keeps its attributes here.
-        extras.attributes = std::move(attributes);
+        // What followed and the entity does not hold (the attributes of a
+        // reference in rows and columns) is kept here.
+        extras.attributes = std::move(reading.followers);
         extras_.add(e->objectId(), std::move(extras));
     }
-    if (ZcDbHatch::cast(e) != nullptr && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
+    if (!reading.loops.empty() && !setLoops(e, reading.loops, true)) pending_.push_back({e->objectId(), reading.loops});
     e->close();
 }
 

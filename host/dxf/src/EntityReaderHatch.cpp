@@ -19,7 +19,10 @@ void EntityReader::fillLoops(ZcDbHatch* hatch, const std::vector<HatchLoop>& loo
 
 bool EntityReader::setLoops(ZcDbEntity* entity, const std::vector<HatchLoop>& loops, bool useSources)
 {
+    // Loops read for a record that was then kept as its groups have no
+    // hatch to go to.
     auto* h = ZcDbHatch::cast(entity);
+    if (h == nullptr) return true;
     bool complete = true;
     for (const HatchLoop& loop : loops) {
         int type = loop.type & ~2;

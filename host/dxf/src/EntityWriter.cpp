@@ -113,6 +113,8 @@ bool EntityWriter::write(const ZcDbEntity& entity, std::uint64_t owner, bool pap
         kind->write(entity, w);
         out_.setWatcher(nullptr);
         placing.finish();
+        for (const KeptGroup& g : extras->embedded)
+            out_.text(g.code, groupType(g.code) == GroupType::Text ? encodeText(g.value) : g.value);
     }
     kind->writeTail(entity, w);
     return true;

@@ -39,10 +39,9 @@ struct KeptParts {
     std::uint64_t rootHandle = 0;
     // The handles of what the writer writes itself, as the file gave them,
     // so that nothing read is renumbered: the tables the drawing does not
-    // hold (by name, "VPORT"), the ACAD application, each block's begin
-    // and end records (by upper-case block name).
+    // hold (by name, "VPORT"), each block's begin and end records (by
+    // upper-case block name).
     std::map<std::string, std::uint64_t> tableHandles;
-    std::uint64_t acadAppHandle = 0;
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> blockEnds;
     // The groups of the table records the drawing models (layers,
     // linetypes, text styles, applications, block records), by handle: the
@@ -62,7 +61,7 @@ struct KeptParts {
     bool empty() const
     {
         return header.empty() && classes.empty() && tables.empty() && objects.empty() && tableHandles.empty() &&
-               blockEnds.empty() && activeViewport.type.empty() && acadAppHandle == 0 && entityExtras.empty() &&
+               blockEnds.empty() && activeViewport.type.empty() && entityExtras.empty() &&
                seqends.empty() && recordGroups.empty();
     }
     // The kept object with this handle, or none.

@@ -107,6 +107,11 @@ public:
     // model holds points elsewhere in the record (a hatch's seed points
     // follow their count, 98); 0 for none.
     virtual int keptPointsAfter() const;
+    // The type of the records that follow the entity's own up to an SEQEND
+    // and belong to it (a reference's ATTRIB), read with it when the record
+    // says they follow (66) or the next record is one; null for a kind that
+    // has none.
+    virtual const char* followedBy() const;
 
     // Lines of LIST after the entity's type, layer, handle and colour;
     // by default the corners of its extents.

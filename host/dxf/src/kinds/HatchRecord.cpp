@@ -18,6 +18,23 @@ namespace {
 
 double bulgeOfArc(double sweep) { return std::tan(sweep / 4.0); }
 
+// The sweep of an arc or elliptic edge from its start to its end angle in
+// its direction, within one turn (fmod: angles of any size take the same
+// few steps); not finite for angles out of range. A clockwise edge keeps
+// its angles mirrored: `start` and `finish` are turned for it.
+double edgeSweep(double& start, double& finish, bool ccw)
+{
+    if (!ccw) {
+        start = -start;
+        finish = -finish;
+    }
+    double sweep = std::fmod(finish - start, 2.0 * kPi);
+    if (!std::isfinite(sweep)) return sweep;
+    if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
+    if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
+    return sweep;
+}
+
 } // namespace
 
 ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
@@ -35,6 +52,12 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
         return nullptr;
     }
     std::size_t i = body;
+    // The value of the next group of this code (i moves past it), or the
+    // fallback when none follows.
+    auto realAt = [&r, &i, end](int code, double fallback) { return seek(r, i, end, code) ? r.groups[i - 1].real : fallback; };
+    auto integerAt = [&r, &i, end](int code, long long fallback) {
+        return seek(r, i, end, code) ? r.groups[i - 1].integer : fallback;
+    };
     const Group* count = seek(r, i, end, 91);
     long long loopCount = count != nullptr ? count->integer : 0;
     for (long long n = 0; n < loopCount; ++n) {
@@ -64,8 +87,8 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
                 const Group* kind = seek(r, i, end, 72);
                 if (kind == nullptr) break;
                 if (kind->integer == 1) {
-                    double x = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
-                    double y = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
+                    double x = realAt(10, 0.0);
+                    double y = realAt(20, 0.0);
                     loop.vertices.emplace_back(x, y);
                     loop.bulges.push_back(0.0);
                     ZcDbHatch::Edge edge;
@@ -75,12 +98,12 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
                     if (i < end && r.groups[i].code == 21) edge.end.y = r.groups[i++].real;
                     loop.edges.push_back(edge);
                 } else if (kind->integer == 2) {
-                    double cx = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
-                    double cy = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
-                    double radius = seek(r, i, end, 40) ? r.groups[i - 1].real : 0.0;
-                    double start = (seek(r, i, end, 50) ? r.groups[i - 1].real : 0.0) * kRadians;
-                    double finish = (seek(r, i, end, 51) ? r.groups[i - 1].real : 0.0) * kRadians;
-                    bool ccw = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : true;
+                    double cx = realAt(10, 0.0);
+                    double cy = realAt(20, 0.0);
+                    double radius = realAt(40, 0.0);
+                    double start = realAt(50, 0.0) * kRadians;
+                    double finish = realAt(51, 0.0) * kRadians;
+                    bool ccw = integerAt(73, 1) != 0;
                     ZcDbHatch::Edge edge;
                     edge.kind = ZcDbHatch::Edge::kCirArc;
                     edge.center.set(cx, cy);
@@ -89,21 +112,11 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
                     edge.endAngle = finish;
                     edge.ccw = ccw;
                     loop.edges.push_back(edge);
-                    // A clockwise edge keeps its angles mirrored.
-                    if (!ccw) {
-                        start = -start;
-                        finish = -finish;
-                    }
-                    // The sweep runs from the start to the end angle in the
-                    // edge's direction, within one turn (fmod: angles of any
-                    // size take the same few steps).
-                    double sweep = std::fmod(finish - start, 2.0 * kPi);
+                    double sweep = edgeSweep(start, finish, ccw);
                     if (!std::isfinite(sweep)) {
                         why = "HATCH with an arc edge whose angles are out of range";
                         return nullptr;
                     }
-                    if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
-                    if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
                     // More than half a turn (a whole circle as one edge) is
                     // two segments: one bulge cannot hold a whole turn.
                     int halves = std::fabs(sweep) > kPi ? 2 : 1;
@@ -116,25 +129,19 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
                     // An elliptic edge: centre, the end of its major axis
                     // from the centre, the minor axis's share, and its
                     // angles, drawn as points along it.
-                    double cx = seek(r, i, end, 10) ? r.groups[i - 1].real : 0.0;
-                    double cy = seek(r, i, end, 20) ? r.groups[i - 1].real : 0.0;
-                    double mx = seek(r, i, end, 11) ? r.groups[i - 1].real : 0.0;
-                    double my = seek(r, i, end, 21) ? r.groups[i - 1].real : 0.0;
-                    double ratio = seek(r, i, end, 40) ? r.groups[i - 1].real : 1.0;
-                    double start = (seek(r, i, end, 50) ? r.groups[i - 1].real : 0.0) * kRadians;
-                    double finish = (seek(r, i, end, 51) ? r.groups[i - 1].real : 0.0) * kRadians;
-                    bool ccw = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : true;
-                    if (!ccw) {
-                        start = -start;
-                        finish = -finish;
-                    }
-                    double sweep = std::fmod(finish - start, 2.0 * kPi);
+                    double cx = realAt(10, 0.0);
+                    double cy = realAt(20, 0.0);
+                    double mx = realAt(11, 0.0);
+                    double my = realAt(21, 0.0);
+                    double ratio = realAt(40, 1.0);
+                    double start = realAt(50, 0.0) * kRadians;
+                    double finish = realAt(51, 0.0) * kRadians;
+                    bool ccw = integerAt(73, 1) != 0;
+                    double sweep = edgeSweep(start, finish, ccw);
                     if (!std::isfinite(sweep) || !std::isfinite(ratio)) {
                         why = "HATCH with an elliptic edge whose angles are out of range";
                         return nullptr;
                     }
-                    if (ccw && sweep <= 0.0) sweep += 2.0 * kPi;
-                    if (!ccw && sweep >= 0.0) sweep -= 2.0 * kPi;
                     constexpr int kSteps = 48;
                     for (int step = 0; step < kSteps; ++step) {
                         double t = start + sweep * step / kSteps;
@@ -149,10 +156,10 @@ ZcDbEntity* readHatchRecord(KindReading& reading, bool& curved)
                     // weights when rational), then its fit data.
                     // Degrees beyond any writer's would cost the square of
                     // the degree for each point.
-                    long long degree = seek(r, i, end, 94) ? r.groups[i - 1].integer : 3;
-                    bool rational = seek(r, i, end, 73) ? r.groups[i - 1].integer != 0 : false;
-                    long long knotCount = seek(r, i, end, 95) ? r.groups[i - 1].integer : 0;
-                    long long controlCount = seek(r, i, end, 96) ? r.groups[i - 1].integer : 0;
+                    long long degree = integerAt(94, 3);
+                    bool rational = integerAt(73, 0) != 0;
+                    long long knotCount = integerAt(95, 0);
+                    long long controlCount = integerAt(96, 0);
                     std::vector<double> knots, weights;
                     std::vector<ZcGePoint3d> control;
                     for (long long k = 0; k < knotCount && i < end && r.groups[i].code == 40; ++k) knots.push_back(r.groups[i++].real);

@@ -80,6 +80,8 @@ private:
 class InsertKind : public KindOf<ZcDbBlockReference> {
 public:
     const char* dxfName() const override { return "INSERT"; }
+    // Its attributes, up to an SEQEND.
+    const char* followedBy() const override { return "ATTRIB"; }
     // The block, position, scale, rotation, rows and columns, normal and
     // whether attributes follow.
     const std::set<int>* heldGroups(const Record&, std::size_t) const override
@@ -127,8 +129,14 @@ public:
         } else {
             // Attributes follow the reference (group 66); the reader gives them
             // to it.
-            if (s.integer(66) == 1) reference = new AttributedReference(position, block);
-            else reference = new ZcDbBlockReference(position, block);
+            if (s.integer(66) == 1) {
+                auto* attributed = new AttributedReference(position, block);
+                attributed->setAttributes(std::move(r.followers));
+                r.followers.clear();
+                reference = attributed;
+            } else {
+                reference = new ZcDbBlockReference(position, block);
+            }
         }
         reference->setNormal(ocs.normal);
         reference->setRotation(s.real(50) * reading::kRadians);

@@ -44,6 +44,9 @@ public:
     // A hatch's boundary loops, given their boundary entities once all
     // entities are in.
     std::vector<EntityReader::HatchLoop> loops;
+    // The records that followed the entity's (EntityKind::followedBy), with
+    // their SEQEND; those the kind does not take stay here.
+    std::vector<KeptEntity::Follower> followers;
 };
 
 class KindWriting {

@@ -72,6 +72,8 @@ std::string EntityKind::whyNot(const ZcDbEntity&) const { return ""; }
 
 const std::set<int>* EntityKind::heldGroups(const Record&, std::size_t) const { return nullptr; }
 
+const char* EntityKind::followedBy() const { return nullptr; }
+
 int EntityKind::keptPointsAfter() const { return 0; }
 
 void EntityKind::writeTail(const ZcDbEntity& entity, KindWriting& w) const { w.xdata(entity, false); }
