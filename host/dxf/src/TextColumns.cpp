@@ -32,6 +32,10 @@ TextColumns fromExtendedData(const ZcDbMText& text)
     for (const resbuf* rb = data; rb != nullptr; rb = rb->rbnext) {
         if (rb->restype == 1000 && rb->resval.rstring != nullptr) {
             const char* mark = rb->resval.rstring;
+            // The columns after the first are texts of their own, linked
+            // to this one (ACAD_MTEXT_COLUMNS lists them): this text's
+            // words stay in the first column.
+            if (std::strcmp(mark, "ACAD_MTEXT_COLUMNS_BEGIN") == 0) columns.linked = true;
             inInfo = std::strcmp(mark, "ACAD_MTEXT_COLUMN_INFO_BEGIN") == 0 ||
                      (inInfo && std::strcmp(mark, "ACAD_MTEXT_COLUMN_INFO_END") != 0);
             inHeight = std::strcmp(mark, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") == 0 ||
@@ -60,6 +64,10 @@ TextColumns fromExtendedData(const ZcDbMText& text)
         rb = value;
     }
     zcutRelRb(data);
+    if (columns.linked) {
+        columns.type = 1;
+        columns.count = 1;
+    }
     return columns;
 }
 

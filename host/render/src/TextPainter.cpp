@@ -57,6 +57,7 @@ struct Line {
     double height = 0.0;
     double baseline = 0.0;
     int column = 0;
+    bool columnBreak = false; // the first line after \N
 };
 
 // The words of a text, each with the blanks that follow it.
@@ -175,6 +176,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
     std::vector<Line> lines;
     for (const TextParagraph& paragraph : paragraphs) {
         lines.emplace_back();
+        lines.back().columnBreak = paragraph.columnBreak;
         for (const TextRun& run : paragraph.runs) {
             std::vector<std::string> parts = run.stacked ? std::vector<std::string>{std::string()} : words(run.text);
             if (parts.empty()) parts.emplace_back();
@@ -197,8 +199,9 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         cairo_restore(cr_);
         return;
     }
-    // In columns, a line that would reach below its column's height starts
-    // the next column (static columns: up to their count).
+    // In columns, a line that would reach below its column's height, or
+    // follows a column break, starts the next column (static columns: up
+    // to their count).
     double baseline = 0.0, tallest = 0.0;
     int column = 0;
     bool columnEmpty = true;
@@ -208,8 +211,8 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         if (line.height <= 0.0) line.height = t.textHeight() * k;
         double next = columnEmpty ? line.height : baseline + kLinePitch * line.height;
         const double limit = columns.any() ? columns.heightOf(static_cast<std::size_t>(column)) * k : 0.0;
-        if (!columnEmpty && limit > 0.0 && next + kDescent * line.height > limit * (1.0 + 1e-9) &&
-            (columns.type == 2 || column + 1 < columns.count)) {
+        const bool full = limit > 0.0 && next + kDescent * line.height > limit * (1.0 + 1e-9);
+        if (!columnEmpty && columns.any() && (full || line.columnBreak) && (columns.type == 2 || column + 1 < columns.count)) {
             ++column;
             next = line.height;
         }

@@ -24,6 +24,10 @@ struct TextColumns {
     double gutter = 0.0;
     double height = 0.0;         // of every column (the defined height)
     std::vector<double> heights; // of each, for dynamic columns of their own heights
+    // The columns after the first are texts of their own (releases 2007 to
+    // 2013): the text is its first column alone, and notes it as static
+    // columns of one.
+    bool linked = false;
 
     bool any() const { return type != 0 && width > 0.0; }
     // The height of column `index` (from 0); 0 for no limit.
