@@ -154,6 +154,7 @@ bool DrawingFiles::render(const std::string& path, int width, int height)
     options.width = width;
     options.height = height;
     options.codePage = codePage(zcdbHostApplicationServices()->workingDatabase());
+    options.kept = kept(zcdbHostApplicationServices()->workingDatabase());
     if (!viewIsUntouchedSheet()) {
         zrx::View view = zrx::currentView();
         options.view = render::Window{view.lowerLeft().x, view.lowerLeft().y, view.upperRight().x, view.upperRight().y};

@@ -107,6 +107,87 @@ TEST_F(AsWritersDrawTest, MultiLineTextWrapsItsWordsAtItsWidth)
     }
 }
 
+TEST_F(AsWritersDrawTest, MultiLineTextInColumnsFlowsDownEachAndOnIntoTheNext)
+{
+    // Words 3 high at (5, 95), attached top left, 90 wide: in two static
+    // columns 40 wide, 10 apart and 20 high (as releases 2007 to 2013 note
+    // them in ACAD's extended data) they fill the first column, leave the
+    // gutter from 45 to 55 empty, go on in the second and stay within the
+    // columns' height; without the columns they run across the gutter.
+    // Release 2018 notes the same columns in an object embedded in the
+    // text, which the drawing files keep.
+    std::string words;
+    for (int i = 0; i < 12; ++i) words += "word dots ";
+    const std::string mtext = group(0, "MTEXT") + group(8, "0") + group(100, "AcDbMText") + group(10, "5") +
+                              group(20, "95") + group(30, "0") + group(40, "3") + group(41, "90") + group(71, "1") +
+                              group(1, words);
+    const std::string columns =
+        group(1001, "ACAD") + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") + group(1070, "1") +
+        group(1070, "79") + group(1070, "0") + group(1070, "76") + group(1070, "2") + group(1070, "78") +
+        group(1070, "0") + group(1070, "48") + group(1040, "40") + group(1070, "49") + group(1040, "10") +
+        group(1000, "ACAD_MTEXT_COLUMN_INFO_END") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") +
+        group(1070, "46") + group(1040, "20") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
+    const std::string embedded = group(101, "Embedded Object") + group(70, "1") + group(10, "1") + group(20, "0") +
+                                 group(30, "0") + group(11, "5") + group(21, "95") + group(31, "0") + group(40, "90") +
+                                 group(41, "20") + group(42, "90") + group(43, "20") + group(71, "1") + group(72, "2") +
+                                 group(44, "40") + group(45, "10") + group(73, "0") + group(74, "0");
+    for (const std::string& notes : {std::string(), columns, embedded}) {
+        const bool inColumns = !notes.empty();
+        SCOPED_TRACE(notes.empty() ? "one column" : notes.substr(0, 40));
+        dxf::OpenedDrawing drawing = open(small::drawing(mtext + notes), "columns.dxf");
+        render::RenderOptions options = squareWindow();
+        options.kept = drawing.kept.get();
+        render::PageMapping map = render::renderDrawing(*drawing.database, path("columns.png"), options);
+        Picture picture(path("columns.png"));
+        auto ink = [&](double x0, double y0, double x1, double y1) { return inkIn(picture, map, x0, y0, x1, y1); };
+        if (inColumns) {
+            EXPECT_EQ(0, ink(46, 60, 54, 96)) << "the gutter";
+            EXPECT_GT(ink(56, 76, 95, 96), 50) << "the second column";
+            EXPECT_EQ(0, ink(0, 0, 100, 73)) << "below the columns' height";
+        } else {
+            EXPECT_GT(ink(46, 60, 54, 96), 20) << "across the gutter";
+        }
+    }
+}
+
+TEST_F(AsWritersDrawTest, AColumnBreakStartsTheNextColumnAndLinkedColumnsKeepTheTextInTheFirst)
+{
+    // Two static columns 40 wide, 10 apart and 20 high at (5, 95). "\N"
+    // sends what follows to the second column; a text whose further
+    // columns are texts of their own (ACAD_MTEXT_COLUMNS names them) is
+    // its first column alone, its words wrapped there and running below.
+    auto info = [](const std::string& linked) {
+        return group(1001, "ACAD") + linked + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") +
+               group(1070, "1") + group(1070, "76") + group(1070, "2") + group(1070, "48") + group(1040, "40") +
+               group(1070, "49") + group(1040, "10") + group(1000, "ACAD_MTEXT_COLUMN_INFO_END") +
+               group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") + group(1070, "46") + group(1040, "20") +
+               group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
+    };
+    const std::string linked = group(1000, "ACAD_MTEXT_COLUMNS_BEGIN") + group(1070, "47") + group(1070, "2") +
+                               group(1005, "0") + group(1000, "ACAD_MTEXT_COLUMNS_END");
+    std::string many;
+    for (int i = 0; i < 12; ++i) many += "word dots ";
+    struct Case {
+        const char* what;
+        std::string text, notes;
+        bool secondColumn; // ink there
+        bool belowColumns; // ink below the columns' height
+    } cases[] = {{"a column break", "first\\Nsecond", info(""), true, false},
+                 {"columns of texts of their own", many, info(linked), false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mtext = group(0, "MTEXT") + group(8, "0") + group(100, "AcDbMText") + group(10, "5") +
+                                  group(20, "95") + group(30, "0") + group(40, "3") + group(41, "90") +
+                                  group(71, "1") + group(1, c.text) + c.notes;
+        dxf::OpenedDrawing drawing = open(small::drawing(mtext), "column-break.dxf");
+        render::PageMapping map = render::renderDrawing(*drawing.database, path("column-break.png"), squareWindow());
+        Picture picture(path("column-break.png"));
+        EXPECT_EQ(c.secondColumn, inkIn(picture, map, 56, 76, 95, 96) > 20);
+        EXPECT_EQ(c.belowColumns, inkIn(picture, map, 0, 0, 100, 73) > 20);
+        EXPECT_EQ(0, inkIn(picture, map, 46, 0, 54, 96)) << "the gutter";
+    }
+}
+
 TEST_F(AsWritersDrawTest, AnAttributeDefinitionInModelSpaceShowsItsTag)
 {
     // Outside a block an attribute definition is drawn as its tag, as its

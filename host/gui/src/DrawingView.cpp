@@ -276,7 +276,8 @@ void DrawingView::paintPicture(int width, int height)
     }
     cairo_t* cr = cairo_create(picture_);
     if (drawing() != nullptr) {
-        render::paintDrawing(cr, *drawing(), view_.mapping(), host::DrawingFiles::instance().codePage(drawing()));
+        const host::DrawingFiles& files = host::DrawingFiles::instance();
+        render::paintDrawing(cr, *drawing(), view_.mapping(), files.codePage(drawing()), files.kept(drawing()));
     } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -346,7 +347,8 @@ void DrawingView::paintHighlight(cairo_t* cr, const std::vector<ZcDbObjectId>& i
     // The entities' own strokes become a mask, painted in the highlight
     // colour one pixel around, so that the highlight reads on any colour.
     cairo_push_group(cr);
-    render::paintEntities(cr, *drawing(), view_.mapping(), ids, host::DrawingFiles::instance().codePage(drawing()));
+    const host::DrawingFiles& files = host::DrawingFiles::instance();
+    render::paintEntities(cr, *drawing(), view_.mapping(), ids, files.codePage(drawing()), files.kept(drawing()));
     cairo_pattern_t* mask = cairo_pop_group(cr);
     cairo_set_source_rgba(cr, 0.10, 0.45, 1.0, 0.85);
     for (int dx = -1; dx <= 1; ++dx)

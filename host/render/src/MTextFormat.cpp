@@ -80,8 +80,11 @@ private:
         char k = s_[i_ + 1];
         i_ += 2;
         switch (k) {
-        case 'P':
-        case 'N': paragraphs_.emplace_back(); break;
+        case 'P': paragraphs_.emplace_back(); break;
+        case 'N':
+            paragraphs_.emplace_back();
+            paragraphs_.back().columnBreak = true;
+            break;
         case '\\':
         case '{':
         case '}': text(std::string_view(&s_[i_ - 1], 1)); break;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The formatting codes of multi-line text, read into paragraphs of runs:
-// braces keep a change local, \P breaks the paragraph, \H sets the height
+// braces keep a change local, \P breaks the paragraph (\N the column too), \H sets the height
 // (absolute, or relative with a trailing x), \A the vertical alignment of
 // the runs in a line, \f the font (its bold and italic flags), \S stacks
 // two texts (^ one above the other, / or # as a fraction), \C the colour;
@@ -32,6 +32,7 @@ struct TextRun {
 
 struct TextParagraph {
     std::vector<TextRun> runs;
+    bool columnBreak = false; // after \N: it starts the next column
 };
 
 std::vector<TextParagraph> parseMText(std::string_view contents, double height);

@@ -25,11 +25,12 @@ PageMapping fitWindow(const Window& window, int width, int height)
 namespace {
 
 void paintEach(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids,
-               const std::string& codePage)
+               const std::string& codePage, const dxf::KeptParts* kept)
 {
     releaseFontCachesAtExit();
     Painter painter(cr, mapping, db, true);
     painter.setCodePage(codePage);
+    painter.setKept(kept);
     for (ZcDbObjectId id : ids) {
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
@@ -41,19 +42,20 @@ void paintEach(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const 
 
 } // namespace
 
-void paintDrawing(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::string& codePage)
+void paintDrawing(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::string& codePage,
+                  const dxf::KeptParts* kept)
 {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_restore(cr);
-    paintEach(cr, db, mapping, drawOrder(db), codePage);
+    paintEach(cr, db, mapping, drawOrder(db), codePage, kept);
 }
 
 void paintEntities(cairo_t* cr, ZcDbDatabase& db, const PageMapping& mapping, const std::vector<ZcDbObjectId>& ids,
-                   const std::string& codePage)
+                   const std::string& codePage, const dxf::KeptParts* kept)
 {
-    paintEach(cr, db, mapping, ids, codePage);
+    paintEach(cr, db, mapping, ids, codePage, kept);
 }
 
 } // namespace render

@@ -22,6 +22,10 @@ class ZcDbBlockReference;
 class ZcDbMInsertBlock;
 class ZcDbDatabase;
 
+namespace dxf {
+struct KeptParts;
+}
+
 namespace render {
 
 // Paints entities on a cairo page through the page mapping: each entity in
@@ -52,6 +56,9 @@ public:
     // The drawing's code page as its file names it ("ANSI_1251"), by which
     // %%nnn in texts is read; 1252 until set.
     void setCodePage(std::string dwgCodePage) { codePage_ = std::move(dwgCodePage); numbered_.clear(); }
+    // What the drawing's file held that the drawing does not model (the
+    // columns of release 2018's texts); none until set.
+    void setKept(const dxf::KeptParts* kept) { kept_ = kept; }
 
 private:
     struct Stroke {
@@ -129,6 +136,7 @@ private:
     long textsAsBoxes_ = 0;
     long textsLeftOut_ = 0;
     std::string codePage_;
+    const dxf::KeptParts* kept_ = nullptr;
     // The UTF-8 of each %%nnn met so far.
     std::map<int, std::string> numbered_;
     const std::string& numberedCharacter(int n);

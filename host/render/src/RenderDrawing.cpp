@@ -142,6 +142,7 @@ PageMapping renderDrawing(ZcDbDatabase& db, const std::string& path, const Rende
 
     Painter painter(cr.get(), map, db, format == Format::Png);
     painter.setCodePage(options.codePage);
+    painter.setKept(options.kept);
     for (ZcDbObjectId id : drawOrder(db)) {
         ZcDbEntity* entity = nullptr;
         if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;

@@ -3,6 +3,7 @@
 #include "Painter.h"
 
 #include "dbmtext.h"
+#include "dxf/TextColumns.h"
 #include "dbtextstyletable.h"
 
 #include <algorithm>
@@ -55,6 +56,8 @@ struct Line {
     double width = 0.0;
     double height = 0.0;
     double baseline = 0.0;
+    int column = 0;
+    bool columnBreak = false; // the first line after \N
 };
 
 // The words of a text, each with the blanks that follow it.
@@ -165,13 +168,15 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         }
         return h;
     };
-    // Lines: a paragraph's words as far as the text's width takes them
-    // (a word wider than it has a line of its own), every paragraph when
-    // the text has no width.
-    const double wrapAt = t.width() > 0.0 ? t.width() * k : 0.0;
+    // Lines: a paragraph's words as far as the text's width (or its
+    // columns' width) takes them (a word wider than it has a line of its
+    // own), every paragraph when the text has no width.
+    const dxf::TextColumns columns = dxf::textColumns(t, kept_);
+    const double wrapAt = columns.any() ? columns.width * k : t.width() > 0.0 ? t.width() * k : 0.0;
     std::vector<Line> lines;
     for (const TextParagraph& paragraph : paragraphs) {
         lines.emplace_back();
+        lines.back().columnBreak = paragraph.columnBreak;
         for (const TextRun& run : paragraph.runs) {
             std::vector<std::string> parts = run.stacked ? std::vector<std::string>{std::string()} : words(run.text);
             if (parts.empty()) parts.emplace_back();
@@ -194,20 +199,38 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
         cairo_restore(cr_);
         return;
     }
-    double baseline = 0.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Line& line = lines[i];
+    // In columns, a line that would reach below its column's height, or
+    // follows a column break, starts the next column (static columns: up
+    // to their count).
+    double baseline = 0.0, tallest = 0.0;
+    int column = 0;
+    bool columnEmpty = true;
+    for (Line& line : lines) {
         // Blanks at the end of a line take no room in its alignment.
         if (!line.pieces.empty()) line.width -= trailingBlanks(cr_, line.pieces.back());
         if (line.height <= 0.0) line.height = t.textHeight() * k;
-        baseline += i == 0 ? line.height : kLinePitch * line.height;
+        double next = columnEmpty ? line.height : baseline + kLinePitch * line.height;
+        const double limit = columns.any() ? columns.heightOf(static_cast<std::size_t>(column)) * k : 0.0;
+        const bool full = limit > 0.0 && next + kDescent * line.height > limit * (1.0 + 1e-9);
+        if (!columnEmpty && columns.any() && (full || line.columnBreak) && (columns.type == 2 || column + 1 < columns.count)) {
+            ++column;
+            next = line.height;
+        }
+        baseline = next;
+        columnEmpty = false;
         line.baseline = baseline;
+        line.column = column;
+        tallest = std::max(tallest, baseline);
     }
 
     int attachment = static_cast<int>(t.attachment());
-    int row = (attachment - 1) / 3, column = (attachment - 1) % 3;
-    double shift = row == 0 ? 0.0 : row == 1 ? -baseline / 2.0 : -baseline;
-    auto lineStart = [&](const Line& line) { return column == 0 ? 0.0 : column == 1 ? -line.width / 2.0 : -line.width; };
+    int row = (attachment - 1) / 3;
+    const int side = (attachment - 1) % 3;
+    double shift = row == 0 ? 0.0 : row == 1 ? -tallest / 2.0 : -tallest;
+    const double pitch = (columns.width + columns.gutter) * k; // from one column to the next
+    auto lineStart = [&](const Line& line) {
+        return line.column * pitch + (side == 0 ? 0.0 : side == 1 ? -line.width / 2.0 : -line.width);
+    };
     if (unit > 1.0) {
         double left = 0.0, right = 0.0;
         for (const Line& line : lines) {
@@ -215,7 +238,7 @@ void Painter::mtext(const ZcDbMText& t, const Rgb& color)
             right = std::max(right, lineStart(line) + line.width);
         }
         cairo_restore(cr_);
-        textBox(x0, y0, dx, dy, unit, left, shift, right, shift + baseline + kDescent * lines.back().height, color);
+        textBox(x0, y0, dx, dy, unit, left, shift, right, shift + tallest + kDescent * lines.back().height, color);
         return;
     }
     for (const Line& line : lines) {

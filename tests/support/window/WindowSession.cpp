@@ -134,27 +134,6 @@ void WindowSession::enter(const std::string& line)
 
 void WindowSession::key(const std::string& name) { xdotool("key " + name); }
 
-void WindowSession::clickInWindow(const std::string& title, std::pair<int, int> pixel)
-{
-    std::string window = xdotool("search --sync --onlyvisible --name " + quoted("^" + title + "$"));
-    window = window.substr(0, window.find('\n'));
-    xdotool("mousemove --window " + window + " " + std::to_string(pixel.first) + " " + std::to_string(pixel.second));
-    xdotool("click 1");
-}
-
-std::pair<int, int> WindowSession::windowSize(const std::string& title) const
-{
-    std::string window = xdotool("search --sync --onlyvisible --name " + quoted("^" + title + "$"));
-    window = window.substr(0, window.find('\n'));
-    // "WIDTH=..." and "HEIGHT=..." lines of the shell form.
-    const std::string shape = xdotool("getwindowgeometry --shell " + window);
-    auto valueOf = [&shape](const std::string& name) {
-        auto at = shape.find(name + "=");
-        return at == std::string::npos ? 0 : std::atoi(shape.c_str() + at + name.size() + 1);
-    };
-    return {valueOf("WIDTH"), valueOf("HEIGHT")};
-}
-
 void WindowSession::type(const std::string& text) { xdotool("type --delay 2 " + quoted(text)); }
 
 std::pair<int, int> WindowSession::pixelOf(double x, double y) const

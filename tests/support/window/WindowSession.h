@@ -68,10 +68,6 @@ public:
     // A left click in the middle of the part, once it shows; false when it
     // did not in time.
     bool click(const std::string& name, const std::string& title = "");
-    // A left click at a pixel of the shown window of that title (a dialog).
-    void clickInWindow(const std::string& title, std::pair<int, int> pixel);
-    // The size in pixels of the shown window of that title, waiting for it.
-    std::pair<int, int> windowSize(const std::string& title) const;
     // Text typed into the window that has the keyboard, without Enter.
     void type(const std::string& text);
     // Moves the pointer there and clicks (1 left, 2 middle, 3 right).

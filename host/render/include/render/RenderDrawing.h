@@ -12,6 +12,10 @@
 
 class ZcDbDatabase;
 
+namespace dxf {
+struct KeptParts;
+}
+
 namespace render {
 
 struct Window {
@@ -27,6 +31,9 @@ struct RenderOptions {
     // The drawing's code page as its file names it ("ANSI_1251"), by
     // which %%nnn in its texts is read; 1252 when empty.
     std::string codePage;
+    // What the drawing's file held that the drawing does not model (the
+    // columns of release 2018's texts); none for a drawing of no file.
+    const dxf::KeptParts* kept = nullptr;
 };
 
 // Where the world went on the page: page = ((x - minX) * scale + left,
