@@ -51,12 +51,7 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
     const std::string mtext = group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") +
                               group(30, "0") + group(40, "2.5") + group(41, "40") + group(46, "30") + group(71, "1") +
                               group(1, "in columns");
-    const std::string columnInfo =
-        group(1001, "ACAD") + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") + group(1070, "2") +
-        group(1070, "79") + group(1070, "0") + group(1070, "76") + group(1070, "2") + group(1070, "78") +
-        group(1070, "0") + group(1070, "48") + group(1040, "40") + group(1070, "49") + group(1040, "5") +
-        group(1000, "ACAD_MTEXT_COLUMN_INFO_END") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") +
-        group(1070, "46") + group(1040, "30") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
+    const std::string columnInfo = small::textColumns("2", "2", "40", "5", "30");
     const std::string embedded = group(101, "Embedded Object") + group(70, "1") + group(10, "1") + group(20, "0") +
                                  group(30, "0") + group(11, "0") + group(21, "0") + group(31, "0") + group(40, "85") +
                                  group(41, "30") + group(42, "85") + group(43, "30") + group(71, "2") +

@@ -25,15 +25,11 @@ TEST_F(SaveOverWindowTest, TheChooserAsksOnceAndTheRecordAnswersTheDialogsQuesti
     window.key("ctrl+a");
     window.type(points);
     window.key("Return");
-    // The chooser's question, "Replace" by its letter as soon as it shows:
-    // that one answer takes the dialog back to its prompt, the dialog's
-    // own question answered with it.
-    bool back = false;
-    for (int tries = 0; tries < 50 && !back; ++tries) {
-        window.key("alt+r");
-        back = window.waitForPrompt("Dialog 25000", std::chrono::milliseconds(200));
-    }
-    ASSERT_TRUE(back) << window.output();
+    // The chooser's question, answered by a click on "Replace": that one
+    // answer takes the dialog back to its prompt, the dialog's own
+    // question answered with it.
+    ASSERT_TRUE(window.click("button Replace")) << "the chooser asks whether to replace the file";
+    ASSERT_TRUE(window.waitForPrompt("Dialog 25000")) << window.output();
     ASSERT_TRUE(window.click("control 2")); // "Close"
     ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
     window.enter("QUIT");

@@ -101,7 +101,7 @@ TEST_F(SnapTest, PowierzchniaByClicksGivesTheAreasOfTheScriptedRun)
     window.clickAt(window.pixelOf(8.3, 7.5));
     ASSERT_TRUE(window.waitForPrompt("second point"));
     window.clickAt(window.pixelOf(191.7, 23.9));
-    ASSERT_TRUE(window.waitForPrompt("Command:"));
+    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output() << window.errors();
     quitWithoutSaving(window);
     EXPECT_EQ(lines(window.output(), "Part area"), areas);
     EXPECT_EQ(lines(window.output(), "Sum of area"), lines(scripted.output, "Sum of area"));

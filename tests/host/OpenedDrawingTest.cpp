@@ -13,18 +13,27 @@
 
 namespace {
 
-class OpenedDrawingTest : public CadHostTest {};
+class OpenedDrawingTest : public CadHostTest {
+protected:
+    // source.dxf of the test's folder, made by an independent DXF library
+    // (its drawing `doc` of the release, its model space `msp`).
+    std::string sourceMadeBy(const char* release, const std::string& lines)
+    {
+        std::string source = (folder_ / "source.dxf").string();
+        std::string script = std::string("import ezdxf\ndoc = ezdxf.new('") + release + "')\nmsp = doc.modelspace()\n" +
+                             lines + "doc.saveas('" + source + "')\n";
+        EXPECT_EQ(0, std::system(("/usr/bin/python3 -c \"" + script + "\"").c_str()));
+        return source;
+    }
+};
 
 TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoesNotModel)
 {
-    std::string source = (folder_ / "source.dxf").string(), saved = (folder_ / "saved.dxf").string();
-    std::string script = "import ezdxf\ndoc = ezdxf.new('R2010')\nmsp = doc.modelspace()\n"
-                         "doc.dimstyles.new('ISO-25')\n"
-                         "msp.add_spline([(10, 10), (20, 30), (40, 10)])\n"
-                         "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
-                         "msp.add_image(image, insert=(50, 0), size_in_units=(6.4, 4.8))\n"
-                         "doc.saveas('" + source + "')\n";
-    ASSERT_EQ(0, std::system(("/usr/bin/python3 -c \"" + script + "\"").c_str()));
+    std::string saved = (folder_ / "saved.dxf").string();
+    std::string source = sourceMadeBy("R2010", "doc.dimstyles.new('ISO-25')\n"
+                                               "msp.add_spline([(10, 10), (20, 30), (40, 10)])\n"
+                                               "image = doc.add_image_def(filename='mapa.png', size_in_pixel=(640, 480))\n"
+                                               "msp.add_image(image, insert=(50, 0), size_in_units=(6.4, 4.8))\n");
 
     Run run = runScript("LIST\nW 0,0 45,45\n\nLINE\n0,0\n100,100\n\n", {"--no-plugin", "--strict", "--open", source, "--save", saved});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -42,12 +51,9 @@ TEST_F(OpenedDrawingTest, DrawingIntoADrawingOfAnotherProgramKeepsWhatTheHostDoe
 
 TEST_F(OpenedDrawingTest, ListNamesAnOldStylePolylineOfTheFileAsThePolylineItIsSavedAs)
 {
-    std::string source = (folder_ / "source.dxf").string(), saved = (folder_ / "saved.dxf").string();
-    std::string script = "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
-                         "msp.add_polyline2d([(0, 0), (10, 0), (10, 10)])\n"
-                         "msp.add_lwpolyline([(20, 0), (30, 0)])\n"
-                         "doc.saveas('" + source + "')\n";
-    ASSERT_EQ(0, std::system(("/usr/bin/python3 -c \"" + script + "\"").c_str()));
+    std::string saved = (folder_ / "saved.dxf").string();
+    std::string source = sourceMadeBy("R2000", "msp.add_polyline2d([(0, 0), (10, 0), (10, 10)])\n"
+                                               "msp.add_lwpolyline([(20, 0), (30, 0)])\n");
 
     Run run = runScript("LIST\nALL\n\n", {"--no-plugin", "--strict", "--open", source, "--save", saved});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -121,12 +121,7 @@ TEST_F(AsWritersDrawTest, MultiLineTextInColumnsFlowsDownEachAndOnIntoTheNext)
     const std::string mtext = group(0, "MTEXT") + group(8, "0") + group(100, "AcDbMText") + group(10, "5") +
                               group(20, "95") + group(30, "0") + group(40, "3") + group(41, "90") + group(71, "1") +
                               group(1, words);
-    const std::string columns =
-        group(1001, "ACAD") + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") + group(1070, "1") +
-        group(1070, "79") + group(1070, "0") + group(1070, "76") + group(1070, "2") + group(1070, "78") +
-        group(1070, "0") + group(1070, "48") + group(1040, "40") + group(1070, "49") + group(1040, "10") +
-        group(1000, "ACAD_MTEXT_COLUMN_INFO_END") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") +
-        group(1070, "46") + group(1040, "20") + group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
+    const std::string columns = small::textColumns("1", "2", "40", "10", "20");
     const std::string embedded = group(101, "Embedded Object") + group(70, "1") + group(10, "1") + group(20, "0") +
                                  group(30, "0") + group(11, "5") + group(21, "95") + group(31, "0") + group(40, "90") +
                                  group(41, "20") + group(42, "90") + group(43, "20") + group(71, "1") + group(72, "2") +
@@ -156,13 +151,7 @@ TEST_F(AsWritersDrawTest, AColumnBreakStartsTheNextColumnAndLinkedColumnsKeepThe
     // sends what follows to the second column; a text whose further
     // columns are texts of their own (ACAD_MTEXT_COLUMNS names them) is
     // its first column alone, its words wrapped there and running below.
-    auto info = [](const std::string& linked) {
-        return group(1001, "ACAD") + linked + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") +
-               group(1070, "1") + group(1070, "76") + group(1070, "2") + group(1070, "48") + group(1040, "40") +
-               group(1070, "49") + group(1040, "10") + group(1000, "ACAD_MTEXT_COLUMN_INFO_END") +
-               group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") + group(1070, "46") + group(1040, "20") +
-               group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
-    };
+    auto info = [](const std::string& linked) { return small::textColumns("1", "2", "40", "10", "20", linked); };
     const std::string linked = group(1000, "ACAD_MTEXT_COLUMNS_BEGIN") + group(1070, "47") + group(1070, "2") +
                                group(1005, "0") + group(1000, "ACAD_MTEXT_COLUMNS_END");
     std::string many;

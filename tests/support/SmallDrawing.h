@@ -45,6 +45,20 @@ inline std::string solidHatch(const std::string& boundary, const std::string& co
            boundary + group(75, "0") + group(76, "1") + group(98, "0");
 }
 
+// The columns of a multi-line text as releases 2007 to 2013 note them in
+// ACAD's extended data: `type` 1 static, 2 dynamic; `linked`, the groups
+// that name the texts of the further columns, if any.
+inline std::string textColumns(const char* type, const char* count, const char* width, const char* gutter,
+                               const char* height, const std::string& linked = "")
+{
+    return group(1001, "ACAD") + linked + group(1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN") + group(1070, "75") +
+           group(1070, type) + group(1070, "79") + group(1070, "0") + group(1070, "76") + group(1070, count) +
+           group(1070, "78") + group(1070, "0") + group(1070, "48") + group(1040, width) + group(1070, "49") +
+           group(1040, gutter) + group(1000, "ACAD_MTEXT_COLUMN_INFO_END") +
+           group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") + group(1070, "46") + group(1040, height) +
+           group(1000, "ACAD_MTEXT_DEFINED_HEIGHT_END");
+}
+
 inline std::string drawing(const std::string& entities, const std::string& blocks = "", const std::string& tables = "",
                            const std::string& header = "")
 {

@@ -4,6 +4,7 @@
 
 #include <gdk/x11/gdkx.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -30,6 +31,12 @@ public:
     bool wanted() const { return path_.has_value(); }
     void add(GtkWindow* window, PartsOf parts);
     void write();
+    // Windows the toolkit opens on its own (the file chooser's question
+    // whether to replace a file) are tracked too, by their labelled buttons.
+    void followToplevels();
+    // The window's record, when it is tracked.
+    Tracked* tracked(GtkWindow* window) const;
+    bool tracks(GtkWindow* window) const { return tracked(window) != nullptr; }
 
 private:
     Layout()
@@ -40,9 +47,11 @@ private:
     static void onMap(GtkWidget* widget, gpointer tracked);
     static void onUnmap(GtkWidget* widget, gpointer tracked);
     static void onGone(gpointer tracked, GObject* window);
+    static void onToplevels(GListModel* toplevels, guint position, guint removed, guint added, gpointer);
     void describe(const Tracked& tracked, std::ostringstream& out) const;
 
     std::optional<std::string> path_;
+    bool following_ = false;
     std::vector<Tracked*> windows_;
     long layouts_ = 0;
     std::string last_;
@@ -79,6 +88,37 @@ void Layout::add(GtkWindow* window, PartsOf parts)
     g_signal_connect(window, "unmap", G_CALLBACK(&Layout::onUnmap), tracked);
     g_object_weak_ref(G_OBJECT(window), &Layout::onGone, tracked);
     if (gtk_widget_get_mapped(GTK_WIDGET(window))) onMap(GTK_WIDGET(window), tracked);
+}
+
+Tracked* Layout::tracked(GtkWindow* window) const
+{
+    auto at = std::find_if(windows_.begin(), windows_.end(), [window](const Tracked* t) { return t->window == window; });
+    return at == windows_.end() ? nullptr : *at;
+}
+
+void Layout::followToplevels()
+{
+    if (following_) return;
+    following_ = true;
+    GListModel* toplevels = gtk_window_get_toplevels();
+    g_signal_connect(toplevels, "items-changed", G_CALLBACK(&Layout::onToplevels), nullptr);
+}
+
+// A toplevel is taken when it shows, over another window, and nobody has
+// tracked it with its own parts by then.
+void Layout::onToplevels(GListModel* toplevels, guint position, guint, guint added, gpointer)
+{
+    for (guint i = position; i < position + added; ++i) {
+        auto* window = static_cast<GtkWindow*>(g_list_model_get_item(toplevels, i));
+        if (!window) continue;
+        g_signal_connect(window, "map", G_CALLBACK(+[](GtkWidget* widget, gpointer) {
+                             auto* shown = GTK_WINDOW(widget);
+                             Layout& layout = instance();
+                             if (gtk_window_get_transient_for(shown) && !layout.tracks(shown)) layout.add(shown, {});
+                         }),
+                         nullptr);
+        g_object_unref(window);
+    }
 }
 
 // Every frame the window paints rewrites the file: what it painted is
@@ -170,7 +210,11 @@ void Layout::write()
 
 void trackLayout(GtkWindow* window, PartsOf parts)
 {
-    if (Layout::instance().wanted()) Layout::instance().add(window, std::move(parts));
+    Layout& layout = Layout::instance();
+    if (!layout.wanted()) return;
+    layout.followToplevels();
+    if (Tracked* known = layout.tracked(window)) known->parts = std::move(parts);
+    else layout.add(window, std::move(parts));
 }
 
 } // namespace gui

@@ -230,6 +230,18 @@ bool WindowSession::click(const std::string& name, const std::string& title)
 {
     auto part = waitForPart(name, title);
     if (!part) return false;
+    // A window that has just shown may still be laid out again (a question
+    // of the toolkit sizes itself after its first frame): the click waits
+    // until the part has stayed where it is for a moment.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (auto same = part; std::chrono::steady_clock::now() < deadline; part = same) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        same = findPart(name, title);
+        if (!same) return false;
+        if (same->window == part->window && same->x == part->x && same->y == part->y &&
+            same->width == part->width && same->height == part->height)
+            break;
+    }
     xdotool("mousemove --window " + part->window + " " + std::to_string(part->x + part->width / 2) + " " +
             std::to_string(part->y + part->height / 2));
     xdotool("click 1");
