@@ -60,6 +60,12 @@ TEST_F(KeptAsReadTest, EntitiesComeBackAsRead)
     const Case cases[] = {
         {"a text's columns in ACAD's extended data", mtext + columnInfo, columnInfo},
         {"a text's columns as an embedded object", mtext + embedded, embedded},
+        {"dimension-style overrides in ACAD's data of a kind that does not read them",
+         group(0, "LINE") + head + group(100, "AcDbLine") + group(10, "0") + group(20, "0") + group(30, "0") +
+             group(11, "1") + group(21, "0") + group(31, "0") + group(1001, "ACAD") + group(1000, "DSTYLE") +
+             group(1002, "{") + group(1070, "147") + group(1040, "1.5") + group(1002, "}"),
+         group(1001, "ACAD") + group(1000, "DSTYLE") + group(1002, "{") + group(1070, "147") + group(1040, "1.5") +
+             group(1002, "}")},
         {"a text's null character (^@) and what follows it",
          group(0, "MTEXT") + head + group(100, "AcDbMText") + group(10, "0") + group(20, "0") + group(30, "0") +
              group(40, "2.5") + group(41, "0") + group(71, "1") + group(1, "before^@after"),

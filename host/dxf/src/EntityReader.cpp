@@ -8,6 +8,7 @@
 #include "DxfText.h"
 #include "Ocs.h"
 #include "dbents.h"
+#include "dblead.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "zadsdef.h"
@@ -128,7 +129,7 @@ void EntityReader::applyProperties(ZcDbEntity* e, const Common& c)
     e->setLineWeight(reading::lineWeight(c.lineWeight, ZcDb::kLnWtByLayer));
 }
 
-resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
+resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart, bool overridesRead)
 {
     resbuf* head = nullptr;
     resbuf* tail = nullptr;
@@ -139,9 +140,9 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
         tail = rb;
     };
     // ACAD's data is kept too (the columns of a multi-line text) but for
-    // its dimension-style overrides (DSTYLE and its braces), which the
-    // kinds read and write themselves; ACAD's name waits for its first
-    // other group.
+    // the dimension-style overrides (DSTYLE and its braces) of a kind that
+    // reads and writes them itself (`overridesRead`: a leader's); ACAD's
+    // name waits for its first other group.
     bool acad = false, acadNamed = false;
     int overrides = 0; // braces open in DSTYLE's list
     for (std::size_t i = xdataStart; i < r.groups.size(); ++i) {
@@ -160,7 +161,7 @@ resbuf* EntityReader::xdataList(const Record& r, std::size_t xdataStart)
             continue;
         }
         if (acad) {
-            if (overrides == 0 && code == 1000 && g.value == "DSTYLE" && i + 1 < r.groups.size() &&
+            if (overridesRead && overrides == 0 && code == 1000 && g.value == "DSTYLE" && i + 1 < r.groups.size() &&
                 r.groups[i + 1].code == 1002) {
                 overrides = -1; // its braces follow
                 continue;
@@ -234,7 +235,7 @@ bool EntityReader::append(ZcDbObjectId blockId, ZcDbEntity* e, const Common& c, 
     }
     if (e->handle().value() > highestHandle_) highestHandle_ = e->handle().value();
     applyProperties(e, c);
-    if (resbuf* list = xdataList(r, xdataStart)) {
+    if (resbuf* list = xdataList(r, xdataStart, ZcDbLeader::cast(e) != nullptr)) {
         e->setXData(list);
         zcutRelRb(list);
     }

@@ -127,7 +127,7 @@ private:
     bool append(ZcDbObjectId blockId, ZcDbEntity* entity, const Common& c, const Record& record, std::size_t xdataStart);
     void applyProperties(ZcDbEntity* entity, const Common& c);
     bool setLoops(ZcDbEntity* hatch, const std::vector<HatchLoop>& loops, bool useSources);
-    resbuf* xdataList(const Record& record, std::size_t xdataStart);
+    resbuf* xdataList(const Record& record, std::size_t xdataStart, bool overridesRead);
     void polyline(ZcDbObjectId blockId);
     ZcDbEntity* keep(const std::string& type, const Record& record);
     // The records of this type under the cursor and the SEQEND after
