@@ -174,6 +174,9 @@ void Layout::describe(const Tracked& tracked, std::ostringstream& out) const
     double sx = 0.0, sy = 0.0;
     gtk_native_get_surface_transform(GTK_NATIVE(window), &sx, &sy);
     for (const auto& [widget, part] : parts) {
+        // A window's first frame may come before its widgets have their
+        // size; a part is listed once it has one, where a click reaches it.
+        if (part.width < 1 || part.height < 1) continue;
         graphene_point_t at{}, from = GRAPHENE_POINT_INIT(static_cast<float>(part.x), static_cast<float>(part.y));
         if (!gtk_widget_compute_point(widget, window, &from, &at)) continue;
         char line[96];

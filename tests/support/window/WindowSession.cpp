@@ -173,7 +173,10 @@ void WindowSession::dragFrom(std::pair<int, int> from, std::pair<int, int> to)
 
 void WindowSession::capture(const std::string& path) const
 {
-    const std::string command = "DISPLAY=" + display_ + " import -window root " + quoted(path) + " >/dev/null 2>&1";
+    const char* folder = std::getenv("PLOTVIK_WINDOW_PICTURES");
+    if (folder == nullptr || *folder == '\0') return;
+    const fs::path kept = fs::path(folder) / fs::path(path).filename();
+    const std::string command = "DISPLAY=" + display_ + " import -window root " + quoted(kept.string()) + " >/dev/null 2>&1";
     (void)!std::system(command.c_str());
 }
 

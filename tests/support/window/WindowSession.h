@@ -74,7 +74,10 @@ public:
     void clickAt(std::pair<int, int> pixel, int button = 1);
     void moveTo(std::pair<int, int> pixel);
     void dragFrom(std::pair<int, int> from, std::pair<int, int> to);
-    // A picture of the screen (PNG).
+    // A picture of the screen (PNG), taken only where PLOTVIK_WINDOW_PICTURES
+    // names a folder to keep it in, under the file name of `path`. A
+    // capture reads the whole screen, and a click soon after it is lost
+    // now and then under load, so the tests' runs take none by default.
     void capture(const std::string& path) const;
 
     // LSAN_OPTIONS for a program that runs the toolkit: what the toolkit
