@@ -219,6 +219,27 @@ TEST_F(TreeTest, ItemsWithoutAnEditorOpenNothingAndExpandAllReachesEveryItem)
     EXPECT_TRUE(tree.GetItemState(axis, TVIS_EXPANDED));
 }
 
+TEST_F(TreeTest, AnEditorOfATreeThatScrollsEndsWhereTheScrollBarBegins)
+{
+    CRect client;
+    tree.GetClientRect(client);
+    CRect row;
+    tree.GetItemRect(unit, row, FALSE);
+    EXPECT_EQ(row.right, client.right) << "without a scroll bar a row is as wide as the tree";
+
+    // Enough items that the rows no longer fit, so the tree shows its bar.
+    for (int i = 0; i < 60; ++i) tree.insertItem("Draw label:+", axis);
+    tree.expandAll(TVE_EXPAND);
+    tree.GetItemRect(unit, row, FALSE);
+    ASSERT_LT(row.right, client.right) << "a row ends at the scroll bar";
+    click(unit);
+    ASSERT_NE(tree.editEditor, nullptr);
+    CRect editor;
+    tree.editEditor->GetWindowRect(editor);
+    tree.ScreenToClient(editor);
+    EXPECT_EQ(editor.right, row.right) << "the editor does not cover the scroll bar";
+}
+
 class Page : public CWnd {};
 
 TEST_F(DialogControlsTest, APageIsPlacedBelowTheFirstTabAndHiddenUntilItsTabIsSelected)

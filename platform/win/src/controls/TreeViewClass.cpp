@@ -349,8 +349,11 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
         const int row = n ? rowOf(s, n) : -1;
         if (row < 0) return FALSE;
         const int y = (row - s.top) * PV_TREE_ROW_HEIGHT;
+        // A whole row ends where the scroll bar begins, as the rows of the
+        // real control end at the edge of its client area.
         RECT client;
         ::GetClientRect(tree, &client);
+        if (PVSCROLLBAR bar{}; scrollBar(tree, s, bar)) client.right = bar.bar.left;
         *rect = wParam ? RECT{textLeft(tree, n), y, textLeft(tree, n) + textWidth(n), y + PV_TREE_ROW_HEIGHT}
                        : RECT{0, y, client.right, y + PV_TREE_ROW_HEIGHT};
         return TRUE;
