@@ -18,9 +18,7 @@
 
 #include "DrawingTest.h"
 
-#include "PointNear.h"
-
-#include "snap/Snap.h"
+#include "SnapCase.h"
 
 #include "db3dpoly.h"
 #include "dblead.h"
@@ -30,8 +28,6 @@
 #include <string>
 
 namespace {
-
-using snap::Mode;
 
 constexpr double kAperture = 0.5;
 
@@ -71,13 +67,7 @@ protected:
 
 TEST_F(CurveChainsTest, EachModeGivesItsPointOnEachChain)
 {
-    struct Case {
-        const char* what;
-        double x, y;    // the cursor
-        Mode mode;      // the only mode on
-        double ex, ey, ez;
-        const char* entity;
-    } cases[] = {
+    const SnapCase cases[] = {
         {"closed polyline's first vertex", 0.2, 0.1, snap::Endpoint, 0, 0, 0, "square"},
         {"closed polyline's closing middle", 0.1, 5.2, snap::Midpoint, 0, 5, 0, "square"},
         {"closed polyline's closing nearest", 0.2, 7, snap::Nearest, 0, 7, 0, "square"},
@@ -97,13 +87,7 @@ TEST_F(CurveChainsTest, EachModeGivesItsPointOnEachChain)
         {"leader's vertex", 129.8, 0.2, snap::Endpoint, 130, 0, 0, "leader"},
         {"leader's middle", 130.1, 5.2, snap::Midpoint, 130, 5, 0, "leader"},
     };
-    for (const Case& c : cases) {
-        std::optional<snap::Hit> hit = snap::find(*db, {c.x, c.y, 0}, kAperture, c.mode, std::nullopt);
-        ASSERT_TRUE(hit.has_value()) << c.what;
-        EXPECT_THAT(hit->point, PointNear(c.ex, c.ey, c.ez, 1e-9)) << c.what;
-        EXPECT_EQ(hit->mode, c.mode) << c.what;
-        EXPECT_EQ(hit->entity, ids.at(c.entity)) << c.what;
-    }
+    expectEachSnap(*db, cases, kAperture, ids);
 }
 
 TEST_F(CurveChainsTest, AClosedChainsFirstAndLastPiecesMeetAtAVertexNotACrossing)
