@@ -3,6 +3,7 @@
 
 #include "DxfText.h"
 #include "RecordSpan.h"
+#include "dxf/TextColumns.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "dbblkref.h"
@@ -121,6 +122,7 @@ OpenedDrawing DxfReader::read()
     dropUndefinedBlocks();
     kept_->seqends = entities_->seqendHandles();
     kept_->entityExtras = std::move(entities_->takeEntityExtras());
+    noteTextColumns(*db_, kept_.get());
     if (!kept_->empty()) result_.kept = kept_;
     result_.codePage = header_.codePage;
     result_.skipped = entities_->skipped();

@@ -1,0 +1,51 @@
+#include "dxf/TextColumns.h"
+
+#include "dbmain.h"
+#include "dbmtext.h"
+#include "dbsymtb.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace dxf {
+
+void noteTextColumns(ZcDbDatabase& db, const KeptParts* kept)
+{
+    std::vector<ZcDbObjectId> blocks;
+    ZcDbBlockTable* table = nullptr;
+    if (db.getBlockTable(table, ZcDb::kForRead) != Zcad::eOk) return;
+    ZcDbSymbolTableIterator* it = nullptr;
+    table->newIterator(it);
+    for (; it != nullptr && !it->done(); it->step()) {
+        ZcDbObjectId id;
+        it->getRecordId(id);
+        blocks.push_back(id);
+    }
+    delete it;
+    table->close();
+    for (ZcDbObjectId blockId : blocks) {
+        ZcDbBlockTableRecord* block = nullptr;
+        if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
+        std::vector<ZcDbObjectId> ids = block->entityIds();
+        block->close();
+        for (ZcDbObjectId id : ids) {
+            ZcDbEntity* entity = nullptr;
+            if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+            auto* text = ZcDbMText::cast(entity);
+            const TextColumns found = text != nullptr ? textColumns(*text, kept) : TextColumns();
+            if (found.any() && text->upgradeOpen() == Zcad::eOk) {
+                ZcDbMText::Columns columns;
+                columns.type = static_cast<ZcDbMText::ColumnType>(found.type);
+                columns.count = found.type == 1 ? std::max(found.count, 1) : found.count;
+                columns.width = found.width;
+                columns.gutter = found.gutter;
+                columns.height = found.height;
+                columns.heights = found.heights;
+                text->setColumns(columns);
+            }
+            entity->close();
+        }
+    }
+}
+
+} // namespace dxf
