@@ -1,4 +1,5 @@
 #include "DxfReader.h"
+#include "BlockIds.h"
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
@@ -570,20 +571,7 @@ void DxfReader::dropUndefinedBlocks()
     if (forwardBlocks_.empty()) return;
     std::set<ZcDbObjectId> undefined;
     for (const auto& [name, id] : forwardBlocks_) undefined.insert(id);
-    std::vector<ZcDbObjectId> blocks;
-    ZcDbBlockTable* table = nullptr;
-    if (db_->getBlockTable(table, ZcDb::kForRead) == Zcad::eOk) {
-        ZcDbSymbolTableIterator* it = nullptr;
-        table->newIterator(it);
-        for (; it != nullptr && !it->done(); it->step()) {
-            ZcDbObjectId id;
-            it->getRecordId(id);
-            blocks.push_back(id);
-        }
-        delete it;
-        table->close();
-    }
-    for (ZcDbObjectId blockId : blocks) {
+    for (ZcDbObjectId blockId : blockRecordIds(*db_)) {
         ZcDbBlockTableRecord* block = nullptr;
         if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
         std::vector<ZcDbObjectId> ids = block->entityIds();

@@ -1,8 +1,8 @@
 #include "dxf/TextColumns.h"
 
-#include "dbmain.h"
+#include "BlockIds.h"
+
 #include "dbmtext.h"
-#include "dbsymtb.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,19 +11,7 @@ namespace dxf {
 
 void noteTextColumns(ZcDbDatabase& db, const KeptParts* kept)
 {
-    std::vector<ZcDbObjectId> blocks;
-    ZcDbBlockTable* table = nullptr;
-    if (db.getBlockTable(table, ZcDb::kForRead) != Zcad::eOk) return;
-    ZcDbSymbolTableIterator* it = nullptr;
-    table->newIterator(it);
-    for (; it != nullptr && !it->done(); it->step()) {
-        ZcDbObjectId id;
-        it->getRecordId(id);
-        blocks.push_back(id);
-    }
-    delete it;
-    table->close();
-    for (ZcDbObjectId blockId : blocks) {
+    for (ZcDbObjectId blockId : blockRecordIds(db)) {
         ZcDbBlockTableRecord* block = nullptr;
         if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
         std::vector<ZcDbObjectId> ids = block->entityIds();
