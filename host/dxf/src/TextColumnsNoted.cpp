@@ -14,9 +14,9 @@ void noteTextColumns(ZcDbDatabase& db, const KeptParts* kept)
     for (ZcDbObjectId blockId : blockRecordIds(db)) {
         ZcDbBlockTableRecord* block = nullptr;
         if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
-        std::vector<ZcDbObjectId> ids = block->entityIds();
-        block->close();
-        for (ZcDbObjectId id : ids) {
+        // The block stays open for its list of entities (no copy of it:
+        // a drawing may hold millions); the texts change, the list does not.
+        for (ZcDbObjectId id : block->entityIds()) {
             ZcDbEntity* entity = nullptr;
             if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
             auto* text = ZcDbMText::cast(entity);
@@ -33,6 +33,7 @@ void noteTextColumns(ZcDbDatabase& db, const KeptParts* kept)
             }
             entity->close();
         }
+        block->close();
     }
 }
 
