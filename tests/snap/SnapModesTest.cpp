@@ -2,6 +2,7 @@
 // entity the snap gives for a cursor near it, with the other modes off.
 
 #include "KnownDrawing.h"
+#include "SnapCase.h"
 
 #include "PointNear.h"
 
@@ -13,15 +14,7 @@ using snap::Mode;
 
 constexpr double kAperture = 0.5;
 
-struct Case {
-    const char* what;
-    double x, y;    // the cursor
-    Mode mode;      // the only mode on
-    double ex, ey, ez;
-    const char* entity; // for an intersection, the one drawn first
-};
-
-const Case kCases[] = {
+const SnapCase kCases[] = {
     {"line end", 0.2, 0.1, snap::Endpoint, 0, 0, 0, "line"},
     {"line middle", 5.1, 0.2, snap::Midpoint, 5, 0, 0, "line"},
     {"line nearest", 3.2, 0.3, snap::Nearest, 3.2, 0, 0, "line"},
@@ -67,13 +60,7 @@ class SnapModesTest : public KnownDrawingTest {};
 
 TEST_F(SnapModesTest, EachModeGivesItsPointOnEachKind)
 {
-    for (const Case& c : kCases) {
-        std::optional<snap::Hit> hit = snap::find(*db, {c.x, c.y, 0}, kAperture, c.mode, std::nullopt);
-        ASSERT_TRUE(hit.has_value()) << c.what;
-        EXPECT_THAT(hit->point, PointNear(c.ex, c.ey, c.ez, 1e-9)) << c.what;
-        EXPECT_EQ(hit->mode, c.mode) << c.what;
-        EXPECT_EQ(hit->entity, ids.at(c.entity)) << c.what;
-    }
+    expectEachSnap(*db, kCases, kAperture, ids);
 }
 
 TEST_F(SnapModesTest, PerpendicularIsTheFootFromTheBasePoint)

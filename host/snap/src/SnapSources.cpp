@@ -2,17 +2,16 @@
 
 #include "dxf/EntityKind.h"
 
-#include "db3dpoly.h"
 #include "dbents.h"
 #include "dbblkref.h"
 #include "dbelipse.h"
-#include "dblead.h"
-#include "dbline.h"
 #include "dbmtext.h"
 #include "dbpl.h"
 #include "dbpoint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace snap {
@@ -89,19 +88,44 @@ std::vector<ZcGePoint3d> samplesOf(const ZcDbCurve& curve, int chords)
     return along;
 }
 
-void addCircular(const ZcDbCurve& curve, const ZcGePoint3d& center, const ZcGeVector3d& normal, Collector& out)
+// A curve by the chain its own class makes of it (the class registers how,
+// with zrxdb::PathRegistration): straight pieces are a chain of vertices
+// that a pick sees as it is; a chain with arcs gives its pieces where it
+// lies facing up (and the centres of its arcs where asked), else chords
+// along it (always, where its plane is not given). False for a curve of a
+// class that makes no chain.
+bool addCurve(const ZcDbCurve& curve, const ZcGeVector3d* normal, bool arcCentres, Collector& out)
 {
-    out.point(center, Center);
-    zrxdb::Path path;
-    if (facesUp(normal) && zrxdb::pathOf(&curve, path)) {
-        out.source().segments = std::move(path.segments);
-        return;
+    const std::shared_ptr<const zrxdb::Path> path = zrxdb::sharedPathOf(&curve);
+    if (!path) return false;
+    if (path->single) {
+        out.point(path->singlePoint, Endpoint);
+        return true;
     }
-    // A circle in a tilted plane is an ellipse seen from above.
-    std::vector<ZcGePoint3d> along = samplesOf(curve, kChordsPerCurve);
-    bool closed = curve.isClosed();
-    if (closed && !along.empty()) along.pop_back();
-    out.sampled(std::move(along), closed);
+    const std::vector<zrxdb::Segment>& segments = path->segments;
+    if (segments.empty()) return true;
+    if (std::none_of(segments.begin(), segments.end(), [](const zrxdb::Segment& s) { return s.arc; })) {
+        Source& source = out.source();
+        source.vertices.reserve(segments.size() + 1);
+        for (const zrxdb::Segment& s : segments) source.vertices.push_back(s.start);
+        source.vertices.push_back(segments.back().end);
+        source.pickedAsIs = true;
+        return true;
+    }
+    if (normal == nullptr || !facesUp(*normal)) {
+        // Seen from above it is an ellipse or a chain of them. A curve of
+        // one closed piece (a circle) has no ends.
+        std::vector<ZcGePoint3d> along = samplesOf(curve, kChordsPerCurve);
+        const bool ring = curve.isClosed() && segments.size() == 1;
+        if (ring && !along.empty()) along.pop_back();
+        out.sampled(std::move(along), ring);
+        return true;
+    }
+    if (arcCentres)
+        for (const zrxdb::Segment& s : segments)
+            if (s.arc) out.point(s.center, Center);
+    out.source().segments = segments;
+    return true;
 }
 
 void addEllipse(const ZcDbEllipse& ellipse, Collector& out)
@@ -125,47 +149,6 @@ void addEllipse(const ZcDbEllipse& ellipse, Collector& out)
     if (facesUp(ellipse.normal()))
         shape = EllipseShape{ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), from, to, kChordsPerCurve};
     out.sampled(std::move(along), closed, shape);
-}
-
-void addChain(std::vector<ZcGePoint3d> vertices, bool closed, Collector& out)
-{
-    if (closed && vertices.size() > 1) vertices.push_back(vertices.front());
-    if (vertices.size() == 1) out.point(vertices.front(), Endpoint);
-    if (vertices.size() < 2) return;
-    Source& source = out.source();
-    source.vertices = std::move(vertices);
-    source.pickedAsIs = true;
-}
-
-void addLightweight(const ZcDbPolyline& pline, Collector& out)
-{
-    unsigned n = pline.numVerts();
-    bool bulged = false;
-    for (unsigned i = 0; i < n && !bulged; ++i) {
-        double bulge = 0.0;
-        pline.getBulgeAt(i, bulge);
-        bulged = bulge != 0.0;
-    }
-    if (!bulged) {
-        std::vector<ZcGePoint3d> vertices;
-        vertices.reserve(n + 1);
-        for (unsigned i = 0; i < n; ++i) {
-            ZcGePoint3d p;
-            if (pline.getPointAt(i, p) == Zcad::eOk) vertices.push_back(p);
-        }
-        if (pline.isClosed() && vertices.size() > 1) vertices.push_back(vertices.front());
-        addChain(std::move(vertices), false, out);
-        return;
-    }
-    zrxdb::Path path;
-    if (!zrxdb::pathOf(&pline, path)) return;
-    if (!facesUp(pline.normal())) {
-        out.sampled(samplesOf(pline, kChordsPerCurve), false);
-        return;
-    }
-    for (const zrxdb::Segment& s : path.segments)
-        if (s.arc) out.point(s.center, Center);
-    out.source().segments = std::move(path.segments);
 }
 
 // An entity of a kind the database does not model (a spline, a text), seen
@@ -205,23 +188,29 @@ void addEntity(ZcDbObjectId id, std::uint32_t order, const ZcDbEntity& entity, s
         sources.back().pickedAsIs = true;
         return;
     }
-    if (auto* line = ZcDbLine::cast(&entity)) return addChain({line->startPoint(), line->endPoint()}, false, out);
-    if (auto* arc = ZcDbArc::cast(&entity)) return addCircular(*arc, arc->center(), arc->normal(), out);
-    if (auto* circle = ZcDbCircle::cast(&entity)) return addCircular(*circle, circle->center(), circle->normal(), out);
+    // Circles and arcs keep their centres, tilted or not; a lightweight
+    // polyline has the centres of its arcs.
+    if (auto* arc = ZcDbArc::cast(&entity)) {
+        const ZcGeVector3d normal = arc->normal();
+        out.point(arc->center(), Center);
+        addCurve(*arc, &normal, false, out);
+        return;
+    }
+    if (auto* circle = ZcDbCircle::cast(&entity)) {
+        const ZcGeVector3d normal = circle->normal();
+        out.point(circle->center(), Center);
+        addCurve(*circle, &normal, false, out);
+        return;
+    }
     if (auto* ellipse = ZcDbEllipse::cast(&entity)) return addEllipse(*ellipse, out);
-    if (auto* pline = ZcDbPolyline::cast(&entity)) return addLightweight(*pline, out);
-    if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
-        ZcArray<ZcGePoint3d> positions = poly3d->vertexPositions();
-        std::vector<ZcGePoint3d> vertices;
-        vertices.reserve(static_cast<std::size_t>(positions.length()) + 1);
-        for (int i = 0; i < positions.length(); ++i) vertices.push_back(positions.at(i));
-        return addChain(std::move(vertices), poly3d->isClosed(), out);
+    if (auto* pline = ZcDbPolyline::cast(&entity)) {
+        const ZcGeVector3d normal = pline->normal();
+        addCurve(*pline, &normal, true, out);
+        return;
     }
-    if (auto* leader = ZcDbLeader::cast(&entity)) {
-        std::vector<ZcGePoint3d> vertices;
-        for (int i = 0; i < leader->numVertices(); ++i) vertices.push_back(leader->vertexAt(i));
-        return addChain(std::move(vertices), false, out);
-    }
+    // The other curves of straight pieces (lines, 3D polylines, leaders).
+    if (auto* curve = ZcDbCurve::cast(&entity); curve != nullptr && addCurve(*curve, nullptr, false, out))
+        return;
     if (auto* text = ZcDbMText::cast(&entity)) return out.point(text->location(), Insertion);
     if (auto* reference = ZcDbBlockReference::cast(&entity)) return out.point(reference->position(), Insertion);
     if (const dxf::EntityKind* kind = dxf::kindOf(entity)) {
