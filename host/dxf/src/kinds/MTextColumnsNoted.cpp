@@ -1,6 +1,7 @@
+// The columns its file noted, set on every MTEXT once the file is read.
 #include "dxf/TextColumns.h"
 
-#include "BlockIds.h"
+#include "../BlockIds.h"
 
 #include "dbmtext.h"
 
