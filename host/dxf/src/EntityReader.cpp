@@ -345,15 +345,18 @@ bool EntityReader::keepable(const Group& g) const
 ZcDbEntity* EntityReader::keep(const std::string& type, const Record& r)
 {
     // Records that belong to the entity before them are not entities of
-    // their own; nor is a reference that names no block of the file.
+    // their own.
     if (type == "ATTRIB" || type == "VERTEX" || type == "SEQEND" || type.empty()) return nullptr;
-    if (type == "INSERT" && names_.blockExists && !names_.blockExists(text(r.text(2)))) return nullptr;
     return new KeptEntity(type, keptGroups(type, r));
 }
 
 std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type, const Record& r) const
 {
     std::vector<KeptEntity::Group> groups;
+    // The records that follow an entity of such a kind are not kept with
+    // it, so neither is its note that they follow (66).
+    const EntityKind* kind = kindReading(type);
+    bool followersLeft = kind != nullptr && kind->followedBy() != nullptr;
     bool common = true, ownerSeen = false, inBraces = false;
     for (const Group& g : r.groups) {
         if (common && g.code == 100 && g.value != "AcDbEntity") common = false;
@@ -372,8 +375,7 @@ std::vector<KeptEntity::Group> EntityReader::keptGroups(const std::string& type,
                 g.code == 60 || g.code == 67 || g.code == 370)
                 continue;
         }
-        // A reference's attributes are records of their own, not kept.
-        if (type == "INSERT" && g.code == 66) continue;
+        if (followersLeft && g.code == 66) continue;
         if (!keepable(g)) continue;
         groups.push_back({g.code, groupType(g.code) == GroupType::Text ? text(g.value) : std::string(g.value)});
     }

@@ -102,6 +102,9 @@ public:
     // The block of this name the file defines (never a layout's); null
     // when it defines none.
     ZcDbObjectId block(const std::string& name) const { return names_.block(name); }
+    // Whether the file defines a block of this name, layouts and anonymous
+    // blocks included.
+    bool blockDefined(const std::string& name) const { return !names_.blockExists || names_.blockExists(name); }
     // The groups of a record as a kept entity holds them (after the common
     // properties the drawing keeps itself, extended data included).
     std::vector<KeptEntity::Group> keptGroups(const std::string& type, const Record& record) const;

@@ -94,10 +94,15 @@ public:
     ZcDbEntity* read(KindReading& r) const override
     {
         reading::Span s{r.record, r.body, r.record.groups.size()};
-        ZcDbObjectId block = r.reader.block(r.text(s.find(2) != nullptr ? s.find(2)->value : ""));
+        std::string name = r.text(s.find(2) != nullptr ? s.find(2)->value : "");
+        ZcDbObjectId block = r.reader.block(name);
         // A block the file does not define leaves the reference out, counted
-        // under its type as every record the drawing cannot hold.
-        if (block.isNull()) return nullptr;
+        // under its type as every record the drawing cannot hold, and not
+        // kept either; one of a layout's block is kept as its groups.
+        if (block.isNull()) {
+            r.damaged = !r.reader.blockDefined(name);
+            return nullptr;
+        }
         Nesting nesting(r.ownerBlock);
         int depth = nesting.depth(block);
         if (nesting.cycle()) {

@@ -1,6 +1,8 @@
+// The columns of an MTEXT, as its file noted them: ACAD's extended data
+// or the object release 2018 embeds in the record.
 #include "dxf/TextColumns.h"
 
-#include "KeptParts.h"
+#include "../KeptParts.h"
 
 #include "dbmtext.h"
 #include "zcdbads.h"
