@@ -15,6 +15,11 @@
 //   lone        lightweight of the one vertex (80,0)
 //   triangle    3D polyline (100,0,0)-(110,0,0)-(110,10,2), closed
 //   leader      (120,0)-(130,0)-(130,10)
+//   tilted      lightweight (200,0)-(204,0), closed, both bulges 1, turned
+//               45 degrees about the X axis through (200,0): seen from
+//               above an ellipse
+//   leaning     circle about (210,0) of radius 2 in the plane of normal
+//               (0,1,1), which starts at (208,0)
 
 #include "DrawingTest.h"
 
@@ -22,9 +27,12 @@
 
 #include "db3dpoly.h"
 #include "dblead.h"
+#include "dbents.h"
 #include "dbpl.h"
+#include "gemat3d.h"
 
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -60,6 +68,10 @@ protected:
         leader->appendVertex({130, 0, 0});
         leader->appendVertex({130, 10, 0});
         ids["leader"] = append(leader);
+        ZcDbPolyline* tilted = lightweight({{200, 0, 1}, {204, 0, 1}}, true);
+        tilted->transformBy(ZcGeMatrix3d::rotation(std::numbers::pi / 4, ZcGeVector3d::kXAxis, {200, 0, 0}));
+        ids["tilted"] = append(tilted);
+        ids["leaning"] = append(new ZcDbCircle(ZcGePoint3d(210, 0, 0), ZcGeVector3d(0, 1, 1), 2));
     }
 
     std::map<std::string, ZcDbObjectId> ids;
@@ -86,6 +98,8 @@ TEST_F(CurveChainsTest, EachModeGivesItsPointOnEachChain)
         {"closed 3D polyline's first vertex", 100.2, 0.1, snap::Endpoint, 100, 0, 0, "triangle"},
         {"leader's vertex", 129.8, 0.2, snap::Endpoint, 130, 0, 0, "leader"},
         {"leader's middle", 130.1, 5.2, snap::Midpoint, 130, 5, 0, "leader"},
+        {"tilted closed polyline's first vertex", 200.1, 0.1, snap::Endpoint, 200, 0, 0, "tilted"},
+        {"leaning circle's centre", 210.1, 0.1, snap::Center, 210, 0, 0, "leaning"},
     };
     expectEachSnap(*db, cases, kAperture, ids);
 }
@@ -102,6 +116,13 @@ TEST_F(CurveChainsTest, AClosedChainsFirstAndLastPiecesMeetAtAVertexNotACrossing
     };
     for (const Case& c : cases)
         EXPECT_FALSE(snap::find(*db, {c.x, c.y, 0}, kAperture, snap::Intersection, std::nullopt)) << c.what;
+}
+
+TEST_F(CurveChainsTest, NoEndLiesAwayFromTheVertices)
+{
+    EXPECT_FALSE(snap::find(*db, {208.1, 0.1, 0}, kAperture, snap::Endpoint, std::nullopt)) << "a circle, tilted, has none";
+    EXPECT_FALSE(snap::find(*db, {24.9, 4.9, 0}, kAperture, snap::Endpoint, std::nullopt))
+        << "a closed polyline's only ends are its vertices";
 }
 
 TEST_F(CurveChainsTest, ThePickSeesEachChain)

@@ -1,8 +1,10 @@
 #include "DxfReader.h"
+#include "BlockIds.h"
 #include "ui/CaselessText.h"
 
 #include "DxfText.h"
 #include "RecordSpan.h"
+#include "dxf/TextColumns.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "dbblkref.h"
@@ -121,6 +123,7 @@ OpenedDrawing DxfReader::read()
     dropUndefinedBlocks();
     kept_->seqends = entities_->seqendHandles();
     kept_->entityExtras = std::move(entities_->takeEntityExtras());
+    noteTextColumns(*db_, kept_.get());
     if (!kept_->empty()) result_.kept = kept_;
     result_.codePage = header_.codePage;
     result_.skipped = entities_->skipped();
@@ -568,20 +571,7 @@ void DxfReader::dropUndefinedBlocks()
     if (forwardBlocks_.empty()) return;
     std::set<ZcDbObjectId> undefined;
     for (const auto& [name, id] : forwardBlocks_) undefined.insert(id);
-    std::vector<ZcDbObjectId> blocks;
-    ZcDbBlockTable* table = nullptr;
-    if (db_->getBlockTable(table, ZcDb::kForRead) == Zcad::eOk) {
-        ZcDbSymbolTableIterator* it = nullptr;
-        table->newIterator(it);
-        for (; it != nullptr && !it->done(); it->step()) {
-            ZcDbObjectId id;
-            it->getRecordId(id);
-            blocks.push_back(id);
-        }
-        delete it;
-        table->close();
-    }
-    for (ZcDbObjectId blockId : blocks) {
+    for (ZcDbObjectId blockId : blockRecordIds(*db_)) {
         ZcDbBlockTableRecord* block = nullptr;
         if (zcdbOpenObject(block, blockId, ZcDb::kForRead) != Zcad::eOk) continue;
         std::vector<ZcDbObjectId> ids = block->entityIds();

@@ -3,6 +3,7 @@
 #include "dbentity.h"
 
 #include <string>
+#include <vector>
 
 // Multi-line text. Its size is not measured from a font: the stand-in
 // estimates it. Formatting codes ({, }, \f..; \H..; \A..; \S and the like)
@@ -63,9 +64,29 @@ public:
     // setContents would end at.
     Zcad::ErrorStatus setContentsText(std::string text);
 
-    // Size of the estimated box (see the class comment).
+    // Size of the estimated box (see the class comment), of the text's
+    // own width, its columns aside.
     double actualHeight() const;
     double actualWidth() const;
+
+    // The columns the text flows down, one beside the next a gutter
+    // further: static, as many as the count; dynamic, as many as its lines
+    // take. A column is as high as its own height, else the height of all,
+    // else (0) unlimited. The file readers note them; the extents cover
+    // them (every column as wide as the column width).
+    enum ColumnType { kNoColumns = 0, kStaticColumns = 1, kDynamicColumns = 2 };
+    struct Columns {
+        ColumnType type = kNoColumns;
+        int count = 0;
+        double width = 0.0;
+        double gutter = 0.0;
+        double height = 0.0;
+        std::vector<double> heights; // of each column, where they differ
+    };
+    const Columns& columns() const { return columns_; }
+    // Finite, not negative, a count of at least 1 for static columns
+    // (eInvalidInput otherwise).
+    Zcad::ErrorStatus setColumns(const Columns& columns);
 
     Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
     Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
@@ -73,6 +94,8 @@ public:
 
 private:
     double widthFactor() const;
+    // How many columns the text's lines fill, and the tallest of them.
+    int columnsFilled(double& tallest) const;
 
     ZcGePoint3d location_;
     ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
@@ -82,4 +105,5 @@ private:
     AttachmentPoint attachment_ = kTopLeft;
     ZcDbObjectId textStyle_;
     std::string contents_;
+    Columns columns_;
 };

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <vector>
 
+class ZcDbDatabase;
 class ZcDbMText;
 
 namespace dxf {
@@ -42,5 +43,9 @@ struct TextColumns {
 // file embedded in it (`kept`: what that file held); none (type 0) when
 // neither notes columns or they are unreadable.
 TextColumns textColumns(const ZcDbMText& text, const KeptParts* kept);
+
+// Every multi-line text of the drawing (in any block) takes the columns
+// its notes give it as its own record of them, which its extents cover.
+void noteTextColumns(ZcDbDatabase& db, const KeptParts* kept);
 
 } // namespace dxf

@@ -213,12 +213,61 @@ double ZcDbMText::actualWidth() const
     return static_cast<double>(longest) * kCharWidthFactor * height_ * widthFactor();
 }
 
+Zcad::ErrorStatus ZcDbMText::setColumns(const Columns& columns)
+{
+    if (Zcad::ErrorStatus es = checkWrite(); es != Zcad::eOk) return es;
+    auto sound = [](double v) { return std::isfinite(v) && v >= 0.0; };
+    bool ok = columns.type >= kNoColumns && columns.type <= kDynamicColumns && columns.count >= 0 &&
+              (columns.type != kStaticColumns || columns.count >= 1) && sound(columns.width) && sound(columns.gutter) &&
+              sound(columns.height);
+    for (double h : columns.heights) ok = ok && sound(h);
+    if (!ok) return Zcad::eInvalidInput;
+    columns_ = columns;
+    return Zcad::eOk;
+}
+
+int ZcDbMText::columnsFilled(double& tallest) const
+{
+    auto heightOf = [this](int column) {
+        const auto at = static_cast<std::size_t>(column);
+        return at < columns_.heights.size() && columns_.heights[at] > 0.0 ? columns_.heights[at] : columns_.height;
+    };
+    const auto lines = wrappedLines(plainLines(contents_), columns_.width, kCharWidthFactor * height_ * widthFactor());
+    // A line that would reach below its column's height starts the next
+    // column (static columns: up to their count).
+    int column = 0;
+    double used = 0.0;
+    tallest = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        double next = used > 0.0 ? used + kLinePitchFactor * height_ : height_;
+        const double limit = heightOf(column);
+        if (used > 0.0 && limit > 0.0 && next > limit * (1.0 + 1e-9) &&
+            (columns_.type == kDynamicColumns || column + 1 < columns_.count)) {
+            ++column;
+            next = height_;
+        }
+        used = next;
+        tallest = std::max(tallest, used);
+    }
+    const int filled = columns_.type == kStaticColumns ? std::max(columns_.count, column + 1) : column + 1;
+    // A column as high as its own height shows that high, however few its lines.
+    for (int c = 0; c < filled; ++c) tallest = std::max(tallest, heightOf(c));
+    return filled;
+}
+
 Zcad::ErrorStatus ZcDbMText::getGeomExtents(ZcDbExtents& extents) const
 {
     double w = actualWidth(), h = actualHeight();
     int column = (attachment_ - 1) % 3; // 0 left, 1 centre, 2 right
     int row = (attachment_ - 1) / 3;    // 0 top, 1 middle, 2 bottom
     double left = -w * 0.5 * column;
+    if (columns_.type != kNoColumns && columns_.width > 0.0) {
+        // Each column's lines are placed by the attachment at the column's
+        // own start, the first at the location.
+        const int filled = columnsFilled(h);
+        left = -columns_.width * 0.5 * column;
+        w = filled * columns_.width + (filled - 1) * columns_.gutter;
+    }
     double top = row == 0 ? 0.0 : (row == 1 ? h * 0.5 : h);
     ZcGeVector3d along = direction_;
     ZcGeVector3d up = normal_.crossProduct(direction_).normal();
@@ -239,6 +288,10 @@ Zcad::ErrorStatus ZcDbMText::transformBy(const ZcGeMatrix3d& m)
     location_.transformBy(m);
     height_ *= scale;
     width_ *= scale;
+    columns_.width *= scale;
+    columns_.gutter *= scale;
+    columns_.height *= scale;
+    for (double& h : columns_.heights) h *= scale;
     normal_ = along.crossProduct(up).normal();
     direction_ = along.normal();
     return Zcad::eOk;
