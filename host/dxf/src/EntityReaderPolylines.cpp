@@ -7,35 +7,18 @@
 #include "DxfText.h"
 #include "RecordSpan.h"
 #include "kinds/KeptEntity.h"
+#include "kinds/OldPolyline.h"
 #include "dxf/EntityKind.h"
 #include "dbents.h"
 #include "dbmain.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <functional>
 
 namespace dxf {
 
 using namespace reading;
-
-namespace {
-
-// What the model holds of a 2D polyline's vertex: its point, widths and
-// bulge; the elevation (30) is the polyline's, and the vertex's own is
-// kept. Of a frame point of a spline-fit polyline, which the model leaves
-// out, it holds nothing but the common groups.
-const std::set<int> kVertexHeld = {10, 20, 40, 41, 42};
-const std::set<int> kNone;
-
-bool sameExtras(const std::vector<EntityExtras::Extra>& a, const std::vector<EntityExtras::Extra>& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const EntityExtras::Extra& x, const EntityExtras::Extra& y) {
-               return x.subclass == y.subclass && x.group.code == y.group.code && x.group.value == y.group.value;
-           });
-}
-
-} // namespace
 
 std::uint64_t EntityReader::followerHandle(const Record& r)
 {
@@ -89,9 +72,8 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         double x, y, bulge, start, end;
     };
     std::vector<V> vertices2d;
-    std::vector<EntityExtras::Vertex> notes;
-    std::vector<std::vector<EntityExtras::Extra>> vertexGroups;
-    auto decode = [this](std::string_view v) { return text(v); };
+    EntityExtras notes; // of the vertices
+    const std::function<std::string(std::string_view)> decode = [this](std::string_view v) { return text(v); };
     while (in_.is(0, "VERTEX")) {
         readRecord(in_, vertex_);
         if (keepIt || outOfPlane) follower(vertex_);
@@ -100,18 +82,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         auto vertexFlags = static_cast<int>(v.integer(70));
         // Frame control points of a spline-fit polyline are not on it.
         bool frame = (vertexFlags & 16) != 0;
-        if (poly3d == nullptr && !outOfPlane) {
-            EntityExtras::Vertex note;
-            note.handle = followerHandle(vertex_);
-            note.frame = frame;
-            note.widths = v.has(40) || v.has(41);
-            std::size_t end = 0;
-            while (end < vertex_.groups.size() && vertex_.groups[end].code != 1001) ++end;
-            std::vector<EntityExtras::Extra> groups = entityExtras(frame ? &kNone : &kVertexHeld, vertex_, end, decode).groups;
-            if (vertexGroups.empty() || !sameExtras(vertexGroups.back(), groups)) vertexGroups.push_back(std::move(groups));
-            note.groups = static_cast<std::uint32_t>(vertexGroups.size() - 1);
-            notes.push_back(note);
-        }
+        if (poly3d == nullptr && !outOfPlane) noteOldVertex(vertex_, followerHandle(vertex_), decode, notes);
         if (frame) continue;
         if (poly3d != nullptr) {
             bool ok = false;
@@ -174,8 +145,8 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         return;
     }
     extras.recordType = "POLYLINE";
-    extras.vertices = std::move(notes);
-    extras.vertexGroups = std::move(vertexGroups);
+    extras.vertices = std::move(notes.vertices);
+    extras.vertexGroups = std::move(notes.vertexGroups);
     extras.seqend = seqendHandle;
     extras_.add(p->objectId(), std::move(extras));
     p->close();

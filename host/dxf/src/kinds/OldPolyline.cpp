@@ -5,15 +5,52 @@
 // vertex's flags, tangent and elevation; the frame points of a spline-fit
 // polyline whole). What the model holds (the vertices, their widths and
 // bulges, closed, the elevation) is written from the model.
+#include "OldPolyline.h"
 #include "Kinds.h"
 #include "KindIo.h"
 
 #include "dbpl.h"
 #include "zcutmem.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace dxf {
+
+namespace {
+
+// What the model holds of a 2D polyline's vertex: its point, widths and
+// bulge; the elevation (30) is the polyline's, and the vertex's own is
+// kept. Of a frame point of a spline-fit polyline, which the model leaves
+// out, it holds nothing but the common groups.
+const std::set<int> kVertexHeld = {10, 20, 40, 41, 42};
+const std::set<int> kNone;
+
+bool sameExtras(const std::vector<EntityExtras::Extra>& a, const std::vector<EntityExtras::Extra>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const EntityExtras::Extra& x, const EntityExtras::Extra& y) {
+               return x.subclass == y.subclass && x.group.code == y.group.code && x.group.value == y.group.value;
+           });
+}
+
+} // namespace
+
+void noteOldVertex(const Record& vertex, std::uint64_t handle, const std::function<std::string(std::string_view)>& decode,
+                   EntityExtras& notes)
+{
+    EntityExtras::Vertex note;
+    note.handle = handle;
+    // Frame control points of a spline-fit polyline are not on it.
+    note.frame = (vertex.integer(70) & 16) != 0;
+    note.widths = vertex.has(40) || vertex.has(41);
+    std::size_t end = 0;
+    while (end < vertex.groups.size() && vertex.groups[end].code != 1001) ++end;
+    std::vector<EntityExtras::Extra> groups = entityExtras(note.frame ? &kNone : &kVertexHeld, vertex, end, decode).groups;
+    if (notes.vertexGroups.empty() || !sameExtras(notes.vertexGroups.back(), groups)) notes.vertexGroups.push_back(std::move(groups));
+    note.groups = static_cast<std::uint32_t>(notes.vertexGroups.size() - 1);
+    notes.vertices.push_back(note);
+}
 
 namespace {
 
