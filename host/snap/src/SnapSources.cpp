@@ -3,6 +3,7 @@
 #include "dxf/EntityKind.h"
 
 #include "dbents.h"
+#include "db3dpoly.h"
 #include "dbblkref.h"
 #include "dbelipse.h"
 #include "dbmtext.h"
@@ -207,6 +208,20 @@ void addEntity(ZcDbObjectId id, std::uint32_t order, const ZcDbEntity& entity, s
         const ZcGeVector3d normal = pline->normal();
         addCurve(*pline, &normal, true, out);
         return;
+    }
+    if (auto* poly3d = ZcDb3dPolyline::cast(&entity)) {
+        // Straight pieces only, so its vertices are its chain: read as they
+        // are, without building the chain that the polyline would then keep
+        // (about 150 bytes a piece, 150 MB on a graph line of 10^6 points).
+        const ZcArray<ZcGePoint3d> positions = poly3d->vertexPositions();
+        if (positions.length() > 1) {
+            Source& source = out.source();
+            source.vertices.reserve(static_cast<std::size_t>(positions.length()) + 1);
+            for (int i = 0; i < positions.length(); ++i) source.vertices.push_back(positions.at(i));
+            if (poly3d->isClosed()) source.vertices.push_back(positions.at(0));
+            source.pickedAsIs = true;
+            return;
+        }
     }
     // The other curves of straight pieces (lines, 3D polylines, leaders).
     if (auto* curve = ZcDbCurve::cast(&entity); curve != nullptr && addCurve(*curve, nullptr, false, out))
