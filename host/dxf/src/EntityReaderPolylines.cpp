@@ -68,10 +68,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         }
     }
 
-    struct V {
-        double x, y, bulge, start, end;
-    };
-    std::vector<V> vertices2d;
+    OldVertices vertices2d(s);
     EntityExtras notes; // of the vertices
     const std::function<std::string(std::string_view)> decode = [this](std::string_view v) { return text(v); };
     while (in_.is(0, "VERTEX")) {
@@ -94,9 +91,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
             }
             poly3d->appendVertex(new ZcDb3dPolylineVertex(v.point(10)));
         } else {
-            // A vertex without widths of its own takes the polyline's
-            // default widths (groups 40 and 41 of the polyline).
-            vertices2d.push_back(V{v.real(10), v.real(20), v.real(42), v.real(40, s.real(40, -1.0)), v.real(41, s.real(41, -1.0))});
+            vertices2d.add(v);
         }
     }
     if (in_.is(0, "SEQEND")) {
@@ -132,14 +127,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
         if (!kept()) ++skipped_["POLYLINE outside the XY plane"];
         return;
     }
-    auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices2d.size()));
-    for (std::size_t i = 0; i < vertices2d.size(); ++i) {
-        const V& v = vertices2d[i];
-        p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
-                       v.end < 0 ? -1.0 : v.end);
-    }
-    p->setClosed((flags & 1) != 0);
-    p->setElevation(sign * s.real(30));
+    ZcDbPolyline* p = vertices2d.polyline(sign);
     if (!append(blockId, p, c, record_, xdataStart)) {
         ++skipped_["POLYLINE"];
         return;

@@ -52,6 +52,30 @@ void noteOldVertex(const Record& vertex, std::uint64_t handle, const std::functi
     notes.vertices.push_back(note);
 }
 
+OldVertices::OldVertices(const reading::Span& polyline)
+    : start_(polyline.real(40, -1.0)), end_(polyline.real(41, -1.0)), elevation_(polyline.real(30)),
+      closed_((polyline.integer(70) & 1) != 0)
+{
+}
+
+void OldVertices::add(const reading::Span& v)
+{
+    vertices_.push_back(Vertex{v.real(10), v.real(20), v.real(42), v.real(40, start_), v.real(41, end_)});
+}
+
+ZcDbPolyline* OldVertices::polyline(int sign) const
+{
+    auto* p = new ZcDbPolyline(static_cast<unsigned>(vertices_.size()));
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        const Vertex& v = vertices_[i];
+        p->addVertexAt(static_cast<unsigned>(i), ZcGePoint2d(sign * v.x, v.y), sign * v.bulge, v.start < 0 ? -1.0 : v.start,
+                       v.end < 0 ? -1.0 : v.end);
+    }
+    p->setClosed(closed_);
+    p->setElevation(sign * elevation_);
+    return p;
+}
+
 namespace {
 
 // The polyline's normal as the file gave it when the model, which holds

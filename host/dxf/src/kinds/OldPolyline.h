@@ -6,11 +6,15 @@
 
 #include "../EntityExtras.h"
 #include "../Record.h"
+#include "../RecordSpan.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class ZcDbPolyline;
 
 namespace dxf {
 
@@ -22,5 +26,27 @@ namespace dxf {
 // decoded by `decode`.
 void noteOldVertex(const Record& vertex, std::uint64_t handle, const std::function<std::string(std::string_view)>& decode,
                    EntityExtras& notes);
+
+// A flat polyline's vertices as the model holds them (point, bulge and
+// widths), gathered as its VERTEX records come.
+class OldVertices {
+public:
+    // `polyline`: the POLYLINE record's own groups, whose widths (40, 41) a
+    // vertex without widths of its own takes, whose elevation (30) and
+    // closed flag (70) the polyline takes.
+    explicit OldVertices(const reading::Span& polyline);
+    void add(const reading::Span& vertex);
+    // The lightweight polyline of them, its points mirrored in X for a
+    // polyline seen from below (`sign` -1).
+    ZcDbPolyline* polyline(int sign) const;
+
+private:
+    struct Vertex {
+        double x, y, bulge, start, end;
+    };
+    std::vector<Vertex> vertices_;
+    double start_, end_, elevation_;
+    bool closed_;
+};
 
 } // namespace dxf
