@@ -8,6 +8,7 @@
 #include "RecordSpan.h"
 #include "kinds/KeptEntity.h"
 #include "kinds/OldPolyline.h"
+#include "kinds/PolylineForm.h"
 #include "dxf/EntityKind.h"
 #include "dbents.h"
 #include "dbmain.h"
@@ -40,7 +41,7 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     Common c = common(record_, body, xdataStart);
     Span s{record_, body, xdataStart};
     static const EntityKind* polylineKind = kindReading("POLYLINE");
-    auto flags = static_cast<int>(s.integer(70));
+    PolylineForm form = polylineForm(s);
     std::string why;
     if (c.paperSpace) {
         // A layout's polyline goes to its layout's block.
@@ -49,17 +50,17 @@ void EntityReader::polyline(ZcDbObjectId blockId)
     }
     // A mesh (or a polyline out of the XY plane, found below) is kept as it
     // came, with its vertices.
-    bool keepIt = why.empty() && (flags & (16 | 64)) != 0;
+    bool keepIt = why.empty() && form == PolylineForm::Mesh;
     if (keepIt) why = "POLYLINE mesh";
-    bool outOfPlane = why.empty() && (flags & 8) == 0 && planeSign(s.vector(210, ZcGeVector3d::kZAxis)) == 0;
+    bool outOfPlane = why.empty() && form == PolylineForm::OutOfPlane;
     std::vector<KeptEntity::Follower> followers;
     auto follower = [&](const Record& r) { followers.push_back(keptFollower(r)); };
     std::uint64_t seqendHandle = 0;
 
     ZcDb3dPolyline* poly3d = nullptr;
-    if (why.empty() && (flags & 8) != 0) {
+    if (why.empty() && form == PolylineForm::ThreeD) {
         poly3d = new ZcDb3dPolyline;
-        if ((flags & 1) != 0) poly3d->makeClosed();
+        if ((s.integer(70) & 1) != 0) poly3d->makeClosed();
         if (append(blockId, poly3d, c, record_, xdataStart)) {
             // Properties first, so that each vertex takes them as it comes.
         } else {

@@ -2,6 +2,7 @@
 // and an SEQEND. Read as a lightweight polyline when flat, as a 3D
 // polyline (whose vertices keep their handles) when flagged 3D; written
 // only for 3D polylines, the vertices carrying the polyline's layer.
+#include "PolylineForm.h"
 #include "Kinds.h"
 #include "KindIo.h"
 
@@ -9,6 +10,14 @@
 #include "zcutmem.h"
 
 namespace dxf {
+
+PolylineForm polylineForm(const reading::Span& s)
+{
+    auto flags = static_cast<int>(s.integer(70));
+    if ((flags & (16 | 64)) != 0) return PolylineForm::Mesh;
+    if ((flags & 8) != 0) return PolylineForm::ThreeD;
+    return reading::planeSign(s.vector(210, ZcGeVector3d::kZAxis)) == 0 ? PolylineForm::OutOfPlane : PolylineForm::Flat;
+}
 
 namespace {
 
