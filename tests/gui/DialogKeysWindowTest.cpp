@@ -7,7 +7,18 @@
 
 namespace {
 
-class DialogKeysWindowTest : public WindowFixture {};
+class DialogKeysWindowTest : public WindowFixture {
+protected:
+    // The test application, loaded by typing ZRXLOAD and its file.
+    void loadTestApp(WindowSession& window)
+    {
+        ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
+        window.enter("ZRXLOAD");
+        ASSERT_TRUE(window.waitForPrompt("Application file to load"));
+        window.enter(binary("TestApp.zrx"));
+        ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    }
+};
 
 // The test application's KeysDialog: the focus starts on Name; its tab
 // stops are Name, Flag, Apply, two edits, OK and Cancel.
@@ -15,11 +26,7 @@ TEST_F(DialogKeysWindowTest, ShiftTabAndAltLettersWorkTheDialogAndTheirRecordRep
 {
     const std::string record = path("keys.scr");
     WindowSession window(display_, folder_, {"--strict", "--record", record});
-    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
-    window.enter("ZRXLOAD");
-    ASSERT_TRUE(window.waitForPrompt("Application file to load"));
-    window.enter(binary("TestApp.zrx"));
-    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    ASSERT_NO_FATAL_FAILURE(loadTestApp(window));
     window.enter("KeysDialog");
     ASSERT_TRUE(window.waitForPrompt("Dialog 700")) << window.output();
     // Back from Apply to Flag, ticked by Space; Name by its label's
@@ -58,11 +65,7 @@ TEST_F(DialogKeysWindowTest, AMessageBoxIsAnsweredByAltAndTheLetterOfItsButton)
 {
     const std::string record = path("asked.scr");
     WindowSession window(display_, folder_, {"--strict", "--record", record});
-    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.errors();
-    window.enter("ZRXLOAD");
-    ASSERT_TRUE(window.waitForPrompt("Application file to load"));
-    window.enter(binary("TestApp.zrx"));
-    ASSERT_TRUE(window.waitForPrompt("Command:")) << window.output();
+    ASSERT_NO_FATAL_FAILURE(loadTestApp(window));
     window.enter("AskYesNo");
     ASSERT_TRUE(window.waitForPrompt("message box")) << window.output();
     ASSERT_TRUE(window.waitForPart("button No", "TestApp")) << "the message box shows";
